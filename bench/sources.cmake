@@ -1,0 +1,3 @@
+target_sources(engine_bench PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FrameBench.cpp
+)

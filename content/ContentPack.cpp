@@ -1,0 +1,8 @@
+#include "content/ContentPack.h"
+#include "engine/core/Runtime.h"
+
+namespace content {
+
+void RegisterContent(engine::Runtime& /*runtime*/) {}
+
+} // namespace content

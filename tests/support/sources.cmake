@@ -1,0 +1,3 @@
+target_sources(testsupport PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TestWorld.cpp
+)
