@@ -1,1 +1,4 @@
-# Sources of this folder, added to the game library.
+# The foundation: one list per part of the folder.
+foreach(part core save audio localization ui tween util platform)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

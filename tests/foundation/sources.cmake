@@ -1,1 +1,3 @@
-# Tests of this folder.
+foreach(part core save audio localization ui tween util platform)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

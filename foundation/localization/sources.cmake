@@ -1,0 +1,1 @@
+# Sources of foundation/localization.
