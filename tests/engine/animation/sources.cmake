@@ -1,1 +1,4 @@
 # Tests of this engine module.
+target_sources(engine_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorTest.cpp
+)

@@ -1,1 +1,5 @@
 # Tests of this engine module.
+target_sources(engine_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlayableDirectorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoPlayerTest.cpp
+)

@@ -1,0 +1,49 @@
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraRigSystem.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+void CameraBrain::OnActivate() {
+    GetRuntime().GetSystem<CameraRigSystem>();
+}
+
+void CameraBrain::Apply(Vector3 position, float size, float nearClip) {
+    GetTransform().SetPosition(position);
+    if (Camera* camera = GetComponent<Camera>()) {
+        camera->orthographicSize = size;
+        camera->nearClipPlane = nearClip;
+    }
+}
+
+void CameraBrain::UpdateBrain(VirtualCamera* live, float dt) {
+    if (live != active.Get() || (!live && hadActive)) {
+        VirtualCamera* outgoing = active.Get();
+        const Camera* camera = GetComponent<Camera>();
+        // Blend from where the camera stands now, so a change in the middle of a blend stays smooth.
+        fromPosition = GetTransform().Position();
+        fromSize = camera ? camera->orthographicSize : (live ? live->orthographicSize : 5.0f);
+        blend = defaultBlend;
+        blending = live && hadActive && blend.Weight(0.0f) < 1.0f;
+        blendElapsed = 0.0f;
+        active = Ref<VirtualCamera>(live);
+        hadActive = live != nullptr;
+        cameraActivated.Invoke(live, outgoing);
+    }
+    if (!live) return;
+    Vector3 goal = live->StatePosition();
+    if (blending) {
+        blendElapsed += dt;
+        float w = blend.Weight(blendElapsed);
+        if (w >= 1.0f) blending = false;
+        Apply(Vector3::LerpUnclamped(fromPosition, goal, w),
+              Mathf::LerpUnclamped(fromSize, live->orthographicSize, w), live->nearClipPlane);
+        return;
+    }
+    Apply(goal, live->orthographicSize, live->nearClipPlane);
+}
+
+} // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/RenderSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+RenderSystem::RenderSystem(Runtime& runtime) : System(runtime) {}
+
+int RenderSystem::SortingLayerValue(std::string_view layerName) {
+    for (size_t i = 0; i < sortingLayers.size(); ++i)
+        if (sortingLayers[i] == layerName) return static_cast<int>(i);
+    if (std::find(warnedLayers.begin(), warnedLayers.end(), layerName) == warnedLayers.end()) {
+        warnedLayers.emplace_back(layerName);
+        Log::Warning("Sorting layer '" + std::string(layerName) + "' is not defined; it sorts as Default.");
+    }
+    return layerName == "Default" ? 0 : SortingLayerValue("Default");
+}
+
+void RenderSystem::Register(ParticleSystem& system) {
+    for (const Ref<ParticleSystem>& p : particleSystems)
+        if (p.Get() == &system) return;
+    particleSystems.emplace_back(system);
+}
+
+void RenderSystem::Unregister(ParticleSystem& system) {
+    for (Ref<ParticleSystem>& p : particleSystems)
+        if (p.Get() == &system) p.Reset();
+}
+
+void RenderSystem::OnFrame() {
+    const float dt = runtime.GetTime().deltaTime;
+    for (const Ref<ParticleSystem>& ref : particleSystems)
+        if (ParticleSystem* p = ref.Get()) p->Simulate(dt);
+    std::erase_if(particleSystems, [](const Ref<ParticleSystem>& p) { return !p; });
+}
+
+void RenderSystem::OnRender() {
+    std::vector<Camera*> cameras = runtime.FindObjectsOfType<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Ref<Camera>> refs(cameras.begin(), cameras.end());
+    for (const Ref<Camera>& ref : refs)
+        if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) RenderCamera(*c);
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    Ref<Camera> ref(&camera);
+    beginCameraRendering.Invoke(camera);
+    if (!ref) return;
+    std::shared_ptr<RenderTexture> target = camera.targetTexture;
+    if (target) Draw(camera, *target);
+    std::vector<FullScreenPass> passes = camera.TakeQueuedPasses();
+    if (!passes.empty()) {
+        std::stable_sort(passes.begin(), passes.end(), [](const FullScreenPass& a, const FullScreenPass& b) {
+            return a.renderPassEvent < b.renderPassEvent;
+        });
+        // Without a target the camera image lives only for the passes.
+        std::shared_ptr<RenderTexture> source = target;
+        if (!source) {
+            source = RenderTexture::GetTemporary(camera.PixelWidth(), camera.PixelHeight());
+            Draw(camera, *source);
+        }
+        auto destination = RenderTexture::GetTemporary(source->Width(), source->Height());
+        for (const FullScreenPass& pass : passes) {
+            if (!ref) break;
+            pass.execute(camera, *source, *destination);
+        }
+        RenderTexture::ReleaseTemporary(destination);
+    }
+    if (ref) endCameraRendering.Invoke(camera);
+}
+
+void RenderSystem::Draw(Camera& camera, RenderTexture& target) {
+    target.Create();
+    target.Fill(camera.backgroundColor);
+    struct Item {
+        SpriteRenderer* renderer;
+        int layer, order;
+        float z;
+        size_t index;
+    };
+    std::vector<Item> items;
+    std::vector<SpriteRenderer*> all = runtime.FindObjectsOfType<SpriteRenderer>();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SpriteRenderer* r = all[i];
+        if (!r->IsVisible() || !r->sprite) continue;
+        if (!(camera.cullingMask & (1u << (static_cast<unsigned>(r->GetObject().layer) & 31u)))) continue;
+        const SortingGroup* group = r->ActiveSortingGroup();
+        int layer = SortingLayerValue(group ? group->sortingLayerName : r->sortingLayerName);
+        int order = group ? group->sortingOrder : r->sortingOrder;
+        items.push_back({r, layer, order, r->GetTransform().Position().z, i});
+    }
+    // Back to front: layer, order, then farther (larger z) first, then creation order.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
+    });
+    const int w = target.Width(), h = target.Height();
+    for (const Item& item : items) {
+        Bounds b = item.renderer->WorldBounds();
+        Vector3 lo = camera.WorldToScreenPoint(b.Min());
+        Vector3 hi = camera.WorldToScreenPoint(b.Max());
+        int x0 = std::max(0, static_cast<int>(std::floor(std::min(lo.x, hi.x))));
+        int y0 = std::max(0, static_cast<int>(std::floor(std::min(lo.y, hi.y))));
+        int x1 = std::min(w, static_cast<int>(std::ceil(std::max(lo.x, hi.x))));
+        int y1 = std::min(h, static_cast<int>(std::ceil(std::max(lo.y, hi.y))));
+        Color c = item.renderer->color;
+        float a = Mathf::Clamp01(c.a);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Color under = target.GetPixel(x, y);
+                target.SetPixel(x, y,
+                                {c.r * a + under.r * (1 - a), c.g * a + under.g * (1 - a),
+                                 c.b * a + under.b * (1 - a), a + under.a * (1 - a)});
+            }
+    }
+}
+
+void RenderSystem::Blit(const Texture& source, RenderTexture& destination) {
+    destination.Create();
+    const int sw = source.Width(), sh = source.Height();
+    const int dw = destination.Width(), dh = destination.Height();
+    if (sw <= 0 || sh <= 0) return;
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x)
+            destination.SetPixel(x, y, source.GetPixel(x * sw / dw, y * sh / dh));
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class ParticleSystem;
+class RenderTexture;
+class Texture;
+
+// The headless render backend. It keeps the particle simulations going and, per camera frame,
+// raises the begin event (where passes get queued), draws cameras that have a target texture as
+// flat colour boxes per sprite, runs the queued full-screen passes and raises the end event.
+class RenderSystem final : public System {
+public:
+    explicit RenderSystem(Runtime& runtime);
+
+    // Sorting layers, back to front. A name not listed sorts as "Default", with a warning.
+    std::vector<std::string> sortingLayers{"Background", "Ground", "Default", "Masked", "Foreground", "UI"};
+    int SortingLayerValue(std::string_view layerName);
+
+    Event<Camera&> beginCameraRendering;
+    Event<Camera&> endCameraRendering;
+
+    void Register(ParticleSystem& system);
+    void Unregister(ParticleSystem& system);
+
+    // Clears the texture to the camera's background and fills each visible sprite's screen box with
+    // its colour, back to front, alpha blended.
+    void Draw(Camera& camera, RenderTexture& target);
+    // Copies the source into the destination, scaled to fit (nearest pixel).
+    static void Blit(const Texture& source, RenderTexture& destination);
+
+    int Order() const override { return 100; } // after the gameplay systems in each pass
+    void OnFrame() override;
+    void OnRender() override;
+
+private:
+    void RenderCamera(Camera& camera);
+
+    std::vector<Ref<ParticleSystem>> particleSystems;
+    std::vector<std::string> warnedLayers;
+};
+
+} // namespace engine
