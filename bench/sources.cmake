@@ -1,3 +1,4 @@
 target_sources(engine_bench PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FrameBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhysicsBench.cpp
 )

@@ -46,8 +46,8 @@ public:
     void RegisterHandler(std::string name, std::function<void()> handler);
     bool HandleMessage(std::string_view name);
 
-    // Contact notifications, delivered to every component of the collider's object. See the physics
-    // layer for when they are raised.
+    // Contact notifications, delivered to every component of the collider's object (and of its body's
+    // object), disabled components included; components on inactive objects get none.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}

@@ -1,1 +1,6 @@
 # Tests of this engine module.
+target_sources(engine_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BodyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QueryTest.cpp
+)

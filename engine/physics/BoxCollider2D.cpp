@@ -1,0 +1,19 @@
+#include "engine/physics/BoxCollider2D.h"
+#include <cmath>
+
+namespace engine {
+
+void BoxCollider2D::BuildParts(std::vector<Part>& out) const {
+    float hx = std::fabs(size.x) * 0.5f;
+    float hy = std::fabs(size.y) * 0.5f;
+    if (!(hx > 0.0f && hy > 0.0f)) {
+        ReportBadShape("its size has no area");
+        return;
+    }
+    Part part;
+    part.points = {offset + Vector2{-hx, -hy}, offset + Vector2{hx, -hy}, offset + Vector2{hx, hy},
+                   offset + Vector2{-hx, hy}};
+    out.push_back(std::move(part));
+}
+
+} // namespace engine

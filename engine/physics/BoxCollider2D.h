@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// A rectangle centred on the offset.
+class BoxCollider2D final : public Collider2D {
+public:
+    Vector2 size{1.0f, 1.0f};
+
+protected:
+    void BuildParts(std::vector<Part>& out) const override;
+};
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// A circle centred on the offset; under uneven scale the larger axis sets its radius.
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius = 0.5f;
+
+protected:
+    void BuildParts(std::vector<Part>& out) const override;
+};
+
+} // namespace engine
