@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Text.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueStore.h"
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -96,5 +98,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
     }
+    // Settings changed in the last frame would otherwise be lost.
+    engine::KeyValueStore::SaveIfChanged();
     return 0;
 }

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Where a write can be made to fail on purpose, so tests can check that the old file survives.
+enum class WriteFault { None, Open, ShortWrite, Sync, Rename };
+
+// The game's persistent data folder. Every path is relative to it, and a relative path built from
+// outside input is refused when it would leave the folder ("..", absolute paths, links pointing out).
+// Every write goes to a temporary file beside the target, is synced, then renamed over the target.
+class DataFolder {
+public:
+    // Absolute path without a trailing slash. Default: $XDG_DATA_HOME/zad, else ~/.local/share/zad.
+    static std::string Root();
+    // Made absolute; the folder itself is created on the first write.
+    static void SetRoot(std::string_view path);
+
+    // The absolute path of `relative`, or none when it would escape the data folder. An empty
+    // relative path names the folder itself.
+    static std::optional<std::string> Resolve(std::string_view relative);
+
+    static bool FileExists(std::string_view relative);
+    static bool FolderExists(std::string_view relative);
+    // With its parents; true when the folder exists afterwards.
+    static bool CreateFolder(std::string_view relative);
+
+    // The whole file (a UTF-8 byte-order mark is dropped), or none when it is missing or unreadable.
+    static std::optional<std::string> ReadText(std::string_view relative);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relative);
+
+    // Replaces the file whole, creating missing parent folders. On failure: false, an error line
+    // naming the file, and the previous file left as it was.
+    static bool WriteAtomic(std::string_view relative, std::string_view bytes);
+
+    // False when there was no such file (or it is a folder).
+    static bool DeleteFile(std::string_view relative);
+    // Recursive; refuses the data folder itself. Links inside are removed, never followed.
+    static bool DeleteFolder(std::string_view relative);
+
+    // Names (not paths) of the regular files in a folder that match a pattern with * and ?,
+    // sorted. Hidden files (temporary files of writes in flight) only match a pattern naming the dot.
+    static std::vector<std::string> ListFiles(std::string_view relativeFolder,
+                                              std::string_view pattern = "*");
+
+    // The next `count` writes fail at `stage`.
+    static void InjectWriteFaultForTests(WriteFault stage, int count = 1);
+};
+
+} // namespace engine

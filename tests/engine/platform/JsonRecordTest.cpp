@@ -1,0 +1,249 @@
+#include "engine/platform/JsonRecord.h"
+#include "engine/core/Log.h"
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Mood { Calm = 0, Happy = 1, Angry = 7 };
+
+struct Inner {
+    int ID = 0;
+    std::string Name = "inner";
+    template <class V> void VisitFields(V& v) {
+        v.Field("ID", ID);
+        v.Field("Name", Name);
+    }
+};
+
+struct Sample {
+    std::string version;
+    bool isDebugData = false;
+    int currentChapter = 1;
+    float volume = 0.5f;
+    double precise = 0.25;
+    Mood mood = Mood::Happy;
+    std::vector<int> counters;
+    std::vector<std::string> names;
+    Inner nested;
+    std::vector<Inner> list;
+    std::map<std::string, int> notWritten{{"a", 1}};
+    template <class V> void VisitFields(V& v) {
+        v.Field("version", version);
+        v.Field("isDebugData", isDebugData);
+        v.Field("currentChapter", currentChapter);
+        v.Field("volume", volume);
+        v.Field("precise", precise);
+        v.Field("mood", mood);
+        v.Field("counters", counters);
+        v.Field("names", names);
+        v.Field("nested", nested);
+        v.Field("list", list);
+        v.Skip("notWritten");
+    }
+};
+
+struct Empty {
+    template <class V> void VisitFields(V&) {}
+};
+
+using engine::JsonRecords::Read;
+using engine::JsonRecords::Write;
+
+} // namespace
+
+class JsonRecordTest : public ::testing::Test {
+protected:
+    engine::LogCapture log;
+};
+
+TEST_F(JsonRecordTest, WritesTheIndentedFormInDeclaredOrder) {
+    Sample s;
+    s.version = "0.1.0";
+    s.counters = {3, -2};
+    s.list = {Inner{5, "a"}};
+    EXPECT_EQ(Write(s), R"({
+    "version": "0.1.0",
+    "isDebugData": false,
+    "currentChapter": 1,
+    "volume": 0.5,
+    "precise": 0.25,
+    "mood": 1,
+    "counters": [
+        3,
+        -2
+    ],
+    "names": [],
+    "nested": {
+        "ID": 0,
+        "Name": "inner"
+    },
+    "list": [
+        {
+            "ID": 5,
+            "Name": "a"
+        }
+    ]
+})");
+    EXPECT_EQ(Write(Empty{}), "{}");
+}
+
+TEST_F(JsonRecordTest, NumbersKeepTheirShortestFormAndLimits) {
+    Sample s;
+    s.volume = 0.1f;
+    s.currentChapter = -2147483647 - 1;
+    s.precise = 1e300;
+    const std::string text = Write(s);
+    EXPECT_NE(text.find("\"volume\": 0.1,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"currentChapter\": -2147483648,"), std::string::npos) << text;
+    Sample back;
+    ASSERT_TRUE(Read(text, back));
+    EXPECT_EQ(back.volume, 0.1f);
+    EXPECT_EQ(back.currentChapter, -2147483647 - 1);
+    EXPECT_EQ(back.precise, 1e300);
+}
+
+TEST_F(JsonRecordTest, NotFiniteNumbersAreWrittenAsZeroWithAWarning) {
+    Sample s;
+    s.volume = std::numeric_limits<float>::quiet_NaN();
+    const std::string text = Write(s);
+    EXPECT_NE(text.find("\"volume\": 0.0,"), std::string::npos) << text;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "volume"));
+}
+
+TEST_F(JsonRecordTest, RoundTripsEveryFieldType) {
+    Sample s;
+    s.version = "1.2.3 \"quoted\" \\ ünïcode \n";
+    s.isDebugData = true;
+    s.currentChapter = 4;
+    s.volume = 0.75f;
+    s.precise = -3.5;
+    s.mood = Mood::Angry;
+    s.counters = {1, 2, 3};
+    s.names = {"x", ""};
+    s.nested = Inner{9, "n"};
+    s.list = {Inner{1, "a"}, Inner{2, "b"}};
+    Sample back;
+    ASSERT_TRUE(Read(Write(s), back));
+    EXPECT_EQ(back.version, s.version);
+    EXPECT_TRUE(back.isDebugData);
+    EXPECT_EQ(back.currentChapter, 4);
+    EXPECT_EQ(back.volume, 0.75f);
+    EXPECT_EQ(back.precise, -3.5);
+    EXPECT_EQ(back.mood, Mood::Angry);
+    EXPECT_EQ(back.counters, s.counters);
+    EXPECT_EQ(back.names, s.names);
+    EXPECT_EQ(back.nested.ID, 9);
+    ASSERT_EQ(back.list.size(), 2u);
+    EXPECT_EQ(back.list[1].Name, "b");
+    EXPECT_EQ(Write(back), Write(s));
+}
+
+TEST_F(JsonRecordTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    Sample back;
+    back.counters = {42};
+    ASSERT_TRUE(
+        Read(R"({"currentChapter": 3, "unknown": {"deep": [1, 2]}, "nested": {"ID": 4, "Extra": 1}})", back));
+    EXPECT_EQ(back.currentChapter, 3);
+    EXPECT_EQ(back.version, "");
+    EXPECT_EQ(back.volume, 0.5f);
+    EXPECT_EQ(back.counters, std::vector<int>{42}); // missing: what the record held stays
+    EXPECT_EQ(back.nested.ID, 4);
+    EXPECT_EQ(back.nested.Name, "inner");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(JsonRecordTest, NoneStringsAndListsReadAsEmpty) {
+    Sample back;
+    back.version = "x";
+    back.names = {"y"};
+    ASSERT_TRUE(Read(R"({"version": null, "names": null, "nested": null})", back));
+    EXPECT_EQ(back.version, "");
+    EXPECT_TRUE(back.names.empty());
+    EXPECT_EQ(back.nested.Name, "inner");
+}
+
+TEST_F(JsonRecordTest, WrongTypesAreLoggedAndKeepTheirDefaults) {
+    struct Case {
+        const char* json;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"currentChapter": "3"})", "currentChapter"},
+        {R"({"currentChapter": 2.5})", "currentChapter"},
+        {R"({"currentChapter": 3000000000})", "currentChapter"},
+        {R"({"isDebugData": 1})", "isDebugData"},
+        {R"({"volume": "loud"})", "volume"},
+        {R"({"volume": 1e300})", "volume"},
+        {R"({"mood": true})", "mood"},
+        {R"({"version": 12})", "version"},
+        {R"({"counters": {"a": 1}})", "counters"},
+        {R"({"counters": [1, "two", 3]})", "counters[1]"},
+        {R"({"nested": [1]})", "nested"},
+        {R"({"list": [{"ID": "bad"}]})", "list[0].ID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        log.Clear();
+        Sample back;
+        back.counters = {7};
+        ASSERT_TRUE(Read(c.json, back));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("\"") + c.member + "\""));
+        EXPECT_EQ(back.currentChapter, 1);
+        EXPECT_FALSE(back.isDebugData);
+        EXPECT_EQ(back.volume, 0.5f);
+        EXPECT_EQ(back.mood, Mood::Happy);
+        EXPECT_EQ(back.version, "");
+        EXPECT_EQ(back.counters, std::vector<int>{7});
+        EXPECT_EQ(back.nested.Name, "inner");
+    }
+    // An element whose own field is wrong still counts; only that field keeps its default.
+    Sample back;
+    ASSERT_TRUE(Read(R"({"list": [{"ID": "bad", "Name": "kept"}]})", back));
+    ASSERT_EQ(back.list.size(), 1u);
+    EXPECT_EQ(back.list[0].ID, 0);
+    EXPECT_EQ(back.list[0].Name, "kept");
+}
+
+TEST_F(JsonRecordTest, WholeNumbersWrittenWithAPointStillReadAsInts) {
+    Sample back;
+    ASSERT_TRUE(Read(R"({"currentChapter": 3.0, "mood": 0})", back));
+    EXPECT_EQ(back.currentChapter, 3);
+    EXPECT_EQ(back.mood, Mood::Calm);
+}
+
+TEST_F(JsonRecordTest, TextThatDoesNotParseLeavesTheRecordUntouched) {
+    const std::string valid = R"({"currentChapter": 3, "version": "v"})";
+    const std::string cases[] = {
+        "",
+        valid.substr(0, valid.size() / 2),
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
+        "[1, 2, 3]",
+        "\"just a string\"",
+        "{\"a\": 1} trailing",
+        "{\"currentChapter\": 3,}",
+        std::string(100000, '['),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        log.Clear();
+        Sample back;
+        back.currentChapter = 9;
+        EXPECT_FALSE(Read(text, back));
+        EXPECT_EQ(back.currentChapter, 9);
+        EXPECT_EQ(back.version, "");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    }
+}
+
+TEST_F(JsonRecordTest, InvalidUtf8InAStringIsReplacedNotThrown) {
+    Sample s;
+    s.version = "bad \xff\xfe bytes";
+    std::string text;
+    EXPECT_NO_THROW(text = Write(s));
+    Sample back;
+    ASSERT_TRUE(Read(text, back));
+    EXPECT_EQ(back.version.rfind("bad ", 0), 0u);
+}
