@@ -2,9 +2,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/TempDataFolder.h"
 #include <string>
 
-// A runtime with one loaded scene ("Test"), a capturing log and explicit time steps.
+// A runtime with one loaded scene ("Test"), a fresh data folder, a capturing log and explicit time steps.
 class TestWorld {
 public:
     explicit TestWorld(float frameSeconds = 1.0f / 60.0f);

@@ -3,7 +3,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/CapturingAnalytics.h"
 #include "engine/platform/JsonLinesAnalytics.h"
-#include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 #include <gtest/gtest.h>
 #include <memory>
 

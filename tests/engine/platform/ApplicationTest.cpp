@@ -1,6 +1,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
-#include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/support/TestWorld.h"
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/core/Log.h"
-#include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 #include "engine/platform/CapturingGameServices.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalGameServices.h"
-#include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "engine/platform/KeyValueStore.h"
-#include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/support/TestWorld.h"
 #include <cmath>
 #include <gtest/gtest.h>

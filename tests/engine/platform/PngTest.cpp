@@ -1,6 +1,6 @@
 #include "engine/platform/Png.h"
 #include "engine/core/Log.h"
-#include "tests/engine/platform/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 #include <gtest/gtest.h>
 
 using engine::Png;

@@ -10,7 +10,7 @@
 class TempDataFolder {
 public:
     TempDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zad-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zad-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path = pattern;
         engine::DataFolder::SetRoot(path);
     }
