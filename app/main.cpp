@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Text.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
 #include <chrono>
@@ -73,6 +75,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
 
     std::unique_ptr<engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) fileLog = std::make_unique<engine::FileLogSink>(options.logFile);
@@ -87,6 +90,8 @@ int main(int argc, char** argv) {
     if (!options.headless) engine::Log::Info("No window backend is available: running headless in real time");
     runtime.GetTime().maximumDeltaTime = 1.0f / 3.0f;
     runtime.Scenes().LoadScene(kStartScene);
+    if (!options.script.empty())
+        runtime.GetSystem<engine::InputSystem>().PlayScript(engine::InputScript::Load(options.script));
 
     const float step = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();

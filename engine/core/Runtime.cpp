@@ -52,6 +52,15 @@ bool Runtime::HasCurrent() {
     return current != nullptr;
 }
 
+std::vector<System*> Runtime::SystemSnapshot() const {
+    // A system made during a pass joins from the next pass, so the list never changes under a loop.
+    std::vector<System*> out;
+    out.reserve(systems.size());
+    for (const auto& s : systems)
+        out.push_back(s.get());
+    return out;
+}
+
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
     systemIndex[type] = system.get();
     int order = system->Order();
@@ -581,7 +590,7 @@ void Runtime::Step(float unscaledDelta) {
     for (auto& fn : due)
         fn();
 
-    for (auto& s : systems)
+    for (System* s : SystemSnapshot())
         s->OnInput();
 
     // Fixed steps catch game time up; at time scale 0 there are none.
@@ -594,7 +603,7 @@ void Runtime::Step(float unscaledDelta) {
             Component* c = components[i];
             if (c && c->started && c->activated) c->OnPhysicsStep();
         }
-        for (auto& s : systems)
+        for (System* s : SystemSnapshot())
             s->OnPhysicsStep();
         ++time.physicsStepCount;
         ResumeRoutines(WaitKind::PhysicsStep);
@@ -608,16 +617,16 @@ void Runtime::Step(float unscaledDelta) {
         if (c && c->started && c->activated) c->OnFrame();
     }
     ResumeRoutines(WaitKind::Frames);
-    for (auto& s : systems)
+    for (System* s : SystemSnapshot())
         s->OnFrame();
     n = components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components[i];
         if (c && c->started && c->activated) c->OnLateFrame();
     }
-    for (auto& s : systems)
+    for (System* s : SystemSnapshot())
         s->OnLateFrame();
-    for (auto& s : systems)
+    for (System* s : SystemSnapshot())
         s->OnRender();
 
     inEndOfFrame = true;
@@ -626,7 +635,7 @@ void Runtime::Step(float unscaledDelta) {
     ProcessDestruction();
     sceneManager->Process();
     ProcessDestruction();
-    for (auto& s : systems)
+    for (System* s : SystemSnapshot())
         s->OnEndOfFrame();
     if (listsDirty) {
         std::erase_if(tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->Ended(); });

@@ -123,6 +123,7 @@ private:
     };
 
     void AddSystem(std::type_index type, std::unique_ptr<System> system);
+    std::vector<System*> SystemSnapshot() const;
     void FlushStarts();
     void ActivateComponents(Object& object);
     void ActivateComponent(Component& component);

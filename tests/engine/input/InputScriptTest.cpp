@@ -1,0 +1,106 @@
+#include "engine/input/InputScript.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "tests/support/TestWorld.h"
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(InputScriptTest, ParsesEveryKindOfLine) {
+    TestWorld world;
+    InputScript s = InputScript::Parse("# a comment\n"
+                                       "0.50 key down space\n"
+                                       "\n"
+                                       "1.00 key up Space   # trailing comment\r\n"
+                                       "2.0 stick left 1 0\n"
+                                       "3.0 pointer 100 200 down\n"
+                                       "3.5 pointer 110 200\n"
+                                       "4 touch 1 move 5 6\n"
+                                       "4.5 button down buttonSouth\n");
+    ASSERT_EQ(s.Events().size(), 7u);
+    EXPECT_EQ(s.SkippedLines(), 0);
+    EXPECT_EQ(s.Events()[0].control, "space");
+    EXPECT_TRUE(s.Events()[0].down);
+    EXPECT_FALSE(s.Events()[1].down);
+    EXPECT_EQ(s.Events()[2].control, "leftStick");
+    EXPECT_EQ(s.Events()[2].value, Vector2(1, 0));
+    EXPECT_TRUE(s.Events()[3].pointerPress);
+    EXPECT_FALSE(s.Events()[4].pointerPress);
+    EXPECT_EQ(s.Events()[5].phase, TouchPhase::Moved);
+    EXPECT_EQ(s.Events()[6].kind, InputScript::Kind::Button);
+}
+
+TEST(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
+    const char* bad[] = {
+        "key down space",       // no time
+        "-1 key down space",    // negative time
+        "1 key sideways space", // neither down nor up
+        "1 key down nokey",     // unknown key
+        "1 stick middle 1 0",   // no such stick
+        "1 stick left 1",       // one number
+        "1 pointer x 2",        // not a number
+        "1 touch -2 down 1 1",  // negative finger
+        "1 jump",               // unknown event
+        "1",                    // nothing after the time
+        "nan key down a",       // not a finite time
+    };
+    for (const char* line : bad) {
+        TestWorld world;
+        InputScript s = InputScript::Parse(std::string("0 key down a\n") + line + "\n", "t.txt");
+        EXPECT_EQ(s.Events().size(), 1u) << line;
+        EXPECT_EQ(s.SkippedLines(), 1) << line;
+        EXPECT_TRUE(world.log.Contains(LogLevel::Warning, "t.txt line 2")) << line;
+    }
+}
+
+TEST(InputScriptTest, EventsOutOfOrderArePlayedByTime) {
+    InputScript s = InputScript::Parse("2 key up a\n1 key down a\n");
+    ASSERT_EQ(s.Events().size(), 2u);
+    EXPECT_TRUE(s.Events()[0].down);
+}
+
+TEST(InputScriptTest, PlaysAgainstUnscaledTime) {
+    TestWorld world{0.25f};
+    world.runtime.GetTime().timeScale = 0.0f; // a paused game still takes scripted input
+    InputSystem& input = world.runtime.GetSystem<InputSystem>();
+    input.PlayScript(InputScript::Parse("0.50 key down space\n1.00 key up space\n"));
+    world.StepFrames(1);
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    world.StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    world.StepFrames(1);
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    world.StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_TRUE(input.ScriptFinished());
+}
+
+TEST(InputScriptTest, PointerAndStickLinesReachTheDevices) {
+    TestWorld world{0.5f};
+    InputSystem& input = world.runtime.GetSystem<InputSystem>();
+    input.PlayScript(InputScript::Parse("0.5 pointer 100 200 down\n0.5 stick right 0 1\n"));
+    world.StepFrames(1);
+    EXPECT_EQ(Input::MousePosition(), Vector2(100, 200));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    ASSERT_NE(input.Gamepad(), nullptr) << "a gamepad is connected for stick lines";
+    EXPECT_EQ(input.Gamepad()->ReadControl("rightStick"), Vector2(0, 1));
+}
+
+TEST(InputScriptTest, LoadsFromAFileAndReportsAMissingOne) {
+    TestWorld world;
+    std::string path = testing::TempDir() + "zad_input_script.txt";
+    {
+        std::ofstream out(path);
+        out << "0.1 key down p\n";
+    }
+    EXPECT_EQ(InputScript::Load(path).Events().size(), 1u);
+    std::remove(path.c_str());
+    EXPECT_TRUE(InputScript::Load(path).Events().empty());
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "could not be read"));
+}
+
+} // namespace
