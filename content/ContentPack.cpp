@@ -1,8 +1,13 @@
 #include "content/ContentPack.h"
+#include "content/LocalizationContent.h"
+#include "content/SoundTable.h"
 #include "engine/core/Runtime.h"
 
 namespace content {
 
-void RegisterContent(engine::Runtime& /*runtime*/) {}
+void RegisterContent(engine::Runtime& runtime) {
+    RegisterSoundTable(runtime);
+    RegisterLocalization(runtime);
+}
 
 } // namespace content

@@ -1,3 +1,11 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentPack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundTable.cpp
 )
+# The English language file is embedded in the game at configure time.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/text/English.txt ZAD_ENGLISH_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/English.txt)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/EnglishText.inc
+     CONTENT "R\"zadtext(@ZAD_ENGLISH_TEXT@)zadtext\"\n" @ONLY)
+target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)

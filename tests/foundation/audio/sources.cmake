@@ -1,1 +1,13 @@
 # Tests of foundation/audio.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManagerControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSettingsConfigurationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSimpleToolTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudiosTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FadeMixerGroupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MusicPoolTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundFamilyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundTableContentTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundRig.cpp
+)

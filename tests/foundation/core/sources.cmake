@@ -1,1 +1,6 @@
 # Tests of foundation/core.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameDataTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerTest.cpp
+)

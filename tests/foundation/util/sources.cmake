@@ -1,1 +1,12 @@
 # Tests of foundation/util.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CompletedQuestsDataTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InterfaceHelpersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneSingletonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UtilitiesTest.cpp
+)
+# Visual effect helpers and the distance optimizer.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DistanceOptimizerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VisualEffectsTest.cpp
+)

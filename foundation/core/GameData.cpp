@@ -1,0 +1,9 @@
+#include "foundation/core/GameData.h"
+
+void GameData::resetData() {
+    player.Reset();
+    currentRoom.Reset();
+    inputController.Reset();
+    timeController.Reset();
+    musicController.Reset();
+}

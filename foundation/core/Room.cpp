@@ -1,0 +1,25 @@
+#include "foundation/core/Room.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/RoomData.h"
+#include "player/PlayerController.h"
+
+void Room::OnCreate() {
+    if (roomData) roomData->SetRoom(this);
+    if (!gameData) {
+        engine::Log::Error("Room has no GameData: set gameData in the scene so the room can register",
+                           &GetObject());
+        return;
+    }
+    gameData->SetRoom(engine::Ref<Room>(this));
+    playerListener = gameData->AddPlayerListener([this] { OnPlayerAssigned(); });
+}
+
+void Room::OnPlayerAssigned() {
+    if (!usePlayerAsTarget || !roomCamera || !gameData) return;
+    PlayerController* hero = gameData->Player();
+    if (!hero) return;
+    roomCamera->SetFollow(&hero->Center().GetObject());
+    roomCamera->damping.y = framingVerticalDamping;
+}

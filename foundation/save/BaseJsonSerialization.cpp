@@ -1,0 +1,27 @@
+#include "foundation/save/BaseJsonSerialization.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/save/SerializationManager.h"
+
+bool BaseJsonSerialization::Save(const SaveData& saveData, const std::string& path) {
+    std::optional<std::string> relative = SerializationManager::ToDataFolderPath(path);
+    if (!relative) {
+        engine::Log::Error("Save file path \"" + path +
+                           "\" lies outside the data folder; nothing was written");
+        return false;
+    }
+    if (!engine::DataFolder::WriteAtomic(*relative, ToJson(saveData, true))) {
+        engine::Log::Error("Could not write the save file \"" + path + "\"; the previous file was kept");
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<SaveData> BaseJsonSerialization::Load(const std::string& path) {
+    std::optional<std::string> relative = SerializationManager::ToDataFolderPath(path);
+    if (!relative) return nullptr;
+    std::optional<std::string> text = engine::DataFolder::ReadText(*relative);
+    if (!text) return nullptr;
+    return FromJson(*text);
+}

@@ -1,0 +1,236 @@
+#include "foundation/save/SerializationManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/PlainJsonSerialization.h"
+#include "foundation/save/SaveData.h"
+#include "tests/support/TestWorld.h"
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool IsGuid(const std::string& id) {
+    if (id.size() != 36) return false;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = id[i];
+        if (dash ? c != '-' : !(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+class SerializationManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = std::string(engine::DataFolder::Root());
+        root = fs::temp_directory_path() /
+               ("zad-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        engine::DataFolder::SetRoot(root.string());
+        SaveData::current(nullptr);
+        updates = SerializationManager::OnUpdateSaveFile.Subscribe([this] { ++raised; });
+    }
+    void TearDown() override {
+        updates.Release();
+        SaveData::current(nullptr);
+        engine::DataFolder::SetRoot(previousRoot);
+        fs::remove_all(root);
+    }
+
+    fs::path SlotFile(int slot) const { return root / "saves" / ("LV_S0" + std::to_string(slot) + ".save"); }
+
+    TestWorld world;
+    fs::path root;
+    std::string previousRoot;
+    engine::Subscription updates;
+    int raised = 0;
+};
+
+} // namespace
+
+TEST_F(SerializationManagerTest, SlotPathsUseAFixedZeroNotAWidth) {
+    EXPECT_EQ(fs::path(SerializationManager::GetSavePath(3)), SlotFile(3));
+    EXPECT_EQ(fs::path(SerializationManager::GetSavePath(12)).filename().string(), "LV_S012.save");
+    EXPECT_FALSE(fs::exists(root / "saves"));
+}
+
+TEST_F(SerializationManagerTest, BlankRecordIsWrittenInThePinnedForm) {
+    const char* source = std::getenv("ZAD_TEST_SOURCE");
+    ASSERT_NE(source, nullptr) << "run through CTest so that ZAD_TEST_SOURCE names the repository";
+    std::string golden = ReadFile(fs::path(source) / "tests/foundation/save/BlankSaveData.json");
+    ASSERT_FALSE(golden.empty());
+
+    SaveData blank;
+    ASSERT_TRUE(SerializationManager::Save(&blank, 1, true));
+    EXPECT_EQ(blank.version, engine::Application::Version());
+    std::string written = ReadFile(SlotFile(1));
+    // The golden file holds the blank record before its version is stamped.
+    PlainJsonSerialization json;
+    EXPECT_EQ(json.ToJson(SaveData{}, true), golden);
+    SaveData stamped;
+    stamped.version = std::string(engine::Application::Version());
+    EXPECT_EQ(written, json.ToJson(stamped, true));
+    EXPECT_EQ(written.find("DiggingSpotsSaveData"), std::string::npos);
+    EXPECT_LT(written.find("\"version\""), written.find("\"isDebugData\""));
+    EXPECT_NE(written.find("\"isDebugData\": false"), std::string::npos);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SerializationManagerTest, ReadingKeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
+    WriteFile(SlotFile(2), R"({
+  "SlotGuid": "0f8fad5b-d9cb-469f-a165-70867728950e",
+  "PlayerName": "Zad",
+  "PlayerCoins": 120,
+  "NoSuchMember": [1, 2, 3],
+  "mapSaveData": {"desertUnlocked": 1, "extra": true},
+  "FlowersSaveData": [{"type": 34, "color": "Red", "hoursPassed": 5}],
+  "Dungeonquest": [{"ID": 14, "QuestName": "Floor", "IsItDone": 1}],
+  "DiggingSpotsSaveData": {"x": {"id": "x", "firstTimeDiscovered": 1}}
+})");
+    std::shared_ptr<SaveData> record = SerializationManager::Load(SerializationManager::GetSavePath(2));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->PlayerName, "Zad");
+    EXPECT_EQ(record->PlayerCoins, 120);
+    EXPECT_EQ(record->currentChapter, 1);
+    EXPECT_EQ(record->BagLimitCoins, 999);
+    EXPECT_EQ(record->mapSaveData.desertUnlocked, 1);
+    EXPECT_EQ(record->mapSaveData.beachUnlocked, 0);
+    ASSERT_EQ(record->FlowersSaveData.size(), 1u);
+    EXPECT_EQ(record->FlowersSaveData[0].type, Enums::TypeOfFlower::Avocado);
+    EXPECT_EQ(record->FlowersSaveData[0].hoursPassed, 5);
+    ASSERT_EQ(record->Dungeonquest.size(), 1u);
+    EXPECT_EQ(record->Dungeonquest[0].IsItDone, 1);
+    EXPECT_EQ(record->Dungeonquest[0].ShowedStatue, 0);
+    EXPECT_TRUE(record->DiggingSpotsSaveData.empty());
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SerializationManagerTest, FileWithoutSlotIdGetsOneAndIsRewrittenOnce) {
+    SaveData old;
+    old.PlayerSlot = 2;
+    old.PlayerName = "Ana";
+    old.version = "0.0.1-old";
+    WriteFile(SlotFile(2), PlainJsonSerialization().ToJson(old, true));
+
+    std::shared_ptr<SaveData> first = SerializationManager::Load(SerializationManager::GetSavePath(2));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(IsGuid(first->SlotGuid)) << first->SlotGuid;
+    EXPECT_EQ(raised, 2);
+    const std::string rewritten = ReadFile(SlotFile(2));
+    EXPECT_NE(rewritten.find(first->SlotGuid), std::string::npos);
+    EXPECT_NE(rewritten.find(std::string(engine::Application::Version())), std::string::npos);
+
+    std::shared_ptr<SaveData> second = SerializationManager::Load(SerializationManager::GetSavePath(2));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->SlotGuid, first->SlotGuid);
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(ReadFile(SlotFile(2)), rewritten);
+}
+
+TEST_F(SerializationManagerTest, RewriteGoesBackToTheFileReadEvenWhenItsSlotNumberDisagrees) {
+    SaveData stray;
+    stray.PlayerSlot = 1;
+    stray.PlayerName = "Stray";
+    WriteFile(SlotFile(3), PlainJsonSerialization().ToJson(stray, true));
+    SaveData other;
+    other.PlayerName = "Other";
+    ASSERT_TRUE(SerializationManager::Save(&other, 1, true));
+    const std::string slotOne = ReadFile(SlotFile(1));
+
+    ASSERT_TRUE(SerializationManager::Load(SerializationManager::GetSavePath(3)));
+    EXPECT_EQ(ReadFile(SlotFile(1)), slotOne);
+    EXPECT_NE(ReadFile(SlotFile(3)).find("SlotGuid\": \""), std::string::npos);
+}
+
+TEST_F(SerializationManagerTest, WriteStampsTheVersionAndUsesTheHubSlotUnlessOverwritten) {
+    GameController& hub = world.Spawn<GameController>();
+    hub.currentSaveFileIndex = 4;
+    SaveData record;
+    record.version = "0.0.1-old";
+    ASSERT_TRUE(SerializationManager::Save(&record, 9, false));
+    EXPECT_TRUE(fs::exists(SlotFile(4)));
+    EXPECT_FALSE(fs::exists(SlotFile(9)));
+    EXPECT_EQ(record.version, engine::Application::Version());
+    EXPECT_FALSE(SerializationManager::IsDifferentGameVersion(record));
+}
+
+TEST_F(SerializationManagerTest, NoneAndDeveloperRecordsAreRefusedWithoutAnEvent) {
+    SaveData debug;
+    debug.isDebugData = true;
+    EXPECT_FALSE(SerializationManager::Save(&debug, 1, true));
+    EXPECT_FALSE(SerializationManager::Save(nullptr, 1, true));
+    EXPECT_FALSE(fs::exists(SlotFile(1)));
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(SerializationManagerTest, HubSlotWithoutAHubIsRefused) {
+    SaveData record;
+    EXPECT_FALSE(SerializationManager::Save(&record, 1, false));
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "no GameController"));
+}
+
+TEST_F(SerializationManagerTest, MissingAndDamagedFilesAreToldApartAndDamagedOnesLeftAlone) {
+    SlotFileState state = SlotFileState::Loaded;
+    EXPECT_FALSE(SerializationManager::Load(SerializationManager::GetSavePath(1), state));
+    EXPECT_EQ(state, SlotFileState::Missing);
+    EXPECT_EQ(SerializationManager::GetSlotFileState(1), SlotFileState::Missing);
+    EXPECT_EQ(raised, 0);
+
+    const std::string damaged = "{\"PlayerName\": \"Zad\", \"PlayerCoins\": ";
+    WriteFile(SlotFile(1), damaged);
+    EXPECT_FALSE(SerializationManager::Load(SerializationManager::GetSavePath(1), state));
+    EXPECT_EQ(state, SlotFileState::Damaged);
+    EXPECT_EQ(SerializationManager::GetSlotFileState(1), SlotFileState::Damaged);
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "damaged"));
+    EXPECT_EQ(ReadFile(SlotFile(1)), damaged);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(SerializationManagerTest, PathsOutsideTheDataFolderAreRefused) {
+    EXPECT_FALSE(SerializationManager::Load("/etc/passwd"));
+    EXPECT_FALSE(SerializationManager::Load(root.string() + "/../outside.save"));
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "outside the data folder"));
+}
+
+TEST_F(SerializationManagerTest, FailedWriteReportsFailureAndKeepsTheOldFileWhole) {
+    SaveData record;
+    record.PlayerName = "Before";
+    ASSERT_TRUE(SerializationManager::Save(&record, 1, true));
+    const std::string before = ReadFile(SlotFile(1));
+
+    for (engine::WriteFault fault : {engine::WriteFault::Open, engine::WriteFault::ShortWrite,
+                                     engine::WriteFault::Sync, engine::WriteFault::Rename}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        world.log.Clear();
+        record.PlayerName = "After";
+        engine::DataFolder::InjectWriteFaultForTests(fault);
+        EXPECT_FALSE(SerializationManager::Save(&record, 1, true));
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, "previous file was kept"));
+        EXPECT_EQ(ReadFile(SlotFile(1)), before);
+    }
+    EXPECT_TRUE(SerializationManager::Save(&record, 1, true));
+    EXPECT_NE(ReadFile(SlotFile(1)), before);
+}
