@@ -2,6 +2,7 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioManagerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSlidersController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSettingsConfiguration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSimpleTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSourceController.cpp

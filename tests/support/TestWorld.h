@@ -11,7 +11,8 @@ public:
     explicit TestWorld(float frameSeconds = 1.0f / 60.0f);
     ~TestWorld();
 
-    engine::LogCapture log; // first, so that the runtime's teardown is captured too
+    TempDataFolder dataFolder; // a fresh data folder, so no test writes into the player's
+    engine::LogCapture log;    // before the runtime, so that its teardown is captured too
     engine::Runtime runtime;
     float frameSeconds;
 

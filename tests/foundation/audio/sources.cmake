@@ -1,5 +1,6 @@
 # Tests of foundation/audio.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSlidersControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioManagerControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSettingsConfigurationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSimpleToolTest.cpp
