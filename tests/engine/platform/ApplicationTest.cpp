@@ -94,8 +94,8 @@ TEST_F(ApplicationTest, PauseIsAnnouncedOncePerChange) {
 }
 
 TEST_F(ApplicationTest, QuitStopsTheRuntimeAndKeepsTheSettings) {
-    TempDataFolder folder;
     TestWorld world;
+    TempDataFolder& folder = world.dataFolder;
     engine::KeyValueStore::SetFloat("SfxVolume", 0.8f);
     Application::Quit();
     EXPECT_TRUE(world.runtime.QuitRequested());

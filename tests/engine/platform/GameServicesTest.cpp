@@ -12,8 +12,8 @@ using namespace engine;
 
 class GameServicesTest : public ::testing::Test {
 protected:
-    TempDataFolder folder;
     TestWorld world;
+    TempDataFolder& folder = world.dataFolder;
 };
 
 TEST_F(GameServicesTest, LocalSignInIsAnnouncedOnTheNextFrame) {

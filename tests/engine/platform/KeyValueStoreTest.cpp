@@ -129,6 +129,7 @@ TEST_F(KeyValueStoreTest, AFailedSaveKeepsTheOldFileAndTheChangesPending) {
 
 TEST_F(KeyValueStoreTest, ChangesAreWrittenOnTheNextFrameOfTheLiveRuntime) {
     TestWorld world;
+    engine::DataFolder::SetRoot(folder.path); // the fixture's folder, not the world's own
     KeyValueStore::SetFloat("MusicVolume", 0.0f);
     KeyValueStore::SetFloat("MusicVolume", 0.2f);
     EXPECT_FALSE(folder.Contents(KeyValueStore::kFileName).size() > 0);
