@@ -8,4 +8,5 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TweenManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tweens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiTweens.cpp
 )
