@@ -48,14 +48,19 @@ std::shared_ptr<TweenState> NewState(float duration, TweenManager*& manager) {
     return state;
 }
 
+// Every accessor tween starts here: without both accessors there is nothing to animate.
+std::shared_ptr<TweenState> NewAccessorState(bool hasAccessors, float duration, TweenManager*& manager) {
+    if (!hasAccessors) {
+        Log::Error("Tweens: a tween needs both a getter and a setter; none was created.");
+        return nullptr;
+    }
+    return NewState(duration, manager);
+}
+
 template <class T>
 Tween ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
-    if (!getter || !setter) {
-        Log::Error("Tweens: a tween needs both a getter and a setter; none was created.");
-        return Tween();
-    }
     TweenManager* manager = nullptr;
-    std::shared_ptr<TweenState> state = NewState(duration, manager);
+    std::shared_ptr<TweenState> state = NewAccessorState(getter && setter, duration, manager);
     if (!state) return Tween();
     auto start = std::make_shared<T>();
     state->startup = [getter, start] { *start = getter(); };
@@ -138,12 +143,8 @@ Tween ToEuler(std::function<Quaternion()> getter, std::function<void(Quaternion)
 
 Tween By(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 offset,
          float duration) {
-    if (!getter || !setter) {
-        Log::Error("Tweens: a tween needs both a getter and a setter; none was created.");
-        return Tween();
-    }
     TweenManager* manager = nullptr;
-    std::shared_ptr<TweenState> state = NewState(duration, manager);
+    std::shared_ptr<TweenState> state = NewAccessorState(getter && setter, duration, manager);
     if (!state) return Tween();
     auto start = std::make_shared<Vector3>();
     state->startup = [getter, start] { *start = getter(); };

@@ -106,17 +106,23 @@ void AudioManagerController::PlaySFX(std::shared_ptr<engine::AudioClip> clip, fl
     PlayCustomSFX(std::move(clip), volume, pitch);
 }
 
-void AudioManagerController::PlayCustomSFX(std::shared_ptr<engine::AudioClip> clip, float volume,
-                                           float pitch) {
-    // Checked before taking a source: a source taken for nothing would never be given back.
-    if (!clip) return;
+engine::AudioSource* AudioManagerController::TakeSource(float volume, float pitch) {
     MusicPool* pool = Pool();
     engine::AudioSource* source = pool ? pool->GetObject<engine::AudioSource>(true) : nullptr;
-    if (!source) return;
+    if (!source) return nullptr;
     if (AudioSourceController* controller = source->GetComponent<AudioSourceController>())
         controller->BeginPlay();
     source->pitch = pitch;
     source->volume = volume;
+    return source;
+}
+
+void AudioManagerController::PlayCustomSFX(std::shared_ptr<engine::AudioClip> clip, float volume,
+                                           float pitch) {
+    // Checked before taking a source: a source taken for nothing would never be given back.
+    if (!clip) return;
+    engine::AudioSource* source = TakeSource(volume, pitch);
+    if (!source) return;
     source->clip = clip;
     source->PlayOneShot(clip);
     StartRoutine(DisableSourceDelay(*source));
@@ -132,13 +138,8 @@ void AudioManagerController::PlaySFX(const AudioClipCustom& settings, float volu
 
 void AudioManagerController::PlaySFXLoop(std::shared_ptr<engine::AudioClip> clip, float volume, float pitch) {
     if (!clip) return;
-    MusicPool* pool = Pool();
-    engine::AudioSource* source = pool ? pool->GetObject<engine::AudioSource>(true) : nullptr;
+    engine::AudioSource* source = TakeSource(volume, pitch);
     if (!source) return;
-    if (AudioSourceController* controller = source->GetComponent<AudioSourceController>())
-        controller->BeginPlay();
-    source->pitch = pitch;
-    source->volume = volume;
     source->clip = std::move(clip);
     source->loop = true;
     source->Play();

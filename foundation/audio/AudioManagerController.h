@@ -100,6 +100,8 @@ protected:
 
 private:
     MusicPool* Pool();
+    // A pooled source (slot 0 when all are busy) set to the volume and pitch, its play numbered.
+    engine::AudioSource* TakeSource(float volume, float pitch);
     void PlayNote(int type, int note);
     void PlayOneShotField(const AudioClipCustom& field, float volume);
     void PlayRandomField(const std::vector<AudioClipCustom>& field);
