@@ -7,15 +7,26 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
-#include <chrono>
+#include "engine/sdl/FrameImage.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/FramePainter.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlWindow.h"
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
 constexpr const char* kStartScene = "000_iniScene";
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+// Headless frames keep the size the game sees without a window.
+constexpr int kHeadlessWidth = 1920;
+constexpr int kHeadlessHeight = 1080;
 
 struct Options {
     bool headless = false;
@@ -23,10 +34,13 @@ struct Options {
     std::string dataDir;
     std::string script;
     std::string logFile;
+    std::string screenshot;
+    std::string scene = kStartScene; // --scene is a developer's shortcut, left out of the usage line
 };
 
 void PrintUsage() {
-    std::puts("usage: zad [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--log FILE]");
+    std::puts("usage: zad [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--log FILE] "
+              "[--screenshot FILE.png]");
 }
 
 // Returns false (after printing why) when the arguments do not parse.
@@ -58,6 +72,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             if (!value(out.script)) return false;
         } else if (a == "--log") {
             if (!value(out.logFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -83,27 +101,69 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     content::RegisterContent(runtime);
 
-    if (!runtime.Scenes().Exists(kStartScene)) {
-        engine::Log::Error(std::string("The start scene \"") + kStartScene + "\" is not in the content pack");
+    if (!runtime.Scenes().Exists(options.scene)) {
+        engine::Log::Error("The start scene \"" + options.scene + "\" is not in the content pack");
         return 2;
     }
-    if (!options.headless) engine::Log::Info("No window backend is available: running headless in real time");
+
+    // A window when there is a display to put it on; otherwise the same game, headless.
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    if (!options.headless) {
+        if (engine::sdl::SdlWindow::DisplayNamed()) {
+            window = std::make_unique<engine::sdl::SdlWindow>();
+            if (!window->Open("Zad", kWindowWidth, kWindowHeight)) window.reset();
+        }
+        if (!window) engine::Log::Info("No display for a window: running headless in real time");
+    }
+    const bool windowed = window != nullptr;
+    const bool painting = windowed || !options.screenshot.empty();
+    std::optional<engine::sdl::FrameImage> frame;
+    std::unique_ptr<engine::sdl::FramePainter> painter;
+    if (painting) {
+        frame.emplace(windowed ? kWindowWidth : kHeadlessWidth, windowed ? kWindowHeight : kHeadlessHeight);
+        painter = std::make_unique<engine::sdl::FramePainter>(runtime);
+        // Before the first scene, so layouts and pointer points agree with the frame from the start.
+        painter->MatchScreen(frame->Width(), frame->Height());
+    }
+    std::unique_ptr<engine::sdl::SdlEventTranslator> events;
+    std::unique_ptr<engine::sdl::SdlAudio> audio;
+    if (windowed) {
+        events = std::make_unique<engine::sdl::SdlEventTranslator>(runtime, kWindowHeight);
+        events->OpenPresentControllers();
+        audio = std::make_unique<engine::sdl::SdlAudio>(runtime);
+        audio->Open();
+    }
+
     runtime.GetTime().maximumDeltaTime = 1.0f / 3.0f;
-    runtime.Scenes().LoadScene(kStartScene);
+    runtime.Scenes().LoadScene(options.scene);
     if (!options.script.empty())
         runtime.GetSystem<engine::InputSystem>().PlayScript(engine::InputScript::Load(options.script));
 
-    const float step = 1.0f / 60.0f;
-    auto next = std::chrono::steady_clock::now();
+    engine::sdl::FramePacer pacer;
     while (!runtime.QuitRequested()) {
         if (options.seconds >= 0.0 && runtime.GetTime().unscaledTime >= options.seconds - 1e-9) break;
-        runtime.Step(step);
-        if (!options.headless) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
+        if (events) events->PumpAll();
+        if (runtime.QuitRequested()) break;
+        // A steady step of the target rate: the game moves the same with or without a window.
+        runtime.Step(options.headless ? 1.0f / 60.0f
+                                      : static_cast<float>(engine::sdl::FramePacer::Interval()));
+        if (windowed) {
+            painter->Paint(*frame);
+            window->Present(*frame);
+            audio->Update();
         }
+        if (!options.headless) pacer.Wait();
+    }
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        painter->Paint(*frame);
+        if (frame->WritePng(options.screenshot))
+            engine::Log::Info("Screenshot written to " + options.screenshot);
+        else
+            status = 1;
     }
     // Settings changed in the last frame would otherwise be lost.
     engine::KeyValueStore::SaveIfChanged();
-    return 0;
+    return status;
 }

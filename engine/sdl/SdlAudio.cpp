@@ -1,0 +1,158 @@
+#include "engine/sdl/SdlAudio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Runtime.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kMaxSeconds = 600.0f;
+constexpr int kChannelCount = 64;
+} // namespace
+
+SdlAudio::SdlAudio(Runtime& runtime) : runtime(runtime) {}
+
+SdlAudio::~SdlAudio() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [clip, sound] : sounds)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() + ")");
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound: no audio device (") + Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kChannelCount);
+    open = true;
+    return true;
+}
+
+std::vector<std::uint8_t> SdlAudio::ClipBytes(const AudioClip& clip, int deviceFrequency,
+                                              int deviceChannels) {
+    deviceFrequency = std::max(deviceFrequency, 1);
+    deviceChannels = std::max(deviceChannels, 1);
+    const int sourceChannels = std::max(clip.channels, 1);
+    const int sourceFrequency = clip.frequency > 0 ? clip.frequency : 44100;
+    float seconds = std::isfinite(clip.length) ? Mathf::Clamp(clip.length, 0.0f, kMaxSeconds) : 0.0f;
+    const size_t sourceFrames = clip.samples.size() / static_cast<size_t>(sourceChannels);
+    if (sourceFrames > 0)
+        seconds =
+            std::min(kMaxSeconds, static_cast<float>(sourceFrames) / static_cast<float>(sourceFrequency));
+    const size_t frames = static_cast<size_t>(std::lround(seconds * static_cast<float>(deviceFrequency)));
+    std::vector<std::uint8_t> bytes(frames * static_cast<size_t>(deviceChannels) * 2, 0);
+    if (sourceFrames == 0) return bytes; // silence of the clip's length
+    auto* out = reinterpret_cast<Sint16*>(bytes.data());
+    for (size_t f = 0; f < frames; ++f) {
+        // Nearest-sample resampling: enough for placeholder and interface sounds.
+        const size_t sf = std::min(sourceFrames - 1, f * static_cast<size_t>(sourceFrequency) /
+                                                         static_cast<size_t>(deviceFrequency));
+        for (int c = 0; c < deviceChannels; ++c) {
+            const int sc = std::min(c, sourceChannels - 1);
+            float v = clip.samples[sf * static_cast<size_t>(sourceChannels) + static_cast<size_t>(sc)];
+            v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+            out[f * static_cast<size_t>(deviceChannels) + static_cast<size_t>(c)] =
+                static_cast<Sint16>(std::lround(v * 32767.0f));
+        }
+    }
+    return bytes;
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
+    auto it = sounds.find(clip.get());
+    if (it != sounds.end() && it->second.clip == clip) return it->second.chunk;
+    Sound sound;
+    sound.clip = clip;
+    sound.bytes = ClipBytes(*clip, frequency, channels);
+    // A zero-length chunk is refused by the mixer; a frame of silence stands in.
+    if (sound.bytes.empty()) sound.bytes.assign(static_cast<size_t>(channels) * 2, 0);
+    sound.chunk = Mix_QuickLoad_RAW(sound.bytes.data(), static_cast<Uint32>(sound.bytes.size()));
+    if (!sound.chunk) Log::Warning("The clip '" + clip->name + "' could not be loaded: " + Mix_GetError());
+    Mix_Chunk* chunk = sound.chunk;
+    sounds[clip.get()] = std::move(sound);
+    return chunk;
+}
+
+void SdlAudio::Halt(Voice& voice) {
+    if (voice.channel >= 0) Mix_HaltChannel(voice.channel);
+    voice.channel = -1;
+}
+
+int SdlAudio::PlayingChannels() const {
+    return open ? Mix_Playing(-1) - Mix_Paused(-1) : 0;
+}
+
+void SdlAudio::Update() {
+    if (!open) return;
+    std::vector<AudioSource*> present = runtime.FindObjectsOfType<AudioSource>();
+    for (AudioSource* source : present) {
+        Voice& voice = voices[source];
+        // A new source may sit where a destroyed one was.
+        if (voice.source.Get() != source) {
+            Halt(voice);
+            voice = Voice{};
+            voice.source = Ref<AudioSource>(source);
+        }
+        // Only the main clip is followed: the source's one-shots are not visible from outside.
+        const bool mainPlaying =
+            source->clip && source->IsActiveAndEnabled() &&
+            (source->IsPaused() ||
+             (source->IsPlaying() && (source->OneShotCount() == 0 || source->Time() > 0.0f)));
+        if (!mainPlaying) {
+            Halt(voice);
+            continue;
+        }
+        const bool restarted = !source->loop && source->Time() + 0.05f < voice.lastTime;
+        if (voice.channel >= 0 &&
+            (voice.clip != source->clip.get() || restarted || !Mix_Playing(voice.channel)))
+            Halt(voice);
+        if (voice.channel < 0 && !source->IsPaused()) {
+            if (Mix_Chunk* chunk = ChunkFor(source->clip)) {
+                voice.channel = Mix_PlayChannel(-1, chunk, source->loop ? -1 : 0);
+                voice.clip = source->clip.get();
+                voice.paused = false;
+            }
+        }
+        if (voice.channel >= 0) {
+            if (source->IsPaused() != voice.paused) {
+                if (source->IsPaused())
+                    Mix_Pause(voice.channel);
+                else
+                    Mix_Resume(voice.channel);
+                voice.paused = source->IsPaused();
+            }
+            Mix_Volume(voice.channel,
+                       static_cast<int>(std::lround(source->EffectiveVolume() * MIX_MAX_VOLUME)));
+        }
+        voice.lastTime = source->Time();
+    }
+    // Sources that went away (destroyed or deactivated) fall silent.
+    for (auto it = voices.begin(); it != voices.end();) {
+        AudioSource* source = it->second.source.Get();
+        if (!source || std::find(present.begin(), present.end(), source) == present.end()) {
+            Halt(it->second);
+            it = voices.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine::sdl

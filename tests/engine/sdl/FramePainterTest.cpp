@@ -1,0 +1,217 @@
+#include "engine/sdl/FramePainter.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Png.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/FrameImage.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TextPainter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TestWorld.h"
+#include <SDL.h>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using engine::Color;
+using engine::sdl::FrameImage;
+using engine::sdl::FramePainter;
+
+namespace {
+
+// A camera showing 10 x 10 units on a 200 x 200 frame: 20 pixels per unit, origin in the middle.
+class FramePainterTest : public ::testing::Test {
+protected:
+    FramePainterTest() {
+        engine::Object& cam = world.CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform.SetPosition({0.0f, 0.0f, -10.0f});
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+
+    engine::SpriteRenderer& AddSprite(const std::string& name, engine::Vector3 at,
+                                      Color color = Color::White()) {
+        engine::Object& o = world.CreateObject(name);
+        o.transform.SetPosition(at);
+        engine::SpriteRenderer& r = o.AddComponent<engine::SpriteRenderer>();
+        r.sprite = engine::Sprite::Create(name, 100.0f, 100.0f); // one unit square
+        r.color = color;
+        return r;
+    }
+
+    engine::Object& AddCanvas() {
+        engine::Object& root = world.CreateObject("Canvas");
+        root.AddComponent<engine::ui::RectTransform>();
+        engine::ui::Canvas& canvas = root.AddComponent<engine::ui::Canvas>();
+        canvas.referenceResolution = {200.0f, 200.0f};
+        return root;
+    }
+
+    engine::Object& AddPanel(engine::Object& parent, const std::string& name, engine::Vector2 min,
+                             engine::Vector2 max) {
+        engine::Object& o = parent.CreateChild(name);
+        engine::ui::RectTransform& rect = o.AddComponent<engine::ui::RectTransform>();
+        rect.anchorMin = min;
+        rect.anchorMax = max;
+        rect.sizeDelta = {0.0f, 0.0f};
+        return o;
+    }
+
+    Color Paint(FrameImage& frame, int x, int y) {
+        painter.Paint(frame);
+        return frame.GetPixel(x, y);
+    }
+
+    TestWorld world;
+    engine::Camera* camera = nullptr;
+    FramePainter painter{world.runtime};
+};
+
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+} // namespace
+
+TEST_F(FramePainterTest, SpritesDrawInSortingOrderThroughTheMainCamera) {
+    AddSprite("Front", {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1}).sortingOrder = 5;
+    AddSprite("Back", {0.0f, 0.0f, 0.0f}, {0, 0, 1, 1}).sortingOrder = 1;
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    Color centre = frame.GetPixel(100, 100);
+    // Colours tint the placeholder, so only the channel of the front sprite survives.
+    EXPECT_GT(centre.r, 0.2f);
+    EXPECT_FLOAT_EQ(centre.b, 0.0f);
+    EXPECT_TRUE(Near(frame.GetPixel(5, 5), {0, 0, 0, 1})) << "outside the sprite is the background";
+}
+
+TEST_F(FramePainterTest, SpritesFollowTheCameraAndTheScreenIsUpsideUp) {
+    AddSprite("High", {0.0f, 3.0f, 0.0f});
+    camera->GetTransform().SetPosition({2.0f, 0.0f, -10.0f});
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    // World (0, 3) with the camera at x 2: 40 px left of the centre, 60 px above it.
+    const Color placeholder = FramePainter::PlaceholderColor("High");
+    EXPECT_TRUE(Near(frame.GetPixel(60, 40), placeholder));
+    EXPECT_TRUE(Near(frame.GetPixel(60, 160), {0, 0, 0, 1}));
+}
+
+TEST_F(FramePainterTest, AlphaBlendsAndHiddenSpritesDoNotDraw) {
+    AddSprite("Half", {0.0f, 0.0f, 0.0f}, {1, 1, 1, 0.5f});
+    engine::SpriteRenderer& hidden = AddSprite("Hidden", {3.0f, 0.0f, 0.0f});
+    hidden.SetEnabled(false);
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    const Color full = FramePainter::PlaceholderColor("Half");
+    EXPECT_NEAR(frame.GetPixel(100, 100).r, full.r * 0.5f, 0.02f);
+    EXPECT_TRUE(Near(frame.GetPixel(160, 100), {0, 0, 0, 1}));
+}
+
+TEST_F(FramePainterTest, PlaceholderColoursAreStablePerName) {
+    EXPECT_EQ(FramePainter::PlaceholderColor("Tree"), FramePainter::PlaceholderColor("Tree"));
+    EXPECT_NE(FramePainter::PlaceholderColor("Tree"), FramePainter::PlaceholderColor("Rock"));
+}
+
+TEST_F(FramePainterTest, CanvasesDrawAboveTheWorldFadedByTheirGroup) {
+    AddSprite("Ground", {0.0f, 0.0f, 0.0f});
+    engine::Object& canvas = AddCanvas();
+    engine::Object& panel = AddPanel(canvas, "Fader", {0.0f, 0.0f}, {1.0f, 1.0f});
+    panel.AddComponent<engine::ui::Image>().color = {0.0f, 1.0f, 0.0f, 1.0f};
+    FrameImage frame(200, 200);
+    EXPECT_TRUE(Near(Paint(frame, 100, 100), {0, 1, 0, 1}));
+
+    engine::ui::CanvasGroup::GetOrAddCanvasGroup(canvas).SetAlpha(0.0f);
+    EXPECT_TRUE(Near(Paint(frame, 100, 100), FramePainter::PlaceholderColor("Ground")));
+    engine::ui::CanvasGroup::GetOrAddCanvasGroup(canvas).SetAlpha(1.0f);
+    canvas.GetComponent<engine::ui::Canvas>()->SetEnabled(false);
+    EXPECT_TRUE(Near(Paint(frame, 100, 100), FramePainter::PlaceholderColor("Ground")));
+}
+
+TEST_F(FramePainterTest, RichTextColourShows) {
+    if (!engine::sdl::TextPainter().Ready()) GTEST_SKIP() << "no DejaVu font on this machine";
+    engine::Object& canvas = AddCanvas();
+    engine::Object& label = AddPanel(canvas, "Label", {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::ui::Text& text = label.AddComponent<engine::ui::Text>();
+    text.text = "<color=#FF0000>WWW</color> <size=10>ok</size>";
+    text.fontSize = 60.0f;
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    int red = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Color c = frame.GetPixel(x, y);
+            if (c.r > 0.8f && c.g < 0.2f && c.b < 0.2f) ++red;
+        }
+    EXPECT_GT(red, 100) << "the coloured word is drawn in its tag's colour";
+
+    text.maxVisibleCharacters = 0;
+    painter.Paint(frame);
+    EXPECT_FALSE(frame.HasDetail()) << "no visible characters, nothing drawn";
+}
+
+// The screenshot: a few coloured sprites and a canvas text, written as a PNG that is not blank.
+TEST_F(FramePainterTest, ScreenshotOfASmallSceneIsNotBlank) {
+    AddSprite("Red", {-2.0f, 0.0f, 0.0f}, {1, 0.2f, 0.2f, 1});
+    AddSprite("Green", {0.0f, 1.0f, 0.0f}, {0.2f, 1, 0.2f, 1});
+    AddSprite("Blue", {2.0f, -1.0f, 0.0f}, {0.2f, 0.2f, 1, 1});
+    engine::Object& canvas = AddCanvas();
+    engine::Object& label = AddPanel(canvas, "Title", {0.0f, 0.7f}, {1.0f, 1.0f});
+    engine::ui::Text& text = label.AddComponent<engine::ui::Text>();
+    text.text = "Zad";
+    text.fontSize = 40.0f;
+    text.alignment = engine::ui::TextAlignment::Center;
+    world.StepFrames(3);
+
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    const std::string path = world.dataFolder.Path("shot.png");
+    ASSERT_TRUE(frame.WritePng(path));
+    std::optional<engine::Png::Image> read = engine::Png::Read("shot.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 200);
+    EXPECT_EQ(read->height, 200);
+    EXPECT_TRUE(frame.HasDetail());
+    size_t distinct = 0;
+    for (size_t i = 4; i < read->rgba.size(); i += 4)
+        if (read->rgba[i] != read->rgba[0] || read->rgba[i + 1] != read->rgba[1] ||
+            read->rgba[i + 2] != read->rgba[2])
+            ++distinct;
+    EXPECT_GT(distinct, 1000u);
+}
+
+TEST_F(FramePainterTest, AFailedScreenshotWriteSaysSo) {
+    FrameImage frame(8, 8);
+    EXPECT_FALSE(frame.WritePng(world.dataFolder.Path("missing/folder/shot.png")));
+    EXPECT_TRUE(world.log.Contains("could not be written"));
+}
+
+TEST_F(FramePainterTest, BadFrameSizesFallBackToARealImage) {
+    FrameImage frame(-5, 100000);
+    EXPECT_GE(frame.Width(), 1);
+    EXPECT_LE(frame.Height(), 8192);
+    EXPECT_EQ(frame.Pixels().size(), static_cast<size_t>(frame.Width()) * frame.Height() * 4);
+}
+
+// The same frame shown in a window, under SDL's dummy video driver when no display is there.
+TEST_F(FramePainterTest, AWindowShowsTheFrame) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") && !driver) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The software renderer keeps the test off the GPU drivers, which keep allocations until exit.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    engine::sdl::SdlWindow window;
+    if (!window.Open("Zad test", 200, 200)) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    AddSprite("Red", {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    window.Present(frame);
+    window.Present(frame); // the texture is made once and reused
+    EXPECT_TRUE(window.IsOpen());
+    if (!driver) unsetenv("SDL_VIDEODRIVER");
+}

@@ -1,0 +1,156 @@
+#include "engine/sdl/SdlEventTranslator.h"
+#include "engine/input/InputSystem.h"
+#include "tests/support/TestWorld.h"
+#include <gtest/gtest.h>
+
+using engine::sdl::SdlEventTranslator;
+
+namespace {
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = scancode;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+class SdlEventTranslatorTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    engine::InputSystem& input = world.runtime.GetSystem<engine::InputSystem>();
+    SdlEventTranslator translator{world.runtime, 720};
+};
+
+} // namespace
+
+TEST_F(SdlEventTranslatorTest, KeysPressAndReleaseTheKeyboard) {
+    translator.Handle(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+    world.StepFrames(1);
+    EXPECT_TRUE(input.Keyboard().IsPressed("space"));
+    EXPECT_TRUE(input.Keyboard().WentDownThisFrame("space"));
+
+    translator.Handle(KeyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+    world.StepFrames(1);
+    EXPECT_FALSE(input.Keyboard().IsPressed("space"));
+}
+
+TEST_F(SdlEventTranslatorTest, KeyRepeatsAreNotNewPresses) {
+    translator.Handle(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W));
+    world.StepFrames(1);
+    translator.Handle(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, 1));
+    world.StepFrames(1);
+    EXPECT_TRUE(input.Keyboard().IsPressed("w"));
+    EXPECT_FALSE(input.Keyboard().WentDownThisFrame("w"));
+}
+
+TEST_F(SdlEventTranslatorTest, LosingFocusReleasesWhatWasHeld) {
+    translator.Handle(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
+    translator.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5));
+    world.StepFrames(1);
+    ASSERT_TRUE(input.Keyboard().IsPressed("d"));
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    translator.Handle(focus);
+    world.StepFrames(1);
+    // Otherwise the hero would keep walking after an alt-tab.
+    EXPECT_FALSE(input.Keyboard().IsPressed("d"));
+    EXPECT_FALSE(input.Mouse().IsPressed("leftButton"));
+}
+
+TEST_F(SdlEventTranslatorTest, MouseClicksLandWhereThePointerIsFromTheBottomLeft) {
+    translator.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 20));
+    world.StepFrames(1);
+    EXPECT_TRUE(input.Mouse().IsPressed("leftButton"));
+    EXPECT_FLOAT_EQ(input.PointerPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, 700.0f);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 700;
+    translator.Handle(motion);
+    translator.Handle(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 700));
+    world.StepFrames(1);
+    EXPECT_FALSE(input.Mouse().IsPressed("leftButton"));
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, 20.0f);
+}
+
+TEST_F(SdlEventTranslatorTest, UnknownInputIsIgnored) {
+    translator.Handle(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F20));
+    translator.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X2, 1, 1));
+    // Events for a controller that was never connected change nothing.
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.which = 42;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    translator.Handle(button);
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 42;
+    translator.Handle(removed);
+    world.StepFrames(1);
+    EXPECT_FALSE(input.AnyButtonHeld());
+    EXPECT_EQ(input.Gamepad(), nullptr);
+}
+
+TEST_F(SdlEventTranslatorTest, TheCloseButtonQuits) {
+    EXPECT_FALSE(world.runtime.QuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    translator.Handle(quit);
+    EXPECT_TRUE(world.runtime.QuitRequested());
+}
+
+// SDL's virtual joystick stands in for a controller being plugged in and pulled out.
+TEST_F(SdlEventTranslatorTest, HotPluggedControllersComeAndGo) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    ASSERT_TRUE(SDL_IsGameController(index));
+
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = index;
+    translator.Handle(added);
+    translator.Handle(added); // the start-up scan and the event both report it
+    EXPECT_EQ(translator.ConnectedControllers(), 1);
+    ASSERT_NE(input.Gamepad(), nullptr);
+
+    const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(index);
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.which = instance;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    translator.Handle(press);
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.which = instance;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    axis.caxis.value = -32768;
+    translator.Handle(axis);
+    world.StepFrames(1);
+    EXPECT_TRUE(input.Gamepad()->IsPressed("buttonSouth"));
+    EXPECT_FLOAT_EQ(input.Gamepad()->ReadControl("leftStick").y, 1.0f);
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = instance;
+    translator.Handle(removed);
+    EXPECT_EQ(translator.ConnectedControllers(), 0);
+    EXPECT_EQ(input.Gamepad(), nullptr);
+
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
