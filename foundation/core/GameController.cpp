@@ -1,11 +1,107 @@
 #include "foundation/core/GameController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Light2D.h"
+#include "foundation/audio/MusicController.h"
+#include "foundation/core/GameData.h"
 #include "foundation/platform/AnalyticsManager.h"
+#include "foundation/save/SaveData.h"
+#include "world/TimeController.h"
+#include <array>
+
+namespace {
+// Scenes that never count as the last played one: title, credits, splashes and the reset scene.
+constexpr std::array<std::string_view, 5> NotPlayableScenes = {
+    "000_CinematicMenu", "002_Credits", "000_SplashControls", "000_SplashThanksForPlaying", "000_iniScene"};
+} // namespace
 
 void GameController::OnCreate() {
     SceneSingleton<GameController>::OnCreate();
     AnalyticsController = engine::Ref<AnalyticsManager>(GetComponent<AnalyticsManager>());
+}
+
+void GameController::OnStart() {
+    RoomSaveIndex = DefaultRoomSaveIndex;
+    // The gate network's failed-connection hook arrives with the gate network itself.
+    if (gameData) {
+        gameData->SetTimeController(timeController);
+        gameData->SetMusicController(musicController);
+    } else {
+        engine::Log::Warning("GameController has no gameData: the clock and the music are not published",
+                             &GetObject());
+    }
+    SetUpgradeBag1ToDefault();
+    StartRoutine(StartSequence());
+    sceneLoadedToken = GetRuntime().Scenes().sceneLoaded.Subscribe(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { CheckLastScenePlayed(scene, mode); });
+    if (AnalyticsManager* analytics = AnalyticsController.Get()) analytics->setGameStartEvent();
+}
+
+engine::Routine GameController::StartSequence() {
+    co_await engine::WaitForSeconds{HourListenersDelay};
+    if (gameData)
+        timeControllerAssignedToken =
+            gameData->AddTimeControllerListener([this] { OnTimeControllerAssigned(); });
+    // Listeners are called at once, so booting at noon resets the berries right here.
+    if (TimeController* clock = timeController.Get())
+        berriesListener = clock->AddHourChangedListener([this](int hour) { CleanAllBerriesSaveData(hour); });
+    CheckIfNightModeEnabled();
+}
+
+void GameController::OnTimeControllerAssigned() {
+    TimeController* clock = gameData ? gameData->TimeController() : nullptr;
+    if (!clock) return;
+    // A clock published again replaces the old listeners instead of doubling the bell.
+    bellListener = clock->AddHourChangedListener([this](int hour) { BellEvents(hour); });
+    nightListener = clock->AddHourChangedListener([this](int hour) { NightThemeEvent(hour); });
+    hoursAssinget = true;
+}
+
+void GameController::OnDeactivate() {
+    if (!gameData) return;
+    if (hoursAssinget) {
+        bellListener.Release();
+        nightListener.Release();
+    }
+    if (GetObject().ActiveInHierarchy()) StoreLastPlayedScene();
+}
+
+void GameController::OnDestroy() {
+    StopAllRoutines();
+}
+
+void GameController::CheckLastScenePlayed(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {
+    if (!scene.IsLoaded()) return;
+    StoreLastPlayedScene();
+}
+
+void GameController::StoreLastPlayedScene() {
+    const std::string name = ActiveSceneName();
+    if (name.empty()) return;
+    for (std::string_view excluded : NotPlayableScenes)
+        if (name == excluded) return;
+    SaveData::current().LastPlayedScene = name;
+}
+
+std::string GameController::ActiveSceneName() const {
+    const engine::Scene* active = GetRuntime().Scenes().ActiveScene();
+    return active ? active->Name() : std::string();
+}
+
+void GameController::PrintCurrentFloor() const {
+    engine::Log::Info("Current Floor: " + std::to_string(RoomSaveIndex), &GetObject());
+}
+
+bool GameController::CheckIfPlayerOnTower() const {
+    const std::string name = ActiveSceneName();
+    if (name == "000_TowerExterior" || name.size() <= 9) return false;
+    return name.compare(4, 5, "Tower") == 0;
+}
+
+bool GameController::CheckIfPlayerOnCaves() const {
+    return ActiveSceneName() == "001_MountainCaves";
 }
 
 void GameController::SetUpLigths() {
@@ -19,10 +115,3 @@ void GameController::SetUpLigths() {
         if (light && light->GetObject().name.find("(blocked") == std::string::npos)
             light->GetObject().SetActive(false);
 }
-
-// The pause window and the bag arrive with the hub's window switches; the scene switcher already
-// calls these at the right moments.
-
-void GameController::ActivatePauseWindowAndBag() {}
-
-void GameController::DeactivatePauseWindowAndBag() {}

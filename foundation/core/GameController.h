@@ -1,32 +1,296 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
+#include "tower/TowerData.h"
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+class AudioClip;
+class AudioMixer;
 class Light2D;
-}
+class Object;
+class Scene;
+class Sprite;
+class VideoPlayer;
+enum class LoadSceneMode;
+} // namespace engine
 
 class AnalyticsManager;
+class AudioManagerController;
+class BankController;
+class ChestConfirmationController;
+class ChestInventoryController;
+class CoronyaEventController;
+class CraftWindowController;
+class DarkLevelController;
+class DropWindowController;
+class FishesAquariumUI;
+class FishesController;
+class FlowersStoreUIController;
+class GameData;
+class GateConnector;
+class HanzoBooksWindowController;
+class InputController;
+class InventoryWindowController;
+class JornalWindowController;
+class MapWindowController;
+class MusicController;
+class NPCInteractionWindow;
+class PassTheTimeController;
+class PauseWindowController;
 class SceneController;
+class ShopController;
+class TeleportWindowController;
+class TimeController;
+class TowerSelectionController;
+class TutorialWindowController;
+class TweenUtilities;
+class UIFader;
+class WindowManager;
+class WindowMusicController;
 
-// The game-state hub: one persistent instance that every subsystem reaches through Instance().
+// The game-state hub: one persistent instance that every subsystem reaches through Instance(). It
+// holds the services and windows, the game-wide events and flags, and the tower floor in play.
 class GameController final : public SceneSingleton<GameController> {
 public:
-    engine::Ref<SceneController> sceneController; // set by the scene builder
-    engine::Ref<AnalyticsManager> AnalyticsController;
+    static constexpr int DefaultRoomSaveIndex = 14;
+    static constexpr float HourListenersDelay = 0.5f;
+    static constexpr float TollInterval = 2.5f;
+    static constexpr float TollVolume = 0.2f;
+    static constexpr float MirrorNotificationSeconds = 2.5f;
+
+    // Set by the scene builder; the hub owns none of these.
+    engine::Ref<engine::Object> Canvas;
+    engine::Ref<engine::Object> MainCanves;
+    engine::Ref<engine::Object> JoystickCanvas;
+    engine::Ref<AnalyticsManager> AnalyticsController; // taken from the hub's own object
+    engine::Ref<GateConnector> gateConnector;
+    engine::Ref<SceneController> sceneController;
+    engine::Ref<InputController> inputController;
+    std::shared_ptr<GameData> gameData;
+    engine::Ref<TimeController> timeController;
+    engine::Ref<MusicController> musicController;
+    engine::Ref<TowerSelectionController> towerSelectionUI;
+    engine::Ref<DarkLevelController> darkCounter;
+    engine::Ref<engine::Object> heartsUI;
+    engine::Ref<TweenUtilities> tweenHeartUI;
+    engine::Ref<engine::Object> fogObjectPuzzle;
+    engine::Ref<UIFader> fadeInGame;
+    int numberOfTolls = 3;
+    std::shared_ptr<engine::AudioClip> bellRing;
+    int bellHour = 12;
+    int nightHour = 21;
+    engine::Ref<ShopController> shop;
+    engine::Ref<ShopController> shopEzraTickets;
+    engine::Ref<CraftWindowController> craftSpace;
+    engine::Ref<CraftWindowController> craftSpacePasteleria;
+    engine::Ref<TutorialWindowController> tutorialWindow;
+    engine::Ref<ChestInventoryController> chestWindow;
+    engine::Ref<WindowMusicController> MusicWindow;
+    engine::Ref<AudioManagerController> AudioPoolController;
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+    engine::Ref<engine::Object> clockUI;
+    engine::Ref<engine::Object> startFragmentsUI;
+    std::vector<engine::Ref<engine::Object>> starPieces;
+    engine::Ref<engine::Object> beachStarUI;
+    engine::Ref<engine::Object> mountainStarUI;
+    engine::Ref<engine::Object> jungleStarUI;
+    engine::Ref<engine::Object> fullStar;
+    std::vector<std::shared_ptr<engine::Sprite>> chapterSprites; // six, one per chapter
+    engine::Ref<InventoryWindowController> inventoryWindow;
+    engine::Ref<engine::Object> BackpackButon;
+    engine::Ref<engine::Object> InterationButon;
+    std::vector<engine::Ref<engine::Object>> slotsBagUpgrade1;
+    engine::Ref<JornalWindowController> jornalWindow;
+    engine::Ref<BankController> bank;
+    engine::Ref<PassTheTimeController> passTimeWindow;
+    engine::Ref<PauseWindowController> pauseWindow;
+    engine::Ref<DropWindowController> dropWiwndow;
+    int maxPhotos = 5;
+    engine::Ref<FishesController> fishesController;
+    engine::Ref<FishesController> flowerController;
+    engine::Ref<FishesController> treasuresController;
+    engine::Ref<HanzoBooksWindowController> hanzoBookController;
+    engine::Ref<NPCInteractionWindow> npcInteractionWindow;
+    engine::Ref<engine::Object> catnissPuzzleWindow;
+    engine::Ref<engine::Object> catnissClosePuzzleWindowButton;
+    engine::Ref<MapWindowController> mapController;
+    engine::Ref<TeleportWindowController> teleportController;
+    engine::Ref<ChestConfirmationController> chestConfirmationController;
+    engine::Ref<CoronyaEventController> coronyaEventController;
+    engine::Ref<FishesAquariumUI> fishesVillage;
+    engine::Ref<FishesAquariumUI> fishesBeach;
+    engine::Ref<FlowersStoreUIController> flowerUIController;
+    engine::Ref<WindowManager> coronyaConfirmationWindow;
+    float dialogTextAnimationSpeed = 25.0f;
+    std::shared_ptr<engine::Sprite> mirrorSprite;
+    std::shared_ptr<engine::Sprite> regularQuestSprite;
+    std::shared_ptr<engine::Sprite> silverQuestSprite;
+    std::shared_ptr<engine::Sprite> goldQuestSprite;
     // The slot number in play, from 1; the slot-file writer names its file after it.
     int currentSaveFileIndex = 0;
-    std::vector<engine::Ref<engine::Light2D>> globalLigths; // found by SetUpLigths
 
+    // Cutscene show flags: set by story steps, read and cleared by the cutscenes they start.
+    bool showIntroScene = false;
+    bool showOwlCutscene = false;
+    bool showBeaverCutsene = false;
+    bool showInstrumnetCutscene = false;
+    bool showCompaniopnTejonCutsene = false;
+    bool showCraftyCutsene = false;
+    bool showEzraSuspiciousVillageScene = false;
+    bool showEzraSuspiciousMountainScene = false;
+    bool showZadDadEnterVillageScene = false;
+    bool showHotelTutorialScene = false;
+    bool showChapter4Scene = false;
+    bool showOwlTutorialScene = false;
+    bool showingItem = false;
+    int RoomSaveIndex = DefaultRoomSaveIndex; // the tower floor in play
+    bool tutorialMovementActive = false;
+    bool tutorialInteractionActive = false;
+    bool tutorialShakeTree = false;
+    bool tutorialHanzoHouseActive = false;
+    std::vector<engine::Ref<engine::Light2D>> globalLigths; // found by SetUpLigths
+    bool hoursAssinget = false;
+
+    engine::Event<> tutorialCamera;
+    engine::Event<> tutorialTreasureHunt;
+    engine::Event<> showBrokenBridgeMountains;
+    engine::Event<> tutorialGardening;
+    engine::Event<> tutorialHotel;
+    engine::Event<> buildForestBridge;
+    engine::Event<> shovelUsedOnTutorialGardening;
+    engine::Event<> seedsUsedOnTutorialGardening;
+    engine::Event<> wateringCanUsedOnTutorialGardening;
+    engine::Event<> OnDisableAlwaysNightMode;
+    engine::Event<> tutorialHomeDecorationEnded;
+    bool isTutorialHomeDecorActive = false;
+    engine::Event<> OnTutorialTeleportOpened;
+    engine::Event<> eventWhenVideoStops;
+    engine::Event<> eventWhenVideoStarts;
+    engine::Event<> normalGlassOpened;
+    engine::Event<> normalGlassClosed;
+    engine::Event<> goldenGlassOpened;
+    engine::Event<> goldenGlassClosed;
+    engine::Event<> eventWhenGoldenGlassHits;
+    engine::Event<> eventWhenNormalGlassHits;
+    engine::Event<> eventOnUseItem;
+    engine::Event<> eventGiveItemToNPC;
+    engine::Event<> eventOpenMapWindow;
+    engine::Event<> eventOpenJournalFromInventory;
+    engine::Event<> playEarlArrivingToVillage;
+    engine::Event<int> eventAfterVideoWeatherPlays;
+    int indexLastPlayedSong = 0;
+
+    bool isTutorialGlassActive = false;
+    bool isBuildingBridgeActive = false;
+    bool newFishFished = false;
+    bool creditsAfterBossFight = false;
+    engine::Ref<engine::Object> NPCFollowerObject;
+    float initialMusicValue = 0.0f;
+    // Hour listeners of garden plants and gathering zones; clearing a list unsubscribes them all.
+    std::vector<engine::Subscription> growingPlantsSaveActions;
+    std::vector<engine::Subscription> growingResourcesSaveActions;
+    bool isAlwaysNightMode = false;
+    bool enablePuzzlesStarFragments = false;
+    std::string videoPlayed;
+    bool isInventoryOpened = false;
+    int lastNPCRescuedSaveIndex = 0;
+    TowerData::Stages lastNPCRescuedZone = TowerData::Stages::Village;
+    bool IsDialogueAnimating = false;
+    bool blockUIDisplay = false; // keeps HUD and menus hidden against every restore
+    engine::Event<> OnChapterChanged;
+    bool glassActiveState = false;
+
+    // The Part's type-named properties; a member named like its type would hide the type in C++.
+    ::SceneController* GetSceneController() const { return sceneController.Get(); }
+    ::GameData* GetGameData() const { return gameData.get(); }
+    ::InputController* GetInputController() const { return inputController.Get(); }
+    ::TimeController* GetTimeController() const { return timeController.Get(); }
+    ::MusicController* GetMusicController() const { return musicController.Get(); }
+
+    void setBlockUIDisplay(bool value) { blockUIDisplay = value; }
+    void PrintCurrentFloor() const;
+    bool CheckIfPlayerOnTower() const;
+    bool CheckIfPlayerOnCaves() const;
+    void CheckLastScenePlayed(engine::Scene& scene, engine::LoadSceneMode mode);
     // Before every scene change and reload: switches off every light of the loaded scenes whose
     // object name lacks "(blocked", so a scene keeps a light through a change only by naming it so.
     void SetUpLigths();
     void cleanLigths() { globalLigths.clear(); }
-    void ActivatePauseWindowAndBag();
+
+    // HUD and menu switches. Not counted: one Activate undoes any number of Deactivates.
+    void DeactivatePrincipalUI();
+    void ActivatePrincipalUI();
     void DeactivatePauseWindowAndBag();
+    void ActivatePauseWindowAndBag();
+    void TurnFogOn();
+    void TurnFogOff();
+    void HighlightJournalElementNewFish();
+    void HighlightJournalElementNewTreasure() {}
+    void HighlightJournalElementNewFlower() {}
+    void HighlightJournalElementNewSong() {}
+    void ShowFishingControls() {}
+    void HideFishingControls() {}
+    void SetUpgradeBag1ToDefault();
+    void OpenTutorial();
+
+    // World-state services.
+    void EnableAlwaysNightMode();
+    void CheckIfNightModeEnabled();
+    void DisableAlwaysNightMode();
+    void SetRandomHourTime();
+    void UpdateStarFragmentsUI();
+    void ShakeStarFragmentsUI();
+    void BellEvents(int hour);
+    void NightThemeEvent(int hour);
+    void CleanAllBerriesSaveData(int hour);
+    void CompleteJournalSection(const std::string& section);
+    // The selfie registry's catalogue size decides completion.
+    void CheckSelfies(std::size_t selfiesInCatalogue);
+    void UnlockAllSelfies(std::size_t selfiesInCatalogue);
+    // Fades a level of the music mixer; a duration of 0 or less sets the target at once.
+    void StartFadeMusic(const std::string& exposedParam, float duration, float targetVolume);
+    void IngreaseDarkCounter();
+    void InitializeGlassEvents();
+    void EndGlassEvents();
+    void GlassOpened() { glassActiveState = true; }
+    void GlassClosed() { glassActiveState = false; }
+    bool IsGlassActive() const { return glassActiveState; }
+    void ShowMirrorNotification();
+    void ShowZadMirrorDialog(float duration);
+    void HideMirrorNotification();
+    bool IsMirrorBubbleShown() const { return mirrorBubbleShown; }
+    std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const;
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
     void OnCreate() override;
+    void OnStart() override;
+    void OnDeactivate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine StartSequence();
+    void OnTimeControllerAssigned();
+    void StoreLastPlayedScene();
+    std::string ActiveSceneName() const;
+    std::shared_ptr<engine::AudioMixer> MusicMixer() const;
+    engine::Routine TollBell();
+    engine::Routine MirrorNotification(float duration);
+
+    engine::Subscription sceneLoadedToken;
+    engine::Subscription timeControllerAssignedToken;
+    engine::Subscription bellListener;
+    engine::Subscription nightListener;
+    engine::Subscription berriesListener;
+    engine::Subscription glassOpenedToken;
+    engine::Subscription glassClosedToken;
+    engine::RoutineSlot mirrorRoutine;
+    bool mirrorBubbleShown = false;
 };

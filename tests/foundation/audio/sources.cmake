@@ -11,4 +11,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SoundFamilyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundTableContentTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundRig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MusicControllerTest.cpp
 )

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Event.h"
+#include <string>
+#include <string_view>
+
+class GameData;
+
+// The window code's one road to the hero, the hub and the input hub, so their wiring lives in one
+// place (the input hub's close and controller events are still stand-ins here); tests install
+// their own links.
+class WindowLinks {
+public:
+    virtual ~WindowLinks() = default;
+
+    // The links in use: the installed ones, else the game's own.
+    static WindowLinks& Current();
+    // Null puts the game's own links back. The caller keeps `links` alive while installed.
+    static void Install(WindowLinks* links);
+
+    // PlayerController.SwitchCurActionMap and the name of the current map.
+    virtual void SwitchCurActionMap(std::string_view mapName);
+    virtual std::string CurActionMapName();
+    // PlayerController.StopPlayerActions / ResumePlayerActions.
+    virtual void StopPlayerActions(std::string_view key);
+    virtual void ResumePlayerActions(std::string_view key);
+    // PlayerController.OnGamepadActive.
+    virtual engine::Event<>& OnGamepadActive();
+    // GameController.DeactivatePrincipalUI / ActivatePrincipalUI: HUD and clock.
+    virtual void DeactivatePrincipalUI();
+    virtual void ActivatePrincipalUI();
+    // InputController.ActionCloseWindow of the registry's input hub; null when there is none.
+    virtual engine::Event<>* ActionCloseWindow(GameData* gameData);
+    // InputController.ActionControllerDetected of the hub's input hub; null when there is none.
+    virtual engine::Event<>* ActionControllerDetected();
+    // The title menu's CinematicController is in the scene.
+    virtual bool TitleMenuPresent();
+
+private:
+    // Stand-ins while there is no hero or no input hub to own these events.
+    engine::Event<> gamepadActive;
+    engine::Event<> closeWindow;
+    engine::Event<> controllerDetected;
+};

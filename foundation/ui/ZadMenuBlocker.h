@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Holds the hero under "MenuStop" from its start for as long as its object stays active.
+class ZadMenuBlocker final : public engine::Component {
+protected:
+    void OnStart() override;
+    void OnDeactivate() override;
+};

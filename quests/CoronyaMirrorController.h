@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include <string>
+#include <string_view>
+
+// The guide character's mirror: opens on one of its events, chosen by event index.
+class CoronyaMirrorController final : public engine::Component {
+public:
+    engine::Event<const std::string&> MirrorOpened; // the event index shown
+
+    bool IsOpen() const { return isOpen; }
+    const std::string& OpenedEventIndex() const { return openedEventIndex; }
+
+    void OpenMirror(std::string_view eventIndex);
+    void CloseMirror() { isOpen = false; }
+
+private:
+    bool isOpen = false;
+    std::string openedEventIndex;
+};
