@@ -4,6 +4,8 @@
 #include "engine/input/InputActionMap.h"
 #include "engine/input/PlayerInput.h"
 #include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 
 namespace {
@@ -72,11 +74,14 @@ void WindowLinks::ActivatePrincipalUI() {
 }
 
 engine::Event<>* WindowLinks::ActionCloseWindow(GameData* gameData) {
-    return gameData ? &closeWindow : nullptr;
+    InputController* input = gameData ? gameData->InputController() : nullptr;
+    return input ? &input->ActionCloseWindow : nullptr;
 }
 
 engine::Event<>* WindowLinks::ActionControllerDetected() {
-    return &controllerDetected;
+    GameController* hub = GameController::Instance();
+    InputController* input = hub ? hub->GetInputController() : nullptr;
+    return input ? &input->ActionControllerDetected : nullptr;
 }
 
 bool WindowLinks::TitleMenuPresent() {

@@ -6,8 +6,7 @@
 class GameData;
 
 // The window code's one road to the hero, the hub and the input hub, so their wiring lives in one
-// place (the input hub's close and controller events are still stand-ins here); tests install
-// their own links.
+// place; tests install their own links.
 class WindowLinks {
 public:
     virtual ~WindowLinks() = default;
@@ -36,8 +35,6 @@ public:
     virtual bool TitleMenuPresent();
 
 private:
-    // Stand-ins while there is no hero or no input hub to own these events.
+    // Stand-in while there is no hero to own it.
     engine::Event<> gamepadActive;
-    engine::Event<> closeWindow;
-    engine::Event<> controllerDetected;
 };

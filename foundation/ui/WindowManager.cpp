@@ -102,3 +102,7 @@ void WindowManager::FollowGamepad() {
     // Assigning replaces the previous token, so the window is subscribed at most once.
     gamepadActive = WindowLinks::Current().OnGamepadActive().Subscribe([this] { SetSelectedObject(); });
 }
+
+void WindowManager::Controller(WindowsController* value) {
+    controller = engine::Ref<WindowsController>(value);
+}

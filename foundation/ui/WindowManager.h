@@ -30,7 +30,7 @@ public:
 
     // The stack that owns the window, set by the stack on its start; none for a lone window.
     WindowsController* Controller() const { return controller.Get(); }
-    void Controller(WindowsController* value) { controller = engine::Ref<WindowsController>(value); }
+    void Controller(WindowsController* value);
 
     void OpenWindow();
     void CloseWindow();

@@ -2,9 +2,11 @@
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/PlayerInput.h"
+#include "foundation/core/GameData.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "foundation/ui/ZadMenuBlocker.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -71,6 +73,20 @@ TEST_F(WindowLinksTest, TheHeroTakesTheMapSwitchesAndTheMenuKey) {
     EXPECT_EQ(WindowLinks::Current().CurActionMapName(), "UI");
     window.CloseWindow();
     EXPECT_EQ(hero.playerInputID, "Player");
+}
+
+} // namespace
+
+namespace {
+
+TEST(WindowLinksInputHubTest, CloseEventsComeFromTheRegisteredInputHub) {
+    TestWorld world;
+    GameData gameData;
+    EXPECT_EQ(WindowLinks::Current().ActionCloseWindow(&gameData), nullptr); // no hub yet: unarmed
+    InputController& hub = world.Spawn<InputController>();
+    gameData.SetInputController(engine::Ref<InputController>(hub));
+    EXPECT_EQ(WindowLinks::Current().ActionCloseWindow(&gameData), &hub.ActionCloseWindow);
+    EXPECT_EQ(WindowLinks::Current().ActionCloseWindow(nullptr), nullptr);
 }
 
 } // namespace
