@@ -1,6 +1,9 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentPack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundTable.cpp
 )
 # The English language file is embedded in the game at configure time.

@@ -17,6 +17,11 @@
 #include "quests/CoronyaMirrorController.h"
 #include <algorithm>
 
+void PlayerController::OnCreate() {
+    SceneSingleton<PlayerController>::OnCreate();
+    RegisterHandler("PlayStepsCement", [this] { PlaySound("LV_00_NPC_FS_CONCRETE_01"); });
+}
+
 void PlayerController::OnActivate() {
     if (foreGroundGroup) foreGroundGroup->SetEnabled(false);
     if (!movement) movement = engine::Ref<::Movement>(GetComponent<::Movement>());
@@ -25,7 +30,15 @@ void PlayerController::OnActivate() {
     if (!playerInput) playerInput = engine::Ref<engine::PlayerInput>(GetComponent<engine::PlayerInput>());
     if (groundShadow) groundShadow->SetActive(true);
     if (bodyShadow) bodyShadow->SetActive(false);
+    BindInputHandlers();
     startup = StartRoutine(startDelay());
+}
+
+void PlayerController::OnDeactivate() {
+    inputHandlers.clear();
+    controlsChanged.Release();
+    movementTutorial.Release();
+    ReleaseSequenceKeys();
 }
 
 void PlayerController::OnStart() {
@@ -40,6 +53,10 @@ void PlayerController::OnStart() {
 engine::Routine PlayerController::startDelay() {
     co_await engine::WaitForSeconds{startDelaySeconds};
     normalSpeed = iniSpeed;
+    // The fishing rod belongs to the fishing activity; the pickaxe and instruments stay as they are.
+    DisableTreeCutting();
+    DisableShovel();
+    DisableWatering();
     if (inventory) {
         const int phase = SaveData::current().BagUpgradePhase;
         if (phase == 0)
@@ -182,13 +199,4 @@ void PlayerController::ActionTry(bool pressed) {
         hub->VerifyAction();
     }
     hub->InteractionStop();
-}
-
-void PlayerController::ShakeFullBagDialog() {
-    if (AudioManagerController* sound = AudioManagerController::Instance())
-        sound->PlaySFX("UI_MOCHILA_LLENA_04");
-}
-
-void PlayerController::ShowItemOnDialog(const ItemData&) {
-    // The head bubble is drawn by the hint-bubble code; nothing to show without it.
 }

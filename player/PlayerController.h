@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/InputAction.h"
+#include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
 #include "player/ICollector.h"
 #include <memory>
@@ -14,11 +16,28 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
+class AudioListener;
 class Collider2D;
+class ParticleSystem;
 class PlayerInput;
 class SortingGroup;
+class Sprite;
+class SpriteRenderer;
+namespace ui {
+class Image;
+class Text;
+} // namespace ui
 } // namespace engine
+class CutingTreesSkill;
 class FlashMaterial;
+class InstrumentSkill;
+class PhotoCameraSkill;
+class PickaxeSkill;
+class PushSkill;
+class ShovelSkill;
+class TweenUtilities;
+class WateringCanSkill;
 class GameData;
 class InputController;
 class InventoryItem;
@@ -42,17 +61,65 @@ public:
     std::shared_ptr<GameData> gameData;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::SortingGroup> foreGroundGroup;
+    engine::Ref<engine::AudioListener> AudioListenerZad;
     engine::Ref<engine::PlayerInput> playerInput; // looked up on the hero's object when unset
     std::shared_ptr<ItemData> coronyaMirror;
+    engine::Ref<::CutingTreesSkill> cutingTreesSkill;
+    engine::Ref<::PickaxeSkill> pickaxeSkill;
+    engine::Ref<::ShovelSkill> shovelSkill;
+    engine::Ref<::WateringCanSkill> wateringcanSkill;
+    engine::Ref<PhotoCameraSkill> photoSkill;
+    engine::Ref<InstrumentSkill> istrumentSkill;
+    engine::Ref<::PushSkill> pushSkill;
+    std::shared_ptr<engine::AudioClip> rollClip;
+    std::shared_ptr<engine::AudioClip> rollClip2;
     engine::Ref<engine::Collider2D> collider;
     engine::Transform* body = nullptr;
+    engine::Transform* rightHand = nullptr; // children of the hero; his own place when unset
+    engine::Transform* leftHand = nullptr;
     engine::Ref<engine::Object> groundShadow;
     engine::Ref<engine::Object> bodyShadow;
+    engine::Ref<engine::Object> EditorListener; // the grid detector of the decoration editor
     engine::Ref<FlashMaterial> flashMaterial;
+    engine::Ref<engine::Object> resetPosition; // the respawn point, found by tag
+    std::string PuffParticule;                 // effect templates
+    std::string PuffParticuleTrash;
+
+    // The head hint bubble.
+    engine::Ref<engine::Object> globeNegateSpecialObjects; // the "cannot" bubble
+    engine::Ref<engine::Object> HintObject;
+    engine::Ref<engine::ui::Image> Hintsprite;
+    engine::Ref<engine::ui::Text> HintText;
+    engine::Ref<TweenUtilities> tweenHint;
+    std::shared_ptr<engine::Sprite> castorSprite;
+    std::shared_ptr<engine::Sprite> bagSprite;
+    std::shared_ptr<engine::Sprite> shovelSprite;
+    std::shared_ptr<engine::Sprite> sadDialog;
+    std::shared_ptr<engine::Sprite> ezraStar;
+    // The platform's button prompts; none (as on the touch build) shows no prompt.
+    std::shared_ptr<engine::Sprite> useItemButtonSprite;
+    std::shared_ptr<engine::Sprite> openBagButtonSprite;
+    std::shared_ptr<engine::Sprite> movementButtonSprite;
+    engine::Ref<engine::Object> interactionCamera;
+    engine::Ref<TweenUtilities> puzzleItemTween;
+    engine::Ref<engine::SpriteRenderer> itemSprite;
 
     engine::Event<> OnPlayerStopped; // raised each time a new key stops the hero
     bool CanOpenSpecialObjects = true;
     bool controlsStopped = false;
+    bool EditorMode = false;
+    bool EditorModeWall = false;
+    bool inEditorArea = false;
+    bool inTrashCanArea = false;
+    bool inTreasureArea = false;
+    bool inGardeningArea = false;
+    engine::Vector2 posTreasureArea;
+    // The decoration grids' objects; the grids themselves belong to the decoration editor.
+    engine::Ref<engine::Object> currentGrid;
+    engine::Ref<engine::Object> gameGrid;
+    engine::Ref<engine::Object> gameGridWall;
+    bool GoingLeft = false;
+    bool canShowTutorialBag = false;
     bool movingLikeADev = false;
     // Filled by a duplicate hero met in a loaded scene; the developer scene jump reads it.
     engine::Vector3 spawnPosition;
@@ -65,11 +132,25 @@ public:
     bool usingRemoteDirection = false;
     bool canRoll = true;
     bool isRolling = false;
+    float rollCooldown = 0.5f; // how long a roll lasts
+    float rollingCurTime = 0.0f;
     float normalSpeed = 0.0f;
+    float speedToAddRoll = 4.0f;
+    engine::Ref<engine::ParticleSystem> dustRollParticles;
+    float xRollInput = 0.0f;
+    float yRollInput = 0.0f;
     bool isInteracting = false;
     float iniSpeed = 4.0f;
+    engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorMove;
+    engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorInstantiateNewItem;
+    engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorEnableGrid;
+    engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorMoveItemToChest;
+    engine::Event<> OnHomeDecorCloseWindow;
+    // The use-item input, for the bag window's UseItem (the bag window wires it).
+    engine::Event<> OnUseItemRequested;
     std::string playerInputID;                          // the current action map; "" before the first switch
     std::vector<std::string> currentPlayerActionsCalls; // held blocker keys, each at most once
+    bool alreadyShowing = false;                        // the "cannot" bubble is showing
 
     float startDelaySeconds = 0.5f;
     float mirrorDelaySeconds = 0.3f;
@@ -79,6 +160,14 @@ public:
     ::Movement* Movement() const { return movement.Get(); }
     PlayerInteraction* Interaction() const { return playerInteraction.Get(); }
     ::StatusEffects* StatusEffects() const { return statusEffects.Get(); }
+    engine::Transform& RightHand() const { return rightHand ? *rightHand : GetTransform(); }
+    engine::Transform& LeftHand() const { return leftHand ? *leftHand : GetTransform(); }
+    ::CutingTreesSkill* CutingTreesSkill() const { return cutingTreesSkill.Get(); }
+    ::PickaxeSkill* PickaxeSkill() const { return pickaxeSkill.Get(); }
+    ::ShovelSkill* ShovelSkill() const { return shovelSkill.Get(); }
+    ::WateringCanSkill* WateringCanSkill() const { return wateringcanSkill.Get(); }
+    ::PhotoCameraSkill* PhotoSkill() const { return photoSkill.Get(); }
+    ::InstrumentSkill* IstrumentSkill() const { return istrumentSkill.Get(); }
     ItemsInventory* GetInventory() override { return inventory.get(); }
 
     int coins() const { return _coins; }
@@ -114,28 +203,170 @@ public:
     void DeactivateCollider();
     void ActivateCollider();
 
+    // Input handlers, bound to the action set by these names. Each acts on the phase its action
+    // needs: a press (started), every callback for values, or the release.
+    using Callback = engine::InputAction::CallbackContext;
+    void Move(const Callback& context);
     // The interact button's handler: arms and sends the press, then arms the release.
-    void ActionTry(const engine::InputAction::CallbackContext& context);
+    void ActionTry(const Callback& context);
     void ActionTry(bool pressed);
+    void Interact(const Callback&) {}
+    void Roll(const Callback& context);
+    void UseItem(const Callback& context);
+    void OpenInventory(const Callback& context);
+    void OpenMap(const Callback& context);
+    void OpenJournalFromPause(const Callback& context);
+    void OpenAlbum(const Callback& context);
+    void Pause(const Callback& context);
+    void Pause_FromBackButton();
+    void BackAction(const Callback& context);
+    void TakePhoto(const Callback& context);
+    void ClosePhoto(const Callback& context);
+    void CloseWindow(const Callback& context);
+    void ClosePuzzle(const Callback& context);
+    void CloseLupa(const Callback& context);
+    void Skip(const Callback& context);
+    void DevWindow(const Callback& context);
+    void DeliverItemToNPC(const Callback& context);
+    void ChangeCustomArea(const Callback& context);
+    void EnterEditorMode(const Callback& context);
+    void HomeDecorMove(const Callback& context) { OnHomeDecorMove.Invoke(context); }
+    void HomeDecorInstantiateNewItem(const Callback& context) {
+        OnHomeDecorInstantiateNewItem.Invoke(context);
+    }
+    void HomeDecorEnableGrid(const Callback& context) { OnHomeDecorEnableGrid.Invoke(context); }
+    void HomeDecorMoveItemToChest(const Callback& context) { OnHomeDecorMoveItemToChest.Invoke(context); }
+    void HomeDecorCloseWindow(const Callback&) { OnHomeDecorCloseWindow.Invoke(); }
+    // The player-input component's controls-changed notification, by scheme name.
+    void ControlsChanged(std::string_view scheme);
+    // Binds every handler above to the player-input component's actions of the same names.
+    void BindInputHandlers();
 
-    // Bag feedback over the hero's head.
-    void ShakeFullBagDialog();
+    // Roll from the stored roll direction; refused while canRoll is false.
+    void Roll();
+    void stopRoll();
+    void PauseRoll() { canRoll = false; }
+    void ResumeRoll() { canRoll = true; }
+    // The per-axis dead zone: a component strictly between 0 and deadZone in size counts as 0.
+    static engine::Vector2 ApplyDeadZone(engine::Vector2 direction);
+    static constexpr float deadZone = 0.4f;
+
+    void UseTool(Enums::TypeOfTool type, const ItemData& item);
+
+    // Direct switches: they bypass the blocker keys.
+    void DisablePlayerInteraction();
+    void EnablePlayerInteraction();
+    void StopInteracting();
+    void DisablePlayerMovement();
+    void EnablePlayerMovement();
+    void DisableAudioListener();
+    void EnableAudioListener();
+
+    void EnableTreeCutting();
+    void DisableTreeCutting();
+    void EnablePickaxeSkill() { EnablePickaxe(1); }
+    void EnablePickaxeStrongSkill() { EnablePickaxe(2); }
+    void DisablePickaxeSkill();
+    void EnableShovel();
+    void DisableShovel();
+    void EnableWaterind();
+    void DisableWatering();
+    void EnableInstruments();
+    void DisableInstruments();
+
+    // The hero's side of the decoration editor.
+    void EnterEditorMode();
+    void ActivateEditorMode();
+    void DeActivateEditorMode();
+    // Switches between the floor and the wall grid.
+    void ChangeEditorPosition();
+
+    // The head hint bubble.
+    void ShowDialog(std::shared_ptr<engine::Sprite> item, bool showTween);
+    void ShowDialogWithQuantity(std::shared_ptr<engine::Sprite> item, int quantity);
+    void HideDialog();
+    void ShowDialogShovel() { ShowDialog(shovelSprite, true); }
+    void ShowDialogUseItem() { ShowDialog(useItemButtonSprite, true); }
     void ShowItemOnDialog(const ItemData& item);
+    void ShowTutorialBag() { canShowTutorialBag = true; }
+    void ShowMovementTutorial();
+    void HideMovementTutorial();
+    void ShakeFullBagDialog();
+    void ShakeFullBagDialog(std::shared_ptr<engine::Sprite> sprite);
+    void ShakeDialogMissingItem(std::shared_ptr<engine::Sprite> sprite) {
+        ShakeFullBagDialog(std::move(sprite));
+    }
+    void ShowCantOpenSpecialObject();
+    void StartSadAnimation();
+    void StopSadAnimation();
+
+    // Scripted moves and one-shot animations.
+    void SitDown();
+    void StandUp();
+    void MoveCharacterToPosition(engine::Vector3 target, float timeToMove);
+    void MovePlayer();
+    void SurpriseAfterSong();
+    void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite);
+    void GiveEzraStar();
+    void HideItemPuzzle();
+    void Celebrate() { Trigger("victoryTriggered"); }
+    void DamageAnimation() { Trigger("damage"); }
+    void Suprise() { Trigger("surpriseTriggered"); }
+    void ActionAnimation() { Trigger("actionTriggered"); }
+    void ThrowItemBagAnimation() { Trigger("ThrowItemsBag"); }
+    void OpenMirrorAnimation();
+    void CloseMirrorAnimation();
+    void ResetAnimations();
+    void ShowPuffParticule();
+    void StartHomeDecorationTutorial();
+    void MoveToPositionSpawn();
+    static constexpr engine::Vector3 noSpawnPosition{1000000.0f, 100000.0f, 100000.0f};
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
+    void OnCreate() override;
     void OnActivate() override;
     void OnStart() override;
+    void OnFrame() override;
+    void OnDeactivate() override;
 
 private:
     engine::Routine startDelay();
     engine::Routine GiveMirrorLater();
     InputController* Hub() const;
     void RaiseCloseGlass() const;
+    void RaiseSwitched(engine::Event<> InputController::*event) const;
+    void MoveHero();
+    void EnablePickaxe(int level);
+    void SetPlayerGridPosition() {}
+    void Trigger(std::string_view name);
+    void PlaySound(std::string_view id) const;
+    void SpawnPuff(const std::string& templateName, engine::Vector3 position) const;
+    void ReleaseSequenceKeys();
+
+    engine::Routine ItemOnDialog(std::shared_ptr<engine::Sprite> sprite);
+    engine::Routine BagTutorial();
+    engine::Routine MovementTutorial();
+    engine::Routine FullBagHint(std::shared_ptr<engine::Sprite> sprite);
+    engine::Routine CantOpenSpecialObject();
+    engine::Routine StandUpRoutine();
+    engine::Routine MoveToPosition(engine::Vector3 target, float timeToMove);
+    engine::Routine MovePlayerRoutine();
+    engine::Routine SurpriseRoutine();
+    engine::Routine ShowItemRoutine(std::shared_ptr<engine::Sprite> sprite, bool cutInteraction,
+                                    float showSeconds);
 
     static constexpr int maxCoins = 999;
     int _coins = 0;
     engine::Vector2 movementDirection;
     engine::Subscription sceneLoaded; // empties npcNameToInteract after every scene load
     engine::RoutineHandle startup;
+    engine::RoutineSlot itemOnDialogRoutine; // the item bubble now showing
+    engine::Subscription movementTutorial;   // ActionMovingZad while the movement hint shows
+    std::vector<engine::Subscription> inputHandlers;
+    engine::Subscription controlsChanged;
 };

@@ -1,4 +1,9 @@
 # Sources of this folder, added to the game library.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FishesController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputNameController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JornalWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelfiesController.cpp
 )

@@ -13,3 +13,13 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsManager.cpp
 )
+# Footsteps and the small sound players.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AudioPlayerAmbient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioPlayerGenericTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioPlayerOneShot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudiosPlayerInvoke.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BallonSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SfxPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TowerDoorAudioController.cpp
+)

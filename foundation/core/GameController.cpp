@@ -7,6 +7,7 @@
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/platform/AnalyticsManager.h"
+#include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
 #include "world/TimeController.h"
 #include <array>
@@ -102,6 +103,11 @@ bool GameController::CheckIfPlayerOnTower() const {
 
 bool GameController::CheckIfPlayerOnCaves() const {
     return ActiveSceneName() == "001_MountainCaves";
+}
+
+void GameController::UpdateCurrentSaveDataToShow() {
+    for (CurrentSaveData* view : GetRuntime().FindObjectsOfType<CurrentSaveData>(true))
+        view->dataToShow = SaveData::current();
 }
 
 void GameController::SetUpLigths() {

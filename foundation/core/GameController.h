@@ -38,13 +38,16 @@ class GateConnector;
 class HanzoBooksWindowController;
 class InputController;
 class InventoryWindowController;
+class ItemsInventory;
 class JornalWindowController;
 class MapWindowController;
 class MusicController;
 class NPCInteractionWindow;
 class PassTheTimeController;
 class PauseWindowController;
+class PlayerController;
 class SceneController;
+class SelfiesController;
 class ShopController;
 class TeleportWindowController;
 class TimeController;
@@ -54,6 +57,15 @@ class TweenUtilities;
 class UIFader;
 class WindowManager;
 class WindowMusicController;
+// dialogue box >>>
+class DialogueSFXManager;
+class NPCInfoDictionary;
+class TextTranslate;
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+// <<< dialogue box
 
 // The game-state hub: one persistent instance that every subsystem reaches through Instance(). It
 // holds the services and windows, the game-wide events and flags, and the tower floor in play.
@@ -64,6 +76,13 @@ public:
     static constexpr float TollInterval = 2.5f;
     static constexpr float TollVolume = 0.2f;
     static constexpr float MirrorNotificationSeconds = 2.5f;
+    static constexpr const char* PlayerDelayKey = "gcontroller_playerdelay";
+    static constexpr float CameraRestartSeconds = 0.1f;
+    static constexpr float JournalNewItemDelay = 1.0f;
+    static constexpr float JournalNewItemCloseDelay = 3.5f;
+    static constexpr int UpgradedBagSize = 15;
+    static constexpr float BagSlotGrowSeconds = 0.4f;
+    static constexpr float BagUpgradeSeconds = 1.0f;
 
     // Set by the scene builder; the hub owns none of these.
     engine::Ref<engine::Object> Canvas;
@@ -116,6 +135,7 @@ public:
     engine::Ref<FishesController> fishesController;
     engine::Ref<FishesController> flowerController;
     engine::Ref<FishesController> treasuresController;
+    engine::Ref<SelfiesController> selfiesController;
     engine::Ref<HanzoBooksWindowController> hanzoBookController;
     engine::Ref<NPCInteractionWindow> npcInteractionWindow;
     engine::Ref<engine::Object> catnissPuzzleWindow;
@@ -223,12 +243,18 @@ public:
     // object name lacks "(blocked", so a scene keeps a light through a change only by naming it so.
     void SetUpLigths();
     void cleanLigths() { globalLigths.clear(); }
+    // Refreshes every developer view of the record in play.
+    void UpdateCurrentSaveDataToShow();
 
     // HUD and menu switches. Not counted: one Activate undoes any number of Deactivates.
     void DeactivatePrincipalUI();
     void ActivatePrincipalUI();
     void DeactivatePauseWindowAndBag();
     void ActivatePauseWindowAndBag();
+    void DeactivateJournal();
+    void ActivateJournal();
+    // Hides the interface root while the room camera restarts, so the cut is not seen.
+    void RestartVirtualCamera();
     void TurnFogOn();
     void TurnFogOff();
     void HighlightJournalElementNewFish();
@@ -239,6 +265,15 @@ public:
     void HideFishingControls() {}
     void SetUpgradeBag1ToDefault();
     void OpenTutorial();
+    void OpenMapWindow();
+    void OpenCoronyaConfirmationWindow();
+    void CloseCoronyaConfirmationWindow();
+    // Hold and release the hero under "gcontroller_playerdelay" after a delay in game seconds.
+    void StopPlayerMovementDelay(float delay);
+    void ResumePlayerMovementDelay(float delay);
+    // Opens the journal on a tab with closing held back for a while, so the new entry is seen.
+    void OpenJournalNewItem(int labelJournal);
+    void Upgrade1Bag();
 
     // World-state services.
     void EnableAlwaysNightMode();
@@ -254,6 +289,13 @@ public:
     // The selfie registry's catalogue size decides completion.
     void CheckSelfies(std::size_t selfiesInCatalogue);
     void UnlockAllSelfies(std::size_t selfiesInCatalogue);
+    // The same with the catalogue of selfiesController.
+    void CheckSelfies();
+    void UnlockAllSelfies();
+    void UnlockAllFishes();
+    void UnlockAllFlowers();
+    void UnlockAllTreasures();
+    void HideStarsFragment();
     // Fades a level of the music mixer; a duration of 0 or less sets the target at once.
     void StartFadeMusic(const std::string& exposedParam, float duration, float targetVolume);
     void IngreaseDarkCounter();
@@ -267,6 +309,34 @@ public:
     void HideMirrorNotification();
     bool IsMirrorBubbleShown() const { return mirrorBubbleShown; }
     std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const;
+
+    // dialogue box >>>
+    // One box for every spoken line: the caller opens a line, shows the arrow, waits on
+    // WaitForInputAndCheckDialogue and closes the line before the next.
+    std::shared_ptr<NPCInfoDictionary> NPCDictionary;
+    engine::Ref<engine::Object> npcDialogWindow;
+    engine::Ref<engine::ui::Image> npcDialogImage;
+    engine::Ref<TextTranslate> npcDialogText;
+    engine::Ref<engine::ui::Text> npcDialogTextElement;
+    engine::Ref<engine::ui::Text> npcDialogName;
+    engine::Ref<engine::Object> npcDialogInteractionArrow;
+    engine::Ref<DialogueSFXManager> dialogueSFXManager; // the one in the scene when unset
+    engine::RoutineHandle animatedDialogueRoutine;
+
+    void OpenNPCDialog(std::shared_ptr<engine::Sprite> npcImage, const std::string& NPCNameID,
+                       const std::string& keyTextTranslate);
+    void ForceShowFullDialog();
+    void NPCDialogShowNextArrow();
+    // Ends on a press once the line shows whole; a press while it types completes it instead.
+    engine::Routine WaitForInputAndCheckDialogue();
+    void CloseNPCDialog();
+
+private:
+    engine::Routine AnimateDialogueText(std::string npc);
+    DialogueSFXManager* VoiceBlips() const;
+
+public:
+    // <<< dialogue box
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
@@ -283,6 +353,13 @@ private:
     std::shared_ptr<engine::AudioMixer> MusicMixer() const;
     engine::Routine TollBell();
     engine::Routine MirrorNotification(float duration);
+    engine::Routine PlayerDelay(float delay, bool stop);
+    engine::Routine RestartCamera();
+    engine::Routine JournalNewItem(int labelJournal);
+    engine::Routine UpgradeBag1();
+    std::size_t SelfieCatalogueCount() const;
+    PlayerController* Hero() const;
+    ItemsInventory* HeroBag() const;
 
     engine::Subscription sceneLoadedToken;
     engine::Subscription timeControllerAssignedToken;

@@ -1,8 +1,19 @@
 #include "cinematics/TutorialWindowController.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/Room.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/InventoryWindowController.h"
+#include "items/ItemsInventory.h"
+#include "player/PlayerController.h"
+#include "screens/JornalWindowController.h"
+#include "screens/MapWindowController.h"
+#include "screens/PauseWindowController.h"
 #include "world/TimeController.h"
 
 namespace {
@@ -27,16 +38,49 @@ void GameController::ActivatePrincipalUI() {
     if (TimeController* clock = timeController.Get()) clock->SetEnabled(true);
 }
 
-// The pause, bag and map windows join these switches when their controllers exist; until then the
-// switches act on the HUD pieces the hub owns.
+// Not counted: the last call wins, so sequences that hide the menus restore them once at their end.
 void GameController::DeactivatePauseWindowAndBag() {
+    if (PauseWindowController* pause = pauseWindow.Get()) pause->GetObject().SetActive(false);
+    if (InventoryWindowController* bag = inventoryWindow.Get()) bag->GetObject().SetActive(false);
+    if (MapWindowController* map = mapController.Get()) map->SetEnabled(false);
     SetShown(BackpackButon, false);
 }
 
 void GameController::ActivatePauseWindowAndBag() {
     if (blockUIDisplay || !pauseWindow || !BackpackButon || !JoystickCanvas) return;
     SetShown(JoystickCanvas, true);
+    PauseWindowController& pause = *pauseWindow.Get();
+    pause.GetObject().SetActive(true);
+    if (InventoryWindowController* bag = inventoryWindow.Get()) bag->GetObject().SetActive(true);
+    if (MapWindowController* map = mapController.Get()) map->SetEnabled(true);
+    pause.CloseWindowPause();
     SetShown(BackpackButon, true);
+}
+
+void GameController::DeactivateJournal() {
+    if (JornalWindowController* journal = jornalWindow.Get()) journal->canOpenWindow = false;
+}
+
+void GameController::ActivateJournal() {
+    if (JornalWindowController* journal = jornalWindow.Get()) journal->canOpenWindow = true;
+}
+
+void GameController::RestartVirtualCamera() {
+    StartRoutine(RestartCamera());
+}
+
+engine::Routine GameController::RestartCamera() {
+    SetShown(Canvas, false);
+    Room* room = gameData ? gameData->CurrentRoom() : nullptr;
+    engine::Ref<engine::VirtualCamera> camera =
+        room ? room->roomCamera : engine::Ref<engine::VirtualCamera>();
+    if (engine::VirtualCamera* roomCamera = camera.Get()) {
+        roomCamera->SetEnabled(false);
+        co_await engine::WaitForSeconds{CameraRestartSeconds};
+        // The room may have been unloaded meanwhile; the handle then reads none.
+        if (engine::VirtualCamera* again = camera.Get()) again->SetEnabled(true);
+    }
+    SetShown(Canvas, true);
 }
 
 void GameController::TurnFogOn() {
@@ -52,9 +96,87 @@ void GameController::HighlightJournalElementNewFish() {
 }
 
 void GameController::SetUpgradeBag1ToDefault() {
+    if (ItemsInventory* bag = HeroBag()) bag->inventorySize = UpgradedBagSize;
     SaveData::current().BagUpgradePhase = 1;
 }
 
 void GameController::OpenTutorial() {
     if (TutorialWindowController* tutorial = tutorialWindow.Get()) tutorial->showWindow();
+}
+
+void GameController::OpenMapWindow() {
+    if (MapWindowController* map = mapController.Get()) map->OpenWindow();
+}
+
+void GameController::OpenCoronyaConfirmationWindow() {
+    if (WindowManager* window = coronyaConfirmationWindow.Get()) window->OpenWindow();
+}
+
+void GameController::CloseCoronyaConfirmationWindow() {
+    if (WindowManager* window = coronyaConfirmationWindow.Get()) window->CloseWindow();
+}
+
+void GameController::StopPlayerMovementDelay(float delay) {
+    StartRoutine(PlayerDelay(delay, true));
+}
+
+void GameController::ResumePlayerMovementDelay(float delay) {
+    StartRoutine(PlayerDelay(delay, false));
+}
+
+engine::Routine GameController::PlayerDelay(float delay, bool stop) {
+    if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
+    PlayerController* hero = Hero();
+    if (!hero) co_return;
+    if (stop)
+        hero->StopPlayerActions(PlayerDelayKey);
+    else
+        hero->ResumePlayerActions(PlayerDelayKey);
+}
+
+void GameController::OpenJournalNewItem(int labelJournal) {
+    StartRoutine(JournalNewItem(labelJournal));
+}
+
+engine::Routine GameController::JournalNewItem(int labelJournal) {
+    co_await engine::WaitForSeconds{JournalNewItemDelay};
+    if (JornalWindowController* journal = jornalWindow.Get()) {
+        journal->OpenWindow(false);
+        journal->ChangeOfLabel(labelJournal);
+    }
+    // The open journal holds game time at 0, so a game-time wait would never let it close.
+    co_await engine::WaitForSecondsRealtime{JournalNewItemCloseDelay};
+    if (JornalWindowController* journal = jornalWindow.Get()) {
+        journal->canCloseWindow = true;
+        if (engine::Object* button = journal->closeButton.Get()) button->SetActive(true);
+    }
+}
+
+void GameController::Upgrade1Bag() {
+    StartRoutine(UpgradeBag1());
+}
+
+engine::Routine GameController::UpgradeBag1() {
+    if (ItemsInventory* bag = HeroBag()) bag->inventorySize = UpgradedBagSize;
+    SaveData::current().BagUpgradePhase = 1;
+    if (InventoryWindowController* bagWindow = inventoryWindow.Get()) bagWindow->OpenWindow();
+    for (const engine::Ref<engine::Object>& slot : slotsBagUpgrade1) {
+        engine::Object* target = slot.Get();
+        if (!target) continue;
+        target->transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+        // Unscaled: the open bag holds game time at 0.
+        engine::Tweens::LocalScale(target->transform, 1.0f, BagSlotGrowSeconds).SetUpdate(true);
+    }
+    co_await engine::WaitForSecondsRealtime{BagUpgradeSeconds};
+}
+
+PlayerController* GameController::Hero() const {
+    if (gameData)
+        if (PlayerController* hero = gameData->Player()) return hero;
+    return PlayerController::Instance();
+}
+
+ItemsInventory* GameController::HeroBag() const {
+    PlayerController* hero = Hero();
+    return hero ? hero->inventory.get() : nullptr;
 }

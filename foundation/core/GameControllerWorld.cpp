@@ -10,6 +10,13 @@
 #include "foundation/core/GameController.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
+#include "items/InventoryWindowController.h"
+#include "items/ItemData.h"
+#include "screens/CaptureFishesData.h"
+#include "screens/FishesController.h"
+#include "screens/MapWindowController.h"
+#include "screens/PauseWindowController.h"
+#include "screens/SelfiesController.h"
 #include "tower/DarkLevelController.h"
 #include "world/BellController.h"
 #include "world/TimeController.h"
@@ -159,8 +166,48 @@ void GameController::UnlockAllSelfies(std::size_t selfiesInCatalogue) {
     CheckSelfies(selfiesInCatalogue);
 }
 
+std::size_t GameController::SelfieCatalogueCount() const {
+    if (const SelfiesController* selfies = selfiesController.Get()) return selfies->CatalogueCount();
+    return 0;
+}
+
+void GameController::CheckSelfies() {
+    CheckSelfies(SelfieCatalogueCount());
+}
+
+void GameController::UnlockAllSelfies() {
+    UnlockAllSelfies(SelfieCatalogueCount());
+}
+
+namespace {
+void TrapWholeCatalogue(FishesController* registry) {
+    if (!registry || !registry->fishesData) return;
+    // A copy: a catch may rebuild the registry's entries.
+    const std::vector<std::shared_ptr<ItemData>> catalogue = registry->fishesData->fisesData;
+    for (const std::shared_ptr<ItemData>& item : catalogue)
+        registry->TrapFish(item);
+}
+} // namespace
+
+void GameController::UnlockAllFishes() {
+    TrapWholeCatalogue(fishesController.Get());
+}
+
+void GameController::UnlockAllFlowers() {
+    TrapWholeCatalogue(flowerController.Get());
+}
+
+void GameController::UnlockAllTreasures() {
+    TrapWholeCatalogue(treasuresController.Get());
+}
+
+void GameController::HideStarsFragment() {
+    if (MapWindowController* map = mapController.Get()) map->HideStars();
+}
+
 std::shared_ptr<engine::AudioMixer> GameController::MusicMixer() const {
-    // The pause window's mixer is the one shared music mixer that the volume settings also hold.
+    if (const PauseWindowController* pause = pauseWindow.Get(); pause && pause->mixer) return pause->mixer;
+    // The volume settings hold the same shared mixer, for scenes without a pause window.
     if (const SettingsManager* settings = SettingsManager::Instance()) return settings->mixer;
     return nullptr;
 }
@@ -205,12 +252,14 @@ void GameController::ShowZadMirrorDialog(float duration) {
 engine::Routine GameController::MirrorNotification(float duration) {
     mirrorBubbleShown = true;
     SaveData::current().showingMirrorNotification = 1;
+    if (InventoryWindowController* bag = inventoryWindow.Get()) bag->ActivateAdmirationSignBag();
     co_await engine::WaitForSeconds{duration};
     mirrorBubbleShown = false;
 }
 
 void GameController::HideMirrorNotification() {
     SaveData::current().showingMirrorNotification = 0;
+    if (InventoryWindowController* bag = inventoryWindow.Get()) bag->DeactivateAdmirationSignBag();
 }
 
 std::shared_ptr<engine::Sprite> GameController::GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const {

@@ -8,3 +8,13 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RoomData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
 )
+# The hub's dialogue box.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerDialogue.cpp
+)
+# The boot road: reset scene and splashes.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CheckAnyInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IniScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashController.cpp
+)

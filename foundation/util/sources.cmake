@@ -23,3 +23,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ShakeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteAlphaAnimation.cpp
 )
+# The waypoint walker.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WayPoint.cpp
+)

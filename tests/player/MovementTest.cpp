@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DeadZoneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MovementTest, InputVelocityIsSpeedTimesTheRawDirection) {
+    rig.hero->UseRemoteDirection(true); // the hero's own stick (at rest) would stop the mover each frame
     mover.Move({0.6f, 0.0f}, false);
     world.StepFrames(2);
     EXPECT_NEAR(rig.body->Velocity().x, 0.6f * 4.0f, 1e-4f);

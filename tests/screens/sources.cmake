@@ -1,4 +1,9 @@
 # Tests of this folder.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FishesControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputNameControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JornalWindowControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapWindowControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseWindowControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelfiesControllerTest.cpp
 )

@@ -13,3 +13,8 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SoundRig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MusicControllerTest.cpp
 )
+# Footsteps and the small sound players.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AudioPlayersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudiosPlayerInvokeTest.cpp
+)

@@ -5,4 +5,15 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerStartTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerWorldTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerHudTest.cpp
+)
+# The hub's dialogue box.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerDialogueTest.cpp
+)
+# The boot road.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CheckAnyInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IniSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashControllerTest.cpp
 )

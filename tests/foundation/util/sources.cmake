@@ -10,3 +10,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DistanceOptimizerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisualEffectsTest.cpp
 )
+# The waypoint walker.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WayPointTest.cpp
+)

@@ -1,0 +1,74 @@
+#include "content/ScenesBoot.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesUi.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/CheckAnyInput.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/IniScene.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/CompletedQuestsData.h"
+#include "player/PlayerController.h"
+
+namespace content {
+
+namespace {
+constexpr engine::Color NightBlue{0.05f, 0.07f, 0.16f, 1.0f};
+constexpr engine::Color TitleSky{0.16f, 0.32f, 0.45f, 1.0f};
+constexpr engine::Color TitleGround{0.22f, 0.45f, 0.27f, 1.0f};
+
+void BuildResetScene(engine::Scene& scene) {
+    AddMainCamera(scene, engine::Color::Black());
+    IniScene& reset = scene.CreateObject("IniScene").AddComponent<IniScene>();
+    reset.changeSceneTime = 2.0f;
+    reset.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    reset.completedQuestsData = engine::Resources::Load<CompletedQuestsData>(CompletedQuestsDataPath);
+}
+
+void BuildSplashScene(engine::Scene& scene) {
+    AddMainCamera(scene, NightBlue);
+    // A hub or hero still alive (the splash loaded again without the reset scene) is kept: a copy
+    // would only destroy itself.
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene);
+
+    engine::Object& canvas = AddScreenCanvas(scene, "SplashCanvas", 10);
+    AddFullScreenImage(canvas, "Background", NightBlue);
+    engine::Object& picture = AddFullScreenPanel(canvas, "ZadLoading");
+    AddCentredText(picture, "ZadLoadingTitle", "Zad", 160.0f, 0.6f);
+    picture.SetActive(false);
+    engine::ui::Text& loading = AddCentredText(canvas, "LoadingText", "", 48.0f, 0.2f);
+    engine::ui::Text& pressAnyKey = AddCentredText(canvas, "PressAnyKey", "Press any key", 48.0f, 0.2f);
+
+    CheckAnyInput& splash = scene.CreateObject("CheckAnyInput").AddComponent<CheckAnyInput>();
+    splash.loadingText = engine::Ref<engine::ui::Text>(&loading);
+    splash.zadLoading = engine::Ref<engine::Object>(&picture);
+    splash.textPressAnyKey =
+        engine::Ref<TweenUtilities>(&pressAnyKey.GetObject().AddComponent<TweenUtilities>());
+}
+
+// The title's place holder: its background and the game's name, until the menu itself is built.
+void BuildTitleScene(engine::Scene& scene) {
+    AddMainCamera(scene, TitleSky);
+    engine::Object& canvas = AddScreenCanvas(scene, "MenuCanvas", 0);
+    AddFullScreenImage(canvas, "BackgroundDay", TitleSky);
+    AddFullScreenImage(canvas, "Ground", TitleGround).GetComponent<engine::ui::RectTransform>()->anchorMax = {
+        1.0f, 0.35f};
+    AddCentredText(canvas, "Title", "Zad", 180.0f, 0.65f);
+}
+} // namespace
+
+void RegisterBootScenes(engine::Runtime& runtime) {
+    RegisterSharedData(runtime.GetResources());
+    engine::SceneManager& scenes = runtime.Scenes();
+    scenes.RegisterScene(ResetScene, BuildResetScene);
+    scenes.RegisterScene(SplashScene, BuildSplashScene);
+    scenes.RegisterScene(TitleScene, BuildTitleScene);
+}
+
+} // namespace content

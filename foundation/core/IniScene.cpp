@@ -1,0 +1,57 @@
+#include "foundation/core/IniScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/save/SerializationManager.h"
+#include "foundation/ui/ViewLoadingScreen.h"
+#include "foundation/util/CompletedQuestsData.h"
+#include "player/PlayerController.h"
+
+void IniScene::OnStart() {
+    StartRoutine(ResetSequence());
+}
+
+engine::Routine IniScene::ResetSequence() {
+    // One frame first, so that every object of the scene we came from has run its last frame.
+    co_await engine::NextFrame{};
+    TearDown();
+    changeScene = true;
+    co_await engine::WaitForSeconds{changeSceneTime};
+    changeScene = false;
+    goToMenuScene();
+}
+
+void IniScene::TearDown() {
+    if (GameController* hub = GameController::Instance()) {
+        engine::Destroy(hub->GetObject());
+        engine::Log::Info("GameManager destroyed", &GetObject());
+    }
+    if (PlayerController* hero = PlayerController::Instance()) {
+        engine::Destroy(hero->GetObject());
+        engine::Log::Info("PlayerController destroyed", &GetObject());
+    }
+    SaveData::current(nullptr);
+    engine::Log::Info("SaveData.current null", &GetObject());
+    if (SerializationManager::OnUpdateSaveFile.HasListeners()) {
+        SerializationManager::OnUpdateSaveFile.Clear();
+        engine::Log::Info("SerializationManager.OnUpdateSaveFile null", &GetObject());
+    }
+    if (gameData) {
+        gameData->resetData();
+        engine::Log::Info("gameData resetData", &GetObject());
+    }
+    if (completedQuestsData) {
+        completedQuestsData->ClearCompletedQuests();
+        engine::Log::Info("completedQuestsData ClearCompletedQuests", &GetObject());
+    }
+    ViewLoadingScreen::OnLoadingScreenFadedIn.Clear();
+    ViewLoadingScreen::OnLoadingScreenFadedOut.Clear();
+}
+
+void IniScene::goToMenuScene() {
+    GetRuntime().Scenes().LoadSceneAsync(SplashScene, engine::LoadSceneMode::Single);
+}

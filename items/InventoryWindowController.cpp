@@ -1,0 +1,86 @@
+#include "items/InventoryWindowController.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenTypes.h"
+#include "foundation/core/GameController.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+#include "player/PlayerController.h"
+#include "screens/JornalWindowController.h"
+#include "screens/MapWindowController.h"
+
+void InventoryWindowController::OpenWindow() {
+    if (!GetObject().ActiveInHierarchy() || isItOpen) return;
+    if (const PlayerController* hero = PlayerController::Instance(); hero && !hero->MenuInputsPass()) return;
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    isItOpen = true;
+    GameController* hub = GameController::Instance();
+    if (hub) {
+        hub->isInventoryOpened = true;
+        mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
+        journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
+    }
+    WindowLinks::Current().StopPlayerActions(HeroKey);
+    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
+        closeInput = close->Subscribe([this] { CloseWindow(); });
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void InventoryWindowController::Unhook() {
+    closeInput.Release();
+    mapRequest.Release();
+    journalRequest.Release();
+}
+
+void InventoryWindowController::CloseWindow() {
+    if (!isItOpen || !canCloseWindow) return;
+    CloseWindowToMap();
+    WindowLinks::Current().SwitchCurActionMap("Player");
+}
+
+void InventoryWindowController::CloseWindowToMap() {
+    if (!isItOpen) return;
+    Unhook();
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    isItOpen = false;
+    if (GameController* hub = GameController::Instance()) hub->isInventoryOpened = false;
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void InventoryWindowController::OnDeactivate() {
+    // A bag switched off while open must not leave the hero held or time stopped.
+    CloseWindowToMap();
+    Unhook();
+}
+
+void InventoryWindowController::OpenMapFromBag() {
+    CloseWindowToMap();
+    if (GameController* hub = GameController::Instance()) hub->OpenMapWindow();
+}
+
+void InventoryWindowController::OpenJournalFromBag() {
+    CloseWindowToMap();
+    if (GameController* hub = GameController::Instance())
+        if (JornalWindowController* journal = hub->jornalWindow.Get()) journal->OpenWindow(true);
+}
+
+void InventoryWindowController::ActivateAdmirationSignBag() {
+    admirationSignLit = true;
+    TweenUtilities* sign = admirationSignBag.Get();
+    if (!sign) return;
+    for (TweenSettings& entry : sign->tweens)
+        entry.ease = engine::Ease::OutBounce;
+    sign->TweenAll();
+}
+
+void InventoryWindowController::DeactivateAdmirationSignBag() {
+    admirationSignLit = false;
+    TweenUtilities* sign = admirationSignBag.Get();
+    if (!sign) return;
+    for (TweenSettings& entry : sign->tweens)
+        entry.ease = engine::Ease::OutExpo;
+    sign->TweenAllReverse();
+}

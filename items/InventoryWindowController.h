@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include <string_view>
+
+class TweenUtilities;
+class WindowManager;
+
+// The bag window, as far as the hub opens it: while open it holds the hero, stops game time and
+// routes the hub's map and journal requests to those windows.
+class InventoryWindowController final : public engine::Component {
+public:
+    static constexpr std::string_view HeroKey = "inventorywindowcontroller";
+
+    engine::Ref<WindowManager> window;             // the bag panel; may be none
+    engine::Ref<TweenUtilities> admirationSignBag; // the bag button's notice sign
+    bool canCloseWindow = true;                    // while false the bag refuses to close
+    bool isItOpen = false;
+
+    bool IsAdmirationSignLit() const { return admirationSignLit; }
+
+    // Only while this object is active; refused in the hero map while a blocker is held.
+    void OpenWindow();
+    void CloseWindow();
+    // The bag gives way to the map it opened.
+    void CloseWindowToMap();
+    void ActivateAdmirationSignBag();
+    void DeactivateAdmirationSignBag();
+
+protected:
+    void OnDeactivate() override;
+
+private:
+    void Unhook();
+    void OpenMapFromBag();
+    void OpenJournalFromBag();
+
+    engine::Subscription closeInput;
+    engine::Subscription mapRequest;
+    engine::Subscription journalRequest;
+    bool admirationSignLit = false;
+};

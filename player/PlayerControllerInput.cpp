@@ -1,0 +1,497 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/core/GameController.h"
+#include "foundation/ui/UIFocus.h"
+#include "items/InventoryWindowController.h"
+#include "items/ItemData.h"
+#include "player/CutingTreesSkill.h"
+#include "player/InputController.h"
+#include "player/InstrumentSkill.h"
+#include "player/Movement.h"
+#include "player/PhotoCameraSkill.h"
+#include "player/PickaxeSkill.h"
+#include "player/PlayerController.h"
+#include "player/PlayerInteraction.h"
+#include "player/ShovelSkill.h"
+#include "player/WateringCanSkill.h"
+#include "puzzles/rooms/DarkPuzzleController.h"
+#include "screens/JornalWindowController.h"
+#include "screens/PauseWindowController.h"
+#include <cmath>
+
+namespace {
+
+constexpr const char* DecorationScene = "000_Village_ZadHouse";
+
+bool Pressed(const engine::InputAction::CallbackContext& context) {
+    return context.started();
+}
+
+} // namespace
+
+void PlayerController::RaiseSwitched(engine::Event<> InputController::*event) const {
+    InputController* hub = Hub();
+    if (hub && hub->sendInput) (hub->*event).Invoke();
+}
+
+void PlayerController::BindInputHandlers() {
+    inputHandlers.clear();
+    controlsChanged.Release();
+    engine::PlayerInput* input = playerInput.Get();
+    if (!input) return;
+    using Handler = void (PlayerController::*)(const Callback&);
+    const std::pair<const char*, Handler> handlers[] = {
+        {"Move", &PlayerController::Move},
+        {"ActionTry", &PlayerController::ActionTry},
+        {"Interact", &PlayerController::Interact},
+        {"Roll", &PlayerController::Roll},
+        {"UseItem", &PlayerController::UseItem},
+        {"OpenInventory", &PlayerController::OpenInventory},
+        {"OpenMap", &PlayerController::OpenMap},
+        {"OpenJournalFromPause", &PlayerController::OpenJournalFromPause},
+        {"OpenAlbum", &PlayerController::OpenAlbum},
+        {"Pause", &PlayerController::Pause},
+        {"BackAction", &PlayerController::BackAction},
+        {"TakePhoto", &PlayerController::TakePhoto},
+        {"ClosePhoto", &PlayerController::ClosePhoto},
+        {"CloseWindow", &PlayerController::CloseWindow},
+        {"ClosePuzzle", &PlayerController::ClosePuzzle},
+        {"CloseLupa", &PlayerController::CloseLupa},
+        {"Skip", &PlayerController::Skip},
+        {"DevWindow", &PlayerController::DevWindow},
+        {"DeliverItemToNPC", &PlayerController::DeliverItemToNPC},
+        {"ChangeCustomArea", &PlayerController::ChangeCustomArea},
+        {"EnterEditorMode", &PlayerController::EnterEditorMode},
+        {"HomeDecorMove", &PlayerController::HomeDecorMove},
+        {"HomeDecorInstantiateNewItem", &PlayerController::HomeDecorInstantiateNewItem},
+        {"HomeDecorEnableGrid", &PlayerController::HomeDecorEnableGrid},
+        {"HomeDecorMoveItemToChest", &PlayerController::HomeDecorMoveItemToChest},
+        {"HomeDecorCloseWindow", &PlayerController::HomeDecorCloseWindow},
+    };
+    for (const auto& [name, handler] : handlers)
+        inputHandlers.push_back(input->AddActionHandler(
+            name, [this, handler](const Callback& context) { (this->*handler)(context); }));
+    controlsChanged = input->onControlsChanged.Subscribe(
+        [this](engine::PlayerInput& changed) { ControlsChanged(changed.CurrentControlScheme()); });
+}
+
+void PlayerController::Move(const Callback& context) {
+    ::Movement* mover = movement.Get();
+    if (mover && mover->IsActiveAndEnabled()) RaiseSwitched(&InputController::ActionMovingZad);
+    movementDirection = context.ReadValue<engine::Vector2>();
+    // The editor's grid walk (EditorModeMovement) belongs to the decoration editor.
+}
+
+void PlayerController::Roll(const Callback& context) {
+    if (!Pressed(context)) return;
+    const PlayerInteraction* interaction = playerInteraction.Get();
+    if ((interaction && interaction->interacting) || !Enabled() || isRolling) return;
+    const ::Movement* mover = movement.Get();
+    if (!mover || !mover->IsMoving()) return;
+    const engine::Vector2 direction = ApplyDeadZone(movementDirection);
+    xRollInput = direction.x;
+    yRollInput = direction.y;
+    Roll();
+}
+
+void PlayerController::Roll() {
+    if (!canRoll) return;
+    if (::Movement* mover = movement.Get()) mover->Velocity(normalSpeed + speedToAddRoll);
+    Trigger("roll");
+    if (AudioManagerController* sound = AudioManagerController::Instance())
+        sound->PlayCustomSFX(engine::Random::Range(0, 2) == 0 ? rollClip : rollClip2, 0.5f, 1.0f);
+    if (engine::ParticleSystem* dust = dustRollParticles.Get()) dust->Play(true);
+    isRolling = true;
+}
+
+void PlayerController::stopRoll() {
+    isRolling = false;
+    rollingCurTime = 0.0f;
+    if (::Movement* mover = movement.Get()) mover->Velocity(normalSpeed);
+}
+
+engine::Vector2 PlayerController::ApplyDeadZone(engine::Vector2 direction) {
+    auto axis = [](float value) { return std::fabs(value) < deadZone ? 0.0f : value; };
+    return {axis(direction.x), axis(direction.y)};
+}
+
+void PlayerController::OnFrame() {
+    if (engine::Input::GetKeyDown(engine::Key::P)) EnterEditorMode();
+    ::Movement* mover = movement.Get();
+    if (isRolling) {
+        rollingCurTime += engine::Time::DeltaTime();
+        if (rollingCurTime >= rollCooldown) {
+            rollingCurTime = 0.0f;
+            isRolling = false;
+            if (mover) mover->Velocity(normalSpeed);
+        }
+        if (mover) mover->Move({xRollInput, yRollInput}, false);
+        return;
+    }
+    if (controlsStopped || usingRemoteDirection) return;
+    MoveHero();
+}
+
+void PlayerController::MoveHero() {
+    const engine::Vector2 direction = movementDirection;
+    if (direction.x != 0.0f) GoingLeft = direction.x < 0.0f;
+    ::Movement* mover = movement.Get();
+    if (!mover) return;
+    if (direction.x != 0.0f || direction.y != 0.0f)
+        mover->Move(ApplyDeadZone(direction), false);
+    else
+        mover->Stop();
+}
+
+void PlayerController::UseItem(const Callback& context) {
+    if (!Pressed(context)) return;
+    const PlayerInteraction* interaction = playerInteraction.Get();
+    if ((interaction && interaction->interacting) || isRolling || !Enabled()) return;
+    OnUseItemRequested.Invoke();
+}
+
+void PlayerController::OpenInventory(const Callback& context) {
+    if (!Pressed(context) || !MenuInputsPass()) return;
+    GameController* hub = GameController::Instance();
+    if (InventoryWindowController* bag = hub ? hub->inventoryWindow.Get() : nullptr) bag->OpenWindow();
+}
+
+void PlayerController::OpenMap(const Callback& context) {
+    if (!Pressed(context) || !MenuInputsPass()) return;
+    if (GameController* hub = GameController::Instance()) hub->eventOpenMapWindow.Invoke();
+}
+
+void PlayerController::OpenJournalFromPause(const Callback& context) {
+    if (!Pressed(context) || !MenuInputsPass()) return;
+    if (GameController* hub = GameController::Instance()) hub->eventOpenJournalFromInventory.Invoke();
+}
+
+void PlayerController::OpenAlbum(const Callback& context) {
+    if (!Pressed(context)) return;
+    GameController* hub = GameController::Instance();
+    if (JornalWindowController* journal = hub ? hub->jornalWindow.Get() : nullptr) journal->OpenWindow(true);
+}
+
+void PlayerController::Pause(const Callback& context) {
+    if (Pressed(context)) Pause_FromBackButton();
+}
+
+void PlayerController::Pause_FromBackButton() {
+    if (!MenuInputsPass()) return;
+    GameController* hub = GameController::Instance();
+    if (const PauseWindowController* pause = hub ? hub->pauseWindow.Get() : nullptr;
+        pause && pause->isItPaused)
+        return;
+    RaiseSwitched(&InputController::ActionPause);
+}
+
+void PlayerController::BackAction(const Callback&) {
+    if (InputController* hub = Hub()) hub->BackAction();
+}
+
+void PlayerController::TakePhoto(const Callback& context) {
+    if (!Pressed(context)) return;
+    if (PhotoCameraSkill* photo = photoSkill.Get())
+        photo->CanTryTakePhoto = !photo->inConfirmationWindow && photo->CanStartTakingPhotos();
+    RaiseSwitched(&InputController::ActionTakePhoto);
+}
+
+void PlayerController::ClosePhoto(const Callback& context) {
+    const PhotoCameraSkill* photo = photoSkill.Get();
+    if (Pressed(context) && photo && photo->ItIdInOn) RaiseSwitched(&InputController::ActionCloseCamera);
+}
+
+void PlayerController::CloseWindow(const Callback& context) {
+    if (Pressed(context)) RaiseSwitched(&InputController::ActionCloseWindow);
+}
+
+void PlayerController::ClosePuzzle(const Callback& context) {
+    if (Pressed(context)) RaiseSwitched(&InputController::ActionClosePuzzle);
+}
+
+void PlayerController::CloseLupa(const Callback& context) {
+    if (Pressed(context)) RaiseCloseGlass();
+}
+
+void PlayerController::Skip(const Callback& context) {
+    if (Pressed(context)) RaiseSwitched(&InputController::ActionSkip);
+}
+
+void PlayerController::DevWindow(const Callback& context) {
+    if (Pressed(context)) RaiseSwitched(&InputController::ActionDevMenu);
+}
+
+void PlayerController::DeliverItemToNPC(const Callback& context) {
+    if (!Pressed(context)) return;
+    if (GameController* hub = GameController::Instance()) hub->eventGiveItemToNPC.Invoke();
+}
+
+void PlayerController::ChangeCustomArea(const Callback& context) {
+    if (Pressed(context) && EditorMode) ChangeEditorPosition();
+}
+
+void PlayerController::EnterEditorMode(const Callback& context) {
+    if (Pressed(context)) EnterEditorMode();
+}
+
+void PlayerController::EnterEditorMode() {
+    if (inEditorArea) return;
+    const engine::Scene* active = GetRuntime().Scenes().ActiveScene();
+    if (!active || active->Name() != DecorationScene) return;
+    if (!currentGrid) currentGrid = EditorModeWall ? gameGridWall : gameGrid;
+    if (!currentGrid) return;
+    if (EditorMode)
+        DeActivateEditorMode();
+    else
+        ActivateEditorMode();
+}
+
+void PlayerController::ActivateEditorMode() {
+    // Snapping to the grid, the hub's mode button and the room's door blocker come with the
+    // decoration editor; what the hero owns happens here.
+    if (!EditorModeWall && !inEditorArea) SetPlayerGridPosition();
+    if (engine::Object* listener = EditorListener.Get()) listener->SetActive(true);
+    if (::Movement* mover = movement.Get()) mover->Stop();
+    EditorMode = true;
+    RaiseSwitched(&InputController::ActionEditor);
+}
+
+void PlayerController::DeActivateEditorMode() {
+    EditorMode = false;
+    if (engine::Object* listener = EditorListener.Get()) listener->SetActive(false);
+    RaiseSwitched(&InputController::ActionNormal);
+}
+
+void PlayerController::ChangeEditorPosition() {
+    const bool toFloor = EditorModeWall;
+    if (engine::Object* floor = gameGrid.Get()) floor->SetActive(toFloor);
+    if (engine::Object* wall = gameGridWall.Get()) wall->SetActive(!toFloor);
+    currentGrid = toFloor ? gameGrid : gameGridWall;
+    if (engine::Object* listener = EditorListener.Get())
+        listener->transform.SetLocalPosition(toFloor ? engine::Vector3(1.0f, 0.0f, 0.0f)
+                                                     : engine::Vector3(0.0f, 2.0f, 0.0f));
+    EditorModeWall = !EditorModeWall;
+    DeActivateEditorMode();
+    ActivateEditorMode();
+}
+
+void PlayerController::ControlsChanged(std::string_view scheme) {
+    if (scheme == "Gamepad") {
+        if (InputController* hub = Hub()) hub->ControllerDetected();
+        OnGamepadActive.Invoke();
+        return;
+    }
+    if (scheme == "Keyboard&Mouse" || scheme.empty()) {
+        UIFocus::ClearSelection();
+        SwitchCurActionMap("Player");
+        UIFocus::ResetInputModule();
+    }
+}
+
+void PlayerController::UseTool(Enums::TypeOfTool type, const ItemData& item) {
+    switch (type) {
+    case Enums::TypeOfTool::Axe:
+        if (::CutingTreesSkill* axe = cutingTreesSkill.Get(); axe && axe->Enabled()) {
+            axe->StartChopping(item);
+            engine::Log::Info("cutting", &GetObject());
+        }
+        break;
+    case Enums::TypeOfTool::Pickaxe:
+        if (::PickaxeSkill* pickaxe = pickaxeSkill.Get(); pickaxe && pickaxe->Enabled())
+            pickaxe->StartPicking(item);
+        break;
+    case Enums::TypeOfTool::wateringcan:
+        if (::WateringCanSkill* can = wateringcanSkill.Get()) {
+            if (can->Enabled() && inGardeningArea)
+                can->WaterNearFlower();
+            else
+                can->StartWateringWithoutGridSpace();
+        }
+        break;
+    case Enums::TypeOfTool::Shovel: {
+        engine::Log::Info(std::string("Use Shovel: ") + (inGardeningArea ? "True" : "False"), &GetObject());
+        ::ShovelSkill* shovel = shovelSkill.Get();
+        if (!shovel || !shovel->Enabled()) break;
+        if (EditorMode && inEditorArea)
+            shovel->StartDiggin();
+        else if (inTreasureArea)
+            shovel->PlaceHoleInGround(posTreasureArea);
+        else if (inGardeningArea)
+            shovel->DigHoleGardening();
+        break;
+    }
+    case Enums::TypeOfTool::Camera:
+        if (PhotoCameraSkill* photo = photoSkill.Get(); photo && photo->Enabled()) photo->OpenCameraOptions();
+        break;
+    case Enums::TypeOfTool::Fishingcane:
+        // The fishing rod comes with the fishing activity.
+        break;
+    }
+}
+
+void PlayerController::DisablePlayerInteraction() {
+    if (PlayerInteraction* interaction = playerInteraction.Get()) {
+        interaction->SetEnabled(false);
+        interaction->Stop();
+    }
+}
+
+void PlayerController::EnablePlayerInteraction() {
+    if (PlayerInteraction* interaction = playerInteraction.Get()) interaction->SetEnabled(true);
+}
+
+void PlayerController::StopInteracting() {
+    if (PlayerInteraction* interaction = playerInteraction.Get()) interaction->Stop();
+}
+
+void PlayerController::DisablePlayerMovement() {
+    if (::Movement* mover = movement.Get()) {
+        mover->SetEnabled(false);
+        mover->EnableMovement(false);
+        mover->Stop();
+    }
+    controlsStopped = true;
+}
+
+void PlayerController::EnablePlayerMovement() {
+    if (::Movement* mover = movement.Get()) {
+        mover->SetEnabled(true);
+        mover->EnableMovement(true);
+    }
+    controlsStopped = false;
+}
+
+void PlayerController::DisableAudioListener() {
+    if (engine::AudioListener* listener = AudioListenerZad.Get()) listener->SetEnabled(false);
+}
+
+void PlayerController::EnableAudioListener() {
+    if (engine::AudioListener* listener = AudioListenerZad.Get()) listener->SetEnabled(true);
+}
+
+namespace {
+
+// A skill switched off gives interaction back, but never to a hero that a key still holds: the
+// key's release brings it back.
+void GiveInteractionBack(PlayerController& hero) {
+    if (hero.allowOpenUI()) hero.EnablePlayerInteraction();
+}
+
+} // namespace
+
+void PlayerController::EnableTreeCutting() {
+    if (::CutingTreesSkill* axe = cutingTreesSkill.Get()) {
+        axe->SetEnabled(true);
+        axe->SetAxe();
+    }
+    isSkillActive = true;
+}
+
+void PlayerController::DisableTreeCutting() {
+    if (::CutingTreesSkill* axe = cutingTreesSkill.Get()) axe->SetEnabled(false);
+    isSkillActive = false;
+    GiveInteractionBack(*this);
+}
+
+void PlayerController::EnablePickaxe(int level) {
+    if (::PickaxeSkill* pickaxe = pickaxeSkill.Get()) {
+        pickaxe->SetEnabled(true);
+        pickaxe->SetPickaxe(level);
+    }
+    isSkillActive = true;
+}
+
+void PlayerController::DisablePickaxeSkill() {
+    if (::PickaxeSkill* pickaxe = pickaxeSkill.Get()) pickaxe->SetEnabled(false);
+    isSkillActive = false;
+    GiveInteractionBack(*this);
+}
+
+void PlayerController::EnableShovel() {
+    if (::ShovelSkill* shovel = shovelSkill.Get()) {
+        shovel->SetEnabled(true);
+        shovel->EnableSkill();
+    }
+    isSkillActive = true;
+}
+
+void PlayerController::DisableShovel() {
+    if (::ShovelSkill* shovel = shovelSkill.Get()) {
+        shovel->DisableSkill();
+        shovel->SetEnabled(false);
+    }
+    isSkillActive = false;
+}
+
+void PlayerController::EnableWaterind() {
+    if (::WateringCanSkill* can = wateringcanSkill.Get()) {
+        can->SetEnabled(true);
+        can->EnableSkill();
+    }
+    isSkillActive = true;
+}
+
+void PlayerController::DisableWatering() {
+    if (::WateringCanSkill* can = wateringcanSkill.Get()) {
+        can->DisableSkill();
+        can->SetEnabled(false);
+    }
+    isSkillActive = false;
+}
+
+void PlayerController::EnableInstruments() {
+    if (InstrumentSkill* instruments = istrumentSkill.Get()) instruments->SetEnabled(true);
+    isSkillActive = true;
+}
+
+void PlayerController::DisableInstruments() {
+    if (InstrumentSkill* instruments = istrumentSkill.Get()) {
+        instruments->DisableSkill();
+        instruments->SetEnabled(false);
+    }
+    isSkillActive = false;
+}
+
+void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.GetObject().CompareTag("RefLigth")) return;
+    engine::Object* holder = GetRuntime().FindWithTag("PuzzleController");
+    DarkPuzzleController* dark = holder ? holder->GetComponent<DarkPuzzleController>() : nullptr;
+    if (!dark) return;
+    dark->GrowkMask();
+    PlaySound("LV_00_TOWER_PUZZLE_FIREFLY");
+}
+
+void PlayerController::OnTriggerExit2D(engine::Collider2D& other) {
+    if (!other.GetObject().CompareTag("RefLigth")) return;
+    engine::Object* holder = GetRuntime().FindWithTag("PuzzleController");
+    if (DarkPuzzleController* dark = holder ? holder->GetComponent<DarkPuzzleController>() : nullptr)
+        dark->ShrinkMask();
+}
+
+void PlayerController::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (!collision.GetObject().CompareTag("Hole")) return;
+    resetPosition = engine::Ref<engine::Object>(GetRuntime().FindWithTag("RestarPosition"));
+    if (!resetPosition) return;
+    PlaySound("LV_05_TOWER_TELEPORT_PLATE_01");
+    MovePlayer();
+}
+
+void PlayerController::PlaySound(std::string_view id) const {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
+
+void PlayerController::Trigger(std::string_view name) {
+    if (engine::Animator* own = animator.Get()) own->SetTrigger(name);
+}

@@ -1,0 +1,64 @@
+#include "screens/PauseWindowController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/audio/MusicController.h"
+#include "foundation/core/GameController.h"
+#include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+#include "player/PlayerController.h"
+
+void PauseWindowController::ButtonPressed() {
+    const PlayerController* hero = PlayerController::Instance();
+    if (isItPaused || (hero && hero->isInteracting))
+        CloseWindowPause();
+    else
+        OpenWindowPause();
+}
+
+void PauseWindowController::OpenWindowPause() {
+    WindowLinks::Current().StopPlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    if (WindowManager* panel = window.Get(); panel && !panel->isItOpen) panel->OpenWindow();
+    isItPaused = true;
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void PauseWindowController::ClosePanel() {
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    isItPaused = false;
+}
+
+void PauseWindowController::CloseWindowPause() {
+    ClosePanel();
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    engine::Time::SetTimeScale(1.0f);
+    if (GameController* hub = GameController::Instance())
+        if (engine::Object* bagButton = hub->BackpackButon.Get()) bagButton->SetActive(true);
+    WindowLinks::Current().SwitchCurActionMap("Player");
+}
+
+void PauseWindowController::GoToMenu() {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX("UI_OK_01");
+    engine::Time::SetTimeScale(1.0f);
+    ClosePanel();
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    GameController* hub = GameController::Instance();
+    if (hub)
+        if (MusicController* music = hub->GetMusicController()) music->StopMusic();
+    WindowLinks::Current().SwitchCurActionMap("Player");
+    UIFocus::ResetInputModule();
+    if (hub) {
+        // The garden and gathering listeners belong to the game being left.
+        hub->growingPlantsSaveActions.clear();
+        hub->growingResourcesSaveActions.clear();
+    }
+    if (!GetRuntime().Scenes().LoadScene(resetSceneName, engine::LoadSceneMode::Single))
+        engine::Log::Error("PauseWindowController: the reset scene " + resetSceneName +
+                               " could not be loaded",
+                           &GetObject());
+}

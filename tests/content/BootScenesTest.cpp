@@ -1,0 +1,87 @@
+#include "content/ContentPack.h"
+#include "content/ScenesBoot.h"
+#include "content/ScenesPersistent.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/util/CompletedQuestsData.h"
+#include "player/PlayerController.h"
+#include "tests/support/TestWorld.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class BootScenesTest : public ::testing::Test {
+protected:
+    BootScenesTest() { content::RegisterContent(world.runtime); }
+    void SetUp() override { SaveData::current(nullptr); }
+    void TearDown() override { SaveData::current(nullptr); }
+
+    std::string ActiveSceneName() { return world.runtime.Scenes().ActiveScene()->Name(); }
+
+    // Steps until that scene is active, at most `seconds` of real time.
+    bool StepUntilActive(const char* scene, float seconds) {
+        for (float t = 0.0f; t < seconds; t += world.frameSeconds) {
+            if (ActiveSceneName() == scene) return true;
+            world.Step(world.frameSeconds);
+        }
+        return ActiveSceneName() == scene;
+    }
+
+    TestWorld world;
+};
+
+TEST_F(BootScenesTest, LaunchRunsTheResetSceneThenTheSplashThenTheTitle) {
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    world.StepSeconds(1.9f);
+    EXPECT_EQ(ActiveSceneName(), content::ResetScene) << "2 s of game time in the reset scene";
+    ASSERT_TRUE(StepUntilActive(content::SplashScene, 0.3f));
+    world.StepFrames(1);
+    GameController* hub = GameController::Instance();
+    PlayerController* hero = PlayerController::Instance();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hub->GetObject().IsPersistent());
+    EXPECT_TRUE(hero->GetObject().IsPersistent());
+    EXPECT_EQ(hero->GetObject().tag, "Player");
+    ASSERT_TRUE(hub->MainCanves);
+    EXPECT_FALSE(hub->MainCanves->ActiveSelf()) << "the splash hides the hub's main canvas";
+
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 3.0f));
+    EXPECT_EQ(GameController::Instance(), hub) << "the hub survives the change to the title";
+    EXPECT_EQ(PlayerController::Instance(), hero);
+    EXPECT_TRUE(world.log.Contains("Loading: 90%"));
+    EXPECT_FALSE(world.log.Contains("GameManager destroyed"));
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(BootScenesTest, ReturnToTheTitleRebuildsTheHubAndHeroOnABlankGame) {
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 6.0f));
+    engine::Ref<GameController> firstHub(GameController::Instance());
+    engine::Ref<PlayerController> firstHero(PlayerController::Instance());
+    ASSERT_TRUE(firstHub);
+    std::shared_ptr<CompletedQuestsData> quests =
+        world.runtime.GetResources().Load<CompletedQuestsData>(content::CompletedQuestsDataPath);
+    ASSERT_NE(quests, nullptr);
+    quests->AddCompletedQuest("played_quest");
+    SaveData::current().PlayerName = "Zad";
+
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    world.StepFrames(3);
+    EXPECT_FALSE(firstHub);
+    EXPECT_FALSE(firstHero);
+    EXPECT_TRUE(world.log.Contains("GameManager destroyed"));
+    EXPECT_TRUE(world.log.Contains("PlayerController destroyed"));
+    EXPECT_EQ(SaveData::current().PlayerName, "");
+    EXPECT_FALSE(quests->IsQuestCompleted("played_quest"));
+
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 6.0f));
+    ASSERT_NE(GameController::Instance(), nullptr);
+    EXPECT_NE(PlayerController::Instance(), nullptr);
+    EXPECT_EQ(world.runtime.FindObjectsOfType<GameController>(true).size(), 1u);
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+} // namespace
