@@ -1,7 +1,10 @@
 #include "content/ContentPack.h"
 #include "content/LocalizationContent.h"
 #include "content/ScenesBoot.h"
+#include "content/ScenesForest.h"
+#include "content/ScenesTitle.h"
 #include "content/SoundTable.h"
+#include "content/Videos.h"
 #include "engine/core/Runtime.h"
 
 namespace content {
@@ -10,6 +13,9 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterSoundTable(runtime);
     RegisterLocalization(runtime);
     RegisterBootScenes(runtime);
+    RegisterVideos(runtime.GetResources());
+    RegisterForestScene(runtime);
+    RegisterTitleScene(runtime);
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +49,22 @@ engine::ui::Text& AddCentredText(engine::Object& parent, const std::string& name
     shown.alignment = engine::ui::TextAlignment::Center;
     shown.raycastTarget = false;
     return shown;
+}
+
+engine::ui::Button& AddButton(engine::Object& parent, const std::string& name, const std::string& label,
+                              float centreX, float centreY, float width, float height) {
+    engine::Object& object = parent.CreateChild(name);
+    engine::ui::RectTransform& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = {centreX, centreY};
+    rect.anchorMax = {centreX, centreY};
+    rect.sizeDelta = {width, height};
+    engine::ui::Image& face = object.AddComponent<engine::ui::Image>();
+    face.color = engine::Color{0.95f, 0.9f, 0.75f, 1.0f};
+    engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
+    button.targetGraphic = engine::Ref<engine::ui::Graphic>(&face);
+    engine::ui::Text& text = AddCentredText(object, name + "Label", label, height * 0.45f, 0.5f);
+    text.color = engine::Color{0.15f, 0.12f, 0.1f, 1.0f};
+    return button;
 }
 
 engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background) {

@@ -7,8 +7,9 @@ class Object;
 class Scene;
 } // namespace engine
 namespace engine::ui {
+class Button;
 class Text;
-}
+} // namespace engine::ui
 
 namespace content {
 
@@ -19,6 +20,9 @@ engine::Object& AddFullScreenPanel(engine::Object& parent, const std::string& na
 engine::Object& AddFullScreenImage(engine::Object& parent, const std::string& name, engine::Color color);
 engine::ui::Text& AddCentredText(engine::Object& parent, const std::string& name, const std::string& text,
                                  float fontSize, float centreY);
+// A labelled button centred at (centreX, centreY) in parent fractions, size in pixels.
+engine::ui::Button& AddButton(engine::Object& parent, const std::string& name, const std::string& label,
+                              float centreX, float centreY, float width, float height);
 // An orthographic main camera that clears the screen with that colour.
 engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background);
 

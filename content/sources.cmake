@@ -3,8 +3,14 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundTable.cpp
+)
+# The first gameplay scene and the video table.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesForest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Videos.cpp
 )
 # The English language file is embedded in the game at configure time.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/text/English.txt ZAD_ENGLISH_TEXT)

@@ -6,9 +6,55 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
+#include "items/InventoryItem.h"
+#include "items/ItemData.h"
+#include "items/ItemsInventory.h"
 #include "player/PlayerController.h"
 #include "screens/JornalWindowController.h"
 #include "screens/MapWindowController.h"
+#include <algorithm>
+
+void InventoryWindowController::OnCreate() {
+    HookHero();
+}
+
+void InventoryWindowController::OnActivate() {
+    HookHero();
+}
+
+void InventoryWindowController::OnStart() {
+    // The hero may be built after the bag in the same frame.
+    HookHero();
+}
+
+void InventoryWindowController::HookHero() {
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero || hookedHero.Get() == hero) return;
+    hookedHero = engine::Ref<PlayerController>(hero);
+    useItemRequest = hero->OnUseItemRequested.Subscribe([this] { UseItem(); });
+}
+
+void InventoryWindowController::UseItem() {
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero || hero->controlsStopped) return;
+    GameController* hub = GameController::Instance();
+    if (hub && hub->showingItem) return;
+    const std::shared_ptr<InventoryItem> entry = hero->currentSelectedItem;
+    const ItemData* item = entry ? entry->Item() : nullptr;
+    if (!item) return;
+    // A selection that has left the bag (used up, dropped) is stale; key items never take a slot.
+    if (const ItemsInventory* bag = hero->inventory.get(); bag && !ItemsInventory::IsKeyItem(item->id)) {
+        const auto& held = bag->Items();
+        if (std::find(held.begin(), held.end(), entry) == held.end()) return;
+    }
+    const bool special = item->tool.isItTool || item->id == ItemsInventory::mirrorId;
+    if (special && !hero->CanOpenSpecialObjects) {
+        hero->ShowCantOpenSpecialObject();
+        return;
+    }
+    if (hub) hub->eventOnUseItem.Invoke();
+    if (item->tool.isItTool) hero->UseTool(item->tool.toolType, *item);
+}
 
 void InventoryWindowController::OpenWindow() {
     if (!GetObject().ActiveInHierarchy() || isItOpen) return;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include <string_view>
 
+class PlayerController;
 class TweenUtilities;
 class WindowManager;
 
@@ -27,17 +28,27 @@ public:
     void CloseWindowToMap();
     void ActivateAdmirationSignBag();
     void DeactivateAdmirationSignBag();
+    // Uses the hero's selected bag entry; the hero's use-item input calls it.
+    void UseItem();
 
 protected:
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnStart() override;
     void OnDeactivate() override;
 
 private:
     void Unhook();
     void OpenMapFromBag();
     void OpenJournalFromBag();
+    // Listens to the hero's use-item requests for the whole life of the bag, hidden or not: scenes
+    // that hide the bag button still let the hero use what he carries.
+    void HookHero();
 
     engine::Subscription closeInput;
     engine::Subscription mapRequest;
     engine::Subscription journalRequest;
+    engine::Subscription useItemRequest;
+    engine::Ref<PlayerController> hookedHero;
     bool admirationSignLit = false;
 };

@@ -10,6 +10,7 @@
 #include "player/IInteractable.h"
 #include "player/InputController.h"
 #include "player/Movement.h"
+#include "player/PickaxeSkill.h"
 #include "player/PlayerController.h"
 #include <vector>
 
@@ -68,9 +69,17 @@ void PlayerInteraction::Interact() {
         trigger = Shake;
     }
     if (engine::Animator* own = animator.Get()) own->SetTrigger(trigger);
+    // At a rock the pickaxe answers the press. Only a rock zone arms the skill (enabled with a level).
+    if (hero)
+        if (const ::PickaxeSkill* pickaxe = hero->PickaxeSkill();
+            pickaxe && pickaxe->Enabled() && pickaxe->pickaxeLevel > 0)
+            return;
     interacting = true;
     if (hero)
-        if (Movement* mover = hero->Movement()) mover->movementEnabled = false;
+        if (Movement* mover = hero->Movement()) {
+            tookMovement = mover->movementEnabled;
+            mover->movementEnabled = false;
+        }
     InteractionPerformed.Invoke();
 }
 
@@ -97,8 +106,20 @@ void PlayerInteraction::StartInteraction() {
     }
 }
 
+void PlayerInteraction::Stop() {
+    const bool wasInteracting = interacting;
+    interacting = false;
+    if (!wasInteracting || !tookMovement) return;
+    tookMovement = false;
+    // An action animation without its end event would otherwise leave the hero rooted for good.
+    PlayerController* hero = Hero();
+    if (hero && !hero->controlsStopped)
+        if (Movement* mover = hero->Movement()) mover->movementEnabled = true;
+}
+
 void PlayerInteraction::FinishInteraction() {
     interacting = false;
+    tookMovement = false;
     if (engine::Animator* own = animator.Get()) own->SetBool(FacingUp, false);
     if (PlayerController* hero = Hero())
         if (Movement* mover = hero->Movement()) mover->movementEnabled = true;

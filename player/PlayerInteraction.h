@@ -34,7 +34,9 @@ public:
     void Interact();
     void StartInteraction();
     void FinishInteraction();
-    void Stop() { interacting = false; }
+    // Clears the interacting state; the hero gets back the steps the interaction took from him
+    // unless something else holds him.
+    void Stop();
     engine::Object& GetObject() const override { return Component::GetObject(); }
     void InputReady();
 
@@ -47,6 +49,7 @@ private:
     PlayerController* Hero() const;
 
     int interactionStateHash = 0;
+    bool tookMovement = false;          // this interaction cleared the mover's movementEnabled
     engine::Subscription inputListener; // the registry's call once the input hub registers
     engine::Subscription performed;     // ActionPerformed of the input hub
 };

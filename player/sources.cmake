@@ -2,6 +2,7 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InputController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InteractionSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MobileControlsManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Movement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerHint.cpp

@@ -18,6 +18,8 @@ class Object;
 class Scene;
 class Sprite;
 class VideoPlayer;
+class Animator;
+class AudioSource;
 enum class LoadSceneMode;
 } // namespace engine
 
@@ -26,6 +28,7 @@ class AudioManagerController;
 class BankController;
 class ChestConfirmationController;
 class ChestInventoryController;
+class CinematicsData;
 class CoronyaEventController;
 class CraftWindowController;
 class DarkLevelController;
@@ -63,6 +66,7 @@ class NPCInfoDictionary;
 class TextTranslate;
 namespace engine::ui {
 class Image;
+class RawImage;
 class Text;
 } // namespace engine::ui
 // <<< dialogue box
@@ -263,6 +267,21 @@ public:
     void HighlightJournalElementNewSong() {}
     void ShowFishingControls() {}
     void HideFishingControls() {}
+    // touch layouts >>>
+    // Forwarded to the touch controls' single instance; nothing happens without one.
+    void ShowFishingMobileButton();
+    void HideFishingMobileButton();
+    void ShowExitGlassUI();
+    void ShowEscHint();
+    void HideExitGlassUI();
+    void HideEscHint();
+    void ShowCameraOptionsUI();
+    void ShowBigScreenPuzzleInteractionOptions();
+    void ShowBigScreenPuzzleInteractionOptionsWithoutClose();
+    void HideCameraOptionsUI();
+    void HideBigScreenPuzzleInteractionOptions();
+    void HideBigScreenPuzzleInteractionOptionsWithoutClose();
+    // <<< touch layouts
     void SetUpgradeBag1ToDefault();
     void OpenTutorial();
     void OpenMapWindow();
@@ -309,6 +328,78 @@ public:
     void HideMirrorNotification();
     bool IsMirrorBubbleShown() const { return mirrorBubbleShown; }
     std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const;
+
+    // videos, badges and map sequences >>>
+    std::shared_ptr<CinematicsData> scriptableCinematics;
+    engine::Ref<engine::ui::RawImage> rawImageVideoPlayer;
+    engine::Ref<engine::AudioSource> cinematicsAudioSource;
+    engine::Ref<engine::Object> blackBackgroundForVideo;
+    engine::Ref<engine::Object> rawImageVideo;
+    engine::Ref<engine::Object> rawImageVideoWeatherEff;
+    engine::Ref<engine::Object> daySky;
+    engine::Ref<engine::Object> nightSky;
+    engine::RoutineSlot VideoRoutine;
+    engine::RoutineSlot StopVideoRoutine;
+    engine::Ref<engine::Animator> badgeAnim;
+    engine::Ref<engine::ui::Image> imageChapter;
+    engine::Ref<TextTranslate> textChapterName;
+    engine::Ref<TweenUtilities> tweenMapIcon;
+    engine::Ref<engine::Object> tweenTowerIndicatorMap;
+
+    // A missing id logs a warning and raises eventWhenVideoStops at once, so no caller waits for ever.
+    void PlayVideo(const std::string& IDVideoToPlay, bool isWeatherVideo, float delay);
+    void SkipVideo();
+    void SkipVideoWeather();
+    void PreviewChapterBadge();
+    void PreviewChapter1Badge();
+    void PreviewChapter2Badge();
+    void PreviewChapter3Badge();
+    void PreviewChapter4Badge();
+    void PreviewChapter5Badge();
+    void PreviewChapterEpilogueBadge();
+    // Subscribes the epilogue badge to the next scene load; it runs once.
+    void PreviewChapterEpilogueBadgeAfterNextScene();
+    void WaitForCH4R();
+    void UnlockBeachZone();
+    void UnlockDesertZone();
+    void UnlockMountainsZone();
+    void UnlockSwampZone();
+    void UnlockJungleZone();
+    void StartMapTutorial();
+    void OpenMapForMarkers(int markerIndex);
+    void OpenMapHighlightQuest();
+    void GoToForestBuildBridge();
+    void CheckIfStartQuestActive();
+    bool IsBadgeRunning() const { return badgeRoutine.IsRunning(); }
+
+private:
+    engine::Routine PlayVideoSequence(float delay);
+    engine::Routine StopVideoSequence();
+    engine::Routine WeatherVideoSequence(float delay);
+    engine::Routine StopWeatherVideoSequence();
+    void FinishVideo(bool weather);
+    void StartBadge(int badgeIndex);
+    engine::Routine ChapterBadge(int badgeIndex);
+    engine::Routine ChapterFourWhenMoving();
+    // Zones in the order beach, desert, mountains, swamp, jungle.
+    void StartZoneUnlock(int zone);
+    engine::Routine ZoneUnlock(int zone);
+    engine::Routine MapTutorial();
+    engine::Routine MapForMarkers(int markerIndex);
+    engine::Routine MapHighlightQuest();
+    engine::Routine ForestBuildBridge();
+
+    engine::Subscription skipVideoToken;
+    engine::Subscription skipWeatherToken;
+    engine::Subscription chapter4MoveToken;
+    engine::Subscription epilogueSceneToken;
+    engine::RoutineSlot badgeRoutine;
+    engine::RoutineSlot mapRoutine;
+    engine::RoutineSlot forestRoutine;
+    engine::RoutineSlot chapter4Routine;
+
+public:
+    // <<< videos, badges and map sequences
 
     // dialogue box >>>
     // One box for every spoken line: the caller opens a line, shows the arrow, waits on

@@ -10,6 +10,7 @@
 #include "foundation/ui/WindowManager.h"
 #include "items/InventoryWindowController.h"
 #include "items/ItemsInventory.h"
+#include "player/MobileControlsManager.h"
 #include "player/PlayerController.h"
 #include "screens/JornalWindowController.h"
 #include "screens/MapWindowController.h"
@@ -93,6 +94,60 @@ void GameController::TurnFogOff() {
 
 void GameController::HighlightJournalElementNewFish() {
     engine::Log::Info("HighlightFish", &GetObject());
+}
+
+namespace {
+void TouchLayout(void (MobileControlsManager::*layoutSwitch)()) {
+    if (MobileControlsManager* touch = MobileControlsManager::Instance()) (touch->*layoutSwitch)();
+}
+} // namespace
+
+void GameController::ShowFishingMobileButton() {
+    TouchLayout(&MobileControlsManager::SwitchToFishingControls);
+}
+
+void GameController::HideFishingMobileButton() {
+    TouchLayout(&MobileControlsManager::HideFishingControls);
+}
+
+void GameController::ShowExitGlassUI() {
+    TouchLayout(&MobileControlsManager::ShowExitOnlyControls);
+}
+
+void GameController::ShowEscHint() {
+    TouchLayout(&MobileControlsManager::ShowExitOnlyControls);
+}
+
+void GameController::HideExitGlassUI() {
+    TouchLayout(&MobileControlsManager::HideExitOnlyControls);
+}
+
+void GameController::HideEscHint() {
+    TouchLayout(&MobileControlsManager::HideExitOnlyControls);
+}
+
+void GameController::ShowCameraOptionsUI() {
+    TouchLayout(&MobileControlsManager::SwitchToFixedControls);
+}
+
+void GameController::ShowBigScreenPuzzleInteractionOptions() {
+    TouchLayout(&MobileControlsManager::SwitchToFixedControls);
+}
+
+void GameController::ShowBigScreenPuzzleInteractionOptionsWithoutClose() {
+    TouchLayout(&MobileControlsManager::SwitchToFixedControls);
+}
+
+void GameController::HideCameraOptionsUI() {
+    TouchLayout(&MobileControlsManager::SwitchToFullControls);
+}
+
+void GameController::HideBigScreenPuzzleInteractionOptions() {
+    TouchLayout(&MobileControlsManager::SwitchToFullControls);
+}
+
+void GameController::HideBigScreenPuzzleInteractionOptionsWithoutClose() {
+    TouchLayout(&MobileControlsManager::SwitchToFullControls);
 }
 
 void GameController::SetUpgradeBag1ToDefault() {

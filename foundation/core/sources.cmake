@@ -18,3 +18,12 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IniScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashController.cpp
 )
+# The hub's videos, chapter badges and map sequences.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerVideo.cpp
+)
+# The title and its save slots.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CinematicController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadButtonMenu.cpp
+)

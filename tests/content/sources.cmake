@@ -4,3 +4,6 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BootScenesTest.cpp
 )
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ForestSceneTest.cpp
+)

@@ -1,5 +1,6 @@
 # Tests of this folder.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerUseItemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemsInventoryTest.cpp
 )

@@ -6,6 +6,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerStartTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerWorldTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerHudTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerTouchLayoutTest.cpp
 )
 # The hub's dialogue box.
 target_sources(game_tests PRIVATE
@@ -16,4 +17,13 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CheckAnyInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashControllerTest.cpp
+)
+# The hub's videos, chapter badges and map sequences.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerVideoTest.cpp
+)
+# The title and its save slots.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CinematicControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadButtonMenuTest.cpp
 )

@@ -1,0 +1,161 @@
+#include "content/ScenesForest.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesUi.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/Room.h"
+#include "foundation/core/RoomData.h"
+#include "player/InteractionSource.h"
+#include "player/PlayerController.h"
+#include "world/SavePoint.h"
+#include "world/SavePointTutorial.h"
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr const char* SignHeroKey = "forestsign";
+constexpr float HeroStartX = -1.62f;
+constexpr float HeroStartY = -28.86f;
+
+void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
+    engine::Object& wall = scene.CreateObject(name);
+    wall.transform.SetPosition(centre);
+    engine::Rigidbody2D& body = wall.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Static);
+    wall.AddComponent<engine::BoxCollider2D>().size = size;
+}
+
+// An interactable spot the hero's interaction circle finds.
+InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size) {
+    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    return object.AddComponent<InteractionSource>();
+}
+
+// A press opens the sign's line and holds the hero; the next press closes it and frees him. The
+// sign keeps its own state, as the hub's box may be missing or closed by someone else.
+void ToggleSignLine(bool& shown) {
+    GameController* hub = GameController::Instance();
+    PlayerController* hero = PlayerController::Instance();
+    if (shown) {
+        shown = false;
+        if (hub) hub->CloseNPCDialog();
+        if (hero) hero->ResumePlayerActions(SignHeroKey);
+        return;
+    }
+    if (!hub) return;
+    shown = true;
+    hub->OpenNPCDialog(nullptr, "", ForestSignKey);
+    if (hero) hero->StopPlayerActions(SignHeroKey);
+}
+
+void AddSign(engine::Scene& scene) {
+    engine::Object& sign = scene.CreateObject("Sign");
+    sign.transform.SetPosition({1.5f, -27.0f, 0.0f});
+    InteractionSource& source = AddInteractable(sign, {1.0f, 1.0f});
+    auto shown = std::make_shared<bool>(false);
+    source.InteractionReceived.AddListener([shown] { ToggleSignLine(*shown); });
+}
+
+void AddSavePoint(engine::Scene& scene) {
+    engine::Object& statue = scene.CreateObject("SavePoint");
+    statue.transform.SetPosition({4.0f, -24.0f, 0.0f});
+    auto lights = std::make_shared<engine::AnimatorController>();
+    lights->name = "SavePoint";
+    lights->AddParameter("IsActive", engine::AnimatorParameterType::Bool);
+    lights->AddParameter("Activate", engine::AnimatorParameterType::Trigger);
+    engine::Animator& animator = statue.AddComponent<engine::Animator>();
+    animator.controller = lights;
+    engine::Object& particles = statue.CreateChild("ActivationParticles");
+    engine::ParticleSystem& effect = particles.AddComponent<engine::ParticleSystem>();
+    engine::Object& camera = statue.CreateChild("SavePointCamera");
+    camera.AddComponent<engine::VirtualCamera>();
+    camera.SetActive(false);
+
+    SavePoint& point = statue.AddComponent<SavePoint>();
+    point.index = 0;
+    point.spawnPosition = {0.0f, -1.2f, 0.0f};
+    point.animator = &animator;
+    point.activationParticles = &effect;
+    point.cameraObject = &camera;
+
+    engine::Object& lesson = statue.CreateChild("SavePointTutorial");
+    engine::Object& lessonCamera = lesson.CreateChild("TutorialCamera");
+    lessonCamera.AddComponent<engine::VirtualCamera>();
+    lessonCamera.SetActive(false);
+    SavePointTutorial& tutorial = lesson.AddComponent<SavePointTutorial>();
+    tutorial.cameraObject = &lessonCamera;
+
+    // The first use explains the stone, then saves; later uses save at once.
+    const engine::Ref<SavePoint> pointRef(&point);
+    const engine::Ref<SavePointTutorial> tutorialRef(&tutorial);
+    tutorial.TutorialFinished.AddListener([pointRef] {
+        if (pointRef) pointRef->Activate();
+    });
+    InteractionSource& source = AddInteractable(statue, {1.5f, 1.5f});
+    source.InteractionReceived.AddListener([pointRef, tutorialRef] {
+        if (tutorialRef && tutorialRef->GetObject().ActiveInHierarchy()) {
+            tutorialRef->StartTutorial();
+            return;
+        }
+        if (pointRef) pointRef->Activate();
+    });
+}
+
+void BuildForestScene(engine::Scene& scene) {
+    engine::Object& cameraObject = AddMainCamera(scene, engine::Color(0.16f, 0.32f, 0.18f, 1.0f));
+    cameraObject.AddComponent<engine::CameraBrain>();
+
+    engine::Object& rig = scene.CreateObject("PrincipalVCam");
+    rig.tag = "PrincipalVCam";
+    engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
+    if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
+
+    engine::Object& roomObject = scene.CreateObject("Room");
+    roomObject.SetActive(false);
+    Room& room = roomObject.AddComponent<Room>();
+    room.roomData = engine::Resources::Load<RoomData>(ForestRoomDataPath);
+    room.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    room.roomCamera = &follow;
+    room.usePlayerAsTarget = true;
+    roomObject.SetActive(true);
+
+    // The clearing around the hero's start point.
+    AddWall(scene, "WallNorth", {HeroStartX, -16.0f, 0.0f}, {30.0f, 1.0f});
+    AddWall(scene, "WallSouth", {HeroStartX, -34.0f, 0.0f}, {30.0f, 1.0f});
+    AddWall(scene, "WallWest", {HeroStartX - 14.0f, -25.0f, 0.0f}, {1.0f, 18.0f});
+    AddWall(scene, "WallEast", {HeroStartX + 14.0f, -25.0f, 0.0f}, {1.0f, 18.0f});
+
+    AddSign(scene);
+    AddSavePoint(scene);
+}
+
+} // namespace
+
+void RegisterForestScene(engine::Runtime& runtime) {
+    engine::ResourceStore& store = runtime.GetResources();
+    if (!store.Contains(ForestRoomDataPath)) {
+        auto roomData = std::make_shared<RoomData>();
+        roomData->name = ForestScene;
+        roomData->sceneName = ForestScene;
+        store.Add(ForestRoomDataPath, roomData);
+    }
+    runtime.Scenes().RegisterScene(ForestScene, BuildForestScene);
+}
+
+} // namespace content

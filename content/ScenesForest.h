@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+inline constexpr const char* ForestScene = "000_Forest";
+inline constexpr const char* ForestRoomDataPath = "Rooms/000_Forest";
+// The sign's line; the English file holds it.
+inline constexpr const char* ForestSignKey = "Forest_Sign_01";
+
+// Registers the first gameplay scene: the forest clearing with its sign and its save point.
+void RegisterForestScene(engine::Runtime& runtime);
+
+} // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+inline constexpr const char* DefaultSavedataPath = "Data/DefaultSavedata";
+inline constexpr const char* TowerDataPath = "Data/TowerData";
+inline constexpr int TitleSlotCount = 3;
+
+// Registers the title scene (intro cards, menu, save slots, name and erase windows) over any
+// earlier builder of that name, with the new-game template and tower floors it needs when the pack
+// holds none yet.
+void RegisterTitleScene(engine::Runtime& runtime);
+
+} // namespace content
