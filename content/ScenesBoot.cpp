@@ -19,8 +19,6 @@ namespace content {
 
 namespace {
 constexpr engine::Color NightBlue{0.05f, 0.07f, 0.16f, 1.0f};
-constexpr engine::Color TitleSky{0.16f, 0.32f, 0.45f, 1.0f};
-constexpr engine::Color TitleGround{0.22f, 0.45f, 0.27f, 1.0f};
 
 void BuildResetScene(engine::Scene& scene) {
     AddMainCamera(scene, engine::Color::Black());
@@ -52,15 +50,6 @@ void BuildSplashScene(engine::Scene& scene) {
         engine::Ref<TweenUtilities>(&pressAnyKey.GetObject().AddComponent<TweenUtilities>());
 }
 
-// The title's place holder: its background and the game's name, until the menu itself is built.
-void BuildTitleScene(engine::Scene& scene) {
-    AddMainCamera(scene, TitleSky);
-    engine::Object& canvas = AddScreenCanvas(scene, "MenuCanvas", 0);
-    AddFullScreenImage(canvas, "BackgroundDay", TitleSky);
-    AddFullScreenImage(canvas, "Ground", TitleGround).GetComponent<engine::ui::RectTransform>()->anchorMax = {
-        1.0f, 0.35f};
-    AddCentredText(canvas, "Title", "Zad", 180.0f, 0.65f);
-}
 } // namespace
 
 void RegisterBootScenes(engine::Runtime& runtime) {
@@ -68,7 +57,6 @@ void RegisterBootScenes(engine::Runtime& runtime) {
     engine::SceneManager& scenes = runtime.Scenes();
     scenes.RegisterScene(ResetScene, BuildResetScene);
     scenes.RegisterScene(SplashScene, BuildSplashScene);
-    scenes.RegisterScene(TitleScene, BuildTitleScene);
 }
 
 } // namespace content

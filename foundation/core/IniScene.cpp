@@ -9,6 +9,7 @@
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/ViewLoadingScreen.h"
 #include "foundation/util/CompletedQuestsData.h"
+#include "npc/NPCFollower.h"
 #include "player/PlayerController.h"
 
 void IniScene::OnStart() {
@@ -33,6 +34,10 @@ void IniScene::TearDown() {
     if (PlayerController* hero = PlayerController::Instance()) {
         engine::Destroy(hero->GetObject());
         engine::Log::Info("PlayerController destroyed", &GetObject());
+    }
+    if (NPCFollower* companion = NPCFollower::Instance()) {
+        engine::Destroy(companion->GetObject());
+        engine::Log::Info("NPCFollow destroyed", &GetObject());
     }
     SaveData::current(nullptr);
     engine::Log::Info("SaveData.current null", &GetObject());

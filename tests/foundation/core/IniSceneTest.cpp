@@ -7,6 +7,7 @@
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/ViewLoadingScreen.h"
 #include "foundation/util/CompletedQuestsData.h"
+#include "npc/NPCFollower.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -70,8 +71,10 @@ TEST_F(IniSceneTest, ReturnFromAGameTearsDownEverythingThatOutlivesScenes) {
     GameController& hub = hubObject.AddComponent<GameController>();
     engine::Object& heroObject = world.CreateObject("Hero");
     PlayerController& hero = heroObject.AddComponent<PlayerController>();
+    NPCFollower& companion = world.CreateObject("Companion").AddComponent<NPCFollower>();
     engine::Ref<GameController> hubRef(&hub);
     engine::Ref<PlayerController> heroRef(&hero);
+    engine::Ref<NPCFollower> companionRef(&companion);
     gameData->SetPlayer(heroRef);
     SaveData::current().PlayerName = "Previous";
     SaveData::current().currentChapter = 4;
@@ -87,6 +90,8 @@ TEST_F(IniSceneTest, ReturnFromAGameTearsDownEverythingThatOutlivesScenes) {
 
     EXPECT_FALSE(hubRef) << "the persistent hub is destroyed";
     EXPECT_FALSE(heroRef) << "the persistent hero is destroyed";
+    EXPECT_FALSE(companionRef) << "the persistent companion is destroyed";
+    EXPECT_TRUE(world.log.Contains("NPCFollow destroyed"));
     EXPECT_TRUE(world.log.Contains("GameManager destroyed"));
     EXPECT_TRUE(world.log.Contains("PlayerController destroyed"));
     EXPECT_TRUE(world.log.Contains("SerializationManager.OnUpdateSaveFile null"));
