@@ -78,9 +78,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (ref) endCameraRendering.Invoke(camera);
 }
 
-void RenderSystem::Draw(Camera& camera, RenderTexture& target) {
-    target.Create();
-    target.Fill(camera.backgroundColor);
+std::vector<SpriteRenderer*> RenderSystem::DrawOrder(const Camera& camera) {
     struct Item {
         SpriteRenderer* renderer;
         int layer, order;
@@ -99,22 +97,32 @@ void RenderSystem::Draw(Camera& camera, RenderTexture& target) {
         items.push_back({r, layer, order, r->GetTransform().Position().z, i});
     }
     // Back to front: layer, order, then farther (larger z) first, then creation order.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.index < b.index;
+    std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.order != y.order) return x.order < y.order;
+        if (x.z != y.z) return x.z > y.z;
+        return x.index < y.index;
     });
+    std::vector<SpriteRenderer*> out;
+    out.reserve(items.size());
+    for (const Item& item : items)
+        out.push_back(item.renderer);
+    return out;
+}
+
+void RenderSystem::Draw(Camera& camera, RenderTexture& target) {
+    target.Create();
+    target.Fill(camera.backgroundColor);
     const int w = target.Width(), h = target.Height();
-    for (const Item& item : items) {
-        Bounds b = item.renderer->WorldBounds();
+    for (SpriteRenderer* renderer : DrawOrder(camera)) {
+        Bounds b = renderer->WorldBounds();
         Vector3 lo = camera.WorldToScreenPoint(b.Min());
         Vector3 hi = camera.WorldToScreenPoint(b.Max());
         int x0 = std::max(0, static_cast<int>(std::floor(std::min(lo.x, hi.x))));
         int y0 = std::max(0, static_cast<int>(std::floor(std::min(lo.y, hi.y))));
         int x1 = std::min(w, static_cast<int>(std::ceil(std::max(lo.x, hi.x))));
         int y1 = std::min(h, static_cast<int>(std::ceil(std::max(lo.y, hi.y))));
-        Color c = item.renderer->color;
+        Color c = renderer->color;
         float a = Mathf::Clamp01(c.a);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {

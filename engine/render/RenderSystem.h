@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class ParticleSystem;
 class RenderTexture;
+class SpriteRenderer;
 class Texture;
 
 // The headless render backend. It keeps the particle simulations going and, per camera frame,
@@ -32,6 +33,8 @@ public:
 
     // Clears the texture to the camera's background and fills each visible sprite's screen box with
     // its colour, back to front, alpha blended.
+    // Visible sprite renderers the camera sees, back to front.
+    std::vector<SpriteRenderer*> DrawOrder(const Camera& camera);
     void Draw(Camera& camera, RenderTexture& target);
     // Copies the source into the destination, scaled to fit (nearest pixel).
     static void Blit(const Texture& source, RenderTexture& destination);

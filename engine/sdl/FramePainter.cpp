@@ -114,33 +114,9 @@ void FramePainter::PaintWorld(FrameImage& frame) {
     frame.Clear(background);
 
     RenderSystem& render = runtime.GetSystem<RenderSystem>();
-    struct Item {
-        SpriteRenderer* renderer;
-        int layer, order;
-        float z;
-        size_t index;
-    };
-    std::vector<Item> items;
-    std::vector<SpriteRenderer*> all = runtime.FindObjectsOfType<SpriteRenderer>();
-    for (size_t i = 0; i < all.size(); ++i) {
-        SpriteRenderer* r = all[i];
-        if (!r->IsVisible() || !r->sprite) continue;
-        if (!(camera->cullingMask & (1u << (static_cast<unsigned>(r->GetObject().layer) & 31u)))) continue;
-        const SortingGroup* group = r->ActiveSortingGroup();
-        int layer = render.SortingLayerValue(group ? group->sortingLayerName : r->sortingLayerName);
-        int order = group ? group->sortingOrder : r->sortingOrder;
-        items.push_back({r, layer, order, r->GetTransform().Position().z, i});
-    }
-    // Back to front, as the headless renderer sorts: layer, order, farther first, creation order.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.index < b.index;
-    });
     const int h = frame.Height();
-    for (const Item& item : items) {
-        SpriteRenderer& r = *item.renderer;
+    for (SpriteRenderer* drawn : render.DrawOrder(*camera)) {
+        SpriteRenderer& r = *drawn;
         Bounds b = r.WorldBounds();
         Vector3 lo = camera->WorldToScreenPoint(b.Min());
         Vector3 hi = camera->WorldToScreenPoint(b.Max());
