@@ -135,6 +135,21 @@ void InputAction::Raise(InputActionPhase reported, const std::string& control, d
     }
 }
 
+void InputAction::StartAndPerform(const std::string& control, double time) {
+    phase = InputActionPhase::Started;
+    Raise(InputActionPhase::Started, control, time);
+    if (!Enabled()) return;
+    phase = InputActionPhase::Performed;
+    Raise(InputActionPhase::Performed, control, time);
+}
+
+void InputAction::Cancel(const std::string& control, double time) {
+    phase = InputActionPhase::Canceled;
+    Raise(InputActionPhase::Canceled, control, time);
+    if (!Enabled()) return;
+    phase = InputActionPhase::Waiting;
+}
+
 void InputAction::Evaluate(const std::vector<InputDevice*>& devices, std::string_view scheme, long long frame,
                            double time) {
     if (!Enabled()) return;
@@ -166,18 +181,10 @@ void InputAction::Evaluate(const std::vector<InputDevice*>& devices, std::string
         }
         if (down && !wasDown) {
             pressedFrame = frame;
-            phase = InputActionPhase::Started;
-            Raise(InputActionPhase::Started, best.control, time);
-            if (!Enabled()) return;
-            phase = InputActionPhase::Performed;
-            Raise(InputActionPhase::Performed, best.control, time);
-            if (!Enabled()) return;
+            StartAndPerform(best.control, time);
         } else if (!down && wasDown) {
             releasedFrame = frame;
-            phase = InputActionPhase::Canceled;
-            Raise(InputActionPhase::Canceled, best.control, time);
-            if (!Enabled()) return;
-            phase = InputActionPhase::Waiting;
+            Cancel(best.control, time);
         }
         return;
     }
@@ -188,22 +195,14 @@ void InputAction::Evaluate(const std::vector<InputDevice*>& devices, std::string
         bool wasActive = !initial && oldActuation > 0.0f;
         if (active && !wasActive) {
             if (actuation >= kPressPoint) pressedFrame = frame;
-            phase = InputActionPhase::Started;
-            Raise(InputActionPhase::Started, best.control, time);
-            if (!Enabled()) return;
-            phase = InputActionPhase::Performed;
-            Raise(InputActionPhase::Performed, best.control, time);
-            if (!Enabled()) return;
+            StartAndPerform(best.control, time);
         } else if (active && !(value == oldValue)) {
             if (actuation >= kPressPoint && oldActuation < kPressPoint) pressedFrame = frame;
             Raise(InputActionPhase::Performed, best.control, time);
             if (!Enabled()) return;
         } else if (!active && wasActive) {
             releasedFrame = frame;
-            phase = InputActionPhase::Canceled;
-            Raise(InputActionPhase::Canceled, best.control, time);
-            if (!Enabled()) return;
-            phase = InputActionPhase::Waiting;
+            Cancel(best.control, time);
         }
         return;
     }

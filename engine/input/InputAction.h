@@ -68,6 +68,10 @@ public:
 private:
     bool IsVectorAction() const { return expectedControlType == "Vector2"; }
     void Raise(InputActionPhase reported, const std::string& control, double time);
+    // A press raises started then performed, a release cancelled; a handler that disables the
+    // action stops the sequence there.
+    void StartAndPerform(const std::string& control, double time);
+    void Cancel(const std::string& control, double time);
     void RaiseCancelOnDisable();
 
     std::string name;

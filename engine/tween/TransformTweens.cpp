@@ -35,28 +35,30 @@ Tween Move(Transform& transform, Vector3 endValue, float duration, bool snapping
                 transform);
 }
 
-Tween MoveX(Transform& transform, float endX, float duration) {
+namespace {
+// Moves only x, world or local, leaving y and z where they are while it plays.
+Tween MoveOnlyX(Transform& transform, float endX, float duration, bool local) {
     Transform* t = &transform;
-    return Bind(To([t] { return t->Position().x; },
-                   [t](float x) {
-                       Vector3 p = t->Position();
+    return Bind(To([t, local] { return (local ? t->LocalPosition() : t->Position()).x; },
+                   [t, local](float x) {
+                       Vector3 p = local ? t->LocalPosition() : t->Position();
                        p.x = x;
-                       t->SetPosition(p);
+                       if (local)
+                           t->SetLocalPosition(p);
+                       else
+                           t->SetPosition(p);
                    },
                    endX, duration),
                 transform);
 }
+} // namespace
+
+Tween MoveX(Transform& transform, float endX, float duration) {
+    return MoveOnlyX(transform, endX, duration, false);
+}
 
 Tween LocalMoveX(Transform& transform, float endX, float duration) {
-    Transform* t = &transform;
-    return Bind(To([t] { return t->LocalPosition().x; },
-                   [t](float x) {
-                       Vector3 p = t->LocalPosition();
-                       p.x = x;
-                       t->SetLocalPosition(p);
-                   },
-                   endX, duration),
-                transform);
+    return MoveOnlyX(transform, endX, duration, true);
 }
 
 Tween MoveBy(Transform& transform, Vector3 offset, float duration) {

@@ -78,9 +78,7 @@ TEST_F(SerializationManagerTest, SlotPathsUseAFixedZeroNotAWidth) {
 }
 
 TEST_F(SerializationManagerTest, BlankRecordIsWrittenInThePinnedForm) {
-    const char* source = std::getenv("ZAD_TEST_SOURCE");
-    ASSERT_NE(source, nullptr) << "run through CTest so that ZAD_TEST_SOURCE names the repository";
-    std::string golden = ReadFile(fs::path(source) / "tests/foundation/save/BlankSaveData.json");
+    std::string golden = ReadFile(fs::path(ZAD_TEST_SOURCE_DIR) / "tests/foundation/save/BlankSaveData.json");
     ASSERT_FALSE(golden.empty());
 
     SaveData blank;
