@@ -13,6 +13,10 @@ void InputInjector::PressKey(Key key) {
     input.QueueControl(input.Keyboard(), std::string(KeyName(key)), {1.0f, 0.0f});
 }
 
+void InputInjector::TypeText(const std::string& utf8) {
+    input.QueueText(utf8);
+}
+
 void InputInjector::ReleaseKey(Key key) {
     if (key == Key::None || key == Key::Count) return;
     input.QueueControl(input.Keyboard(), std::string(KeyName(key)), {0.0f, 0.0f});

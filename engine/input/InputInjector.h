@@ -17,6 +17,7 @@ public:
 
     void PressKey(Key key);
     void ReleaseKey(Key key);
+    void TypeText(const std::string& utf8);
     // Gamepad controls by name ("buttonSouth", "start", "dpad/up") on the first hardware gamepad,
     // which is connected as "Gamepad" when there is none.
     void PressButton(const std::string& control);

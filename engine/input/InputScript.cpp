@@ -86,6 +86,13 @@ std::string ParseEntry(const std::vector<std::string>& w, InputScript::Entry& e)
         e.kind = InputScript::Kind::Touch;
         return {};
     }
+    if (what == "text") {
+        if (w.size() < 3) return "expected \"text WORDS\"";
+        e.kind = InputScript::Kind::Text;
+        for (size_t i = 2; i < w.size(); ++i)
+            e.control += (i > 2 ? " " : "") + w[i];
+        return {};
+    }
     return "unknown event \"" + what + "\"";
 }
 

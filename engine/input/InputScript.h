@@ -11,11 +11,11 @@ namespace engine {
 // do not parse are logged with their number and skipped; the rest keep their order by time.
 class InputScript {
 public:
-    enum class Kind { Key, Button, Stick, Pointer, Touch };
+    enum class Kind { Key, Button, Stick, Pointer, Touch, Text };
     struct Entry {
         double time = 0.0; // seconds of unscaled time from the start of playing
         Kind kind = Kind::Key;
-        std::string control; // key name, gamepad control or stick name
+        std::string control; // key name, gamepad control, stick name or typed text
         bool down = false;
         bool pointerPress = false; // a pointer line that also presses or releases
         Vector2 value;

@@ -103,6 +103,14 @@ void InputSystem::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     queue.push_back(std::move(q));
 }
 
+void InputSystem::QueueText(std::string utf8) {
+    if (utf8.empty()) return;
+    Queued q;
+    q.control = std::move(utf8);
+    q.text = true;
+    queue.push_back(std::move(q));
+}
+
 void InputSystem::PlayScript(InputScript next) {
     script = std::move(next);
     nextScriptEvent = 0;
@@ -161,6 +169,7 @@ void InputSystem::OnInput() {
     for (const auto& d : devices)
         d->BeginFrame();
     pointerEvents.clear();
+    typedText.clear();
     std::erase_if(touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -183,6 +192,13 @@ void InputSystem::OnInput() {
 }
 
 void InputSystem::Apply(const Queued& event) {
+    if (event.text) {
+        if (!keyboard->Enabled()) return;
+        typedText += event.control;
+        onText.Invoke(event.control);
+        NotifyActivity(*keyboard);
+        return;
+    }
     if (event.deviceId < 0) {
         ApplyTouch(event);
         return;
@@ -283,6 +299,9 @@ void InputSystem::ApplyScriptEvent(const InputScript::Entry& entry) {
         break;
     case InputScript::Kind::Touch:
         QueueTouch(entry.fingerId, entry.phase, entry.value);
+        break;
+    case InputScript::Kind::Text:
+        QueueText(entry.control);
         break;
     }
 }

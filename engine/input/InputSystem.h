@@ -58,6 +58,12 @@ public:
     // Queues a control value for the next input pass.
     void QueueControl(InputDevice& device, std::string control, Vector2 value);
     void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
+    // Typed text (UTF-8, as a keyboard or an on-screen keyboard gives it), kept in order with the
+    // other queued input and raised on onText during the pass.
+    void QueueText(std::string utf8);
+    // The text typed in this frame, in order.
+    const std::string& TypedText() const { return typedText; }
+    Event<const std::string&> onText;
 
     // Polled state of the current frame.
     const std::vector<Touch>& Touches() const { return touches; }
@@ -87,6 +93,7 @@ private:
         Vector2 value;
         int fingerId = 0;
         TouchPhase phase = TouchPhase::Began;
+        bool text = false; // control holds typed text
     };
 
     void Apply(const Queued& event);
@@ -104,6 +111,7 @@ private:
     std::vector<Queued> queue;
     std::vector<Touch> touches;
     Vector2 pointerPosition;
+    std::string typedText;
     std::vector<PointerEvent> pointerEvents;
     std::vector<InputActionMap*> maps;
     std::vector<PlayerInput*> players;

@@ -20,8 +20,9 @@ TEST(InputScriptTest, ParsesEveryKindOfLine) {
                                        "3.0 pointer 100 200 down\n"
                                        "3.5 pointer 110 200\n"
                                        "4 touch 1 move 5 6\n"
-                                       "4.5 button down buttonSouth\n");
-    ASSERT_EQ(s.Events().size(), 7u);
+                                       "4.5 button down buttonSouth\n"
+                                       "5 text Zad  the  Brave\n");
+    ASSERT_EQ(s.Events().size(), 8u);
     EXPECT_EQ(s.SkippedLines(), 0);
     EXPECT_EQ(s.Events()[0].control, "space");
     EXPECT_TRUE(s.Events()[0].down);
@@ -32,6 +33,8 @@ TEST(InputScriptTest, ParsesEveryKindOfLine) {
     EXPECT_FALSE(s.Events()[4].pointerPress);
     EXPECT_EQ(s.Events()[5].phase, TouchPhase::Moved);
     EXPECT_EQ(s.Events()[6].kind, InputScript::Kind::Button);
+    EXPECT_EQ(s.Events()[7].kind, InputScript::Kind::Text);
+    EXPECT_EQ(s.Events()[7].control, "Zad the Brave");
 }
 
 TEST(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
@@ -46,6 +49,7 @@ TEST(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
         "1 touch -2 down 1 1",  // negative finger
         "1 jump",               // unknown event
         "1",                    // nothing after the time
+        "1 text",               // no text
         "nan key down a",       // not a finite time
     };
     for (const char* line : bad) {
@@ -88,6 +92,25 @@ TEST(InputScriptTest, PointerAndStickLinesReachTheDevices) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     ASSERT_NE(input.Gamepad(), nullptr) << "a gamepad is connected for stick lines";
     EXPECT_EQ(input.Gamepad()->ReadControl("rightStick"), Vector2(0, 1));
+}
+
+TEST(InputScriptTest, TypedTextKeepsItsOrderWithKeysAndIsDroppedByADisabledKeyboard) {
+    TestWorld world{0.5f};
+    InputSystem& input = world.runtime.GetSystem<InputSystem>();
+    std::vector<std::string> seen;
+    Subscription sub = input.onText.Subscribe(
+        [&](const std::string& t) { seen.push_back(t + (Input::GetKey(Key::Backspace) ? "+bs" : "")); });
+    input.PlayScript(InputScript::Parse("0.5 text Za\n0.5 key down backspace\n0.5 text d\n"));
+    world.StepFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Za", "d+bs"}));
+    EXPECT_EQ(input.TypedText(), "Zad");
+    world.StepFrames(1);
+    EXPECT_EQ(input.TypedText(), "") << "typed text lasts one frame";
+
+    input.SetDeviceEnabled(input.Keyboard(), false);
+    input.QueueText("x");
+    world.StepFrames(1);
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST(InputScriptTest, LoadsFromAFileAndReportsAMissingOne) {
