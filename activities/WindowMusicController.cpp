@@ -1,6 +1,9 @@
 #include "activities/WindowMusicController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "foundation/audio/MusicController.h"
+#include "foundation/core/GameController.h"
+#include "player/PlayerController.h"
 #include <string>
 
 void WindowMusicController::RaiseWeatherEvent(Enums::TypeOgSong song) {
@@ -41,3 +44,25 @@ engine::Routine WindowMusicController::StopAfterDelay() {
     co_await engine::WaitForSeconds{timeToStop};
     RaiseWeatherStopEvents();
 }
+
+// opening >>>
+void WindowMusicController::SetUpWindow(Enums::TypeOfInstrument type, std::shared_ptr<ItemData> item) {
+    PlayerController* hero = PlayerController::Instance();
+    if (isItOpen || (hero && !hero->CanOpenSpecialObjects)) return;
+    instrumentType = type;
+    instrument = std::move(item);
+    isItOpen = true;
+    GameController* hub = GameController::Instance();
+    if (hub)
+        if (MusicController* music = hub->GetMusicController()) music->StopMusic();
+    if (hero) hero->StopPlayerActions(HeroKey);
+    if (hub) hub->DeactivatePauseWindowAndBag();
+}
+
+void WindowMusicController::CloseWindow() {
+    if (!isItOpen) return;
+    isItOpen = false;
+    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
+    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+}
+// <<< opening

@@ -3,6 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Enums.h"
+#include <memory>
+
+class ItemData;
 
 // The song composer window, as much of it as the foundation, player and world rely on: the weather
 // events a played song raises after its video, and the four stop events timeToStop seconds later.
@@ -10,6 +13,16 @@
 class WindowMusicController final : public engine::Component {
 public:
     float timeToStop = 5.0f; // seconds from a weather song's effect to the stop events
+    // opening >>>
+    static constexpr const char* HeroKey = "windowmusiccontroller";
+    bool isItOpen = false;
+    Enums::TypeOfInstrument instrumentType = Enums::TypeOfInstrument::Ukelele;
+    std::shared_ptr<ItemData> instrument;
+    // Opens the composer for an instrument while the hero may open special objects: the music
+    // stops, the hero is held and the pause button and bag hide until it closes.
+    void SetUpWindow(Enums::TypeOfInstrument type, std::shared_ptr<ItemData> item);
+    void CloseWindow();
+    // <<< opening
 
     static inline engine::Event<> RainEvent;
     static inline engine::Event<> HeatEvent;

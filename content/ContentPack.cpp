@@ -2,7 +2,9 @@
 #include "content/LocalizationContent.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesForest.h"
+#include "content/ScenesStage.h"
 #include "content/ScenesTitle.h"
+#include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +17,8 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterBootScenes(runtime);
     RegisterVideos(runtime.GetResources());
     RegisterForestScene(runtime);
+    RegisterVillageScenes(runtime);
+    RegisterStageScene(runtime);
     RegisterTitleScene(runtime);
 }
 

@@ -1,6 +1,9 @@
 #include "content/ScenesForest.h"
+#include "content/ForestGathering.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/ScenesStage.h"
+#include "content/ScenesVillage.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -8,7 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -47,29 +52,45 @@ InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size)
     return object.AddComponent<InteractionSource>();
 }
 
-// A press opens the sign's line and holds the hero; the next press closes it and frees him. The
-// sign keeps its own state, as the hub's box may be missing or closed by someone else.
-void ToggleSignLine(bool& shown) {
-    GameController* hub = GameController::Instance();
-    PlayerController* hero = PlayerController::Instance();
-    if (shown) {
-        shown = false;
-        if (hub) hub->CloseNPCDialog();
-        if (hero) hero->ResumePlayerActions(SignHeroKey);
-        return;
+// The sign holds the hero while its line shows, and lets him go however the line ends: closed by
+// a key, or cut off when the scene goes.
+struct SignHold {
+    SignHold() {
+        if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(SignHeroKey);
     }
-    if (!hub) return;
-    shown = true;
-    hub->OpenNPCDialog(nullptr, "", ForestSignKey);
-    if (hero) hero->StopPlayerActions(SignHeroKey);
+    ~SignHold() {
+        if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(SignHeroKey);
+    }
+    SignHold(const SignHold&) = delete;
+    SignHold& operator=(const SignHold&) = delete;
+};
+
+// The line in the hub's box until a key: the first key completes a line still typing, the next
+// closes it. The hub is looked up every frame, as a return to the title destroys it.
+engine::Routine ShowSignLine() {
+    SignHold hold;
+    if (GameController* hub = GameController::Instance()) hub->OpenNPCDialog(nullptr, "", ForestSignKey);
+    while (true) {
+        co_await engine::NextFrame{};
+        GameController* hub = GameController::Instance();
+        if (!hub) co_return;
+        if (!engine::Input::AnyKeyDown()) continue;
+        if (!hub->IsDialogueAnimating) break;
+        hub->ForceShowFullDialog();
+    }
+    if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
 }
 
 void AddSign(engine::Scene& scene) {
     engine::Object& sign = scene.CreateObject("Sign");
     sign.transform.SetPosition({1.5f, -27.0f, 0.0f});
     InteractionSource& source = AddInteractable(sign, {1.0f, 1.0f});
-    auto shown = std::make_shared<bool>(false);
-    source.InteractionReceived.AddListener([shown] { ToggleSignLine(*shown); });
+    auto line = std::make_shared<engine::RoutineHandle>();
+    const engine::Ref<InteractionSource> sourceRef(&source);
+    source.InteractionReceived.AddListener([line, sourceRef] {
+        if (!sourceRef || line->IsRunning()) return;
+        *line = sourceRef->StartRoutine(ShowSignLine());
+    });
 }
 
 void AddSavePoint(engine::Scene& scene) {
@@ -143,6 +164,9 @@ void BuildForestScene(engine::Scene& scene) {
 
     AddSign(scene);
     AddSavePoint(scene);
+    AddForestVillageGate(scene);
+    AddForestStageLinks(scene);
+    AddForestGathering(scene);
 }
 
 } // namespace

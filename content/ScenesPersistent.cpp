@@ -1,18 +1,38 @@
 #include "content/ScenesPersistent.h"
+#include "content/HeroAnimator.h"
+#include "content/InputActions.h"
+#include "content/Items.h"
 #include "content/LocalizationContent.h"
 #include "content/ScenesUi.h"
+#include "content/ScenesStage.h"
+#include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
+#include "content/TouchControls.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIInputModule.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/audio/AudiosPlayerInvoke.h"
 #include "foundation/audio/AudioSettingsConfiguration.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/audio/MusicPool.h"
@@ -22,9 +42,13 @@
 #include "foundation/localization/LanguageDatabase.h"
 #include "foundation/localization/LanguageProcessor.h"
 #include "foundation/localization/LocalizationSettings.h"
+#include "foundation/localization/TextTranslate.h"
 #include "foundation/platform/AnalyticsManager.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/ViewLoadingScreen.h"
+#include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/ItemsInventory.h"
 #include "player/InputController.h"
@@ -32,6 +56,8 @@
 #include "player/PlayerController.h"
 #include "player/PlayerInteraction.h"
 #include "player/StatusEffects.h"
+#include "screens/PauseWindowController.h"
+#include "world/GateConnector.h"
 #include "world/TimeController.h"
 #include <memory>
 
@@ -40,6 +66,7 @@ namespace content {
 namespace {
 constexpr int HubCanvasOrder = 50;
 constexpr int SfxPoolSize = 16;
+constexpr float HeroWalkSpeed = 4.0f; // the hero's iniSpeed, which a roll returns to
 
 template <class T> void AddOnce(engine::ResourceStore& store, const char* path, const char* name) {
     if (store.Contains(path)) return;
@@ -60,12 +87,103 @@ void AddMusicSources(engine::Object& hub, MusicController& music) {
     }
 }
 
+// The full-screen video: the player (its object shown only while a video runs), the image it draws
+// into, the black behind it and the skies of the weather pause, all hidden until used.
+void AddVideoLayer(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
+    engine::Object& playerObject = hubObject.CreateChild("VideoPlayer");
+    engine::VideoPlayer& player = playerObject.AddComponent<engine::VideoPlayer>();
+    player.playOnAwake = false;
+    playerObject.SetActive(false);
+    hub.videoPlayer = engine::Ref<engine::VideoPlayer>(&player);
+    engine::Object& sound = hubObject.CreateChild("CinematicsAudioSource");
+    engine::AudioSource& source = sound.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    hub.cinematicsAudioSource = engine::Ref<engine::AudioSource>(&source);
+
+    auto hidden = [&canvas](const char* name, engine::Color color) -> engine::Object& {
+        engine::Object& layer = AddFullScreenImage(canvas, name, color);
+        layer.SetActive(false);
+        return layer;
+    };
+    hub.daySky = engine::Ref<engine::Object>(&hidden("DaySky", {0.55f, 0.75f, 0.95f, 1.0f}));
+    hub.nightSky = engine::Ref<engine::Object>(&hidden("NightSky", {0.05f, 0.06f, 0.2f, 1.0f}));
+    hub.blackBackgroundForVideo =
+        engine::Ref<engine::Object>(&hidden("BlackBackgroundForVideo", engine::Color::Black()));
+    engine::Object& video = AddFullScreenPanel(canvas, "RawImageVideo");
+    engine::ui::RawImage& image = video.AddComponent<engine::ui::RawImage>();
+    image.raycastTarget = false;
+    video.SetActive(false);
+    hub.rawImageVideo = engine::Ref<engine::Object>(&video);
+    hub.rawImageVideoPlayer = engine::Ref<engine::ui::RawImage>(&image);
+    hub.rawImageVideoWeatherEff = engine::Ref<engine::Object>(&hidden("RawImageVideoWeatherEff", engine::Color::Clear()));
+}
+
+// The chapter card: a picture and the chapter's name, shown by its animator's "Show" trigger.
+void AddChapterBadge(engine::Object& canvas, GameController& hub) {
+    engine::Object& badge = AddFullScreenPanel(canvas, "ChapterBadge");
+    auto card = std::make_shared<engine::AnimatorController>();
+    card->name = "ChapterBadge";
+    card->AddParameter("Show", engine::AnimatorParameterType::Trigger);
+    card->AddParameter("ShowReversed", engine::AnimatorParameterType::Trigger);
+    card->AddState("Hidden", 1.0f, true);
+    card->AddState("Shown", 1.0f, true);
+    card->AddAnyStateTransition("Shown").conditions.push_back({"Show", engine::AnimatorConditionMode::If, 0.0f});
+    card->AddAnyStateTransition("Hidden").conditions.push_back(
+        {"ShowReversed", engine::AnimatorConditionMode::If, 0.0f});
+    engine::Animator& animator = badge.AddComponent<engine::Animator>();
+    animator.controller = card;
+    hub.badgeAnim = engine::Ref<engine::Animator>(&animator);
+
+    engine::Object& picture = badge.CreateChild("ImageChapter");
+    engine::ui::RectTransform& rect = picture.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.6f};
+    rect.sizeDelta = {300.0f, 300.0f};
+    engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
+    image.raycastTarget = false;
+    hub.imageChapter = engine::Ref<engine::ui::Image>(&image);
+    engine::ui::Text& name = AddCentredText(badge, "TextChapterName", "", 64.0f, 0.3f);
+    TextTranslate& translate = name.GetObject().AddComponent<TextTranslate>();
+    translate.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&name), {}, "Chapter1OnlyName"});
+    hub.textChapterName = engine::Ref<TextTranslate>(&translate);
+    badge.SetActive(false);
+}
+
+// The pause menu: back to the game, or back to the title through the reset scene.
+void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
+    engine::Object& root = canvas.CreateChild("PauseWindow");
+    root.AddComponent<engine::ui::RectTransform>();
+    engine::Object& panel = AddFullScreenImage(root, "PausePanel", {0.05f, 0.05f, 0.08f, 0.8f});
+    AddCentredText(panel, "PauseTitle", "Paused", 72.0f, 0.75f);
+    WindowManager& window = root.AddComponent<WindowManager>();
+    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+    PauseWindowController& pause = root.AddComponent<PauseWindowController>();
+    pause.window = engine::Ref<WindowManager>(&window);
+    pause.mixer = engine::Resources::Load<engine::AudioMixer>(MixerPath);
+    engine::ui::Button& resume = AddButton(panel, "ResumeButton", "Resume", 0.5f, 0.5f, 320.0f, 70.0f);
+    resume.onClick.AddListener([&pause] { pause.CloseWindowPause(); });
+    engine::ui::Button& title = AddButton(panel, "GoToMenuButton", "Title menu", 0.5f, 0.38f, 320.0f, 70.0f);
+    title.onClick.AddListener([&pause] { pause.GoToMenu(); });
+    window.StartButon = engine::Ref<engine::Object>(&resume.GetObject());
+    hub.pauseWindow = engine::Ref<PauseWindowController>(&pause);
+
+    WindowsController& stack = hubObject.AddComponent<WindowsController>();
+    stack.windows.push_back(engine::Ref<WindowManager>(&window));
+}
+
 // The hub's own canvas: the main HUD root, the shared screen fader and the loading screen.
 void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameController& hub) {
     engine::Object& canvas = AddScreenCanvas(scene, "Canvas", HubCanvasOrder);
     canvas.transform.SetParent(&hubObject.transform, false);
     hub.Canvas = engine::Ref<engine::Object>(&canvas);
-    hub.MainCanves = engine::Ref<engine::Object>(&AddFullScreenPanel(canvas, "MainCanves"));
+    engine::Object& mainCanves = AddFullScreenPanel(canvas, "MainCanves");
+    hub.MainCanves = engine::Ref<engine::Object>(&mainCanves);
+    // The touch controls fill this layer when they come; the menus need it to exist.
+    hub.JoystickCanvas = engine::Ref<engine::Object>(&AddFullScreenPanel(canvas, "JoystickCanvas"));
+    if (engine::Application::IsMobilePlatform()) AddTouchControls(*hub.JoystickCanvas);
+    hub.BackpackButon = engine::Ref<engine::Object>(
+        &AddButton(mainCanves, "BackpackButon", "Bag", 0.94f, 0.08f, 120.0f, 60.0f).GetObject());
+    AddVideoLayer(hubObject, canvas, hub);
+    AddChapterBadge(canvas, hub);
 
     engine::Object& fadeObject = AddFullScreenImage(canvas, "FadeInGame", engine::Color::Clear());
     UIFader& fader = fadeObject.AddComponent<UIFader>();
@@ -77,6 +195,9 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     group.SetAlpha(0.0f);
     ViewLoadingScreen& loading = loadingObject.AddComponent<ViewLoadingScreen>();
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
+
+    // Above the fader: the pause menu is used while the screen may be covered.
+    AddPauseWindow(hubObject, canvas, hub);
 }
 } // namespace
 
@@ -84,6 +205,9 @@ void RegisterSharedData(engine::ResourceStore& store) {
     AddOnce<GameData>(store, GameDataPath, "GameData");
     AddOnce<CompletedQuestsData>(store, CompletedQuestsDataPath, "CompletedQuestsData");
     AddOnce<ItemsInventory>(store, HeroInventoryPath, "ItemsInventory");
+    RegisterInputActions(store);
+    RegisterHeroAnimator(store);
+    RegisterItems(store);
 }
 
 engine::Object& BuildHub(engine::Scene& scene) {
@@ -98,6 +222,10 @@ engine::Object& BuildHub(engine::Scene& scene) {
     MusicController& music = hubObject.AddComponent<MusicController>();
     AddMusicSources(hubObject, music);
     hubObject.AddComponent<AnalyticsManager>();
+    // Menus follow the hero's "UI" map; the module finds his player input by itself.
+    hubObject.AddComponent<engine::ui::EventSystem>();
+    hubObject.AddComponent<engine::ui::UIInputModule>().actionsAsset =
+        engine::Resources::Load<engine::InputActionAsset>(InputActionsPath);
 
     MusicPool& pool = hubObject.AddComponent<MusicPool>();
     pool.templateName = SfxSourceTemplate;
@@ -119,7 +247,10 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.timeController = engine::Ref<TimeController>(&clock);
     hub.musicController = engine::Ref<MusicController>(&music);
     hub.AudioPoolController = engine::Ref<AudioManagerController>(&sounds);
+    hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
+    AddPassTheTimeWindow(hub);
+    AddTravelWindow(hub);
     return hubObject;
 }
 
@@ -127,6 +258,13 @@ engine::Object& BuildHero(engine::Scene& scene) {
     std::shared_ptr<GameData> gameData = engine::Resources::Load<GameData>(GameDataPath);
     engine::Object& heroObject = scene.CreateObject("Zad");
     heroObject.tag = "Player";
+    // Inactive while built, so every component starts with its references in place.
+    heroObject.SetActive(false);
+    engine::PlayerInput& input = heroObject.AddComponent<engine::PlayerInput>();
+    input.actions = engine::Resources::Load<engine::InputActionAsset>(InputActionsPath);
+    input.defaultActionMap = "Player";
+    engine::Animator& animator = heroObject.AddComponent<engine::Animator>();
+    animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
 
     engine::Rigidbody2D& body = heroObject.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -134,9 +272,14 @@ engine::Object& BuildHero(engine::Scene& scene) {
     Movement& movement = heroObject.AddComponent<Movement>();
     movement.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
     movement.initialDirection = Movement::Direction::Right;
+    movement.animator = engine::Ref<engine::Animator>(&animator);
+    movement.velocity = HeroWalkSpeed;
     StatusEffects& effects = heroObject.AddComponent<StatusEffects>();
     PlayerInteraction& interaction = heroObject.AddComponent<PlayerInteraction>();
     interaction.gameData = gameData;
+    interaction.animator = engine::Ref<engine::Animator>(&animator);
+    heroObject.AddComponent<AudiosPlayerInvoke>();
+    engine::AudioListener& listener = heroObject.AddComponent<engine::AudioListener>();
 
     PlayerController& hero = heroObject.AddComponent<PlayerController>();
     hero.gameData = gameData;
@@ -145,6 +288,11 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.statusEffects = engine::Ref<StatusEffects>(&effects);
     hero.collider = engine::Ref<engine::Collider2D>(&collider);
     hero.inventory = engine::Resources::Load<ItemsInventory>(HeroInventoryPath);
+    hero.animator = engine::Ref<engine::Animator>(&animator);
+    hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
+    hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
+    hero.coronyaMirror = FindItem(MirrorItemId);
+    heroObject.SetActive(true);
     return heroObject;
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include "screens/InputNameController.h"
 #include "tower/TowerData.h"
 #include <memory>
@@ -160,6 +161,7 @@ void BuildTitleScene(engine::Scene& scene) {
     engine::ui::Button& saveName =
         AddButton(nameWindow.window->GetObject(), "SaveNameButton", "Start", 0.5f, 0.2f, 220.0f, 60.0f);
     saveName.onClick.AddListener([&nameInput] { nameInput.SaveName(); });
+    nameInput.saveButton = engine::Ref<engine::ui::Button>(&saveName);
     nameWindow.StartButon = engine::Ref<engine::Object>(&saveName.GetObject());
     title.nameWindow = engine::Ref<WindowManager>(&nameWindow);
     title.nameInput = engine::Ref<InputNameController>(&nameInput);
@@ -177,6 +179,17 @@ void BuildTitleScene(engine::Scene& scene) {
     cancel.onClick.AddListener([&eraseWindow] { eraseWindow.CloseWindow(); });
     eraseWindow.StartButon = engine::Ref<engine::Object>(&cancel.GetObject());
     title.eraseWindow = engine::Ref<WindowManager>(&eraseWindow);
+
+    // The menu counts as an open window of the title's stack, so closing the name or erase window
+    // gives the focus back to the first slot and keeps the menus' input map.
+    engine::Object& menuWindowObject = windows.CreateChild("MainMenuWindow");
+    menuWindowObject.AddComponent<engine::ui::RectTransform>();
+    WindowManager& menuWindow = menuWindowObject.AddComponent<WindowManager>();
+    menuWindow.isItMainMenu = true;
+    menuWindow.StartButon = title.MainButonFocus;
+    WindowsController& stack = windows.AddComponent<WindowsController>();
+    for (WindowManager* window : {&menuWindow, &nameWindow, &eraseWindow})
+        stack.windows.push_back(engine::Ref<WindowManager>(window));
 
     engine::Object& cut = AddScreenCanvas(scene, "CutCanvas", 20);
     engine::Object& bigCut = AddFullScreenImage(cut, "BigCut", engine::Color::White());

@@ -12,9 +12,31 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesForest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Videos.cpp
 )
+# The hero's input actions and animations, and the item definitions.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputActions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Items.cpp
+)
+# The village square and Zad's house, joined to the forest by gates.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesVillage.cpp
+)
 # The English language file is embedded in the game at configure time.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/text/English.txt ZAD_ENGLISH_TEXT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/English.txt)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/EnglishText.inc
      CONTENT "R\"zadtext(@ZAD_ENGLISH_TEXT@)zadtext\"\n" @ONLY)
 target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# The forest's tree, tree zone and rock zone.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
+)
+# The village's stage square and the balloon travel window.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesStage.cpp
+)
+# The phone's touch controls on the hub.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TouchControls.cpp
+)

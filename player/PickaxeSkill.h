@@ -1,13 +1,79 @@
 #pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 #include "player/PlayerSkill.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+namespace engine {
+class Object;
+}
+class GatheringZoneController;
 class ItemData;
+class PlayerController;
+class VisualToolsBehavior;
 
-// The pickaxe: the hero breaks the rock in front of him with the used pickaxe item.
+// The pickaxe: while the hero stands in a rock zone it sits hidden in his right hand; the use-item
+// input holds him and loops the pick animation, whose swing frames hit the rock and bag a stone
+// drawn from the rock's reward list.
 class PickaxeSkill final : public PlayerSkill {
 public:
-    int pickaxeLevel = 0; // 1 normal, 2 strong
+    // One reward of a rock; the probabilities of a list are meant to add up to 1.
+    struct RewardStones {
+        std::shared_ptr<ItemData> price;
+        float probability = 0.0f;
+    };
 
-    void SetPickaxe(int level) { pickaxeLevel = level; }
-    void StartPicking(const ItemData&) { Request("StartPicking"); }
+    static constexpr const char* HeroKey = "pickaxeskill";
+    static constexpr const char* PickSound = "LV_02_ZAD_PICKAXE_HIT_01";
+    static constexpr float StopSeconds = 0.1f;
+    static constexpr engine::Vector3 HandPosition{0.268f, 0.169f, 0.0f};
+    static constexpr engine::Vector3 HandRotation{0.0f, -180.0f, 90.0f};
+
+    std::string pickaxeTemplate;
+    std::string pickaxeStrongTemplate;
+    engine::Ref<engine::Object> pickaxeObject;
+    std::vector<RewardStones> rewardsNormal;
+    std::vector<RewardStones> rewardsSpecial;
+    engine::Ref<GatheringZoneController> GatherZone; // set by the zone's trigger
+    engine::Ref<VisualToolsBehavior> tmpPickaxe;
+    engine::Ref<GatheringZoneController> interactingGatheringZone;
+    bool isPicking = false;
+    int pickaxeLevel = 0; // the type last spawned: 1 normal, 2 strong; 0 before a rock zone armed it
+
+    engine::Object* CurrentPickaxe() const { return pickaxeObject.Get(); }
+
+    void StartPicking(const ItemData& item);
+    void StopPicking();
+    // Spawns the pickaxe of `type` (1 normal, 2 strong) hidden in the right hand.
+    void SetPickaxe(int type);
+    void EnableSkill() { SetPickaxe(1); }
+    void EnableSkillStrong() { SetPickaxe(2); }
+    void DeletePickaxe();
+    // Animation events of the pick clip.
+    void RegisterUsePickaxe();
+    void MakePickSound();
+    // The reward index drawn for the rock being worked; 0 without one.
+    int RouletteGift();
+    // The first index whose running sum of probabilities reaches r; 0 when none does.
+    static int PickReward(const std::vector<RewardStones>& rewards, float r);
+    bool IsWorking() const { return holdingHero; }
+
+protected:
+    void OnCreate() override;
+    void OnDeactivate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine WorkLoop();
+    engine::Routine StopSequence();
+    void FinishStop(bool restorePose);
+    const std::vector<RewardStones>& RewardsOf(const GatheringZoneController& zone) const;
+    PlayerController* Hero() const;
+
+    engine::Subscription closePuzzle;
+    bool holdingHero = false;
 };

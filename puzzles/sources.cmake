@@ -3,3 +3,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rooms/DarkPuzzleController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rooms/ZadClone.cpp
 )
+# What the foundation, the hero and the world use of the board puzzles.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/boards/PointerInteractuable.cpp
+)

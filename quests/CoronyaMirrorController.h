@@ -13,6 +13,8 @@ public:
     const std::string& OpenedEventIndex() const { return openedEventIndex; }
 
     void OpenMirror(std::string_view eventIndex);
+    // Makes an event the mirror's message: the notice over the hero, then the save's record of it.
+    void SaveNewMirrorMessage(const std::string& newIndex);
     void CloseMirror() { isOpen = false; }
 
 private:

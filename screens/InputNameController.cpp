@@ -2,7 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Text.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/WindowManager.h"
@@ -10,8 +16,81 @@
 #include "player/PlayerController.h"
 #include <cmath>
 
+namespace {
+
+// The length of the UTF-8 sequence that starts with this byte; 0 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+bool IsPrintable(std::string_view character) {
+    if (character.size() != 1) return true; // beyond ASCII: letters of other alphabets
+    const unsigned char c = static_cast<unsigned char>(character[0]);
+    // Blanks stay out: an empty letter space is what ends the name.
+    return c > 0x20 && c != 0x7F;
+}
+
+bool IsWithin(const engine::Object* object, const engine::Object& root) {
+    for (; object; object = object->Parent())
+        if (object == &root) return true;
+    return false;
+}
+
+} // namespace
+
+void InputNameController::OnActivate() {
+    typedText = GetRuntime().GetSystem<engine::InputSystem>().onText.Subscribe(
+        [this](const std::string& text) { TypeText(text); });
+}
+
+void InputNameController::OnDeactivate() {
+    typedText.Release();
+}
+
+WindowManager* InputNameController::Window() const {
+    return window ? window.Get() : GetComponent<WindowManager>();
+}
+
+bool InputNameController::IsTyping() const {
+    const WindowManager* manager = Window();
+    return typing && (!manager || manager->isItOpen);
+}
+
+void InputNameController::TypeText(std::string_view utf8) {
+    if (!IsTyping()) return;
+    if (!engine::Text::IsValidUtf8(utf8)) {
+        engine::Log::Warning("InputNameController ignored typed text that is not valid UTF-8.", &GetObject());
+        return;
+    }
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = std::max<std::size_t>(1, SequenceLength(static_cast<unsigned char>(utf8[at])));
+        const std::string_view character = utf8.substr(at, length);
+        at += length;
+        if (IsPrintable(character)) AddLetter(character);
+    }
+}
+
+void InputNameController::OnFrame() {
+    if (!IsTyping()) return;
+    if (engine::Input::GetKeyDown(engine::Key::Backspace)) DeleteLetter();
+    if (!engine::Input::GetKeyDown(engine::Key::Enter)) return;
+    // A focused control of the window gets the submit from the menus themselves.
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    const engine::Object* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (IsWithin(focused, GetObject())) return;
+    if (engine::ui::Button* save = saveButton.Get())
+        save->onClick.Invoke();
+    else
+        SaveName();
+}
+
 void InputNameController::SetUpWindow(int slotIndex) {
     slot = slotIndex;
+    typing = true;
     if (maxLetters < 1) {
         engine::Log::Warning("InputNameController.maxLetters must be at least 1; using 1.", &GetObject());
         maxLetters = 1;
@@ -81,8 +160,8 @@ void InputNameController::SaveName() {
     if (!SerializationManager::Save(&record, slot, true))
         engine::Log::Error("The new game could not be written to slot " + std::to_string(slot) + ".",
                            &GetObject());
-    WindowManager* manager = window ? window.Get() : GetComponent<WindowManager>();
-    if (manager) manager->CloseWindow();
+    typing = false;
+    if (WindowManager* manager = Window()) manager->CloseWindow();
 }
 
 engine::Routine InputNameController::ShakeNameSection() {

@@ -10,7 +10,23 @@
 #include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
+
+void PauseWindowController::OnActivate() {
+    GameController* hub = GameController::Instance();
+    InputController* input = hub ? hub->GetInputController() : nullptr;
+    if (!input) {
+        engine::Log::Warning("PauseWindowController found no input hub; the pause input will not open it.",
+                             &GetObject());
+        return;
+    }
+    pauseInput = input->ActionPause.Subscribe([this] { ButtonPressed(); });
+}
+
+void PauseWindowController::OnDeactivate() {
+    pauseInput.Release();
+}
 
 void PauseWindowController::ButtonPressed() {
     const PlayerController* hero = PlayerController::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@ public:
     void CloseWindowPause();
     void GoToMenu();
 
+protected:
+    // The pause input reaches the menu only while its object is shown: the hub hides it to refuse.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     void ClosePanel();
+
+    engine::Subscription pauseInput; // ActionPause of the input hub
 };

@@ -7,3 +7,11 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PauseWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelfiesController.cpp
 )
+# The gamepad notice, the aquarium viewer and the flower-store catalogue.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BagOverwritter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControllerIndicadorController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishesAquariumUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FlowersStoreUIController.cpp
+)

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Text.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
@@ -112,8 +113,14 @@ void SavePoint::SpawnPlayer() {
     if (!isPointActive || record.isOnSavePoint != 1) return;
     if (!IsActiveScene(record.SavePointScene) || record.SavePointIndex != index) return;
     if (animator) animator->SetBool("IsActive", true);
-    if (PlayerController* hero = PlayerController::Instance())
-        hero->GetObject().transform.SetPosition(GetObject().transform.Position() + spawnPosition);
+    if (PlayerController* hero = PlayerController::Instance()) {
+        const engine::Vector3 at = GetObject().transform.Position() + spawnPosition;
+        hero->GetObject().transform.SetPosition(at);
+        engine::Log::Info("Resumed at save point " + std::to_string(index) + " of " + record.SavePointScene +
+                              ": " + hero->GetObject().name + " at (" + engine::Text::FromFloatFixed(at.x, 2) +
+                              ", " + engine::Text::FromFloatFixed(at.y, 2) + ")",
+                          &GetObject());
+    }
     isPointActive = false;
     if (record.isSavePointOnHub == 1)
         if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = record.SavePointHubIndex;

@@ -44,7 +44,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
         return;
     }
     if (!std::isfinite(volumeScale)) volumeScale = 1.0f;
-    oneShots.push_back({std::move(oneShot), std::max(0.0f, volumeScale), 0.0f});
+    oneShots.push_back({std::move(oneShot), std::max(0.0f, volumeScale), 0.0f, nextSerial++});
 }
 
 void AudioSource::Stop() {

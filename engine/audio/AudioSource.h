@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,15 @@ class AudioMixerGroup;
 // touch it. Deactivating the object (or disabling the source) stops everything it plays.
 class AudioSource final : public Component {
 public:
+    // A one-shot in flight. `serial` tells one-shots apart across frames (a backend keeps a voice
+    // per serial); a source's serials only grow.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale = 1.0f;
+        float time = 0.0f;
+        std::uint64_t serial = 0;
+    };
+
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
     float pitch = 1.0f;
@@ -34,6 +44,10 @@ public:
     float Time() const { return time; }
     void SetTime(float seconds);
     int OneShotCount() const { return static_cast<int>(oneShots.size()); }
+    // The one-shots sounding now, oldest first; ended ones are gone after the frame they end in.
+    const std::vector<OneShot>& OneShots() const { return oneShots; }
+    // The main clip plays (or is paused mid-play), one-shots aside.
+    bool IsClipPlaying() const { return playing; }
     // What the backend plays at: volume times the mixer group's gain, 0 when muted.
     float EffectiveVolume() const;
 
@@ -45,16 +59,11 @@ protected:
     void OnDeactivate() override;
 
 private:
-    struct OneShot {
-        std::shared_ptr<AudioClip> clip;
-        float volumeScale = 1.0f;
-        float time = 0.0f;
-    };
-
     bool playing = false; // the main clip
     bool paused = false;
     float time = 0.0f;
     std::vector<OneShot> oneShots;
+    std::uint64_t nextSerial = 1;
 };
 
 } // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleMark.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
 #include <algorithm>
 #include <cmath>
@@ -110,28 +113,59 @@ std::vector<SpriteRenderer*> RenderSystem::DrawOrder(const Camera& camera) {
     return out;
 }
 
+std::vector<ParticleSystem*> RenderSystem::DrawnParticles() const {
+    std::vector<ParticleSystem*> out;
+    for (const Ref<ParticleSystem>& ref : particleSystems)
+        if (ParticleSystem* p = ref.Get(); p && p->IsActiveAndEnabled() && p->ParticleCount() > 0)
+            out.push_back(p);
+    return out;
+}
+
+namespace {
+
+void BlendInto(Texture& target, int x, int y, Color c) {
+    const float a = std::isfinite(c.a) ? Mathf::Clamp01(c.a) : 0.0f;
+    if (a <= 0.0f) return;
+    const Color under = target.GetPixel(x, y);
+    target.SetPixel(x, y,
+                    {c.r * a + under.r * (1 - a), c.g * a + under.g * (1 - a), c.b * a + under.b * (1 - a),
+                     a + under.a * (1 - a)});
+}
+
+void ApplyScreenEffects(const ScreenEffects& effects, Texture& target, double seconds) {
+    const int w = target.Width(), h = target.Height();
+    if (effects.Wobbles()) {
+        std::vector<Color> row(static_cast<size_t>(w));
+        for (int y = 0; y < h; ++y) {
+            const int shift = effects.RowShift(y, w, seconds);
+            if (shift == 0) continue;
+            for (int x = 0; x < w; ++x)
+                row[static_cast<size_t>(x)] = target.GetPixel(std::clamp(x - shift, 0, w - 1), y);
+            for (int x = 0; x < w; ++x)
+                target.SetPixel(x, y, row[static_cast<size_t>(x)]);
+        }
+    }
+    if (effects.Tints())
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                BlendInto(target, x, y, effects.tint);
+}
+
+} // namespace
+
 void RenderSystem::Draw(Camera& camera, RenderTexture& target) {
     target.Create();
     target.Fill(camera.backgroundColor);
     const int w = target.Width(), h = target.Height();
     for (SpriteRenderer* renderer : DrawOrder(camera)) {
-        Bounds b = renderer->WorldBounds();
-        Vector3 lo = camera.WorldToScreenPoint(b.Min());
-        Vector3 hi = camera.WorldToScreenPoint(b.Max());
-        int x0 = std::max(0, static_cast<int>(std::floor(std::min(lo.x, hi.x))));
-        int y0 = std::max(0, static_cast<int>(std::floor(std::min(lo.y, hi.y))));
-        int x1 = std::min(w, static_cast<int>(std::ceil(std::max(lo.x, hi.x))));
-        int y1 = std::min(h, static_cast<int>(std::ceil(std::max(lo.y, hi.y))));
-        Color c = renderer->color;
-        float a = Mathf::Clamp01(c.a);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                Color under = target.GetPixel(x, y);
-                target.SetPixel(x, y,
-                                {c.r * a + under.r * (1 - a), c.g * a + under.g * (1 - a),
-                                 c.b * a + under.b * (1 - a), a + under.a * (1 - a)});
-            }
+        const Color c = renderer->color;
+        auto fill = [&](int x, int y, float, float) { BlendInto(target, x, y, c); };
+        SpriteQuad::Of(*renderer, camera).Scan(w, h, fill, SpriteQuad::Coverage::Touched);
     }
+    for (ParticleSystem* system : DrawnParticles())
+        for (const ParticleMark& mark : ParticleMark::Of(*system, camera))
+            mark.Scan(w, h, [&](int x, int y) { BlendInto(target, x, y, mark.color); });
+    if (!camera.targetTexture) ApplyScreenEffects(screenEffects, target, runtime.GetTime().unscaledTime);
 }
 
 void RenderSystem::Blit(const Texture& source, RenderTexture& destination) {

@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/render/ScreenEffects.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,8 @@ class SpriteRenderer;
 class Texture;
 
 // The headless render backend. It keeps the particle simulations going and, per camera frame,
-// raises the begin event (where passes get queued), draws cameras that have a target texture as
-// flat colour boxes per sprite, runs the queued full-screen passes and raises the end event.
+// raises the begin event (where passes get queued), draws cameras that have a target texture with a
+// flat colour per sprite, runs the queued full-screen passes and raises the end event.
 class RenderSystem final : public System {
 public:
     explicit RenderSystem(Runtime& runtime);
@@ -27,14 +28,19 @@ public:
 
     Event<Camera&> beginCameraRendering;
     Event<Camera&> endCameraRendering;
+    // Laid over the screen's picture of the world (not over pictures cameras make into textures).
+    ScreenEffects screenEffects;
 
     void Register(ParticleSystem& system);
     void Unregister(ParticleSystem& system);
 
-    // Clears the texture to the camera's background and fills each visible sprite's screen box with
-    // its colour, back to front, alpha blended.
     // Visible sprite renderers the camera sees, back to front.
     std::vector<SpriteRenderer*> DrawOrder(const Camera& camera);
+    // Live particle systems the camera may see, in the order they came.
+    std::vector<ParticleSystem*> DrawnParticles() const;
+    // Clears the texture to the camera's background, fills each visible sprite's place (turned,
+    // scaled and mirrored with it) with its colour back to front, alpha blended, then the particles
+    // as dots and streaks; for a camera without a target (the screen) the screen effects follow.
     void Draw(Camera& camera, RenderTexture& target);
     // Copies the source into the destination, scaled to fit (nearest pixel).
     static void Blit(const Texture& source, RenderTexture& destination);

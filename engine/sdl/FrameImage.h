@@ -5,8 +5,11 @@
 #include <vector>
 
 namespace engine {
+class ParticleMark;
+class SpriteQuad;
 class Texture;
-}
+struct ScreenEffects;
+} // namespace engine
 
 namespace engine::sdl {
 
@@ -30,6 +33,14 @@ public:
     // nearest pixel, tinted. Flips mirror the image inside the box.
     void DrawTexture(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int x0, int y0, int x1,
                      int y1, Color tint, bool flipX, bool flipY);
+    // Blends a sprite placed on the screen (screen pixels, bottom-left origin): the texture region
+    // (texture pixels, bottom-up rows) sampled at the nearest pixel and tinted, or without a texture
+    // the tint alone.
+    void DrawQuad(const SpriteQuad& quad, const Texture* texture, const Rect& source, Color tint);
+    // Blends a particle's dot or streak (screen pixels, bottom-left origin).
+    void DrawMark(const ParticleMark& mark);
+    // Wobbles and tints what is drawn so far; `seconds` (unscaled time) moves the wave.
+    void ApplyScreenEffects(const ScreenEffects& effects, double seconds);
     // Blends a coverage mask (one byte per pixel, 0..255) of the given size at (x, y) in `c`.
     void DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeight, int pitch, int x, int y, Color c);
 
@@ -40,8 +51,6 @@ public:
     bool HasDetail() const;
 
 private:
-    void Blend(int x, int y, float r, float g, float b, float a);
-
     int width;
     int height;
     std::vector<std::uint8_t> pixels;

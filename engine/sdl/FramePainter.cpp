@@ -2,9 +2,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleMark.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/FrameImage.h"
@@ -114,28 +117,22 @@ void FramePainter::PaintWorld(FrameImage& frame) {
     frame.Clear(background);
 
     RenderSystem& render = runtime.GetSystem<RenderSystem>();
-    const int h = frame.Height();
     for (SpriteRenderer* drawn : render.DrawOrder(*camera)) {
-        SpriteRenderer& r = *drawn;
-        Bounds b = r.WorldBounds();
-        Vector3 lo = camera->WorldToScreenPoint(b.Min());
-        Vector3 hi = camera->WorldToScreenPoint(b.Max());
-        const int x0 = static_cast<int>(std::floor(std::min(lo.x, hi.x)));
-        const int x1 = static_cast<int>(std::ceil(std::max(lo.x, hi.x)));
-        const int y0 = h - static_cast<int>(std::ceil(std::max(lo.y, hi.y)));
-        const int y1 = h - static_cast<int>(std::floor(std::min(lo.y, hi.y)));
+        const SpriteRenderer& r = *drawn;
         const Sprite& sprite = *r.sprite;
+        const SpriteQuad quad = SpriteQuad::Of(r, *camera);
         if (HasPixels(sprite.texture.get())) {
-            const Rect& s = sprite.rect;
-            frame.DrawTexture(*sprite.texture, static_cast<int>(s.x), static_cast<int>(s.y),
-                              static_cast<int>(s.width), static_cast<int>(s.height), x0, y0, x1, y1, r.color,
-                              r.IsDrawnMirrored(), r.flipY);
+            frame.DrawQuad(quad, sprite.texture.get(), sprite.rect, r.color);
         } else {
             const std::string_view name =
                 sprite.name.empty() ? std::string_view(r.GetObject().name) : sprite.name;
-            frame.FillRect(x0, y0, x1, y1, Multiply(PlaceholderColor(name), r.color));
+            frame.DrawQuad(quad, nullptr, sprite.rect, Multiply(PlaceholderColor(name), r.color));
         }
     }
+    for (ParticleSystem* system : render.DrawnParticles())
+        for (const ParticleMark& mark : ParticleMark::Of(*system, *camera))
+            frame.DrawMark(mark);
+    frame.ApplyScreenEffects(render.screenEffects, runtime.GetTime().unscaledTime);
 }
 
 void FramePainter::PaintCanvases(FrameImage& frame) {
@@ -202,6 +199,9 @@ void FramePainter::PaintObject(FrameImage& frame, Object& object, float scale) {
                     static_cast<int>(uv.width * t->Width()), static_cast<int>(uv.height * t->Height()),
                     box.x0, box.y0, box.x1, box.y1, c, false, false);
             } else {
+                // A render texture nothing was drawn into yet (a video without frames) reads black,
+                // as it would on a graphics card; no texture at all shows the image's colour.
+                if (t) c = Multiply(c, Color::Black());
                 frame.FillRect(box.x0, box.y0, box.x1, box.y1, c);
             }
         }

@@ -14,7 +14,8 @@ namespace engine::sdl {
 class FrameImage;
 
 // Draws what the runtime shows into a frame: the world's sprites in sorting order through the main
-// camera, then every shown canvas above it (images, texts, sliders, the selected control).
+// camera (turned, scaled and mirrored as placed), its particles, the render system's screen
+// effects, then every shown canvas above it (images, texts, sliders, the selected control).
 class FramePainter {
 public:
     explicit FramePainter(Runtime& runtime);

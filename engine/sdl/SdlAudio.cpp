@@ -40,7 +40,7 @@ bool SdlAudio::Open() {
     }
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kChannelCount);
+    owners.assign(static_cast<size_t>(Mix_AllocateChannels(kChannelCount)), 0);
     open = true;
     return true;
 }
@@ -90,13 +90,99 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     return chunk;
 }
 
-void SdlAudio::Halt(Voice& voice) {
-    if (voice.channel >= 0) Mix_HaltChannel(voice.channel);
-    voice.channel = -1;
+SdlAudio::Channel SdlAudio::Start(Mix_Chunk* chunk, bool loop) {
+    if (!chunk) return {};
+    const int index = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (index < 0 || index >= static_cast<int>(owners.size())) {
+        if (index >= 0) Mix_HaltChannel(index);
+        return {};
+    }
+    Channel channel{index, nextToken++};
+    owners[static_cast<size_t>(index)] = channel.token;
+    return channel;
+}
+
+bool SdlAudio::Owns(const Channel& channel) const {
+    return channel.index >= 0 && channel.index < static_cast<int>(owners.size()) &&
+           owners[static_cast<size_t>(channel.index)] == channel.token;
+}
+
+bool SdlAudio::Sounding(const Channel& channel) const {
+    return Owns(channel) && Mix_Playing(channel.index);
+}
+
+void SdlAudio::Halt(Channel& channel) {
+    if (Owns(channel)) {
+        Mix_HaltChannel(channel.index);
+        owners[static_cast<size_t>(channel.index)] = 0;
+    }
+    channel = {};
+}
+
+void SdlAudio::HaltAll(Voice& voice) {
+    Halt(voice.main);
+    for (auto& [serial, shot] : voice.shots)
+        Halt(shot);
+    voice.shots.clear();
 }
 
 int SdlAudio::PlayingChannels() const {
     return open ? Mix_Playing(-1) - Mix_Paused(-1) : 0;
+}
+
+void SdlAudio::FollowMain(Voice& voice, AudioSource& source) {
+    if (!source.clip || !source.IsClipPlaying()) {
+        Halt(voice.main);
+        voice.ranOut = false;
+        voice.lastTime = 0.0f;
+        return;
+    }
+    const bool restarted = !source.loop && source.Time() + 0.05f < voice.lastTime;
+    if (restarted || voice.clip != source.clip.get()) {
+        Halt(voice.main);
+        voice.ranOut = false;
+    }
+    // The mixer may finish a clip a frame before the source's time says so; it is not played again.
+    if (voice.main.index >= 0 && !Sounding(voice.main)) {
+        voice.main = {};
+        voice.ranOut = !source.loop;
+    }
+    if (voice.main.index < 0 && !voice.ranOut && !source.IsPaused()) {
+        voice.main = Start(ChunkFor(source.clip), source.loop);
+        voice.clip = source.clip.get();
+    }
+    voice.lastTime = source.Time();
+    if (Owns(voice.main))
+        Mix_Volume(voice.main.index,
+                   static_cast<int>(std::lround(source.EffectiveVolume() * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::FollowOneShots(Voice& voice, AudioSource& source) {
+    const std::vector<AudioSource::OneShot>& live = source.OneShots();
+    // Ended or stopped one-shots are gone from the source's list; their channels go quiet.
+    for (auto it = voice.shots.begin(); it != voice.shots.end();) {
+        const bool present = std::any_of(
+            live.begin(), live.end(), [&](const AudioSource::OneShot& s) { return s.serial == it->first; });
+        if (present) {
+            ++it;
+        } else {
+            Halt(it->second);
+            it = voice.shots.erase(it);
+        }
+    }
+    for (const AudioSource::OneShot& shot : live) {
+        if (!shot.clip) continue;
+        auto it = voice.shots.find(shot.serial);
+        // One queued while paused waits: its time does not run until the source goes on.
+        if (it == voice.shots.end()) {
+            if (source.IsPaused()) continue;
+            it = voice.shots.emplace(shot.serial, Start(ChunkFor(shot.clip), false)).first;
+        }
+        if (Owns(it->second)) {
+            const float gain = Mathf::Clamp01(source.EffectiveVolume() * shot.volumeScale);
+            Mix_Volume(it->second.index, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+        }
+    }
 }
 
 void SdlAudio::Update() {
@@ -106,48 +192,35 @@ void SdlAudio::Update() {
         Voice& voice = voices[source];
         // A new source may sit where a destroyed one was.
         if (voice.source.Get() != source) {
-            Halt(voice);
+            HaltAll(voice);
             voice = Voice{};
             voice.source = Ref<AudioSource>(source);
         }
-        // Only the main clip is followed: the source's one-shots are not visible from outside.
-        const bool mainPlaying =
-            source->clip && source->IsActiveAndEnabled() &&
-            (source->IsPaused() ||
-             (source->IsPlaying() && (source->OneShotCount() == 0 || source->Time() > 0.0f)));
-        if (!mainPlaying) {
-            Halt(voice);
+        if (!source->IsActiveAndEnabled()) {
+            HaltAll(voice);
             continue;
         }
-        const bool restarted = !source->loop && source->Time() + 0.05f < voice.lastTime;
-        if (voice.channel >= 0 &&
-            (voice.clip != source->clip.get() || restarted || !Mix_Playing(voice.channel)))
-            Halt(voice);
-        if (voice.channel < 0 && !source->IsPaused()) {
-            if (Mix_Chunk* chunk = ChunkFor(source->clip)) {
-                voice.channel = Mix_PlayChannel(-1, chunk, source->loop ? -1 : 0);
-                voice.clip = source->clip.get();
-                voice.paused = false;
-            }
-        }
-        if (voice.channel >= 0) {
-            if (source->IsPaused() != voice.paused) {
-                if (source->IsPaused())
-                    Mix_Pause(voice.channel);
+        FollowMain(voice, *source);
+        FollowOneShots(voice, *source);
+        if (source->IsPaused() != voice.paused) {
+            voice.paused = source->IsPaused();
+            auto apply = [&](const Channel& c) {
+                if (!Owns(c)) return;
+                if (voice.paused)
+                    Mix_Pause(c.index);
                 else
-                    Mix_Resume(voice.channel);
-                voice.paused = source->IsPaused();
-            }
-            Mix_Volume(voice.channel,
-                       static_cast<int>(std::lround(source->EffectiveVolume() * MIX_MAX_VOLUME)));
+                    Mix_Resume(c.index);
+            };
+            apply(voice.main);
+            for (const auto& [serial, shot] : voice.shots)
+                apply(shot);
         }
-        voice.lastTime = source->Time();
     }
     // Sources that went away (destroyed or deactivated) fall silent.
     for (auto it = voices.begin(); it != voices.end();) {
         AudioSource* source = it->second.source.Get();
         if (!source || std::find(present.begin(), present.end(), source) == present.end()) {
-            Halt(it->second);
+            HaltAll(it->second);
             it = voices.erase(it);
         } else {
             ++it;

@@ -17,7 +17,8 @@ namespace engine::sdl {
 
 // Sounds the audio sources through SDL_mixer, following the state the audio service keeps: a source
 // that starts, stops, pauses or changes volume (its mixer group's decibels included) is followed
-// each frame. A clip without samples plays silence of its length.
+// each frame, its main clip and each of its one-shots on a channel of their own. A clip without
+// samples plays silence of its length.
 class SdlAudio {
 public:
     explicit SdlAudio(Runtime& runtime);
@@ -44,16 +45,30 @@ private:
         std::vector<std::uint8_t> bytes;
         Mix_Chunk* chunk = nullptr;
     };
+    // One sound on one mixer channel. The token tells whether the channel is still ours: a channel
+    // that finished may be handed to another sound before we notice.
+    struct Channel {
+        int index = -1;
+        std::uint64_t token = 0;
+    };
     struct Voice {
         Ref<AudioSource> source;
         AudioClip* clip = nullptr;
-        int channel = -1;
+        Channel main;
         float lastTime = 0.0f;
         bool paused = false;
+        bool ranOut = false; // the main clip finished on the mixer while the source still plays it
+        std::map<std::uint64_t, Channel> shots; // by one-shot serial
     };
 
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
-    void Halt(Voice& voice);
+    Channel Start(Mix_Chunk* chunk, bool loop);
+    bool Owns(const Channel& channel) const;
+    bool Sounding(const Channel& channel) const;
+    void Halt(Channel& channel);
+    void HaltAll(Voice& voice);
+    void FollowMain(Voice& voice, AudioSource& source);
+    void FollowOneShots(Voice& voice, AudioSource& source);
 
     Runtime& runtime;
     bool open = false;
@@ -61,6 +76,8 @@ private:
     int channels = 2;
     std::map<AudioClip*, Sound> sounds;
     std::map<AudioSource*, Voice> voices;
+    std::vector<std::uint64_t> owners; // per mixer channel, the token of the sound that plays there
+    std::uint64_t nextToken = 1;
 };
 
 } // namespace engine::sdl

@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlInputMap.h"
+#include <cstring>
 #include <string>
 
 namespace engine::sdl {
@@ -99,6 +100,12 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
         else
             heldKeys.erase(key);
         input.QueueControl(input.Keyboard(), std::string(KeyName(key)), {down ? 1.0f : 0.0f, 0.0f});
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        // Typed text apart from the keys: the name window wants letters as the layout makes them.
+        const std::string typed(event.text.text, strnlen(event.text.text, sizeof(event.text.text)));
+        if (!typed.empty()) input.QueueText(typed);
         break;
     }
     case SDL_MOUSEMOTION:

@@ -12,7 +12,8 @@ class Runtime;
 namespace engine::sdl {
 
 // Turns SDL events into the engine's device input: keys and mouse onto the keyboard and mouse,
-// game controllers onto gamepads that come and go with them, the close button into a quit. What it
+// typed text onto the input's text queue, game controllers onto gamepads that come and go with
+// them, the close button into a quit. What it
 // queues lands at the start of the next frame.
 class SdlEventTranslator {
 public:

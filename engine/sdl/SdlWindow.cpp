@@ -35,6 +35,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     }
     // Mouse points arrive in frame pixels however the window is stretched.
     SDL_RenderSetLogicalSize(renderer, width, height);
+    // Typed text arrives as text events beside the key events, for the name window.
+    SDL_StartTextInput();
     return true;
 }
 
@@ -59,6 +61,7 @@ void SdlWindow::Present(const FrameImage& frame) {
 }
 
 SdlWindow::~SdlWindow() {
+    if (window) SDL_StopTextInput();
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);

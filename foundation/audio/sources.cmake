@@ -23,3 +23,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SfxPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerDoorAudioController.cpp
 )
+# Scene music and day-and-night music.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ChangeTrackOnTime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MusicPlayer.cpp
+)

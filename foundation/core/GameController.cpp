@@ -9,6 +9,9 @@
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/core/SceneController.h"
+#include "world/GateConnector.h"
+#include "world/GateData.h"
 #include "world/TimeController.h"
 #include <array>
 
@@ -25,7 +28,12 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
     RoomSaveIndex = DefaultRoomSaveIndex;
-    // The gate network's failed-connection hook arrives with the gate network itself.
+    if (gateConnector)
+        gatesFailedToken = gateConnector->ConnectFailed.Subscribe(
+            [this](GateData& origin, GateData& target) { OnGatesFailedToConnect(origin, target); });
+    else
+        engine::Log::Warning("GameController has no gateConnector: gates cannot load their destination scene",
+                             &GetObject());
     if (gameData) {
         gameData->SetTimeController(timeController);
         gameData->SetMusicController(musicController);
@@ -76,6 +84,12 @@ void GameController::OnDestroy() {
 void GameController::CheckLastScenePlayed(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {
     if (!scene.IsLoaded()) return;
     StoreLastPlayedScene();
+}
+
+void GameController::OnGatesFailedToConnect(GateData& /*origin*/, GateData& target) {
+    const std::string sceneId = target.SceneId();
+    if (sceneId == ActiveSceneName()) return; // the gate may still register in the loaded scene
+    if (SceneController* scenes = sceneController.Get()) scenes->ChangeScene(sceneId);
 }
 
 void GameController::StoreLastPlayedScene() {

@@ -2,9 +2,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "activities/PhotoAlbum.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
 #include "tower/TowerData.h"
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@ namespace engine {
 class AudioClip;
 class AudioMixer;
 class Light2D;
+class ParticleSystem;
 class Object;
 class Scene;
 class Sprite;
@@ -25,8 +28,11 @@ enum class LoadSceneMode;
 
 class AnalyticsManager;
 class AudioManagerController;
+class BagOverwritter;
 class BankController;
 class ChestConfirmationController;
+class ControllerIndicadorController;
+class CraftableData;
 class ChestInventoryController;
 class CinematicsData;
 class CoronyaEventController;
@@ -36,21 +42,30 @@ class DropWindowController;
 class FishesAquariumUI;
 class FishesController;
 class FlowersStoreUIController;
+class GatheringZoneGrowth;
+class DropedItemsController;
 class GameData;
 class GateConnector;
+class GateData;
 class HanzoBooksWindowController;
 class InputController;
+class InventoryItem;
 class InventoryWindowController;
+class ItemData;
+class ItemSource;
 class ItemsInventory;
 class JornalWindowController;
 class MapWindowController;
 class MusicController;
+class NPCMainController;
 class NPCInteractionWindow;
 class PassTheTimeController;
 class PauseWindowController;
+class PhotoModeWindow;
 class PlayerController;
 class SceneController;
 class SelfiesController;
+class ShopData;
 class ShopController;
 class TeleportWindowController;
 class TimeController;
@@ -87,13 +102,14 @@ public:
     static constexpr int UpgradedBagSize = 15;
     static constexpr float BagSlotGrowSeconds = 0.4f;
     static constexpr float BagUpgradeSeconds = 1.0f;
+    static constexpr float InventorySetUpDelay = 0.2f;
 
     // Set by the scene builder; the hub owns none of these.
     engine::Ref<engine::Object> Canvas;
     engine::Ref<engine::Object> MainCanves;
     engine::Ref<engine::Object> JoystickCanvas;
     engine::Ref<AnalyticsManager> AnalyticsController; // taken from the hub's own object
-    engine::Ref<GateConnector> gateConnector;
+    std::shared_ptr<GateConnector> gateConnector; // a data asset shared with every gate
     engine::Ref<SceneController> sceneController;
     engine::Ref<InputController> inputController;
     std::shared_ptr<GameData> gameData;
@@ -105,6 +121,7 @@ public:
     engine::Ref<TweenUtilities> tweenHeartUI;
     engine::Ref<engine::Object> fogObjectPuzzle;
     engine::Ref<UIFader> fadeInGame;
+    engine::Ref<BagOverwritter> bagOverwritter; // keeps pause and bag hidden through the intro
     int numberOfTolls = 3;
     std::shared_ptr<engine::AudioClip> bellRing;
     int bellHour = 12;
@@ -136,6 +153,8 @@ public:
     engine::Ref<PauseWindowController> pauseWindow;
     engine::Ref<DropWindowController> dropWiwndow;
     int maxPhotos = 5;
+    engine::Ref<PhotoModeWindow> photoWindow;
+    std::shared_ptr<PhotoAlbum> Album = std::make_shared<PhotoAlbum>(); // the photo slots, for the hub's life
     engine::Ref<FishesController> fishesController;
     engine::Ref<FishesController> flowerController;
     engine::Ref<FishesController> treasuresController;
@@ -220,6 +239,9 @@ public:
     // Hour listeners of garden plants and gathering zones; clearing a list unsubscribes them all.
     std::vector<engine::Subscription> growingPlantsSaveActions;
     std::vector<engine::Subscription> growingResourcesSaveActions;
+    // Regrowth counting of gathering zones by GatheringID; it goes on while a zone's scene is unloaded.
+    std::map<std::string, std::shared_ptr<GatheringZoneGrowth>> gatheringZoneGrowths;
+    engine::Ref<DropedItemsController> dropedItemsController; // the table of items dropped in the world
     bool isAlwaysNightMode = false;
     bool enablePuzzlesStarFragments = false;
     std::string videoPlayed;
@@ -243,6 +265,8 @@ public:
     bool CheckIfPlayerOnTower() const;
     bool CheckIfPlayerOnCaves() const;
     void CheckLastScenePlayed(engine::Scene& scene, engine::LoadSceneMode mode);
+    // A failed gate connection: loads the destination's scene unless it is the active one.
+    void OnGatesFailedToConnect(GateData& origin, GateData& target);
     // Before every scene change and reload: switches off every light of the loaded scenes whose
     // object name lacks "(blocked", so a scene keeps a light through a change only by naming it so.
     void SetUpLigths();
@@ -283,8 +307,38 @@ public:
     void HideBigScreenPuzzleInteractionOptionsWithoutClose();
     // <<< touch layouts
     void SetUpgradeBag1ToDefault();
+    // Rebuilds the hero's bag from the record in play 0.2 s later, once the loaded scene has settled.
+    void SetUpInventory();
+    // Empties the hero's bag; the save records stay as they are.
+    void ClearInventory();
     void OpenTutorial();
+    // window openers >>>
+    // Each forwards to its window's controller, which does the opening; a missing window does nothing.
+    void SendToShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
+                    bool isItBuyer, engine::ParticleSystem* hearts);
+    void SendEzraTicketShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
+                            bool isItBuyer, engine::ParticleSystem* hearts);
+    void OpenBank();
+    void SentToCraftSpace(std::shared_ptr<CraftableData> craftData, NPCMainController* npc, bool isCafeteria);
+    void OpenChestWindow();
+    void OpenDropWindow(std::shared_ptr<InventoryItem> entry, bool itItDroping, ItemSource* picked);
+    void OpenConfirmationChestWindow();
+    void ShowNPCInteractionOptions();
+    void HideNPCInteractionOptions();
+    void OpenHanzoBooks(int bookID);
+    void CloseHanzoBooks();
+    // Holds the hero under the elevator's key before the floor list opens; closing the list frees him.
+    void ShowUITowerSelection();
+    void OpenMusicWindow(Enums::TypeOfInstrument instrumentType, std::shared_ptr<ItemData> instrument);
+    void OpenFishesVillageAquariumUI();
+    void OpenFishesBeachAquariumUI();
+    void OpenFlowersShopUI();
+    // Finds every gamepad notice of the loaded scenes and shows it connected or not.
+    void ShowControllerIndicador(bool controllerConecter);
+    std::vector<engine::Ref<ControllerIndicadorController>> ControllersIndicadors; // the last set found
+    // <<< window openers
     void OpenMapWindow();
+    void OpenTeleportWindow();
     void OpenCoronyaConfirmationWindow();
     void CloseCoronyaConfirmationWindow();
     // Hold and release the hero under "gcontroller_playerdelay" after a delay in game seconds.
@@ -448,11 +502,13 @@ private:
     engine::Routine RestartCamera();
     engine::Routine JournalNewItem(int labelJournal);
     engine::Routine UpgradeBag1();
+    engine::Routine SetUpInventoryLater();
     std::size_t SelfieCatalogueCount() const;
     PlayerController* Hero() const;
     ItemsInventory* HeroBag() const;
 
     engine::Subscription sceneLoadedToken;
+    engine::Subscription gatesFailedToken;
     engine::Subscription timeControllerAssignedToken;
     engine::Subscription bellListener;
     engine::Subscription nightListener;

@@ -15,6 +15,7 @@
 #include "screens/JornalWindowController.h"
 #include "screens/MapWindowController.h"
 #include "screens/PauseWindowController.h"
+#include "world/TeleportWindowController.h"
 #include "world/TimeController.h"
 
 namespace {
@@ -161,6 +162,10 @@ void GameController::OpenTutorial() {
 
 void GameController::OpenMapWindow() {
     if (MapWindowController* map = mapController.Get()) map->OpenWindow();
+}
+
+void GameController::OpenTeleportWindow() {
+    if (TeleportWindowController* travel = teleportController.Get()) travel->OpenWindow();
 }
 
 void GameController::OpenCoronyaConfirmationWindow() {

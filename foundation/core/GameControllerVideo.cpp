@@ -23,6 +23,7 @@
 #include "player/Movement.h"
 #include "player/PlayerController.h"
 #include "player/PlayerInteraction.h"
+#include "quests/CoronyaEventController.h"
 #include "screens/MapWindowController.h"
 #include <array>
 #include <cmath>
@@ -43,14 +44,15 @@ void Show(const engine::Ref<engine::Object>& object, bool visible) {
 struct BadgeEntry {
     const char* nameKey;
     Achievement achievement;
+    const char* guideEvent; // the guide character's event after the badge; "" for none
 };
 
-constexpr std::array<BadgeEntry, 6> Badges{{{"Chapter1OnlyName", Achievement::lv_ch1},
-                                            {"Chapter2OnlyName", Achievement::lv_ch2},
-                                            {"Chapter3OnlyName", Achievement::lv_ch3},
-                                            {"Chapter4OnlyName", Achievement::lv_ch4},
-                                            {"Chapter5OnlyName", Achievement::lv_ch5},
-                                            {"Chapter6OnlyName", Achievement::lv_ep}}};
+constexpr std::array<BadgeEntry, 6> Badges{{{"Chapter1OnlyName", Achievement::lv_ch1, ""},
+                                            {"Chapter2OnlyName", Achievement::lv_ch2, "10"},
+                                            {"Chapter3OnlyName", Achievement::lv_ch3, ""},
+                                            {"Chapter4OnlyName", Achievement::lv_ch4, "29"},
+                                            {"Chapter5OnlyName", Achievement::lv_ch5, "30"},
+                                            {"Chapter6OnlyName", Achievement::lv_ep, "31"}}};
 
 int& ZoneFlag(int zone) {
     MapSaveData& map = SaveData::current().mapSaveData;
@@ -322,6 +324,8 @@ engine::Routine GameController::ChapterBadge(int badgeIndex) {
 
     ActivatePrincipalUI();
     Achievements::Unlock(badge.achievement);
+    CoronyaEventController* guide = coronyaEventController.Get();
+    if (guide && *badge.guideEvent != '\0') guide->CallCoronyaEvent(badge.guideEvent);
     chapter4MoveToken.Release();
     ActivatePauseWindowAndBag();
     if (PlayerController* hero = Hero()) hero->ResumePlayerActions(BadgeKey);

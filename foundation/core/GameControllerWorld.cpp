@@ -12,6 +12,7 @@
 #include "foundation/save/SaveData.h"
 #include "items/InventoryWindowController.h"
 #include "items/ItemData.h"
+#include "player/PlayerController.h"
 #include "screens/CaptureFishesData.h"
 #include "screens/FishesController.h"
 #include "screens/MapWindowController.h"
@@ -251,9 +252,11 @@ void GameController::ShowZadMirrorDialog(float duration) {
 
 engine::Routine GameController::MirrorNotification(float duration) {
     mirrorBubbleShown = true;
+    if (PlayerController* hero = Hero()) hero->ShowDialog(mirrorSprite, true);
     SaveData::current().showingMirrorNotification = 1;
     if (InventoryWindowController* bag = inventoryWindow.Get()) bag->ActivateAdmirationSignBag();
     co_await engine::WaitForSeconds{duration};
+    if (PlayerController* hero = Hero()) hero->HideDialog();
     mirrorBubbleShown = false;
 }
 

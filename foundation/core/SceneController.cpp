@@ -64,6 +64,7 @@ engine::Routine SceneController::ChangeSequence(std::string sceneName,
     while (load && !load->IsDone())
         co_await engine::WaitForEndOfFrame{};
 
+    engine::Log::Info("Loaded scene " + sceneName, &GetObject());
     if (placement) {
         if (PlayerController* hero = PlayerController::Instance())
             hero->GetTransform().SetPosition(engine::Vector3(placement->x, placement->y, 0.0f));

@@ -27,3 +27,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CinematicController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadButtonMenu.cpp
 )
+# The hub's window openers.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerWindows.cpp
+)

@@ -17,7 +17,8 @@ function(run_zad seconds log picture)
   endif()
 endfunction()
 
-run_zad(6 "${WORK}/boot.log" "${WORK}/title.png")
+# The intro video (12 s from about 3.3 s) and the cut to the menu come first.
+run_zad(20 "${WORK}/boot.log" "${WORK}/title.png")
 file(READ "${WORK}/boot.log" log)
 
 if(log MATCHES "\\[error\\][^\n]*")

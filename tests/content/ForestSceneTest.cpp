@@ -4,12 +4,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "player/PlayerController.h"
 #include "player/PlayerInteraction.h"
+#include "screens/PauseWindowController.h"
 #include "tests/support/TestWorld.h"
 #include "world/SavePoint.h"
 #include "world/SavePointTutorial.h"
@@ -65,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(ForestSceneTest, SignShowsItsLineAndHoldsTheHeroUntilTheNextPress) {
+TEST_F(ForestSceneTest, SignShowsItsLineAndHoldsTheHeroUntilAKey) {
     EnterForest();
     engine::Object* sign = world.runtime.Find("Sign");
     ASSERT_NE(sign, nullptr);
@@ -73,8 +75,72 @@ TEST_F(ForestSceneTest, SignShowsItsLineAndHoldsTheHeroUntilTheNextPress) {
     EXPECT_TRUE(hero->IsHeld("forestsign"));
     world.StepSeconds(0.5f);
     hero->Interaction()->StartInteraction();
+    EXPECT_TRUE(hero->IsHeld("forestsign")) << "a second look while it shows changes nothing";
+    Confirm();
     EXPECT_FALSE(hero->IsHeld("forestsign"));
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(ForestSceneTest, LeavingTheForestWithTheSignShowingFreesTheHero) {
+    EnterForest();
+    InteractAt(*world.runtime.Find("Sign"));
+    ASSERT_TRUE(hero->IsHeld("forestsign"));
+    world.runtime.Scenes().LoadScene(content::TitleScene);
+    world.StepFrames(3);
+    EXPECT_FALSE(hero->IsHeld("forestsign"));
+}
+
+// The keyboard drives the hero: his walk, the interact key through the action animation's hit
+// frame, and the pause key.
+TEST_F(ForestSceneTest, KeysWalkTheHeroAndTheInteractKeyReachesTheStone) {
+    EnterForest();
+    SavePoint& point = Statue();
+    const engine::Vector3 stone = point.GetObject().transform.Position();
+    hero->GetObject().transform.SetPosition({stone.x - 2.0f, stone.y - 0.6f, 0.0f});
+    world.StepFrames(1);
+    inject.PressKey(engine::Key::D);
+    world.StepSeconds(0.5f);
+    inject.ReleaseKey(engine::Key::D);
+    world.StepFrames(2);
+    const float walked = hero->GetObject().transform.Position().x - (stone.x - 2.0f);
+    EXPECT_NEAR(walked, 2.0f, 0.2f) << "four units a second";
+
+    Confirm(); // space: the action animation calls the stone at its hit frame
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(hero->IsHeld(SavePointTutorial::HeroKey));
+    EXPECT_FALSE(hero->Interaction()->interacting) << "the action animation's end frees the interaction";
+}
+
+TEST_F(ForestSceneTest, TheOnScreenStickWalksTheHeroThroughTheVirtualGamepad) {
+    EnterForest();
+    const engine::Vector3 start = hero->GetObject().transform.Position();
+    engine::InputSystem& input = world.runtime.GetSystem<engine::InputSystem>();
+    input.QueueControl(input.VirtualGamepad(), "leftStick", {0.0f, 1.0f});
+    world.StepSeconds(0.5f);
+    input.QueueControl(input.VirtualGamepad(), "leftStick", {0.0f, 0.0f});
+    world.StepFrames(2);
+    EXPECT_GT(hero->GetObject().transform.Position().y - start.y, 1.5f);
+}
+
+TEST_F(ForestSceneTest, PauseKeyOpensThePauseMenuAndItsTitleButtonRestartsTheGame) {
+    EnterForest();
+    PauseWindowController* pause = hub->pauseWindow.Get();
+    ASSERT_NE(pause, nullptr);
+    inject.PressKey(engine::Key::Escape);
+    world.StepFrames(1);
+    inject.ReleaseKey(engine::Key::Escape);
+    world.StepFrames(1);
+    EXPECT_TRUE(pause->isItPaused);
+    EXPECT_TRUE(hero->IsHeld(PauseWindowController::HeroKey));
+    EXPECT_EQ(hero->playerInputID, "UI");
+
+    pause->GoToMenu();
+    world.StepFrames(3);
+    const engine::Scene* active = world.runtime.Scenes().ActiveScene();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->Name(), content::ResetScene);
+    EXPECT_TRUE(world.log.Contains("GameManager destroyed"));
+    EXPECT_FALSE(GameController::Instance());
 }
 
 TEST_F(ForestSceneTest, FirstUseExplainsTheStoneOnceThenSavesAndResumeStandsTheHeroThere) {

@@ -7,3 +7,17 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestSceneTest.cpp
 )
+# The village square and Zad's house, reached through the gates.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillageScenesTest.cpp
+)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/StageSceneTest.cpp
+)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InputActionsTest.cpp
+)
+# The forest's tree, tree zone and rock zone.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ForestGatheringTest.cpp
+)

@@ -4,3 +4,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerUseItemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemsInventoryTest.cpp
 )
+# The bag's view.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryTest.cpp
+)

@@ -10,3 +10,20 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlayerInteractionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusEffectsTest.cpp
 )
+# Gathering zones, the axe and the pickaxe, and the held tools' look.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GatheringToolsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GatheringZoneControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VisualToolsBehaviorTest.cpp
+)
+# The shovel, watering can, push skill, instruments, photo camera and magnifying glass.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MagnifyingGlassTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PushSkillTest.cpp
+)
+# Touch controls and devices, the cameras and the hero's light.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CamerasTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhoneLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TouchControlsTest.cpp
+)

@@ -1,7 +1,13 @@
 #include "screens/InputNameController.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/save/SerializationManager.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -77,6 +83,91 @@ TEST_F(InputNameControllerTest, ASlotBelowOneIsRefused) {
     window.SaveName();
     EXPECT_TRUE(world.log.Contains("slot 0"));
     EXPECT_FALSE(SerializationManager::Load(SerializationManager::GetSavePath(0)));
+}
+
+// Typed text: the real keyboard fills the same letter spaces as the on-screen one.
+class InputNameTypingTest : public InputNameControllerTest {
+protected:
+    engine::InputInjector inject{world.runtime};
+
+    void TypeOnKeyboard(const std::string& text) {
+        inject.TypeText(text);
+        world.StepFrames(1);
+    }
+    void Tap(engine::Key key) {
+        inject.PressKey(key);
+        world.StepFrames(1);
+        inject.ReleaseKey(key);
+        world.StepFrames(1);
+    }
+};
+
+TEST_F(InputNameTypingTest, TypedCharactersBecomeLetters) {
+    struct Case {
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Zad", "Zad"},
+        {"Z a\td\n", "Zad"},            // blanks and controls are no letters
+        {"Zo\xc3\xab", "Zo\xc3\xab"},   // one letter space per character, not per byte
+        {"Zadig the brave", "Zadigthebr"}, // ten letter spaces
+    };
+    for (const Case& c : cases) {
+        window.SetUpWindow(2);
+        TypeOnKeyboard(c.typed);
+        EXPECT_EQ(window.Name(), c.name) << "typed \"" << c.typed << "\"";
+    }
+    window.SetUpWindow(2);
+    TypeOnKeyboard("Zo\xc3\xab");
+    EXPECT_EQ(window.LetterSpaces()[2], "\xc3\xab");
+}
+
+TEST_F(InputNameTypingTest, BackspaceDeletesAndEnterPressesTheSaveButton) {
+    engine::Object& buttonObject = world.CreateObject("SaveNameButton");
+    buttonObject.AddComponent<engine::ui::RectTransform>();
+    engine::ui::Button& save = buttonObject.AddComponent<engine::ui::Button>();
+    int presses = 0;
+    save.onClick.AddListener([&] {
+        ++presses;
+        window.SaveName();
+    });
+    window.saveButton = engine::Ref<engine::ui::Button>(&save);
+
+    TypeOnKeyboard("Zadd");
+    Tap(engine::Key::Backspace);
+    EXPECT_EQ(window.Name(), "Zad");
+    Tap(engine::Key::Enter);
+    EXPECT_EQ(presses, 1);
+    std::shared_ptr<SaveData> written = SerializationManager::Load(SerializationManager::GetSavePath(2));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->PlayerName, "Zad");
+
+    // Saved: the window takes no more typing until it is set up again.
+    TypeOnKeyboard("x");
+    Tap(engine::Key::Enter);
+    EXPECT_EQ(window.Name(), "Zad");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputNameTypingTest, AClosedWindowIgnoresTheKeyboard) {
+    engine::Object& root = world.CreateObject("NameWindow");
+    root.AddComponent<engine::ui::RectTransform>();
+    engine::Object& panel = root.CreateChild("Panel");
+    WindowManager& manager = root.AddComponent<WindowManager>();
+    manager.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+    window.window = engine::Ref<WindowManager>(&manager);
+    world.StepFrames(1);
+
+    TypeOnKeyboard("Zad");
+    EXPECT_EQ(window.Name(), "") << "set up but not open";
+    manager.OpenWindow();
+    TypeOnKeyboard("Zad");
+    EXPECT_EQ(window.Name(), "Zad");
+    manager.CloseWindow();
+    TypeOnKeyboard("ig");
+    Tap(engine::Key::Backspace);
+    EXPECT_EQ(window.Name(), "Zad");
 }
 
 } // namespace

@@ -7,3 +7,8 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PauseWindowControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelfiesControllerTest.cpp
 )
+# The intro's bag hold and the hearts counter.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BagOverwritterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUITest.cpp
+)

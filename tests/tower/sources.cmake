@@ -2,3 +2,7 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerDataTest.cpp
 )
+# The doors.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DoorTest.cpp
+)

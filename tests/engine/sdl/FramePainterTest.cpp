@@ -2,14 +2,20 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleMark.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
@@ -114,6 +120,148 @@ TEST_F(FramePainterTest, AlphaBlendsAndHiddenSpritesDoNotDraw) {
     EXPECT_TRUE(Near(frame.GetPixel(160, 100), {0, 0, 0, 1}));
 }
 
+// A 2 x 1 image, red on the left and blue on the right, drawn one unit high and two wide.
+std::shared_ptr<engine::Sprite> TwoColourSprite() {
+    auto texture = std::make_shared<engine::Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color::Red());
+    texture->SetPixel(1, 0, Color::Blue());
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, 2, 1), {0.5f, 0.5f}, 1.0f);
+}
+
+// Frame points 30 px (1.5 units) from the centre: where the image's two halves land.
+TEST_F(FramePainterTest, SpritesTurnMirrorAndScaleWithTheirPlace) {
+    struct Case {
+        const char* name;
+        float angle; // degrees about z
+        bool flipX;
+        float scaleX;                   // a parent's mirroring
+        Color left, right, top, bottom; // clear = background there
+    };
+    const Color red = Color::Red(), blue = Color::Blue(), none = Color::Clear();
+    const Case cases[] = {
+        {"unturned", 0.0f, false, 1.0f, red, blue, none, none},
+        {"a quarter turn left puts the right half on top", 90.0f, false, 1.0f, none, none, blue, red},
+        {"a quarter turn right", -90.0f, false, 1.0f, none, none, red, blue},
+        {"flipped", 0.0f, true, 1.0f, blue, red, none, none},
+        {"mirrored by its parent", 0.0f, false, -1.0f, blue, red, none, none},
+        {"flipped and mirrored cancel", 0.0f, true, -1.0f, red, blue, none, none},
+        {"turned and flipped", 90.0f, true, 1.0f, none, none, red, blue},
+    };
+    for (const Case& c : cases) {
+        TestWorld local;
+        engine::Object& cam = local.CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform.SetPosition({0.0f, 0.0f, -10.0f});
+        cam.AddComponent<engine::Camera>().backgroundColor = Color::Black();
+        engine::Object& parent = local.CreateObject("Parent");
+        parent.transform.SetLocalScale({c.scaleX, 1.0f, 1.0f});
+        engine::Object& o = parent.CreateChild("Banner");
+        o.transform.SetLocalEulerAngles({0.0f, 0.0f, c.angle});
+        engine::SpriteRenderer& r = o.AddComponent<engine::SpriteRenderer>();
+        r.sprite = TwoColourSprite();
+        r.flipX = c.flipX;
+        FramePainter localPainter(local.runtime);
+        FrameImage frame(200, 200);
+        localPainter.Paint(frame);
+        auto expect = [&](int x, int y, Color want, const char* where) {
+            const Color got = frame.GetPixel(x, y);
+            if (want == none)
+                EXPECT_TRUE(Near(got, Color::Black())) << c.name << ": " << where << " shows the background";
+            else
+                EXPECT_TRUE(Near(got, want)) << c.name << ": " << where;
+        };
+        expect(85, 100, c.left, "left");
+        expect(115, 100, c.right, "right");
+        expect(100, 85, c.top, "top");
+        expect(100, 115, c.bottom, "bottom");
+    }
+}
+
+TEST_F(FramePainterTest, ATurnedPlaceholderCoversItsDiamondNotItsBox) {
+    engine::SpriteRenderer& r = AddSprite("Diamond", {0.0f, 0.0f, 0.0f});
+    r.GetTransform().SetLocalScale({4.0f, 4.0f, 1.0f}); // 80 px square
+    r.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    const Color colour = FramePainter::PlaceholderColor("Diamond");
+    EXPECT_TRUE(Near(frame.GetPixel(100, 100), colour));
+    EXPECT_TRUE(Near(frame.GetPixel(100, 48), colour)) << "a corner points up, 56 px above the centre";
+    EXPECT_TRUE(Near(frame.GetPixel(64, 64), {0, 0, 0, 1})) << "the unturned box's corner stays clear";
+}
+
+TEST_F(FramePainterTest, ParticlesShowAsDotsAndFastOnesAsStreaks) {
+    AddSprite("Ground", {0.0f, 0.0f, 0.0f});
+    engine::Object& o = world.CreateObject("Rain");
+    o.transform.SetPosition({-3.0f, 0.0f, 0.0f});
+    engine::ParticleSystem& rain = o.AddComponent<engine::ParticleSystem>();
+    rain.startColor = {0.0f, 1.0f, 1.0f, 1.0f};
+    rain.startSpeed = 0.0f;
+    rain.startSize = 0.2f; // 4 px across
+    rain.Emit(1);
+    FrameImage frame(200, 200);
+    painter.Paint(frame);
+    // Particles are drawn above the sprites.
+    EXPECT_TRUE(Near(frame.GetPixel(40, 100), {0, 1, 1, 1}));
+    EXPECT_TRUE(Near(frame.GetPixel(40, 90), {0, 0, 0, 1})) << "a still particle stays a small dot";
+
+    rain.Clear();
+    rain.startSpeed = 100.0f; // falls 4 units in the streak's moment: an 80 px streak behind it
+    rain.Emit(1);
+    const engine::Vector3 at = rain.Particles()[0].position;
+    const engine::Vector3 velocity = rain.Particles()[0].velocity;
+    painter.Paint(frame);
+    // Halfway along the streak, counted back from where the particle is.
+    const engine::Vector3 mid = at - velocity * (engine::ParticleMark::kStreakSeconds * 0.5f);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(mid);
+    EXPECT_TRUE(
+        Near(frame.GetPixel(static_cast<int>(screen.x), 199 - static_cast<int>(screen.y)), {0, 1, 1, 1}));
+
+    o.layer = 5;
+    camera->cullingMask = ~(1u << 5);
+    painter.Paint(frame);
+    EXPECT_TRUE(
+        Near(frame.GetPixel(static_cast<int>(screen.x), 199 - static_cast<int>(screen.y)), {0, 0, 0, 1}))
+        << "a layer the camera does not see is not drawn";
+}
+
+TEST_F(FramePainterTest, ScreenEffectsTintAndWobbleTheWorldButNotTheInterface) {
+    // The left half of the frame is lit, the right half dark: the edge between them shows a wobble.
+    engine::SpriteRenderer& wall = AddSprite("Wall", {-2.5f, 0.0f, 0.0f}, {1, 1, 1, 1});
+    wall.GetTransform().SetLocalScale({5.0f, 10.0f, 1.0f});
+    engine::Object& canvas = AddCanvas();
+    engine::Object& badge = AddPanel(canvas, "Badge", {0.0f, 0.0f}, {0.1f, 0.1f}); // bottom-left 20 px
+    badge.AddComponent<engine::ui::Image>().color = {0.0f, 1.0f, 0.0f, 1.0f};
+    engine::RenderSystem& render = world.runtime.GetSystem<engine::RenderSystem>();
+    FrameImage still(200, 200);
+    painter.Paint(still);
+
+    render.screenEffects.tint = {1.0f, 0.0f, 0.0f, 0.5f};
+    FrameImage tinted(200, 200);
+    painter.Paint(tinted);
+    const Color lit = FramePainter::PlaceholderColor("Wall");
+    EXPECT_NEAR(tinted.GetPixel(50, 50).r, lit.r * 0.5f + 0.5f, 0.02f);
+    EXPECT_NEAR(tinted.GetPixel(50, 50).g, lit.g * 0.5f, 0.02f);
+    EXPECT_NEAR(tinted.GetPixel(150, 50).r, 0.5f, 0.02f) << "the background is tinted too";
+    EXPECT_TRUE(Near(tinted.GetPixel(5, 195), {0, 1, 0, 1})) << "the interface stays as it is";
+
+    render.screenEffects = {};
+    render.screenEffects.wobble = 0.05f; // up to 10 px
+    FrameImage wobbled(200, 200);
+    painter.Paint(wobbled);
+    int movedRows = 0;
+    for (int y = 0; y < 180; ++y)
+        if (!Near(wobbled.GetPixel(95, y), still.GetPixel(95, y)) ||
+            !Near(wobbled.GetPixel(105, y), still.GetPixel(105, y)))
+            ++movedRows;
+    EXPECT_GT(movedRows, 20) << "the edge between light and dark moves in many rows";
+    EXPECT_TRUE(Near(wobbled.GetPixel(5, 195), {0, 1, 0, 1}));
+
+    render.screenEffects = {};
+    FrameImage again(200, 200);
+    painter.Paint(again);
+    EXPECT_EQ(again.Pixels(), still.Pixels()) << "cleared effects leave the picture as it was";
+}
+
 TEST_F(FramePainterTest, PlaceholderColoursAreStablePerName) {
     EXPECT_EQ(FramePainter::PlaceholderColor("Tree"), FramePainter::PlaceholderColor("Tree"));
     EXPECT_NE(FramePainter::PlaceholderColor("Tree"), FramePainter::PlaceholderColor("Rock"));
@@ -132,6 +280,19 @@ TEST_F(FramePainterTest, CanvasesDrawAboveTheWorldFadedByTheirGroup) {
     engine::ui::CanvasGroup::GetOrAddCanvasGroup(canvas).SetAlpha(1.0f);
     canvas.GetComponent<engine::ui::Canvas>()->SetEnabled(false);
     EXPECT_TRUE(Near(Paint(frame, 100, 100), FramePainter::PlaceholderColor("Ground")));
+}
+
+TEST_F(FramePainterTest, AnEmptyRenderTextureReadsBlackAndNoTextureShowsTheColour) {
+    engine::Object& canvas = AddCanvas();
+    engine::Object& video = AddPanel(canvas, "Video", {0.0f, 0.0f}, {0.5f, 1.0f});
+    engine::Object& plain = AddPanel(canvas, "Plain", {0.5f, 0.0f}, {1.0f, 1.0f});
+    camera->backgroundColor = {0.5f, 0.5f, 0.5f, 1.0f};
+    engine::ui::RawImage& screen = video.AddComponent<engine::ui::RawImage>();
+    screen.texture = std::make_shared<engine::RenderTexture>(64, 36); // a video's, never drawn into
+    plain.AddComponent<engine::ui::RawImage>().color = {1.0f, 1.0f, 0.0f, 1.0f};
+    FrameImage frame(200, 200);
+    EXPECT_TRUE(Near(Paint(frame, 50, 100), {0, 0, 0, 1})) << "not a white screen while a video loads";
+    EXPECT_TRUE(Near(frame.GetPixel(150, 100), {1, 1, 0, 1}));
 }
 
 TEST_F(FramePainterTest, RichTextColourShows) {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "tests/support/TestWorld.h"
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -99,4 +100,70 @@ TEST_F(SdlAudioTest, DestroyedSourcesFallSilent) {
     world.StepFrames(1);
     audio.Update();
     EXPECT_EQ(audio.PlayingChannels(), 0);
+}
+
+TEST_F(SdlAudioTest, OneShotsSoundBesideTheClipEachOnItsOwnChannel) {
+    engine::AudioSource& source = Source(10.0f);
+    source.Play();
+    source.PlayOneShot(AudioClip::Placeholder("step", 0.1f));
+    source.PlayOneShot(AudioClip::Placeholder("bell", 5.0f), 0.5f);
+    world.StepFrames(1);
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 3);
+
+    // The step ends after 0.1 s; the bell and the clip go on.
+    world.StepSeconds(0.2f);
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 2);
+
+    source.Pause();
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 0) << "a pause holds the one-shots too";
+    source.UnPause();
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 2);
+
+    source.Stop();
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 0) << "stop silences every one-shot";
+}
+
+TEST_F(SdlAudioTest, AOneShotNeedsNoClipOnItsSourceAndEachPlayIsItsOwn) {
+    engine::AudioSource& source = world.Spawn<engine::AudioSource>();
+    auto blip = AudioClip::Placeholder("blip", 1.0f);
+    source.PlayOneShot(blip);
+    world.StepFrames(1);
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 1);
+    source.PlayOneShot(blip); // the same clip again overlaps the first
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 2);
+    source.GetObject().SetActive(false);
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 0);
+}
+
+TEST_F(SdlAudioTest, TheMixersDecibelsSetTheVolumes) {
+    auto mixer = std::make_shared<engine::AudioMixer>();
+    mixer->ExposeParameter("SfxVolume");
+    engine::AudioMixerGroup& effects = mixer->AddGroup("Effects", "SfxVolume");
+    engine::AudioSource& source = Source(10.0f);
+    source.outputAudioMixerGroup = &effects;
+    source.Play();
+    source.PlayOneShot(AudioClip::Placeholder("door", 5.0f), 0.5f);
+    world.StepFrames(1);
+
+    auto volumes = [&] {
+        audio.Update();
+        std::vector<int> found;
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_Playing(c)) found.push_back(Mix_Volume(c, -1));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(volumes(), (std::vector<int>{64, MIX_MAX_VOLUME}));
+    mixer->SetFloat("SfxVolume", 20.0f * std::log10(0.5f)); // the stored volume 0.5
+    EXPECT_EQ(volumes(), (std::vector<int>{32, 64}));
+    mixer->SetFloat("SfxVolume", -INFINITY);
+    EXPECT_EQ(volumes(), (std::vector<int>{0, 0})) << "minus infinity is silence";
 }

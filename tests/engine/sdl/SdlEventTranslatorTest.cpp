@@ -1,7 +1,9 @@
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/TestWorld.h"
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 using engine::sdl::SdlEventTranslator;
 
@@ -85,6 +87,40 @@ TEST_F(SdlEventTranslatorTest, MouseClicksLandWhereThePointerIsFromTheBottomLeft
     world.StepFrames(1);
     EXPECT_FALSE(input.Mouse().IsPressed("leftButton"));
     EXPECT_FLOAT_EQ(input.PointerPosition().y, 20.0f);
+}
+
+SDL_Event TextEvent(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
+    return e;
+}
+
+TEST_F(SdlEventTranslatorTest, TypedTextReachesTheInputInOrder) {
+    std::string heard;
+    engine::Subscription listening = input.onText.Subscribe([&](const std::string& t) { heard += t; });
+    // Letters as the layout makes them, beside the key presses: a shifted key and a multi-byte one.
+    translator.Handle(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Z));
+    translator.Handle(TextEvent("Z"));
+    translator.Handle(TextEvent("\xC3\xA1")); // a with acute
+    translator.Handle(TextEvent(""));         // an empty event adds nothing
+    world.StepFrames(1);
+    EXPECT_EQ(input.TypedText(), "Z\xC3\xA1");
+    EXPECT_EQ(heard, "Z\xC3\xA1");
+    EXPECT_TRUE(input.Keyboard().IsPressed("z")) << "the key itself still presses";
+
+    world.StepFrames(1);
+    EXPECT_EQ(input.TypedText(), "") << "text belongs to the frame it was typed in";
+}
+
+TEST_F(SdlEventTranslatorTest, AFullTextEventIsReadWithinItsBuffer) {
+    // SDL fills the buffer to its end on a long composition; nothing past it is read.
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::memset(e.text.text, 'x', sizeof(e.text.text));
+    translator.Handle(e);
+    world.StepFrames(1);
+    EXPECT_EQ(input.TypedText(), std::string(sizeof(e.text.text), 'x'));
 }
 
 TEST_F(SdlEventTranslatorTest, UnknownInputIsIgnored) {

@@ -18,3 +18,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioPlayersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudiosPlayerInvokeTest.cpp
 )
+# Scene music and day-and-night music.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MusicPlayerTest.cpp
+)

@@ -27,3 +27,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CinematicControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadButtonMenuTest.cpp
 )
+# The hub's window openers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerWindowsTest.cpp
+)

@@ -14,3 +14,8 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WayPointTest.cpp
 )
+# Trigger zones, contact relays and world buttons.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TriggerZonesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldButtonsTest.cpp
+)

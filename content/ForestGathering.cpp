@@ -1,0 +1,305 @@
+#include "content/ForestGathering.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesUi.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "items/ItemData.h"
+#include "items/ItemSource.h"
+#include "items/ItemsInventory.h"
+#include "player/CutingTreesSkill.h"
+#include "player/GatheringZoneController.h"
+#include "player/GatheringZoneTrigger.h"
+#include "player/InteractionSource.h"
+#include "player/PickaxeSkill.h"
+#include "player/PlayerController.h"
+#include "player/VisualToolsBehavior.h"
+#include "world/InteractuableTree.h"
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr const char* AxeVisual = "ForestAxeVisual";
+constexpr const char* PickaxeVisual = "ForestPickaxeVisual";
+constexpr const char* WoodDrop = "ForestWoodDrop";
+constexpr const char* AxePickup = "ForestAxePickup";
+constexpr const char* PickaxePickup = "ForestPickaxePickup";
+constexpr int GatheringCanvasOrder = 20;
+// Just after the tool's own 0.1 s stop.
+constexpr float SpentZoneRelease = 0.15f;
+
+std::shared_ptr<ItemData> Item(const char* path, int id, const char* name) {
+    engine::ResourceStore& store = engine::Runtime::Current().GetResources();
+    if (std::shared_ptr<ItemData> known = store.Load<ItemData>(path)) return known;
+    auto item = std::make_shared<ItemData>();
+    item->id = id;
+    item->name = name;
+    store.Add(path, item);
+    return item;
+}
+
+std::shared_ptr<ItemData> Tool(const char* path, int id, const char* name, Enums::TypeOfTool type) {
+    std::shared_ptr<ItemData> item = Item(path, id, name);
+    item->tool.isItTool = true;
+    item->tool.toolType = type;
+    item->tool.level = 0;
+    item->tool.maxHealth = 100;
+    item->tool.currentHealth = 100;
+    return item;
+}
+
+// The bag finds saved items by IDItem (id - 1).
+void AddToDatabase(ItemsInventory& bag, const std::shared_ptr<ItemData>& item) {
+    const std::size_t index = static_cast<std::size_t>(item->id - 1);
+    if (bag.itemDatabase.size() <= index) bag.itemDatabase.resize(index + 1);
+    if (!bag.itemDatabase[index]) bag.itemDatabase[index] = item;
+}
+
+void AddToolVisual(engine::Object& root, engine::Color color) {
+    engine::SpriteRenderer& image = root.AddComponent<engine::SpriteRenderer>();
+    image.color = color;
+    VisualToolsBehavior& visual = root.AddComponent<VisualToolsBehavior>();
+    visual.ToolImage = engine::Ref<engine::SpriteRenderer>(&image);
+}
+
+// A world item the hero's interaction picks up; its fall tween is entry 0.
+void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, engine::Color color) {
+    root.AddComponent<engine::SpriteRenderer>().color = color;
+    engine::BoxCollider2D& area = root.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.5f, 0.5f};
+    area.isTrigger = true;
+    ItemSource& source = root.AddComponent<ItemSource>();
+    source.item = item;
+    TweenUtilities& fall = root.AddComponent<TweenUtilities>();
+    fall.tweens.emplace_back();
+    fall.tweens[0].tweenType = TweenType::Position;
+    fall.tweens[0].tweenDuration = 0.3f;
+}
+
+void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>& wood,
+                       const std::shared_ptr<ItemData>& axe, const std::shared_ptr<ItemData>& pickaxe) {
+    if (!runtime.HasTemplate(AxeVisual))
+        runtime.RegisterTemplate(AxeVisual, [](engine::Object& root) {
+            AddToolVisual(root, engine::Color(0.55f, 0.4f, 0.25f, 1.0f));
+        });
+    if (!runtime.HasTemplate(PickaxeVisual))
+        runtime.RegisterTemplate(PickaxeVisual, [](engine::Object& root) {
+            AddToolVisual(root, engine::Color(0.5f, 0.5f, 0.55f, 1.0f));
+        });
+    if (!runtime.HasTemplate(WoodDrop))
+        runtime.RegisterTemplate(WoodDrop, [wood](engine::Object& root) {
+            BuildPickup(root, wood, engine::Color(0.6f, 0.45f, 0.3f, 1.0f));
+        });
+    if (!runtime.HasTemplate(AxePickup))
+        runtime.RegisterTemplate(AxePickup, [axe](engine::Object& root) {
+            BuildPickup(root, axe, engine::Color(0.55f, 0.4f, 0.25f, 1.0f));
+        });
+    if (!runtime.HasTemplate(PickaxePickup))
+        runtime.RegisterTemplate(PickaxePickup, [pickaxe](engine::Object& root) {
+            BuildPickup(root, pickaxe, engine::Color(0.5f, 0.5f, 0.55f, 1.0f));
+        });
+}
+
+// The hero of the content pack gets his gathering skills here the first time a forest is built.
+void EquipHero(const std::shared_ptr<ItemData>& wood, const std::shared_ptr<ItemData>& stone) {
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) return;
+    engine::Object& body = hero->GetObject();
+    if (!hero->cutingTreesSkill) {
+        CutingTreesSkill& axe = body.AddComponent<CutingTreesSkill>();
+        axe.AxeTemplate = AxeVisual;
+        axe.Wood = axe.WoodType2 = axe.WoodType3 = wood;
+        axe.SetEnabled(false);
+        hero->cutingTreesSkill = engine::Ref<CutingTreesSkill>(&axe);
+    }
+    if (!hero->pickaxeSkill) {
+        PickaxeSkill& pickaxe = body.AddComponent<PickaxeSkill>();
+        pickaxe.pickaxeTemplate = PickaxeVisual;
+        pickaxe.pickaxeStrongTemplate = PickaxeVisual;
+        pickaxe.rewardsNormal.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
+        pickaxe.rewardsSpecial.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
+        pickaxe.SetEnabled(false);
+        hero->pickaxeSkill = engine::Ref<PickaxeSkill>(&pickaxe);
+    }
+}
+
+engine::Object& AddSolid(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                         engine::Vector2 size, engine::Color color) {
+    engine::Object& object = scene.CreateObject(name);
+    object.transform.SetPosition(at);
+    object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    object.AddComponent<engine::BoxCollider2D>().size = size;
+    object.AddComponent<engine::SpriteRenderer>().color = color;
+    return object;
+}
+
+// A one-step rotation shake played on the object's own transform.
+TweenUtilities& AddShake(engine::Object& object) {
+    TweenUtilities& shake = object.AddComponent<TweenUtilities>();
+    for (int i = 0; i < 2; ++i) {
+        shake.tweens.emplace_back();
+        TweenSettings& entry = shake.tweens.back();
+        entry.tweenType = TweenType::Rotation;
+        entry.initialValue = {0.0f, 0.0f, i == 0 ? 0.0f : 4.0f};
+        entry.endValue = {0.0f, 0.0f, i == 0 ? 0.0f : -4.0f};
+        entry.tweenDuration = 0.08f;
+        entry.loopType = engine::LoopType::Yoyo;
+        entry.loops = 2;
+    }
+    return shake;
+}
+
+void AddShakeTree(engine::Scene& scene) {
+    engine::Object& tree = AddSolid(scene, "ShakeTree", {-6.0f, -20.0f, 0.0f}, {0.6f, 0.6f},
+                                    engine::Color(0.2f, 0.5f, 0.2f, 1.0f));
+    engine::Object& area = tree.CreateChild("ShakeArea");
+    engine::BoxCollider2D& trigger = area.AddComponent<engine::BoxCollider2D>();
+    trigger.size = {2.2f, 2.2f};
+    trigger.isTrigger = true;
+    InteractuableTree& shaker = area.AddComponent<InteractuableTree>();
+    shaker.itemToSpawn = {WoodDrop};
+    shaker.percentageToSpawn = {0.5f};
+    shaker.posToSpawnItems = {{-0.7f, -1.0f, 0.0f}, {0.7f, -1.0f, 0.0f}};
+    shaker.tweens = {engine::Ref<TweenUtilities>(&AddShake(tree))};
+    const engine::Ref<InteractuableTree> shakerRef(&shaker);
+    area.AddComponent<InteractionSource>().InteractionReceived.AddListener([shakerRef] {
+        if (shakerRef) shakerRef->ShakeTree();
+    });
+}
+
+// The zone's close-up camera, its counter panel and the trigger area that arms the tool.
+void AddZoneParts(engine::Scene& scene, engine::Object& root, GatheringZoneController& zone, int counters) {
+    engine::Object& camera = root.CreateChild("ZoneCamera");
+    camera.AddComponent<engine::VirtualCamera>();
+    zone.cam = engine::Ref<engine::Object>(&camera);
+
+    engine::Object& canvas = AddScreenCanvas(scene, root.name + "Counter", GatheringCanvasOrder);
+    zone.CanvasObject = engine::Ref<engine::Object>(&canvas);
+    for (int i = 0; i < counters; ++i) {
+        engine::ui::Text& text = AddCentredText(canvas, "Count" + std::to_string(i), "0", 32.0f, 0.85f);
+        if (zone.type == GatheringZoneController::TypeOfMaterial::Wood)
+            zone.quantityText = engine::Ref<engine::ui::Text>(&text);
+        else
+            zone.quantityTexts.emplace_back(&text);
+    }
+    canvas.SetActive(false);
+
+    engine::Object& area = root.CreateChild("GatherArea");
+    engine::BoxCollider2D& trigger = area.AddComponent<engine::BoxCollider2D>();
+    trigger.size = {2.4f, 2.4f};
+    trigger.isTrigger = true;
+    GatheringZoneTrigger& relay = area.AddComponent<GatheringZoneTrigger>();
+    const engine::Ref<GatheringZoneController> zoneRef(&zone);
+    relay.gatheringZone = zoneRef;
+    relay.OnAreaEnterEvent.Bind(zoneRef, &GatheringZoneController::OnPlayerEntered);
+    relay.OnAreaExitEvent.Bind(zoneRef, &GatheringZoneController::OnPlayerExit);
+    zone.gatherTrigger = engine::Ref<GatheringZoneTrigger>(&relay);
+    zone.zone = engine::Ref<engine::Object>(&area);
+}
+
+// A closed area reports no exit, so once the tool has stopped the spent zone lets the hero go
+// itself: his tool is put away and the regrowth starts.
+engine::Routine LetTheHeroGo(engine::Ref<GatheringZoneController> zone) {
+    co_await engine::WaitForSeconds{SpentZoneRelease};
+    if (GatheringZoneController* spent = zone.Get()) spent->OnPlayerExit();
+}
+
+// Three looks: full, worked, spent. The spent look stops the tool and closes the work area until the
+// zone has grown back; the full look opens it again.
+void AddPhases(GatheringZoneController& zone, engine::SpriteRenderer& look,
+               const engine::Color (&colors)[3]) {
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    const engine::Ref<GatheringZoneController> zoneRef(&zone);
+    for (int i = 0; i < 3; ++i) {
+        const engine::Color color = colors[i];
+        auto paint = [lookRef, color] {
+            if (lookRef) lookRef->color = color;
+        };
+        zone.phases.emplace_back();
+        zone.phases.back().AddListener(paint);
+        zone.phasesWithoutEffects.emplace_back();
+        zone.phasesWithoutEffects.back().AddListener(paint);
+    }
+    zone.phases[0].Bind(zoneRef, &GatheringZoneController::ActivateZone);
+    zone.phasesWithoutEffects[0].Bind(zoneRef, &GatheringZoneController::ActivateZone);
+    zone.phases[2].Bind(zoneRef, &GatheringZoneController::DeActivateZoneActivation);
+    zone.phases[2].AddListener([zoneRef] {
+        if (GatheringZoneController* spent = zoneRef.Get()) spent->StartRoutine(LetTheHeroGo(zoneRef));
+    });
+    // Restoring a spent look closes the area at once; a late close could follow the full look.
+    zone.phasesWithoutEffects[2].AddListener([zoneRef] {
+        if (GatheringZoneController* spent = zoneRef.Get())
+            if (engine::Object* area = spent->zone.Get()) area->SetActive(false);
+    });
+    zone.usesToChangePhase = {3, 6};
+    zone.hoursToStopGrowing = 3;
+}
+
+void AddTreeZone(engine::Scene& scene) {
+    engine::Object& tree = AddSolid(scene, "TreeZone", {6.0f, -20.0f, 0.0f}, {0.6f, 0.6f},
+                                    engine::Color(0.15f, 0.45f, 0.15f, 1.0f));
+    GatheringZoneController& zone = tree.AddComponent<GatheringZoneController>();
+    zone.id = ForestTreeZoneId;
+    zone.type = GatheringZoneController::TypeOfMaterial::Wood;
+    zone.treeZone = Enums::MapZones::Forest;
+    zone.tweensFoliage = {engine::Ref<TweenUtilities>(&AddShake(tree))};
+    AddZoneParts(scene, tree, zone, 1);
+    const engine::Color looks[3] = {engine::Color(0.15f, 0.45f, 0.15f, 1.0f),
+                                    engine::Color(0.3f, 0.5f, 0.2f, 1.0f),
+                                    engine::Color(0.45f, 0.35f, 0.2f, 1.0f)};
+    AddPhases(zone, *tree.GetComponent<engine::SpriteRenderer>(), looks);
+}
+
+void AddRockZone(engine::Scene& scene) {
+    engine::Object& rock = AddSolid(scene, "RockZone", {9.0f, -26.0f, 0.0f}, {0.8f, 0.6f},
+                                    engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    GatheringZoneController& zone = rock.AddComponent<GatheringZoneController>();
+    zone.id = ForestRockZoneId;
+    zone.type = GatheringZoneController::TypeOfMaterial::Stone;
+    zone.typeGatherStone = GatheringZoneController::GatherStoneType::Normal;
+    AddZoneParts(scene, rock, zone, 1);
+    const engine::Color looks[3] = {engine::Color(0.5f, 0.5f, 0.5f, 1.0f),
+                                    engine::Color(0.6f, 0.6f, 0.6f, 1.0f),
+                                    engine::Color(0.7f, 0.7f, 0.7f, 0.5f)};
+    AddPhases(zone, *rock.GetComponent<engine::SpriteRenderer>(), looks);
+}
+
+void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at) {
+    runtime.Instantiate(pickup, at);
+}
+
+} // namespace
+
+void AddForestGathering(engine::Scene& scene) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const std::shared_ptr<ItemData> wood = Item(WoodItemPath, WoodItemId, "Wood");
+    const std::shared_ptr<ItemData> stone = Item(StoneItemPath, StoneItemId, "Stone");
+    const std::shared_ptr<ItemData> axe =
+        Tool(AxeItemPath, GatheringZoneController::AxeId, "Axe", Enums::TypeOfTool::Axe);
+    const std::shared_ptr<ItemData> pickaxe =
+        Tool(PickaxeItemPath, GatheringZoneController::PickaxeId, "Pickaxe", Enums::TypeOfTool::Pickaxe);
+    if (std::shared_ptr<ItemsInventory> bag = runtime.GetResources().Load<ItemsInventory>(HeroInventoryPath))
+        for (const std::shared_ptr<ItemData>& item : {wood, stone, axe, pickaxe})
+            AddToDatabase(*bag, item);
+    RegisterTemplates(runtime, wood, axe, pickaxe);
+    EquipHero(wood, stone);
+
+    AddShakeTree(scene);
+    AddTreeZone(scene);
+    AddRockZone(scene);
+    AddTool(runtime, AxePickup, {3.0f, -21.0f, 0.0f});
+    AddTool(runtime, PickaxePickup, {7.0f, -27.5f, 0.0f});
+}
+
+} // namespace content

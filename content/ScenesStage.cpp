@@ -1,0 +1,391 @@
+#include "content/ScenesStage.h"
+#include "content/Items.h"
+#include "content/ScenesForest.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesUi.h"
+#include "content/ScenesVillage.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/Room.h"
+#include "foundation/core/RoomData.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
+#include "foundation/util/CollisionListener.h"
+#include "items/ItemData.h"
+#include "items/ItemsInventory.h"
+#include "player/InteractionSource.h"
+#include "player/PlayerController.h"
+#include "world/AutomaticLamp.h"
+#include "world/BellController.h"
+#include "world/BerryBush.h"
+#include "world/Gate.h"
+#include "world/GateConnector.h"
+#include "world/GateData.h"
+#include "world/HouseTimeController.h"
+#include "world/TeleportWindowController.h"
+#include "world/TimeControlledLight.h"
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr float ArrivalX = -10.96f; // the balloon's arrival point in the square
+constexpr float ArrivalY = 2.8f;
+constexpr int TravelCanvasOrder = 10;
+constexpr float BalloonSeconds = 3.0f;
+constexpr const char* ZoneNames[] = {"Tower", "Village", "Forest", "Beach", "Desert", "Mountain", "Swamp", "Jungle"};
+
+std::string GatePath(const char* gateId) {
+    return std::string("Gates/") + gateId;
+}
+
+void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
+    engine::Object& wall = scene.CreateObject(name);
+    wall.transform.SetPosition(centre);
+    wall.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    wall.AddComponent<engine::BoxCollider2D>().size = size;
+}
+
+InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size) {
+    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    return object.AddComponent<InteractionSource>();
+}
+
+CollisionListener& AddArea(engine::Object& parent, const std::string& name, engine::Vector3 offset,
+                           engine::Vector2 size) {
+    engine::Object& area = parent.CreateChild(name);
+    area.transform.SetLocalPosition(offset);
+    area.AddComponent<engine::BoxCollider2D>().size = size;
+    return area.AddComponent<CollisionListener>();
+}
+
+// A doorway facing `inward` (the way the hero walks to leave), built as the village's gates are.
+void AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
+             const char* gateId, const char* connectedId) {
+    engine::Object& root = scene.CreateObject(name);
+    root.transform.SetPosition(position);
+    root.SetActive(false);
+    CollisionListener& outer = AddArea(root, "GateActivator", {inward.x * -0.5f, inward.y * -0.5f, 0.0f}, {2.0f, 2.0f});
+    CollisionListener& inner = AddArea(root, "GateListener", {inward.x * 0.6f, inward.y * 0.6f, 0.0f}, {2.0f, 0.6f});
+    engine::Object& spawn = root.CreateChild("SpawnPoint");
+    spawn.transform.SetLocalPosition({inward.x * -2.6f, inward.y * -2.6f, 0.0f});
+    Gate& gate = root.AddComponent<Gate>();
+    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    gate.gateActivatorListener = engine::Ref<CollisionListener>(&outer);
+    gate.gateListener = engine::Ref<CollisionListener>(&inner);
+    root.SetActive(true);
+}
+
+void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath) {
+    const std::string path = GatePath(gateId);
+    if (store.Contains(path)) return;
+    auto gate = std::make_shared<GateData>();
+    gate->name = gateId;
+    gate->gateId = gateId;
+    gate->roomData = store.Load<RoomData>(roomPath);
+    store.Add(path, gate);
+    if (gate->roomData) gate->roomData->gates.push_back(gate);
+}
+
+// The post the balloon is called from; it stands in for the wind song, which calls it in the game.
+void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
+    engine::Object& stop = scene.CreateObject(name);
+    stop.transform.SetPosition(position);
+    stop.AddComponent<engine::SpriteRenderer>().color = {0.85f, 0.3f, 0.25f, 1.0f};
+    AddInteractable(stop, {1.2f, 1.2f}).InteractionReceived.AddListener([] {
+        GameController* hub = GameController::Instance();
+        TeleportWindowController* travel = hub ? hub->teleportController.Get() : nullptr;
+        if (!travel) return;
+        travel->GetObject().SetActive(true);
+        hub->OpenTeleportWindow();
+    });
+}
+
+void AddHouse(engine::Scene& scene, engine::Vector3 position) {
+    engine::Object& house = scene.CreateObject("House");
+    house.transform.SetPosition(position);
+    house.AddComponent<engine::SpriteRenderer>().color = {0.6f, 0.45f, 0.3f, 1.0f};
+    AddWall(scene, "HouseWall", position + engine::Vector3{0.0f, 1.0f, 0.0f}, {4.0f, 2.0f});
+    engine::Object& door = house.CreateChild("Door");
+    door.transform.SetLocalPosition({0.0f, -0.2f, 0.0f});
+    door.AddComponent<engine::SpriteRenderer>().color = {0.35f, 0.2f, 0.1f, 1.0f};
+    TweenUtilities& swing = door.AddComponent<TweenUtilities>();
+    TweenSettings turn;
+    turn.tweenType = TweenType::Rotation;
+    turn.useTransformValuesAsInitial = true; // a door caught mid-swing turns on from where it is
+    turn.endValue = {0.0f, HouseTimeController::OpenAngle, 0.0f};
+    turn.tweenDuration = 0.6f;
+    swing.tweens.push_back(std::move(turn));
+    HouseTimeController& hours = house.AddComponent<HouseTimeController>();
+    hours.door = engine::Ref<TweenUtilities>(&swing);
+}
+
+void AddLamp(engine::Scene& scene, engine::Vector3 position) {
+    engine::Object& lamp = scene.CreateObject("Lamp");
+    lamp.transform.SetPosition(position);
+    lamp.AddComponent<engine::SpriteRenderer>().color = {0.2f, 0.2f, 0.2f, 1.0f};
+    engine::Object& glow = lamp.CreateChild("LampLight");
+    glow.AddComponent<engine::Light2D>().color = {1.0f, 0.85f, 0.5f, 1.0f};
+    glow.SetActive(false);
+    AutomaticLamp& hours = lamp.AddComponent<AutomaticLamp>();
+    hours.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    hours.turnOnIntervals = {{18.0f, 23.0f}, {0.0f, 6.0f}};
+    const engine::Ref<engine::Object> light(&glow);
+    hours.HourChangedInsideInterval.AddListener([light] {
+        if (light) light->SetActive(true);
+    });
+    hours.HourChangedOutsideInterval.AddListener([light] {
+        if (light) light->SetActive(false);
+    });
+}
+
+void AddDaylight(engine::Scene& scene) {
+    engine::Object& sky = scene.CreateObject("SquareDaylight");
+    engine::Light2D& light = sky.AddComponent<engine::Light2D>();
+    TimeControlledLight& day = sky.AddComponent<TimeControlledLight>();
+    day.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    // Dawn, noon, dusk, night: each colour is reached at 0, 6, 12 and 18 o'clock in turn.
+    day.dayColors = {{1.0f, 0.75f, 0.6f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.9f, 0.6f, 0.55f, 1.0f},
+                     {0.25f, 0.3f, 0.55f, 1.0f}};
+    day.lights = {engine::Ref<engine::Light2D>(&light)};
+}
+
+void AddBell(engine::Scene& scene, engine::Vector3 position) {
+    engine::Object& bell = scene.CreateObject("VillageBell");
+    bell.tag = "VillageBell";
+    bell.transform.SetPosition(position);
+    bell.AddComponent<engine::SpriteRenderer>().color = {0.8f, 0.7f, 0.2f, 1.0f};
+    AddWall(scene, "BellPost", position, {0.8f, 0.8f});
+    auto swings = std::make_shared<engine::AnimatorController>();
+    swings->name = "VillageBell";
+    swings->AddParameter("RingBell", engine::AnimatorParameterType::Trigger);
+    swings->AddParameter("StopBell", engine::AnimatorParameterType::Trigger);
+    swings->AddState("Still");
+    engine::Animator& animator = bell.AddComponent<engine::Animator>();
+    animator.controller = swings;
+    BellController& controller = bell.AddComponent<BellController>();
+    controller.BellAnimator = engine::Ref<engine::Animator>(&animator);
+    controller.numberOfTolls = 3;
+}
+
+void AddBerryBush(engine::Scene& scene, engine::Vector3 position) {
+    engine::Object& bushObject = scene.CreateObject("BerryBush");
+    bushObject.transform.SetPosition(position);
+    bushObject.SetActive(false);
+    bushObject.AddComponent<engine::SpriteRenderer>().color = {0.2f, 0.5f, 0.2f, 1.0f};
+    engine::BoxCollider2D& hintArea = bushObject.AddComponent<engine::BoxCollider2D>();
+    hintArea.size = {2.5f, 2.5f};
+    hintArea.isTrigger = true;
+    BerryBush& bush = bushObject.AddComponent<BerryBush>();
+    bush.bushID = "000_Stage_BerryBush_01";
+    bush.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    bush.berryData = FindItem(BerryItemId);
+    bush.quantity = 3;
+    bush._resetTime = 6;
+    engine::Object& berries = bushObject.CreateChild("AllBerries");
+    bush.allBerriesElements = engine::Ref<engine::Object>(&berries);
+    const engine::Vector3 spots[] = {{-0.3f, 0.2f, 0.0f}, {0.3f, 0.25f, 0.0f}, {0.0f, -0.2f, 0.0f}};
+    engine::Ref<engine::Object>* pictures[] = {&bush.berryOne, &bush.berryTwo, &bush.berryThree};
+    for (int i = 0; i < 3; ++i) {
+        engine::Object& berry = berries.CreateChild("Berry" + std::to_string(i + 1));
+        berry.transform.SetLocalPosition(spots[i]);
+        berry.AddComponent<engine::SpriteRenderer>().color = {0.7f, 0.1f, 0.3f, 1.0f};
+        *pictures[i] = engine::Ref<engine::Object>(&berry);
+    }
+    engine::Object& target = bushObject.CreateChild("Interaction");
+    const engine::Ref<BerryBush> bushRef(&bush);
+    AddInteractable(target, {1.2f, 1.2f}).InteractionReceived.AddListener([bushRef] {
+        if (bushRef) bushRef->CollectBerries();
+    });
+    bush.interactonSource = engine::Ref<engine::Object>(&target);
+    bushObject.SetActive(true);
+}
+
+void BuildStageScene(engine::Scene& scene) {
+    engine::Object& cameraObject = AddMainCamera(scene, engine::Color(0.35f, 0.45f, 0.25f, 1.0f));
+    cameraObject.AddComponent<engine::CameraBrain>();
+    engine::Object& rig = scene.CreateObject("PrincipalVCam");
+    rig.tag = "PrincipalVCam";
+    engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
+    if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
+    engine::Object& roomObject = scene.CreateObject("Room");
+    roomObject.SetActive(false);
+    Room& room = roomObject.AddComponent<Room>();
+    room.roomData = engine::Resources::Load<RoomData>(StageRoomDataPath);
+    room.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    room.roomCamera = &follow;
+    room.usePlayerAsTarget = true;
+    roomObject.SetActive(true);
+
+    // The square around the balloon's arrival point.
+    const engine::Vector3 centre{ArrivalX + 2.0f, ArrivalY + 1.0f, 0.0f};
+    AddWall(scene, "WallNorth", centre + engine::Vector3{0.0f, 9.0f, 0.0f}, {26.0f, 1.0f});
+    AddWall(scene, "WallSouth", centre + engine::Vector3{0.0f, -9.0f, 0.0f}, {26.0f, 1.0f});
+    AddWall(scene, "WallWest", centre + engine::Vector3{-13.0f, 0.0f, 0.0f}, {1.0f, 18.0f});
+    AddWall(scene, "WallEast", centre + engine::Vector3{13.0f, 0.0f, 0.0f}, {1.0f, 18.0f});
+
+    AddDaylight(scene);
+    AddHouse(scene, centre + engine::Vector3{5.0f, 5.5f, 0.0f});
+    AddLamp(scene, centre + engine::Vector3{2.0f, 2.0f, 0.0f});
+    AddBell(scene, centre + engine::Vector3{-6.0f, 5.0f, 0.0f});
+    AddBerryBush(scene, centre + engine::Vector3{-7.0f, -4.0f, 0.0f});
+    AddBalloonStop(scene, "BalloonStop", {ArrivalX - 2.5f, ArrivalY, 0.0f});
+    AddGate(scene, "GateToForest", centre + engine::Vector3{8.0f, -7.5f, 0.0f}, {0.0f, -1.0f}, StageToForestGate,
+            ForestToStageGate);
+}
+
+void AddBerryItem(engine::ResourceStore& store) {
+    const std::string path = ItemPath(BerryItemId);
+    std::shared_ptr<ItemData> berry = store.Load<ItemData>(path);
+    if (!berry) {
+        berry = std::make_shared<ItemData>();
+        berry->id = BerryItemId;
+        berry->name = "Berries";
+        store.Add(path, berry);
+    }
+    // The bag finds saved items by IDItem (id - 1).
+    if (std::shared_ptr<ItemsInventory> bag = store.Load<ItemsInventory>(HeroInventoryPath)) {
+        const std::size_t slot = static_cast<std::size_t>(BerryItemId - 1);
+        if (bag->itemDatabase.size() <= slot) bag->itemDatabase.resize(slot + 1);
+        if (!bag->itemDatabase[slot]) bag->itemDatabase[slot] = berry;
+    }
+}
+
+// A destination button with its cloud over it, in a row of four per line.
+void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int index) {
+    const float x = 0.2f + 0.2f * static_cast<float>(index % 4);
+    const float y = index < 4 ? 0.62f : 0.42f;
+    engine::ui::Button& button = AddButton(panel, std::string("Zone") + ZoneNames[index], ZoneNames[index], x, y,
+                                           220.0f, 90.0f);
+    const engine::Ref<TeleportWindowController> travelRef(&travel);
+    button.onClick.AddListener([travelRef, index] {
+        if (travelRef) travelRef->ChooseZone(index);
+    });
+    travel.teleportButtons.emplace_back(&button.GetObject());
+    engine::Object& cloud = panel.CreateChild(std::string("Cloud") + ZoneNames[index]);
+    engine::ui::RectTransform& rect = cloud.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {x, y};
+    rect.sizeDelta = {230.0f, 100.0f};
+    cloud.AddComponent<engine::ui::Image>().color = {0.92f, 0.94f, 0.98f, 1.0f};
+    travel.cloudsZones.emplace_back(&cloud);
+}
+
+} // namespace
+
+void RegisterStageScene(engine::Runtime& runtime) {
+    engine::ResourceStore& store = runtime.GetResources();
+    if (!store.Contains(StageRoomDataPath)) {
+        auto roomData = std::make_shared<RoomData>();
+        roomData->name = StageScene;
+        roomData->sceneName = StageScene;
+        store.Add(StageRoomDataPath, roomData);
+    }
+    if (!store.Contains(GateConnectorPath)) {
+        auto connector = std::make_shared<GateConnector>();
+        connector->name = "GateConnector";
+        store.Add(GateConnectorPath, connector);
+    }
+    AddGateData(store, ForestToStageGate, ForestRoomDataPath);
+    AddGateData(store, StageToForestGate, StageRoomDataPath);
+    AddBerryItem(store);
+    runtime.Scenes().RegisterScene(StageScene, BuildStageScene);
+}
+
+void AddTravelWindow(GameController& hub) {
+    engine::Object* canvas = hub.Canvas.Get();
+    if (!canvas) return;
+    engine::Object& root = canvas->CreateChild("TeleportWindow");
+    root.AddComponent<engine::ui::RectTransform>();
+    root.SetActive(false); // whoever opens the window switches it on
+    engine::Object& panel = AddFullScreenImage(root, "TeleportPanel", {0.45f, 0.7f, 0.9f, 0.9f});
+    AddCentredText(panel, "TeleportTitle", "Where to?", 64.0f, 0.85f);
+    WindowManager& window = root.AddComponent<WindowManager>();
+    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+
+    TeleportWindowController& travel = root.AddComponent<TeleportWindowController>();
+    travel.teleportWindow = engine::Ref<WindowManager>(&window);
+    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i)
+        AddZoneButton(panel, travel, i);
+    window.StartButon = travel.teleportButtons.front();
+    travel.onlyScenes = {VillageScene};
+    for (const TeleportWindowController::Destination& destination : TeleportWindowController::Destinations)
+        travel.onlyScenes.emplace_back(destination.scene);
+
+    // The confirmation: hidden at scale 0, shown by its tween.
+    engine::Object& confirmation = AddFullScreenImage(panel, "Confirmation", {0.1f, 0.1f, 0.15f, 0.85f});
+    confirmation.transform.SetLocalScale({0.0f, 0.0f, 0.0f});
+    AddCentredText(confirmation, "ConfirmationText", "Fly there?", 56.0f, 0.7f);
+    engine::Object& picture = confirmation.CreateChild("ZoneImage");
+    engine::ui::RectTransform& pictureRect = picture.AddComponent<engine::ui::RectTransform>();
+    pictureRect.anchorMin = pictureRect.anchorMax = {0.5f, 0.5f};
+    pictureRect.sizeDelta = {320.0f, 180.0f};
+    travel.confirmationZoneImage = engine::Ref<engine::ui::Image>(&picture.AddComponent<engine::ui::Image>());
+    TweenUtilities& show = confirmation.AddComponent<TweenUtilities>();
+    TweenSettings grow;
+    grow.tweenType = TweenType::Scale;
+    grow.endValue = {1.0f, 1.0f, 1.0f};
+    grow.tweenDuration = 0.2f;
+    show.tweens.push_back(std::move(grow));
+    travel.confirmationTween = engine::Ref<TweenUtilities>(&show);
+    const engine::Ref<TeleportWindowController> travelRef(&travel);
+    engine::ui::Button& go = AddButton(confirmation, "GoButton", "Fly", 0.4f, 0.25f, 200.0f, 70.0f);
+    go.onClick.AddListener([travelRef] {
+        if (travelRef) travelRef->TeleportToZone();
+    });
+    engine::ui::Button& back = AddButton(confirmation, "BackButton", "Back", 0.6f, 0.25f, 200.0f, 70.0f);
+    back.onClick.AddListener([travelRef] {
+        if (travelRef) travelRef->ReturnToMap();
+    });
+    travel.startButtonSelection = engine::Ref<engine::Object>(&go.GetObject());
+
+    // The balloon flies in the world, so it hangs under the hub rather than its canvas.
+    engine::Object& balloon = hub.GetObject().CreateChild("Balloon");
+    balloon.AddComponent<engine::SpriteRenderer>().color = {0.9f, 0.35f, 0.3f, 1.0f};
+    TweenUtilities& flight = balloon.AddComponent<TweenUtilities>();
+    TweenSettings move;
+    move.tweenType = TweenType::Position;
+    move.tweenDuration = BalloonSeconds;
+    flight.tweens.push_back(std::move(move));
+    balloon.SetActive(false);
+    travel.balloonForScene = engine::Ref<TweenUtilities>(&flight);
+
+    hub.teleportController = engine::Ref<TeleportWindowController>(&travel);
+    if (WindowsController* stack = hub.GetObject().GetComponent<WindowsController>())
+        stack->windows.push_back(engine::Ref<WindowManager>(&window));
+}
+
+void AddForestStageLinks(engine::Scene& forest) {
+    AddBalloonStop(forest, "BalloonStop", {2.0f, -30.0f, 0.0f});
+    // The balloon lands west of the clearing's wall; a small pad with its own stop lets him fly on.
+    const engine::Vector3 landing{-23.14f, -27.7f, 0.0f};
+    AddWall(forest, "LandingNorth", landing + engine::Vector3{2.0f, 3.5f, 0.0f}, {10.0f, 1.0f});
+    AddWall(forest, "LandingSouth", landing + engine::Vector3{2.0f, -3.5f, 0.0f}, {10.0f, 1.0f});
+    AddWall(forest, "LandingWest", landing + engine::Vector3{-3.0f, 0.0f, 0.0f}, {1.0f, 7.0f});
+    AddBalloonStop(forest, "LandingBalloonStop", landing + engine::Vector3{2.0f, 1.5f, 0.0f});
+    AddGate(forest, "GateToStage", {9.0f, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToStageGate, StageToForestGate);
+}
+
+} // namespace content

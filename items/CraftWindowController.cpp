@@ -1,0 +1,37 @@
+#include "items/CraftWindowController.h"
+#include "engine/core/Log.h"
+#include "foundation/core/GameController.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/CraftableData.h"
+#include "npc/NPCMainController.h"
+
+void CraftWindowController::SetUpWindow(std::shared_ptr<CraftableData> data, NPCMainController* villager) {
+    if (!data) {
+        engine::Log::Warning("CraftWindowController: no craft data given; the window stays closed",
+                             &GetObject());
+        return;
+    }
+    WindowLinks::Current().StopPlayerActions(HeroKey);
+    dataCraft = std::move(data);
+    npc = engine::Ref<NPCMainController>(villager);
+    craftList.clear();
+    for (const std::shared_ptr<ItemData>& recipe : dataCraft->ObjectsToCraft)
+        if (recipe) craftList.push_back(recipe);
+    if (isItOpen) return;
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    isItOpen = true;
+    GameController* hub = GameController::Instance();
+    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
+        closeInput = close->Subscribe([this] { CloseWindow(); });
+}
+
+void CraftWindowController::CloseWindow() {
+    closeInput.Release();
+    if (!isItOpen) return;
+    isItOpen = false;
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("Player");
+}

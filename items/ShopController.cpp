@@ -1,0 +1,42 @@
+#include "items/ShopController.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/ShopData.h"
+#include "npc/NPCMainController.h"
+
+void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController* villager, bool discount,
+                               bool buyer, engine::ParticleSystem* hearts) {
+    if (!data) {
+        engine::Log::Warning("ShopController: no shop data given; the shop stays closed", &GetObject());
+        return;
+    }
+    NPCShop = std::move(data);
+    npc = engine::Ref<NPCMainController>(villager);
+    heartParticles = engine::Ref<engine::ParticleSystem>(hearts);
+    applyDiscount = discount;
+    isItBuyer = buyer;
+    SaveData& save = SaveData::current();
+    if (NPCShop->ShopIndex == ShopData::GeneralStoreIndex) save.areNewItemsOnGeneralStore = 0;
+    if (NPCShop->ShopIndex == ShopData::FlowerStoreIndex) save.areNewItemsOnFlowersStore = 0;
+    if (isItOpen) return;
+    WindowLinks::Current().StopPlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    isItOpen = true;
+    GameController* hub = GameController::Instance();
+    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
+        closeInput = close->Subscribe([this] { CloseWindow(); });
+}
+
+void ShopController::CloseWindow() {
+    closeInput.Release();
+    if (!isItOpen) return;
+    isItOpen = false;
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("Player");
+}

@@ -1,0 +1,11 @@
+#include "puzzles/boards/PointerInteractuable.h"
+#include "engine/core/Object.h"
+#include "player/MobilePointerInteractable.h"
+
+void PointerInteractuable::OnCreate() {
+    if (!GetComponent<MobilePointerInteractable>()) GetObject().AddComponent<MobilePointerInteractable>();
+}
+
+void PointerInteractuable::InvokeEvent() {
+    if (canInteract) eventWhenPointerClicks.Invoke();
+}

@@ -1,0 +1,72 @@
+#include "quests/NPCInteractionWindow.h"
+#include "engine/core/Log.h"
+#include "foundation/core/GameController.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/InventoryItem.h"
+#include "items/ItemData.h"
+#include "items/ItemsInventory.h"
+#include "player/MobileControlsManager.h"
+#include "player/PlayerController.h"
+
+void NPCInteractionWindow::OpenWindow() {
+    if (isItOpen) return;
+    cells.clear();
+    selectedCell = 0;
+    PlayerController* hero = PlayerController::Instance();
+    if (hero && hero->inventory)
+        for (const ItemsInventory::Entry& entry : hero->inventory->Items())
+            if (entry && entry->item) cells.push_back(entry);
+    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    isItOpen = true;
+    WindowLinks::Current().StopPlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(false);
+    GameController* hub = GameController::Instance();
+    // Ours first, so the hero's bubble shows the item before the askers take it.
+    if (hub) giveItem = hub->eventGiveItemToNPC.Subscribe([this] { ShowChosenItem(); });
+    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
+        closeInput = close->Subscribe([this] { CloseWindow(); });
+}
+
+void NPCInteractionWindow::CloseWindow() {
+    giveItem.Release();
+    closeInput.Release();
+    if (!isItOpen) return;
+    isItOpen = false;
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("Player");
+    if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(true);
+    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    EventWhenCloseWindow.Invoke();
+}
+
+void NPCInteractionWindow::OnDeactivate() {
+    CloseWindow();
+}
+
+void NPCInteractionWindow::SelectCell(int index) {
+    if (index < 0 || index >= static_cast<int>(cells.size())) {
+        engine::Log::Warning("NPCInteractionWindow: there is no cell " + std::to_string(index), &GetObject());
+        return;
+    }
+    selectedCell = index;
+}
+
+std::shared_ptr<ItemData> NPCInteractionWindow::GetCurrentSelectedItem() const {
+    if (selectedCell < 0 || selectedCell >= static_cast<int>(cells.size())) return nullptr;
+    return cells[static_cast<std::size_t>(selectedCell)]->item;
+}
+
+void NPCInteractionWindow::ConfirmItem() {
+    if (!isItOpen || !GetCurrentSelectedItem()) return;
+    if (GameController* hub = GameController::Instance()) hub->eventGiveItemToNPC.Invoke();
+}
+
+void NPCInteractionWindow::ShowChosenItem() {
+    if (selectedCell < 0 || selectedCell >= static_cast<int>(cells.size())) return;
+    const std::shared_ptr<InventoryItem>& cell = cells[static_cast<std::size_t>(selectedCell)];
+    if (PlayerController* hero = PlayerController::Instance())
+        hero->ShowDialogWithQuantity(cell->item->sprite, cell->Quantity());
+}

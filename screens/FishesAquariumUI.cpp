@@ -1,0 +1,26 @@
+#include "screens/FishesAquariumUI.h"
+#include "foundation/core/GameController.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+
+void FishesAquariumUI::OpenWindow() {
+    if (isItOpen) return;
+    WindowLinks::Current().StopPlayerActions(HeroKey);
+    GameController* hub = GameController::Instance();
+    if (hub) hub->DeactivatePauseWindowAndBag();
+    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    isItOpen = true;
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
+        closeInput = close->Subscribe([this] { CloseWindow(); });
+}
+
+void FishesAquariumUI::CloseWindow() {
+    closeInput.Release();
+    if (!isItOpen) return;
+    isItOpen = false;
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    WindowLinks::Current().SwitchCurActionMap("Player");
+    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+}

@@ -1,0 +1,135 @@
+#include "content/ForestGathering.h"
+#include "content/ContentPack.h"
+#include "content/ScenesBoot.h"
+#include "content/ScenesForest.h"
+#include "content/ScenesVillage.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "items/InventoryItem.h"
+#include "items/ItemData.h"
+#include "items/ItemsInventory.h"
+#include "player/CutingTreesSkill.h"
+#include "player/GatheringZoneController.h"
+#include "player/InputController.h"
+#include "player/PickaxeSkill.h"
+#include "player/PlayerController.h"
+#include "player/PlayerInteraction.h"
+#include "tests/support/TestWorld.h"
+#include "world/SavePoint.h"
+#include "world/TimeController.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The forest road: the hero takes the axe and the pickaxe lying in the clearing and gathers wood
+// from the tree zone and stone from the rock zone.
+class ForestGatheringTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    PlayerController* hero = nullptr;
+
+    ForestGatheringTest() { content::RegisterContent(world.runtime); }
+    void SetUp() override {
+        SaveData::current(std::make_shared<SaveData>());
+        SavePoint::isPointActive = false;
+        world.runtime.Scenes().LoadScene(content::SplashScene);
+        world.StepFrames(2);
+        hero = PlayerController::Instance();
+        ASSERT_NE(hero, nullptr);
+        world.runtime.Scenes().LoadScene(content::ForestScene);
+        world.StepSeconds(0.7f); // the hero's start-up is over
+    }
+    void TearDown() override {
+        SavePoint::isPointActive = false;
+        SaveData::current(nullptr);
+    }
+
+    // Picks up the tool lying there and selects it.
+    void TakeTool(const char* pickup, int itemId) {
+        engine::Object* tool = world.runtime.Find(std::string(pickup) + "(Clone)");
+        ASSERT_NE(tool, nullptr);
+        const engine::Vector3 at = tool->transform.Position();
+        hero->GetObject().transform.SetPosition({at.x, at.y - 0.4f, 0.0f});
+        world.StepFrames(2);
+        hero->Interaction()->StartInteraction();
+        ASSERT_TRUE(hero->GetInventory()->ContainItemId(itemId));
+        hero->currentSelectedItem = hero->GetInventory()->GetItemById(itemId);
+    }
+    GatheringZoneController& Zone(const char* name) {
+        engine::Object* object = world.runtime.Find(name);
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<GatheringZoneController>();
+    }
+    void StandBeside(const GatheringZoneController& zone) {
+        const engine::Vector3 at = zone.GetTransform().Position();
+        hero->GetObject().transform.SetPosition({at.x - 0.9f, at.y, 0.0f});
+        world.StepFrames(3);
+    }
+    void Close() {
+        if (InputController* input = hub()->GetInputController()) input->ClosePuzzle();
+        world.StepSeconds(0.2f);
+    }
+    static GameController* hub() { return GameController::Instance(); }
+};
+
+TEST_F(ForestGatheringTest, TheAxeChopsWoodFromTheTreeZone) {
+    TakeTool("ForestAxePickup", GatheringZoneController::AxeId);
+    GatheringZoneController& tree = Zone("TreeZone");
+    StandBeside(tree);
+    ASSERT_TRUE(hero->CutingTreesSkill() && hero->CutingTreesSkill()->Enabled());
+    hero->UseTool(Enums::TypeOfTool::Axe, *hero->currentSelectedItem->Item());
+    EXPECT_TRUE(hero->IsHeld(CutingTreesSkill::HeroKey));
+    for (int i = 0; i < 3; ++i)
+        hero->GetObject().SendMessage("RegisterUseAxe");
+    const auto wood = hero->GetInventory()->GetItemById(content::WoodItemId);
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(wood->quantity, 3);
+    EXPECT_EQ(tree.currentPhase, 1);
+    Close();
+    EXPECT_FALSE(hero->IsHeld(CutingTreesSkill::HeroKey));
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(ForestGatheringTest, ThePickaxeBreaksStoneAndTheSpentRockRegrowsOnceLeft) {
+    TakeTool("ForestPickaxePickup", GatheringZoneController::PickaxeId);
+    GatheringZoneController& rock = Zone("RockZone");
+    StandBeside(rock);
+    ASSERT_TRUE(hero->PickaxeSkill() && hero->PickaxeSkill()->Enabled());
+    hero->UseTool(Enums::TypeOfTool::Pickaxe, *hero->currentSelectedItem->Item());
+    EXPECT_TRUE(hero->IsHeld(PickaxeSkill::HeroKey));
+    for (int i = 0; i < 6; ++i)
+        hero->GetObject().SendMessage("RegisterUsePickaxe");
+    world.StepSeconds(0.3f); // the spent rock stops the pickaxe
+    EXPECT_FALSE(hero->IsHeld(PickaxeSkill::HeroKey));
+    const auto stone = hero->GetInventory()->GetItemById(content::StoneItemId);
+    ASSERT_TRUE(stone);
+    EXPECT_EQ(stone->quantity, 6);
+    EXPECT_FALSE(rock.zone->ActiveSelf()) << "the work area closes until the rock has grown back";
+    EXPECT_FALSE(hero->PickaxeSkill()->Enabled());
+    EXPECT_TRUE(rock.isGrowing);
+    ASSERT_EQ(SaveData::current().ResourcesSaveData.size(), 1u);
+    EXPECT_EQ(SaveData::current().ResourcesSaveData[0].GatheringID, content::ForestRockZoneId);
+
+    // Regrowth goes on while the hero is elsewhere; back in the forest the rock is whole again.
+    world.runtime.Scenes().LoadScene(content::VillageScene);
+    world.StepFrames(3);
+    TimeController* clock = hub()->GetTimeController();
+    ASSERT_NE(clock, nullptr);
+    clock->minutesPerSecond = 600.0f; // ten game hours a second
+    world.StepSeconds(0.4f);
+    clock->minutesPerSecond = 1.0f;
+    EXPECT_EQ(SaveData::current().ResourcesSaveData[0].hoursPassed, 3);
+    world.runtime.Scenes().LoadScene(content::ForestScene);
+    world.StepSeconds(0.2f);
+    GatheringZoneController& again = Zone("RockZone");
+    EXPECT_FALSE(again.isGrowing);
+    EXPECT_EQ(again.currentPhase, 0);
+    EXPECT_TRUE(again.zone->ActiveSelf()) << "grown back: the rock can be worked again";
+    EXPECT_TRUE(SaveData::current().ResourcesSaveData.empty());
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+} // namespace

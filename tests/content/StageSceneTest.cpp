@@ -1,0 +1,130 @@
+#include "content/ContentPack.h"
+#include "content/ScenesBoot.h"
+#include "content/ScenesForest.h"
+#include "content/ScenesStage.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputInjector.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/SceneController.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/InventoryItem.h"
+#include "items/ItemsInventory.h"
+#include "player/InteractionSource.h"
+#include "player/PlayerController.h"
+#include "tests/support/TestWorld.h"
+#include "world/BerryBush.h"
+#include "world/HouseTimeController.h"
+#include "world/SavePoint.h"
+#include "world/TeleportWindowController.h"
+#include "world/TimeController.h"
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+class StageSceneTest : public ::testing::Test {
+protected:
+    TestWorld world{1.0f / 20.0f};
+    engine::InputInjector inject{world.runtime};
+    GameController* hub = nullptr;
+    PlayerController* hero = nullptr;
+
+    StageSceneTest() { content::RegisterContent(world.runtime); }
+    void SetUp() override {
+        SaveData::current(std::make_shared<SaveData>());
+        SavePoint::isPointActive = false;
+        world.runtime.Scenes().LoadScene(content::SplashScene);
+        world.StepFrames(2);
+        hub = GameController::Instance();
+        hero = PlayerController::Instance();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hub->teleportController);
+        world.runtime.Scenes().LoadScene(content::ForestScene);
+        world.StepSeconds(0.2f);
+    }
+    void TearDown() override {
+        SavePoint::isPointActive = false;
+        SaveData::current(nullptr);
+    }
+
+    std::string ActiveScene() const { return hub->GetSceneController()->GetCurrentSceneName(); }
+    void Interact(const char* name) {
+        engine::Object* target = world.runtime.Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        target->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
+    }
+    void FlyTo(int index) {
+        Interact("BalloonStop");
+        world.StepSeconds(2.6f);
+        TeleportWindowController& travel = *hub->teleportController;
+        ASSERT_TRUE(travel.teleportWindow->isItOpen);
+        travel.ChooseZone(index);
+        travel.TeleportToZone();
+        world.StepSeconds(15.0f);
+    }
+    void SetHour(int hour) {
+        hub->timeController->SetTime(hour);
+        world.StepFrames(2);
+    }
+};
+
+TEST_F(StageSceneTest, BalloonFromTheForestLandsInTheSquareAndBack) {
+    FlyTo(1);
+    EXPECT_EQ(ActiveScene(), content::StageScene);
+    EXPECT_NEAR(hero->GetTransform().Position().x, -10.96f, 1e-3f);
+    EXPECT_NEAR(hero->GetTransform().Position().y, 2.8f, 1e-3f);
+    EXPECT_TRUE(hero->allowOpenUI());
+    EXPECT_TRUE(hero->InHeroMap());
+
+    FlyTo(2);
+    EXPECT_EQ(ActiveScene(), content::ForestScene);
+    EXPECT_NEAR(hero->GetTransform().Position().x, -23.14f, 1e-3f);
+    EXPECT_TRUE(hero->allowOpenUI());
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(StageSceneTest, SquareFollowsTheHours) {
+    FlyTo(1);
+    ASSERT_EQ(ActiveScene(), content::StageScene);
+    engine::Object* lampLight = nullptr;
+    if (engine::Object* lamp = world.runtime.Find("Lamp")) lampLight = &lamp->transform.Find("LampLight")->GetObject();
+    ASSERT_NE(lampLight, nullptr);
+    HouseTimeController* house = world.runtime.FindObjectsOfType<HouseTimeController>(false).at(0);
+
+    SetHour(11);
+    hub->timeController->minutesPerSecond = 60.0f;
+    world.StepSeconds(1.2f); // past noon: the bell hour
+    engine::Object* bell = world.runtime.FindWithTag("VillageBell");
+    ASSERT_NE(bell, nullptr);
+    EXPECT_TRUE(bell->GetComponent<engine::Animator>()->IsTriggerSet("RingBell"));
+    EXPECT_FALSE(lampLight->ActiveSelf());
+    EXPECT_FALSE(house->isDayTime) << "open in the day";
+
+    SetHour(19);
+    world.StepSeconds(1.0f); // 20:00
+    EXPECT_TRUE(lampLight->ActiveSelf());
+    EXPECT_TRUE(house->isDayTime) << "shut at night";
+}
+
+TEST_F(StageSceneTest, BerryBushFillsTheBagAndTheSave) {
+    FlyTo(1);
+    ASSERT_EQ(ActiveScene(), content::StageScene);
+    world.StepSeconds(0.6f);
+    Interact("Interaction");
+    ItemsInventory::Entry stack = hero->inventory->GetItemById(content::BerryItemId);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->quantity, 3);
+    bool picked = false;
+    for (const BushSaveData& record : SaveData::current().BerriesBushes)
+        picked = picked || (record.id == "000_Stage_BerryBush_01" && record.collected == 1);
+    EXPECT_TRUE(picked);
+}
+
+} // namespace

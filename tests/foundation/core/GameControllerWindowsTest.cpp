@@ -1,0 +1,396 @@
+#include "activities/WindowMusicController.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/BankController.h"
+#include "items/ChestInventoryController.h"
+#include "items/CraftWindowController.h"
+#include "items/CraftableData.h"
+#include "items/DropWindowController.h"
+#include "items/InventoryItem.h"
+#include "items/InventoryWindowController.h"
+#include "items/ItemData.h"
+#include "items/ItemsInventory.h"
+#include "items/ShopController.h"
+#include "items/ShopData.h"
+#include "player/InputController.h"
+#include "player/PlayerController.h"
+#include "quests/HanzoBooksWindowController.h"
+#include "quests/NPCInteractionWindow.h"
+#include "screens/ControllerIndicadorController.h"
+#include "screens/FishesAquariumUI.h"
+#include "screens/FlowersStoreUIController.h"
+#include "screens/PauseWindowController.h"
+#include "tests/support/TestWorld.h"
+#include "tower/TowerData.h"
+#include "tower/TowerSelectionController.h"
+#include "world/TimeController.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The hub with its clock, HUD, menus and input hub and the hero, as the persistent scene has them;
+// each window is built on demand with its panel behind a window manager.
+class GameControllerWindowsTest : public ::testing::Test {
+public: // the case table's builders reach the fixture through a reference
+    void SetUp() override {
+        SaveData::current(nullptr);
+        world.runtime.BeginBuild(&world.TestScene());
+        engine::Object& hubObject = world.CreateObject("Hub");
+        hub = &hubObject.AddComponent<GameController>();
+        hub->gameData = data;
+        clock = &hubObject.AddComponent<TimeController>();
+        hub->timeController = clock;
+        hub->clockUI = &world.CreateObject("ClockUI");
+        hub->InterationButon = &world.CreateObject("InteractionButton");
+        hub->BackpackButon = &world.CreateObject("BagButton");
+        hub->JoystickCanvas = &world.CreateObject("Joystick");
+        pause = &world.CreateObject("Pause").AddComponent<PauseWindowController>();
+        hub->pauseWindow = pause;
+        bag = &world.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
+        hub->inventoryWindow = bag;
+        input = &world.CreateObject("Input").AddComponent<InputController>();
+        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
+        hero->inventory = std::make_shared<ItemsInventory>();
+        world.runtime.EndBuild();
+        data->SetPlayer(engine::Ref<PlayerController>(hero));
+        data->SetInputController(engine::Ref<InputController>(input));
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        SaveData::current(nullptr);
+    }
+
+    template <class T> T& MakeWindow(const std::string& name, engine::Ref<WindowManager>* panelSlot) {
+        engine::Object& root = world.CreateObject(name);
+        T& controller = root.AddComponent<T>();
+        if (panelSlot) {
+            WindowManager& manager = root.AddComponent<WindowManager>();
+            manager.window = &root.CreateChild(name + " Panel").AddComponent<TweenUtilities>();
+            *panelSlot = &manager;
+        }
+        return controller;
+    }
+
+    bool HudHidden() const { return !hub->clockUI->ActiveSelf() && !clock->Enabled(); }
+    bool MenusHidden() const { return !pause->GetObject().ActiveSelf() && !hub->BackpackButon->ActiveSelf(); }
+
+    TestWorld world;
+    std::shared_ptr<GameData> data = std::make_shared<GameData>();
+    GameController* hub = nullptr;
+    TimeController* clock = nullptr;
+    PauseWindowController* pause = nullptr;
+    InventoryWindowController* bag = nullptr;
+    InputController* input = nullptr;
+    PlayerController* hero = nullptr;
+    engine::Ref<WindowManager> panel; // the window manager of the window built last
+};
+
+struct OpenerCase {
+    const char* name;
+    std::string_view key;
+    bool hidesMenus;
+    std::function<void(GameControllerWindowsTest&)> build; // builds the window and hands it to the hub
+    std::function<void(GameController&)> open;
+};
+
+TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHidesTheHudMeanwhile) {
+    const std::vector<OpenerCase> cases = {
+        {"shop", ShopController::HeroKey, false,
+         [](GameControllerWindowsTest& t) {
+             auto& shop = t.MakeWindow<ShopController>("Shop", &t.panel);
+             shop.window = t.panel;
+             t.hub->shop = &shop;
+         },
+         [](GameController& h) {
+             h.SendToShop(std::make_shared<ShopData>(), nullptr, false, false, nullptr);
+         }},
+        {"ticket shop", ShopController::HeroKey, false,
+         [](GameControllerWindowsTest& t) {
+             auto& shop = t.MakeWindow<ShopController>("Tickets", &t.panel);
+             shop.window = t.panel;
+             t.hub->shopEzraTickets = &shop;
+         },
+         [](GameController& h) {
+             h.SendEzraTicketShop(std::make_shared<ShopData>(), nullptr, true, true, nullptr);
+         }},
+        {"bank", BankController::HeroKey, true,
+         [](GameControllerWindowsTest& t) {
+             auto& bank = t.MakeWindow<BankController>("Bank", &t.panel);
+             bank.optionsWindow = t.panel;
+             t.hub->bank = &bank;
+         },
+         [](GameController& h) { h.OpenBank(); }},
+        {"bakery", CraftWindowController::HeroKey, false,
+         [](GameControllerWindowsTest& t) {
+             auto& craft = t.MakeWindow<CraftWindowController>("Bakery", &t.panel);
+             craft.window = t.panel;
+             t.hub->craftSpacePasteleria = &craft;
+         },
+         [](GameController& h) { h.SentToCraftSpace(std::make_shared<CraftableData>(), nullptr, true); }},
+        {"chest", ChestInventoryController::HeroKey, false,
+         [](GameControllerWindowsTest& t) {
+             auto& chest = t.MakeWindow<ChestInventoryController>("Chest", &t.panel);
+             chest.window = t.panel;
+             t.hub->chestWindow = &chest;
+         },
+         [](GameController& h) { h.OpenChestWindow(); }},
+        {"give item", NPCInteractionWindow::HeroKey, false,
+         [](GameControllerWindowsTest& t) {
+             auto& give = t.MakeWindow<NPCInteractionWindow>("GiveItem", &t.panel);
+             give.window = t.panel;
+             t.hub->npcInteractionWindow = &give;
+         },
+         [](GameController& h) { h.ShowNPCInteractionOptions(); }},
+        {"books", HanzoBooksWindowController::HeroKey, true,
+         [](GameControllerWindowsTest& t) {
+             auto& books = t.MakeWindow<HanzoBooksWindowController>("Books", &t.panel);
+             books.window = t.panel;
+             t.hub->hanzoBookController = &books;
+         },
+         [](GameController& h) { h.OpenHanzoBooks(2); }},
+        {"village aquarium", FishesAquariumUI::HeroKey, true,
+         [](GameControllerWindowsTest& t) {
+             auto& aquarium = t.MakeWindow<FishesAquariumUI>("Aquarium", &t.panel);
+             aquarium.window = t.panel;
+             t.hub->fishesVillage = &aquarium;
+         },
+         [](GameController& h) { h.OpenFishesVillageAquariumUI(); }},
+        {"beach aquarium", FishesAquariumUI::HeroKey, true,
+         [](GameControllerWindowsTest& t) {
+             auto& aquarium = t.MakeWindow<FishesAquariumUI>("BeachAquarium", &t.panel);
+             aquarium.window = t.panel;
+             t.hub->fishesBeach = &aquarium;
+         },
+         [](GameController& h) { h.OpenFishesBeachAquariumUI(); }},
+        {"flower store", FlowersStoreUIController::HeroKey, true,
+         [](GameControllerWindowsTest& t) {
+             auto& store = t.MakeWindow<FlowersStoreUIController>("Flowers", &t.panel);
+             store.window = t.panel;
+             t.hub->flowerUIController = &store;
+         },
+         [](GameController& h) { h.OpenFlowersShopUI(); }},
+    };
+    for (const OpenerCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        hub->ActivatePrincipalUI();
+        hub->ActivatePauseWindowAndBag();
+        test.build(*this);
+        test.open(*hub);
+        EXPECT_TRUE(panel->isItOpen);
+        EXPECT_TRUE(hero->IsHeld(test.key));
+        EXPECT_TRUE(HudHidden());
+        EXPECT_EQ(MenusHidden(), test.hidesMenus);
+
+        input->ActionCloseWindow.Invoke();
+        world.StepSeconds(0.3f); // the books free the hero a moment after closing
+        EXPECT_FALSE(panel->isItOpen);
+        EXPECT_FALSE(hero->IsHeld(test.key));
+        EXPECT_FALSE(HudHidden());
+        EXPECT_FALSE(MenusHidden());
+        EXPECT_EQ(hero->playerInputID, "Player");
+    }
+}
+
+TEST_F(GameControllerWindowsTest, OpenersWithoutTheirWindowDoNothing) {
+    hub->SendToShop(std::make_shared<ShopData>(), nullptr, false, false, nullptr);
+    hub->OpenBank();
+    hub->SentToCraftSpace(std::make_shared<CraftableData>(), nullptr, false);
+    hub->OpenChestWindow();
+    hub->OpenDropWindow(nullptr, true, nullptr);
+    hub->OpenConfirmationChestWindow();
+    hub->ShowNPCInteractionOptions();
+    hub->OpenHanzoBooks(0);
+    hub->ShowUITowerSelection();
+    hub->OpenMusicWindow(Enums::TypeOfInstrument::Bongos, nullptr);
+    hub->OpenFishesVillageAquariumUI();
+    hub->OpenFlowersShopUI();
+    EXPECT_TRUE(hero->allowOpenUI());
+    EXPECT_TRUE(clock->Enabled());
+}
+
+TEST_F(GameControllerWindowsTest, TheCraftOpenerPicksTheBakeryOnlyWhenAsked) {
+    CraftWindowController& craft = MakeWindow<CraftWindowController>("Craft", nullptr);
+    CraftWindowController& bakery = MakeWindow<CraftWindowController>("Bakery", nullptr);
+    hub->craftSpace = &craft;
+    hub->craftSpacePasteleria = &bakery;
+    hub->SentToCraftSpace(std::make_shared<CraftableData>(), nullptr, false);
+    EXPECT_TRUE(craft.isItOpen);
+    EXPECT_FALSE(bakery.isItOpen);
+}
+
+TEST_F(GameControllerWindowsTest, OpeningAStoreClearsOnlyItsOwnNewItemsMarker) {
+    ShopController& shop = MakeWindow<ShopController>("Shop", nullptr);
+    hub->shop = &shop;
+    SaveData& save = SaveData::current();
+    const struct {
+        int shopIndex;
+        int generalAfter;
+        int flowersAfter;
+    } cases[] = {{3, 1, 1}, {ShopData::GeneralStoreIndex, 0, 1}, {ShopData::FlowerStoreIndex, 1, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.shopIndex);
+        save.areNewItemsOnGeneralStore = 1;
+        save.areNewItemsOnFlowersStore = 1;
+        auto data = std::make_shared<ShopData>();
+        data->ShopIndex = test.shopIndex;
+        hub->SendToShop(data, nullptr, false, true, nullptr);
+        EXPECT_EQ(save.areNewItemsOnGeneralStore, test.generalAfter);
+        EXPECT_EQ(save.areNewItemsOnFlowersStore, test.flowersAfter);
+        EXPECT_TRUE(shop.isItBuyer);
+        shop.CloseWindow();
+    }
+}
+
+TEST_F(GameControllerWindowsTest, TheFloorListHoldsTheHeroUnderTheElevatorsKeyUntilItCloses) {
+    TowerSelectionController& elevator = MakeWindow<TowerSelectionController>("Elevator", &panel);
+    elevator.window = panel;
+    elevator.towerData = std::make_shared<TowerData>();
+    hub->towerSelectionUI = &elevator;
+    hub->ShowUITowerSelection();
+    EXPECT_TRUE(hero->IsHeld(TowerSelectionController::HeroKey));
+    EXPECT_EQ(hero->playerInputID, "UI");
+    EXPECT_TRUE(panel->isItOpen);
+    EXPECT_EQ(elevator.floorList.size(), elevator.towerData->Rooms.size());
+
+    elevator.setWindow(false);
+    EXPECT_FALSE(hero->IsHeld(TowerSelectionController::HeroKey));
+    EXPECT_EQ(hero->playerInputID, "Player");
+    EXPECT_FALSE(panel->isItOpen);
+}
+
+TEST_F(GameControllerWindowsTest, ALockedElevatorShowsItsPuzzleInsteadOfTheFloors) {
+    TowerSelectionController& elevator = MakeWindow<TowerSelectionController>("Elevator", nullptr);
+    elevator.towerData = std::make_shared<TowerData>();
+    elevator.elevatorPuzzle = &world.CreateObject("ElevatorPuzzle");
+    elevator.elevatorPuzzle->SetActive(false);
+    elevator.isElevatorLocked = true;
+    hub->towerSelectionUI = &elevator;
+    hub->ShowUITowerSelection();
+    EXPECT_TRUE(elevator.floorList.empty());
+    EXPECT_TRUE(elevator.elevatorPuzzle->ActiveSelf());
+    elevator.GetObject().SetActive(false); // leaving the scene mid-choice frees the hero
+    EXPECT_FALSE(hero->IsHeld(TowerSelectionController::HeroKey));
+}
+
+TEST_F(GameControllerWindowsTest, TheComposerOpensOnlyWhileSpecialObjectsMayOpen) {
+    WindowMusicController& composer = MakeWindow<WindowMusicController>("Composer", nullptr);
+    hub->MusicWindow = &composer;
+    hero->CanOpenSpecialObjects = false;
+    hub->OpenMusicWindow(Enums::TypeOfInstrument::Flauta, nullptr);
+    EXPECT_FALSE(composer.isItOpen);
+
+    hero->CanOpenSpecialObjects = true;
+    hub->OpenMusicWindow(Enums::TypeOfInstrument::Flauta, nullptr);
+    EXPECT_TRUE(composer.isItOpen);
+    EXPECT_EQ(composer.instrumentType, Enums::TypeOfInstrument::Flauta);
+    EXPECT_TRUE(hero->IsHeld(WindowMusicController::HeroKey));
+    EXPECT_TRUE(MenusHidden());
+    composer.CloseWindow();
+    EXPECT_FALSE(hero->IsHeld(WindowMusicController::HeroKey));
+    EXPECT_FALSE(MenusHidden());
+}
+
+TEST_F(GameControllerWindowsTest, TheDropQuantityStartsAtTheWholeStackAndNeverPassesIt) {
+    DropWindowController& drop = MakeWindow<DropWindowController>("Drop", nullptr);
+    hub->dropWiwndow = &drop;
+    hub->OpenDropWindow(std::make_shared<InventoryItem>(nullptr, 3), true, nullptr);
+    ASSERT_TRUE(drop.isItOpen);
+    EXPECT_EQ(drop.quantity, 3);
+    drop.IncreaseQuantity();
+    EXPECT_EQ(drop.quantity, 3);
+    for (int press = 0; press < 5; ++press)
+        drop.DecreaseQuantity();
+    EXPECT_EQ(drop.quantity, 1);
+}
+
+TEST_F(GameControllerWindowsTest, TheBagIsRebuiltFromTheRecordAMomentLaterAndEmptiedWithoutIt) {
+    auto berry = std::make_shared<ItemData>();
+    berry->id = 1;
+    hero->inventory->itemDatabase = {berry};
+    SaveData::current().Inventoryitems = {{0, 2}};
+    hub->SetUpInventory();
+    EXPECT_TRUE(hero->inventory->Items().empty());
+    world.StepSeconds(0.25f);
+    ASSERT_EQ(hero->inventory->Items().size(), 1u);
+    EXPECT_EQ(hero->inventory->Items()[0]->Quantity(), 2);
+
+    hub->ClearInventory();
+    EXPECT_TRUE(hero->inventory->Items().empty());
+    EXPECT_EQ(SaveData::current().Inventoryitems.size(), 1u);
+}
+
+TEST_F(GameControllerWindowsTest, TheBankShowsThePurseInItsFormat) {
+    const struct {
+        int coins;
+        int bagLimit;
+        const char* shown;
+    } cases[] = {{5, 999, "05"}, {99, 999, "99"}, {100, 999, "100"}, {7, 1000, "0007"}, {1234, 9999, "1234"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.shown);
+        EXPECT_EQ(BankController::PurseText(test.coins, test.bagLimit), test.shown);
+    }
+}
+
+TEST_F(GameControllerWindowsTest, GamepadNoticesAreFoundAndAFreshOneSwallowsANewer) {
+    engine::ui::Image& picture = world.CreateObject("NoticeImage").AddComponent<engine::ui::Image>();
+    ControllerIndicadorController& notice = world.Spawn<ControllerIndicadorController>();
+    notice.ImageContainer = &picture;
+    notice.Container = &world.CreateObject("NoticePanel").AddComponent<TweenUtilities>();
+    notice.Conectedcontroller = std::make_shared<engine::Sprite>();
+    notice.ControllerDisconected = std::make_shared<engine::Sprite>();
+
+    hub->ShowControllerIndicador(true);
+    ASSERT_EQ(hub->ControllersIndicadors.size(), 1u);
+    EXPECT_EQ(picture.sprite, notice.Conectedcontroller);
+    EXPECT_TRUE(notice.Container->GetObject().ActiveSelf());
+    world.StepSeconds(2.0f);
+    hub->ShowControllerIndicador(false); // within 3 s of the first: ignored
+    EXPECT_EQ(picture.sprite, notice.Conectedcontroller);
+    world.StepSeconds(0.7f);
+    EXPECT_FALSE(notice.Container->GetObject().ActiveSelf());
+    world.StepSeconds(0.4f);
+    hub->ShowControllerIndicador(false);
+    EXPECT_EQ(picture.sprite, notice.ControllerDisconected);
+}
+
+TEST_F(GameControllerWindowsTest, ANoticeCutShortDoesNotBlockTheNextOne) {
+    ControllerIndicadorController& notice = world.Spawn<ControllerIndicadorController>();
+    notice.ImageContainer = &world.CreateObject("NoticeImage").AddComponent<engine::ui::Image>();
+    notice.ControllerDisconected = std::make_shared<engine::Sprite>();
+    notice.SetIndicador(true);
+    notice.GetObject().SetActive(false);
+    notice.GetObject().SetActive(true);
+    notice.SetIndicador(false);
+    EXPECT_EQ(notice.ImageContainer->sprite, notice.ControllerDisconected);
+}
+
+TEST_F(GameControllerWindowsTest, TheMirrorNoticeShowsOverTheHeroUntilTheLastNoticeEnds) {
+    hero->HintObject = &world.CreateObject("HeroBubble");
+    hero->HintObject->SetActive(false);
+    hero->Hintsprite = &world.CreateObject("HeroBubbleImage").AddComponent<engine::ui::Image>();
+    hub->mirrorSprite = std::make_shared<engine::Sprite>();
+
+    hub->ShowMirrorNotification();
+    EXPECT_TRUE(hero->HintObject->ActiveSelf());
+    EXPECT_EQ(hero->Hintsprite->sprite, hub->mirrorSprite);
+    world.StepSeconds(1.0f);
+    hub->ShowMirrorNotification();
+    world.StepSeconds(2.0f); // 3 s after the first, 2 s after the second
+    EXPECT_TRUE(hero->HintObject->ActiveSelf());
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(hero->HintObject->ActiveSelf());
+    EXPECT_EQ(SaveData::current().showingMirrorNotification, 1); // stays until the mirror opens
+}
+
+} // namespace
