@@ -12,7 +12,8 @@ void FlowerController::SetValuesFlower(Enums::TypeOfFlower flowerType, int level
     if (startGrowing) StartGrowing();
 }
 
-void FlowerController::SetFlowerCompleted(Enums::TypeOfFlower flowerType, const std::string& colour, int index) {
+void FlowerController::SetFlowerCompleted(Enums::TypeOfFlower flowerType, const std::string& colour,
+                                          int index) {
     type = flowerType;
     color = colour;
     spotIndex = index;

@@ -25,8 +25,8 @@ public:
     const std::shared_ptr<ItemData>& GetItemPot() const { return itemPot; }
     const std::shared_ptr<ItemData>& GetPlantAlone() const { return plantAlone; }
 
-    void SetValuesFlower(Enums::TypeOfFlower flowerType, int level, int index, int hours, const std::string& colour,
-                         bool startGrowing);
+    void SetValuesFlower(Enums::TypeOfFlower flowerType, int level, int index, int hours,
+                         const std::string& colour, bool startGrowing);
     void SetFlowerCompleted(Enums::TypeOfFlower flowerType, const std::string& colour, int index);
     // One level up (none on the last level); the plant's save record follows.
     void IncreaseLevel();

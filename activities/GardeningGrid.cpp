@@ -41,7 +41,8 @@ int GardeningGrid::IndexOf(const GardeningSpot& spot) const {
 
 void GardeningGrid::AddNewFlower(const FlowerController& flower) {
     std::vector<FlowersSaveData>& records = SaveData::current().FlowersSaveData;
-    std::erase_if(records, [&](const FlowersSaveData& r) { return r.indexGardeningSpot == flower.spotIndex; });
+    std::erase_if(records,
+                  [&](const FlowersSaveData& r) { return r.indexGardeningSpot == flower.spotIndex; });
     FlowersSaveData record;
     record.type = flower.type;
     record.color = flower.color;
@@ -85,7 +86,8 @@ void GardeningGrid::OnTriggerEnter2D(engine::Collider2D& other) {
     hero->inGardeningArea = true;
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->gardeningGrid = engine::Ref<GardeningGrid>(this);
     hero->EnableWaterind();
-    if (WateringCanSkill* can = hero->WateringCanSkill()) can->gardeningGrid = engine::Ref<GardeningGrid>(this);
+    if (WateringCanSkill* can = hero->WateringCanSkill())
+        can->gardeningGrid = engine::Ref<GardeningGrid>(this);
     isPlayerOnZone = true;
 }
 

@@ -13,7 +13,7 @@ class GardeningGrid final : public engine::Component {
 public:
     static constexpr float cursorReach = 0.58f; // how far in front of the hero the cursor looks
 
-    engine::Ref<TweenUtilities> gridSelector; // the cursor; its first tween shakes it
+    engine::Ref<TweenUtilities> gridSelector;      // the cursor; its first tween shakes it
     std::vector<engine::Ref<GardeningSpot>> spots; // a spot's index here is its save index
     engine::Ref<GardeningSpot> currentSelectedSpot;
     bool selectSpotOnTopOrBelow = false;

@@ -6,29 +6,31 @@
 #include "player/PlayerController.h"
 #include <string>
 
-void WindowMusicController::RaiseWeatherEvent(Enums::TypeOgSong song) {
+engine::Event<>* WindowMusicController::WeatherEventOf(Enums::TypeOgSong song) {
     switch (song) {
     case Enums::TypeOgSong::Rain:
-        RainEvent.Invoke();
-        break;
+        return &RainEvent;
     case Enums::TypeOgSong::Heat:
-        HeatEvent.Invoke();
-        break;
+        return &HeatEvent;
     case Enums::TypeOgSong::Windy:
-        WindyEvent.Invoke();
-        break;
+        return &WindyEvent;
     case Enums::TypeOgSong::Fog:
-        FogEvent.Invoke();
-        break;
+        return &FogEvent;
     case Enums::TypeOgSong::Earthquake:
-        EarthquakeEvent.Invoke();
-        break;
-    default:
+        return &EarthquakeEvent;
+    }
+    return nullptr;
+}
+
+void WindowMusicController::RaiseWeatherEvent(Enums::TypeOgSong song) {
+    engine::Event<>* played = WeatherEventOf(song);
+    if (!played) {
         engine::Log::Warning("WindowMusicController: unknown song type " +
                                  std::to_string(static_cast<int>(song)),
                              &GetObject());
         return;
     }
+    played->Invoke();
     // Each song schedules its own stop, so a second song does not put off the first one's.
     StartRoutine(StopAfterDelay());
 }

@@ -40,6 +40,8 @@ public:
     void RaiseWeatherEvent(Enums::TypeOgSong song);
     // The four stop events, in the order rain, heat, wind, fog.
     static void RaiseWeatherStopEvents();
+    // The event a song raises; none for a value that names no song.
+    static engine::Event<>* WeatherEventOf(Enums::TypeOgSong song);
 
 private:
     engine::Routine StopAfterDelay();

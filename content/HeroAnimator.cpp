@@ -10,14 +10,40 @@ using Type = engine::AnimatorParameterType;
 using Mode = engine::AnimatorConditionMode;
 
 constexpr const char* Triggers[] = {
-    "faceBack", "faceFront", "roll", "actionTriggered", "Shake", "victoryTriggered", "OpenMirror",
-    "CloseMirror", "ThrowItemsBag", "damage", "surpriseTriggered", "standTriggered", "sitTriggered",
-    "startSad", "stopSad", "itemPickedStart", "itemPickedEnd", "chopingTriggered", "StartPickaxing",
-    "ShovelTrigger", "ShovelAction", "ShovelEndTrigger", "ShovelFill", "PlantingSeeds", "WaterPlants",
-    "PlayUkulele", "PlayBongos", "PlayMelodica", "PlayFlute", "PlaySax", "StopPlayingInstrument",
+    "faceBack",
+    "faceFront",
+    "roll",
+    "actionTriggered",
+    "Shake",
+    "victoryTriggered",
+    "OpenMirror",
+    "CloseMirror",
+    "ThrowItemsBag",
+    "damage",
+    "surpriseTriggered",
+    "standTriggered",
+    "sitTriggered",
+    "startSad",
+    "stopSad",
+    "itemPickedStart",
+    "itemPickedEnd",
+    "chopingTriggered",
+    "StartPickaxing",
+    "ShovelTrigger",
+    "ShovelAction",
+    "ShovelEndTrigger",
+    "ShovelFill",
+    "PlantingSeeds",
+    "WaterPlants",
+    "PlayUkulele",
+    "PlayBongos",
+    "PlayMelodica",
+    "PlayFlute",
+    "PlaySax",
+    "StopPlayingInstrument",
 };
-constexpr const char* Bools[] = {"walking", "facingUp", "IsOnMirror", "chopping", "pickaxing", "pushing",
-                                 "TryToPush"};
+constexpr const char* Bools[] = {"walking",   "facingUp", "IsOnMirror", "chopping",
+                                 "pickaxing", "pushing",  "TryToPush"};
 constexpr const char* Floats[] = {"walkSpeed", "pushState"};
 
 constexpr float ActionSeconds = 0.4f;
@@ -25,7 +51,8 @@ constexpr float ShakeSeconds = 0.8f;
 constexpr float WalkCycleSeconds = 0.6f;
 
 // A one-shot state entered by its trigger from anywhere, back to idle at its end.
-void AddOneShot(engine::AnimatorController& controller, const char* state, float seconds, const char* trigger) {
+void AddOneShot(engine::AnimatorController& controller, const char* state, float seconds,
+                const char* trigger) {
     controller.AddState(state, seconds);
     engine::AnimatorTransition& in = controller.AddAnyStateTransition(state);
     in.conditions.push_back({trigger, Mode::If, 0.0f});

@@ -26,10 +26,12 @@ void AddStickAction(engine::InputActionAsset& asset, const char* map, const char
     asset.AddComposite2D(map, action, "<Keyboard>/upArrow", "<Keyboard>/downArrow", "<Keyboard>/leftArrow",
                          "<Keyboard>/rightArrow", Keys);
     if (letters)
-        asset.AddComposite2D(map, action, "<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d", Keys);
+        asset.AddComposite2D(map, action, "<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d",
+                             Keys);
 }
 
-void AddButtons(engine::InputActionAsset& asset, const char* map, std::initializer_list<ButtonAction> actions) {
+void AddButtons(engine::InputActionAsset& asset, const char* map,
+                std::initializer_list<ButtonAction> actions) {
     for (const ButtonAction& action : actions) {
         asset.AddAction(map, action.name);
         for (const char* key : action.keys)
@@ -42,6 +44,8 @@ void AddButtons(engine::InputActionAsset& asset, const char* map, std::initializ
 // Window and title inputs that must reach the screens in either map.
 constexpr ButtonAction Close{"CloseWindow", {"escape"}, {"buttonEast"}};
 constexpr ButtonAction ClosePuzzle{"ClosePuzzle", {"escape"}, {"buttonEast"}};
+// The magnifying glass binds its own close handler to this one.
+constexpr ButtonAction CloseGlass{"CloseGlass", {"escape"}, {"buttonEast"}};
 // Escape and start also pause, but pausing is refused while a video or cutscene holds the hero.
 constexpr ButtonAction Skip{"Skip", {"escape", "enter"}, {"start"}};
 constexpr ButtonAction Back{"BackAction", {}, {"select"}};
@@ -82,6 +86,7 @@ std::shared_ptr<engine::InputActionAsset> BuildInputActions() {
                    {"ClosePhoto", {"escape"}, {"buttonEast"}},
                    {"CloseWindow", {"backspace"}, {}},
                    ClosePuzzle,
+                   CloseGlass,
                    {"CloseLupa", {"escape"}, {"buttonEast"}},
                    Skip,
                    {"DevWindow", {"f1"}, {}},
@@ -97,6 +102,7 @@ std::shared_ptr<engine::InputActionAsset> BuildInputActions() {
                    {"Cancel", {"escape"}, {"buttonEast"}},
                    Close,
                    ClosePuzzle,
+                   CloseGlass,
                    Skip,
                    Back,
                    Pause,

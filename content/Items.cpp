@@ -1,10 +1,8 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "engine/core/Resources.h"
-#include "foundation/core/Enums.h"
 #include "items/ItemData.h"
 #include "items/ItemsInventory.h"
-#include <algorithm>
 
 namespace content {
 
@@ -13,22 +11,15 @@ namespace {
 struct ItemEntry {
     int id;
     const char* name;
-    bool isTool = false;
-    Enums::TypeOfTool toolType = Enums::TypeOfTool::Axe;
-    int level = 0;
 };
 
-constexpr int ToolHealth = 100;
-
-// The four key items (they set save flags and take no bag slot) and the gathering tools.
+// The four key items: they set save flags and take no bag slot. The gathering tools and what
+// they gather come with the forest's gathering content.
 constexpr ItemEntry Table[] = {
     {5, "Magnifying Glass"},
     {126, "Tower Ticket"},
     {361, "Golden Glass"},
     {MirrorItemId, "Coronya Mirror"},
-    {110, "Axe", true, Enums::TypeOfTool::Axe, 1},
-    {127, "Pickaxe", true, Enums::TypeOfTool::Pickaxe, 1},
-    {471, "Strong Pickaxe", true, Enums::TypeOfTool::Pickaxe, 2},
 };
 
 } // namespace
@@ -50,10 +41,6 @@ void RegisterItems(engine::ResourceStore& store) {
             item = std::make_shared<ItemData>();
             item->id = entry.id;
             item->name = entry.name;
-            item->tool.isItTool = entry.isTool;
-            item->tool.toolType = entry.toolType;
-            item->tool.level = entry.level;
-            if (entry.isTool) item->tool.maxHealth = item->tool.currentHealth = ToolHealth;
             store.Add(path, item);
         }
         if (!bag) continue;

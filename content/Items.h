@@ -13,7 +13,7 @@ inline constexpr int MirrorItemId = 521;
 
 // The resource path of an item definition: "Items/Item{id}".
 std::string ItemPath(int id);
-// Registers the item definitions the built scenes and the hero name, and puts them into the hero's
+// Registers the key items (the mirror the hero is given among them), and puts them into the hero's
 // bag database at their save index (id - 1). Needs the shared data registered first.
 void RegisterItems(engine::ResourceStore& store);
 // The definition of that id, or none when the pack has no such item.

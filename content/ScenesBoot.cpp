@@ -1,6 +1,7 @@
 #include "content/ScenesBoot.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/ScenesVillage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "player/PlayerController.h"
+#include "world/GateConnector.h"
 
 namespace content {
 
@@ -25,6 +27,7 @@ void BuildResetScene(engine::Scene& scene) {
     IniScene& reset = scene.CreateObject("IniScene").AddComponent<IniScene>();
     reset.changeSceneTime = 2.0f;
     reset.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    reset.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     reset.completedQuestsData = engine::Resources::Load<CompletedQuestsData>(CompletedQuestsDataPath);
 }
 

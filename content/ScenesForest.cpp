@@ -1,17 +1,18 @@
 #include "content/ScenesForest.h"
 #include "content/ForestGathering.h"
 #include "content/ScenesPersistent.h"
-#include "content/ScenesUi.h"
 #include "content/ScenesStage.h"
+#include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/WorldPieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -35,22 +36,6 @@ namespace {
 constexpr const char* SignHeroKey = "forestsign";
 constexpr float HeroStartX = -1.62f;
 constexpr float HeroStartY = -28.86f;
-
-void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
-    engine::Object& wall = scene.CreateObject(name);
-    wall.transform.SetPosition(centre);
-    engine::Rigidbody2D& body = wall.AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Static);
-    wall.AddComponent<engine::BoxCollider2D>().size = size;
-}
-
-// An interactable spot the hero's interaction circle finds.
-InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size) {
-    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
-    area.size = size;
-    area.isTrigger = true;
-    return object.AddComponent<InteractionSource>();
-}
 
 // The sign holds the hero while its line shows, and lets him go however the line ends: closed by
 // a key, or cut off when the scene goes.

@@ -3,8 +3,8 @@
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
-#include "content/ScenesUi.h"
 #include "content/ScenesStage.h"
+#include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
@@ -32,8 +32,8 @@
 #include "engine/ui/UIInputModule.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/audio/AudiosPlayerInvoke.h"
 #include "foundation/audio/AudioSettingsConfiguration.h"
+#include "foundation/audio/AudiosPlayerInvoke.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/audio/MusicPool.h"
 #include "foundation/core/GameController.h"
@@ -115,7 +115,8 @@ void AddVideoLayer(engine::Object& hubObject, engine::Object& canvas, GameContro
     video.SetActive(false);
     hub.rawImageVideo = engine::Ref<engine::Object>(&video);
     hub.rawImageVideoPlayer = engine::Ref<engine::ui::RawImage>(&image);
-    hub.rawImageVideoWeatherEff = engine::Ref<engine::Object>(&hidden("RawImageVideoWeatherEff", engine::Color::Clear()));
+    hub.rawImageVideoWeatherEff =
+        engine::Ref<engine::Object>(&hidden("RawImageVideoWeatherEff", engine::Color::Clear()));
 }
 
 // The chapter card: a picture and the chapter's name, shown by its animator's "Show" trigger.
@@ -127,7 +128,8 @@ void AddChapterBadge(engine::Object& canvas, GameController& hub) {
     card->AddParameter("ShowReversed", engine::AnimatorParameterType::Trigger);
     card->AddState("Hidden", 1.0f, true);
     card->AddState("Shown", 1.0f, true);
-    card->AddAnyStateTransition("Shown").conditions.push_back({"Show", engine::AnimatorConditionMode::If, 0.0f});
+    card->AddAnyStateTransition("Shown").conditions.push_back(
+        {"Show", engine::AnimatorConditionMode::If, 0.0f});
     card->AddAnyStateTransition("Hidden").conditions.push_back(
         {"ShowReversed", engine::AnimatorConditionMode::If, 0.0f});
     engine::Animator& animator = badge.AddComponent<engine::Animator>();
@@ -185,15 +187,18 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     AddVideoLayer(hubObject, canvas, hub);
     AddChapterBadge(canvas, hub);
 
+    // The overlays hide their pictures when done; their fades run on an object that stays active,
+    // so hiding a picture never cuts short a fade that overlaps it.
+    engine::Object& overlays = hubObject.CreateChild("ScreenOverlays");
     engine::Object& fadeObject = AddFullScreenImage(canvas, "FadeInGame", engine::Color::Clear());
-    UIFader& fader = fadeObject.AddComponent<UIFader>();
+    UIFader& fader = overlays.AddComponent<UIFader>();
     fader.uiElement = engine::Ref<engine::ui::Image>(fadeObject.GetComponent<engine::ui::Image>());
     hub.fadeInGame = engine::Ref<UIFader>(&fader);
 
     engine::Object& loadingObject = AddFullScreenImage(canvas, "LoadingScreen", engine::Color::Black());
     engine::ui::CanvasGroup& group = loadingObject.AddComponent<engine::ui::CanvasGroup>();
     group.SetAlpha(0.0f);
-    ViewLoadingScreen& loading = loadingObject.AddComponent<ViewLoadingScreen>();
+    ViewLoadingScreen& loading = overlays.AddComponent<ViewLoadingScreen>();
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
 
     // Above the fader: the pause menu is used while the screen may be covered.

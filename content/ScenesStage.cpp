@@ -4,6 +4,7 @@
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/WorldPieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -31,9 +32,11 @@
 #include "items/ItemsInventory.h"
 #include "player/InteractionSource.h"
 #include "player/PlayerController.h"
+#include "world/AlwaysNightMode.h"
 #include "world/AutomaticLamp.h"
 #include "world/BellController.h"
 #include "world/BerryBush.h"
+#include "world/EnableObjOnHour.h"
 #include "world/Gate.h"
 #include "world/GateConnector.h"
 #include "world/GateData.h"
@@ -51,64 +54,8 @@ constexpr float ArrivalX = -10.96f; // the balloon's arrival point in the square
 constexpr float ArrivalY = 2.8f;
 constexpr int TravelCanvasOrder = 10;
 constexpr float BalloonSeconds = 3.0f;
-constexpr const char* ZoneNames[] = {"Tower", "Village", "Forest", "Beach", "Desert", "Mountain", "Swamp", "Jungle"};
-
-std::string GatePath(const char* gateId) {
-    return std::string("Gates/") + gateId;
-}
-
-void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
-    engine::Object& wall = scene.CreateObject(name);
-    wall.transform.SetPosition(centre);
-    wall.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    wall.AddComponent<engine::BoxCollider2D>().size = size;
-}
-
-InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size) {
-    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
-    area.size = size;
-    area.isTrigger = true;
-    return object.AddComponent<InteractionSource>();
-}
-
-CollisionListener& AddArea(engine::Object& parent, const std::string& name, engine::Vector3 offset,
-                           engine::Vector2 size) {
-    engine::Object& area = parent.CreateChild(name);
-    area.transform.SetLocalPosition(offset);
-    area.AddComponent<engine::BoxCollider2D>().size = size;
-    return area.AddComponent<CollisionListener>();
-}
-
-// A doorway facing `inward` (the way the hero walks to leave), built as the village's gates are.
-void AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
-             const char* gateId, const char* connectedId) {
-    engine::Object& root = scene.CreateObject(name);
-    root.transform.SetPosition(position);
-    root.SetActive(false);
-    CollisionListener& outer = AddArea(root, "GateActivator", {inward.x * -0.5f, inward.y * -0.5f, 0.0f}, {2.0f, 2.0f});
-    CollisionListener& inner = AddArea(root, "GateListener", {inward.x * 0.6f, inward.y * 0.6f, 0.0f}, {2.0f, 0.6f});
-    engine::Object& spawn = root.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({inward.x * -2.6f, inward.y * -2.6f, 0.0f});
-    Gate& gate = root.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    gate.gateActivatorListener = engine::Ref<CollisionListener>(&outer);
-    gate.gateListener = engine::Ref<CollisionListener>(&inner);
-    root.SetActive(true);
-}
-
-void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath) {
-    const std::string path = GatePath(gateId);
-    if (store.Contains(path)) return;
-    auto gate = std::make_shared<GateData>();
-    gate->name = gateId;
-    gate->gateId = gateId;
-    gate->roomData = store.Load<RoomData>(roomPath);
-    store.Add(path, gate);
-    if (gate->roomData) gate->roomData->gates.push_back(gate);
-}
+constexpr const char* ZoneNames[] = {"Tower",  "Village",  "Forest", "Beach",
+                                     "Desert", "Mountain", "Swamp",  "Jungle"};
 
 // The post the balloon is called from; it stands in for the wind song, which calls it in the game.
 void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
@@ -124,7 +71,41 @@ void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vecto
     });
 }
 
-void AddHouse(engine::Scene& scene, engine::Vector3 position) {
+// Fireflies over the square from 20:00 to 6:00.
+void AddFireflies(engine::Scene& scene, engine::Vector3 position) {
+    engine::Object& switcher = scene.CreateObject("FirefliesByHour");
+    engine::Object& fireflies = scene.CreateObject("Fireflies");
+    fireflies.transform.SetPosition(position);
+    fireflies.AddComponent<engine::Light2D>().color = {0.8f, 1.0f, 0.5f, 1.0f};
+    EnableObjOnHour& hours = switcher.AddComponent<EnableObjOnHour>();
+    hours.hourToEnable = 20;
+    hours.hourToDisable = 6;
+    hours.objsToEnable = {engine::Ref<engine::Object>(&fireflies)};
+}
+
+// Always-night mode: the house stays open, the night lanterns burn and the market stall is packed away.
+void AddNightDress(engine::Scene& scene, engine::Vector3 stallAt, HouseTimeController& house) {
+    engine::Object& stall = scene.CreateObject("MarketStall");
+    stall.transform.SetPosition(stallAt);
+    stall.AddComponent<engine::SpriteRenderer>().color = {0.9f, 0.8f, 0.4f, 1.0f};
+    engine::Object& lanterns = scene.CreateObject("NightLanterns");
+    for (int i = 0; i < 3; ++i) {
+        engine::Object& lantern = lanterns.CreateChild("NightLantern" + std::to_string(i + 1));
+        lantern.transform.SetPosition(stallAt +
+                                      engine::Vector3{-2.0f + 2.0f * static_cast<float>(i), 2.0f, 0.0f});
+        lantern.AddComponent<engine::Light2D>().color = {0.6f, 0.5f, 1.0f, 1.0f};
+    }
+    lanterns.SetActive(false);
+    engine::Object& dressObject = scene.CreateObject("AlwaysNightMode");
+    dressObject.SetActive(false);
+    AlwaysNightMode& dress = dressObject.AddComponent<AlwaysNightMode>();
+    dress.objsToEnable = {engine::Ref<engine::Object>(&lanterns)};
+    dress.objsToDisable = {engine::Ref<engine::Object>(&stall)};
+    dress.houseTimeControllers = {engine::Ref<HouseTimeController>(&house)};
+    dressObject.SetActive(true);
+}
+
+HouseTimeController& AddHouse(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& house = scene.CreateObject("House");
     house.transform.SetPosition(position);
     house.AddComponent<engine::SpriteRenderer>().color = {0.6f, 0.45f, 0.3f, 1.0f};
@@ -141,6 +122,7 @@ void AddHouse(engine::Scene& scene, engine::Vector3 position) {
     swing.tweens.push_back(std::move(turn));
     HouseTimeController& hours = house.AddComponent<HouseTimeController>();
     hours.door = engine::Ref<TweenUtilities>(&swing);
+    return hours;
 }
 
 void AddLamp(engine::Scene& scene, engine::Vector3 position) {
@@ -168,7 +150,9 @@ void AddDaylight(engine::Scene& scene) {
     TimeControlledLight& day = sky.AddComponent<TimeControlledLight>();
     day.gameData = engine::Resources::Load<GameData>(GameDataPath);
     // Dawn, noon, dusk, night: each colour is reached at 0, 6, 12 and 18 o'clock in turn.
-    day.dayColors = {{1.0f, 0.75f, 0.6f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.9f, 0.6f, 0.55f, 1.0f},
+    day.dayColors = {{1.0f, 0.75f, 0.6f, 1.0f},
+                     {1.0f, 1.0f, 1.0f, 1.0f},
+                     {0.9f, 0.6f, 0.55f, 1.0f},
                      {0.25f, 0.3f, 0.55f, 1.0f}};
     day.lights = {engine::Ref<engine::Light2D>(&light)};
 }
@@ -248,13 +232,15 @@ void BuildStageScene(engine::Scene& scene) {
     AddWall(scene, "WallEast", centre + engine::Vector3{13.0f, 0.0f, 0.0f}, {1.0f, 18.0f});
 
     AddDaylight(scene);
-    AddHouse(scene, centre + engine::Vector3{5.0f, 5.5f, 0.0f});
+    HouseTimeController& house = AddHouse(scene, centre + engine::Vector3{5.0f, 5.5f, 0.0f});
+    AddFireflies(scene, centre + engine::Vector3{-3.0f, -2.0f, 0.0f});
+    AddNightDress(scene, centre + engine::Vector3{6.0f, -2.0f, 0.0f}, house);
     AddLamp(scene, centre + engine::Vector3{2.0f, 2.0f, 0.0f});
     AddBell(scene, centre + engine::Vector3{-6.0f, 5.0f, 0.0f});
     AddBerryBush(scene, centre + engine::Vector3{-7.0f, -4.0f, 0.0f});
     AddBalloonStop(scene, "BalloonStop", {ArrivalX - 2.5f, ArrivalY, 0.0f});
-    AddGate(scene, "GateToForest", centre + engine::Vector3{8.0f, -7.5f, 0.0f}, {0.0f, -1.0f}, StageToForestGate,
-            ForestToStageGate);
+    AddGate(scene, "GateToForest", centre + engine::Vector3{8.0f, -7.5f, 0.0f}, {0.0f, -1.0f},
+            StageToForestGate, ForestToStageGate);
 }
 
 void AddBerryItem(engine::ResourceStore& store) {
@@ -278,8 +264,8 @@ void AddBerryItem(engine::ResourceStore& store) {
 void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int index) {
     const float x = 0.2f + 0.2f * static_cast<float>(index % 4);
     const float y = index < 4 ? 0.62f : 0.42f;
-    engine::ui::Button& button = AddButton(panel, std::string("Zone") + ZoneNames[index], ZoneNames[index], x, y,
-                                           220.0f, 90.0f);
+    engine::ui::Button& button =
+        AddButton(panel, std::string("Zone") + ZoneNames[index], ZoneNames[index], x, y, 220.0f, 90.0f);
     const engine::Ref<TeleportWindowController> travelRef(&travel);
     button.onClick.AddListener([travelRef, index] {
         if (travelRef) travelRef->ChooseZone(index);

@@ -162,6 +162,10 @@ void BuildTitleScene(engine::Scene& scene) {
         AddButton(nameWindow.window->GetObject(), "SaveNameButton", "Start", 0.5f, 0.2f, 220.0f, 60.0f);
     saveName.onClick.AddListener([&nameInput] { nameInput.SaveName(); });
     nameInput.saveButton = engine::Ref<engine::ui::Button>(&saveName);
+    engine::ui::Text& letters =
+        AddCentredText(nameWindow.window->GetObject(), "NameLetters", "", 64.0f, 0.5f);
+    nameInput.nameText = engine::Ref<engine::ui::Text>(&letters);
+    nameInput.nameSection = &letters.GetObject().transform;
     nameWindow.StartButon = engine::Ref<engine::Object>(&saveName.GetObject());
     title.nameWindow = engine::Ref<WindowManager>(&nameWindow);
     title.nameInput = engine::Ref<InputNameController>(&nameInput);

@@ -2,6 +2,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/WorldPieces.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
@@ -38,10 +39,6 @@ namespace content {
 
 namespace {
 
-std::string GatePath(const char* gateId) {
-    return std::string("Gates/") + gateId;
-}
-
 void AddRoomData(engine::ResourceStore& store, const char* path, const char* sceneName) {
     if (store.Contains(path)) return;
     auto roomData = std::make_shared<RoomData>();
@@ -50,63 +47,12 @@ void AddRoomData(engine::ResourceStore& store, const char* path, const char* sce
     store.Add(path, roomData);
 }
 
-void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath) {
-    const std::string path = GatePath(gateId);
-    if (store.Contains(path)) return;
-    auto gate = std::make_shared<GateData>();
-    gate->name = gateId;
-    gate->gateId = gateId;
-    gate->roomData = store.Load<RoomData>(roomPath);
-    store.Add(path, gate);
-    if (gate->roomData) gate->roomData->gates.push_back(gate);
-}
-
-void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
-    engine::Object& wall = scene.CreateObject(name);
-    wall.transform.SetPosition(centre);
-    wall.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    wall.AddComponent<engine::BoxCollider2D>().size = size;
-}
-
 // A walls-only box around a centre.
 void AddBounds(engine::Scene& scene, engine::Vector2 centre, engine::Vector2 half) {
     AddWall(scene, "WallNorth", {centre.x, centre.y + half.y, 0.0f}, {half.x * 2.0f, 1.0f});
     AddWall(scene, "WallSouth", {centre.x, centre.y - half.y, 0.0f}, {half.x * 2.0f, 1.0f});
     AddWall(scene, "WallWest", {centre.x - half.x, centre.y, 0.0f}, {1.0f, half.y * 2.0f});
     AddWall(scene, "WallEast", {centre.x + half.x, centre.y, 0.0f}, {1.0f, half.y * 2.0f});
-}
-
-CollisionListener& AddArea(engine::Object& parent, const std::string& name, engine::Vector3 offset,
-                           engine::Vector2 size) {
-    engine::Object& area = parent.CreateChild(name);
-    area.transform.SetLocalPosition(offset);
-    area.AddComponent<engine::BoxCollider2D>().size = size;
-    return area.AddComponent<CollisionListener>();
-}
-
-// A doorway facing `inward` (the way the hero walks to leave): the outer area arms it, the inner
-// one, a step further, sends him; arrivals stand a step back, outside both.
-Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
-              const char* gateId, const char* connectedId) {
-    engine::Object& root = scene.CreateObject(name);
-    root.transform.SetPosition(position);
-    root.SetActive(false);
-    CollisionListener& outer =
-        AddArea(root, "GateActivator", {inward.x * -0.5f, inward.y * -0.5f, 0.0f}, {2.0f, 2.0f});
-    CollisionListener& inner =
-        AddArea(root, "GateListener", {inward.x * 0.6f, inward.y * 0.6f, 0.0f}, {2.0f, 0.6f});
-    engine::Object& spawn = root.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({inward.x * -2.6f, inward.y * -2.6f, 0.0f});
-
-    Gate& gate = root.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    gate.gateActivatorListener = engine::Ref<CollisionListener>(&outer);
-    gate.gateListener = engine::Ref<CollisionListener>(&inner);
-    root.SetActive(true);
-    return gate;
 }
 
 // Camera, main follow rig and room, as every gameplay scene has them.
@@ -128,13 +74,6 @@ engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomP
     room.usePlayerAsTarget = true;
     roomObject.SetActive(true);
     return follow;
-}
-
-InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size) {
-    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
-    area.size = size;
-    area.isTrigger = true;
-    return object.AddComponent<InteractionSource>();
 }
 
 engine::Object& AddRoomCamera(engine::Scene& scene, const std::string& name, engine::Vector3 position) {

@@ -18,7 +18,8 @@ namespace {
 constexpr engine::Color Face{0.95f, 0.9f, 0.75f, 0.55f};
 constexpr engine::Color Marker{1.0f, 1.0f, 1.0f, 0.6f};
 
-engine::ui::RectTransform& Place(engine::Object& object, float centreX, float centreY, float width, float height) {
+engine::ui::RectTransform& Place(engine::Object& object, float centreX, float centreY, float width,
+                                 float height) {
     engine::ui::RectTransform& rect = object.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = {centreX, centreY};
     rect.anchorMax = {centreX, centreY};

@@ -21,6 +21,7 @@ target_sources(zadgame PRIVATE
 # The village square and Zad's house, joined to the forest by gates.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldPieces.cpp
 )
 # The English language file is embedded in the game at configure time.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/text/English.txt ZAD_ENGLISH_TEXT)

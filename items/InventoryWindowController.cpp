@@ -1,6 +1,8 @@
 #include "items/InventoryWindowController.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenTypes.h"
 #include "foundation/core/GameController.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -53,7 +55,31 @@ void InventoryWindowController::UseItem() {
         return;
     }
     if (hub) hub->eventOnUseItem.Invoke();
-    if (item->tool.isItTool) hero->UseTool(item->tool.toolType, *item);
+    if (item->tool.isItTool)
+        hero->UseTool(item->tool.toolType, *item);
+    else if (!item->instanceTemplate.empty())
+        ToggleItemInstance(*item);
+}
+
+void InventoryWindowController::ToggleItemInstance(const ItemData& item) {
+    if (engine::Object* spawned = itemInstance.Get()) {
+        GetRuntime().Destroy(*spawned);
+        itemInstance.Reset();
+        return;
+    }
+    static constexpr std::string_view glassRooms[] = {"007_Tower3", "002_Tower_DarkPuzzle", "000_Tower0",
+                                                      "009_Tower_PuzzleDice", "011_Tower_PuzzleBall"};
+    const engine::Scene* active = GetRuntime().Scenes().ActiveScene();
+    const bool inGlassRoom = active && std::find(std::begin(glassRooms), std::end(glassRooms),
+                                                 active->Name()) != std::end(glassRooms);
+    const bool bagLens = inGlassRoom && item.name == "Magnifying Glass" && !LupaGlas.empty();
+    engine::Vector3 centre;
+    if (const engine::Camera* view = engine::Camera::Main())
+        centre = view->ScreenToWorldPoint({static_cast<float>(view->PixelWidth()) / 2.0f,
+                                           static_cast<float>(view->PixelHeight()) / 2.0f, 0.0f});
+    centre.z = 0.0f;
+    itemInstance = engine::Ref<engine::Object>(
+        GetRuntime().Instantiate(bagLens ? LupaGlas : item.instanceTemplate, centre));
 }
 
 void InventoryWindowController::OpenWindow() {

@@ -2,8 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include <string>
 #include <string_view>
 
+class ItemData;
 class PlayerController;
 class TweenUtilities;
 class WindowManager;
@@ -18,6 +20,9 @@ public:
     engine::Ref<TweenUtilities> admirationSignBag; // the bag button's notice sign
     bool canCloseWindow = true;                    // while false the bag refuses to close
     bool isItOpen = false;
+    // The bag's own lens, used by the item named "Magnifying Glass" in the tower's glass rooms.
+    std::string LupaGlas;
+    engine::Ref<engine::Object> itemInstance; // the world object of the last used item, while it lives
 
     bool IsAdmirationSignLit() const { return admirationSignLit; }
 
@@ -44,6 +49,8 @@ private:
     // Listens to the hero's use-item requests for the whole life of the bag, hidden or not: scenes
     // that hide the bag button still let the hero use what he carries.
     void HookHero();
+    // Spawns the item's world object under the screen centre, or takes away the one still there.
+    void ToggleItemInstance(const ItemData& item);
 
     engine::Subscription closeInput;
     engine::Subscription mapRequest;

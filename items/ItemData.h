@@ -17,4 +17,5 @@ public:
     std::shared_ptr<engine::Sprite> sprite; // shown by the hero's item bubble
     ToolType tool;
     bool isClothing = false;
+    std::string instanceTemplate; // the world object spawned when the item is used; may be empty
 };

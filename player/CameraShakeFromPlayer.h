@@ -16,8 +16,8 @@ class CameraShakeFromPlayer final : public engine::Component {
 public:
     float duration = 1.5f;
     float intensity = 0.15f;
-    engine::Ref<engine::Object> mainCam;      // found when missing
-    engine::Ref<engine::CameraBrain> brain;  // the driver on the main camera
+    engine::Ref<engine::Object> mainCam;    // found when missing
+    engine::Ref<engine::CameraBrain> brain; // the driver on the main camera
     engine::RoutineSlot shakeRoutine;
 
     static constexpr const char* HeroKey = "camerashakefromplayer";

@@ -10,8 +10,9 @@ void CameraShakeMotion::Restore() {
     if (engine::CameraBrain* driver = brain.Get()) driver->SetEnabled(true);
 }
 
-engine::Routine CameraShakeMotion::Run(engine::Ref<engine::Object> target, engine::Ref<engine::CameraBrain> driver,
-                                       float duration, float intensity) {
+engine::Routine CameraShakeMotion::Run(engine::Ref<engine::Object> target,
+                                       engine::Ref<engine::CameraBrain> driver, float duration,
+                                       float intensity) {
     Restore();
     engine::Object* moved = target.Get();
     if (!moved) co_return;
@@ -25,7 +26,8 @@ engine::Routine CameraShakeMotion::Run(engine::Ref<engine::Object> target, engin
         engine::Object* now = camera.Get();
         if (!now) break;
         now->transform.SetLocalPosition({origin.x + engine::Random::Range(-1.0f, 1.0f) * intensity,
-                                         origin.y + engine::Random::Range(-1.0f, 1.0f) * intensity, origin.z});
+                                         origin.y + engine::Random::Range(-1.0f, 1.0f) * intensity,
+                                         origin.z});
         elapsed += co_await engine::NextFrame{};
     }
     Restore();

@@ -96,9 +96,6 @@ public:
     void ContinueGrowing();
     void FinishGrowing();
 
-    // The counting of this zone while it regrows; none before its first regrowth.
-    const GatheringZoneGrowth* Growth() const { return growth.get(); }
-
 protected:
     void OnActivate() override;
     void OnStart() override;

@@ -27,8 +27,6 @@ public:
     // Detaches both listeners, drops the hub-list entry and the hub's hold on this counting.
     void Detach();
     bool IsAttached() const { return attached; }
-    // The growth listener is still reached (returning to the title clears the hub's list).
-    bool IsCounting() const { return attached && growRelay.HasListeners(); }
 
 private:
     void OnHourGrow(int hour);

@@ -8,7 +8,8 @@ bool HeroHold::IsHeld() const {
 
 void HeroHold::Hold(PlayerController* target) {
     if (!target) return;
-    if (PlayerController* previous = hero.Get(); previous && previous != target) previous->ResumePlayerActions(key);
+    if (PlayerController* previous = hero.Get(); previous && previous != target)
+        previous->ResumePlayerActions(key);
     hero = engine::Ref<PlayerController>(target);
     target->StopPlayerActions(key);
 }

@@ -8,8 +8,8 @@ void InstantiateOnMobile::OnCreate() {
     if (!engine::Application::IsMobilePlatform()) return;
     engine::Runtime& runtime = GetRuntime();
     if (!runtime.HasTemplate(templateName)) {
-        engine::Log::Warning("InstantiateOnMobile on " + GetObject().name + " has no template \"" + templateName +
-                                 "\"; nothing is added.",
+        engine::Log::Warning("InstantiateOnMobile on " + GetObject().name + " has no template \"" +
+                                 templateName + "\"; nothing is added.",
                              &GetObject());
         return;
     }

@@ -50,8 +50,8 @@ PlayerController* InstrumentSkill::Hero() const {
 void InstrumentSkill::StartPlaying(Enums::TypeOfInstrument type) {
     const InstrumentPlacement* placement = PlacementOf(type);
     if (!placement) {
-        engine::Log::Warning("InstrumentSkill has no instrument of type " + std::to_string(static_cast<int>(type)) +
-                                 "; nothing is played.",
+        engine::Log::Warning("InstrumentSkill has no instrument of type " +
+                                 std::to_string(static_cast<int>(type)) + "; nothing is played.",
                              &GetObject());
         return;
     }
@@ -68,7 +68,9 @@ void InstrumentSkill::StartPlaying(Enums::TypeOfInstrument type) {
             mover->ExternalChangeDirection(Enums::Direction::Right);
         }
     if (!instrument) return;
-    engine::Transform& parent = !hero ? GetTransform() : placement->inRightHand ? hero->RightHand() : hero->Center();
+    engine::Transform& parent = !hero                    ? GetTransform()
+                                : placement->inRightHand ? hero->RightHand()
+                                                         : hero->Center();
     instrument->transform.SetParent(&parent, true);
     instrument->transform.SetLocalPosition(placement->localPosition);
     if (type == Enums::TypeOfInstrument::Ukelele)

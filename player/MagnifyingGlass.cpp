@@ -84,7 +84,9 @@ void MagnifyingGlass::setUpGlass() {
 void MagnifyingGlass::OnFrame() {
     if (closed) return;
     if (engine::Input::TouchCount() > 0)
-        if (const engine::ui::EventSystem* ui = engine::ui::EventSystem::Current(); ui && ui->IsPointerOverUI()) return;
+        if (const engine::ui::EventSystem* ui = engine::ui::EventSystem::Current();
+            ui && ui->IsPointerOverUI())
+            return;
     if (!camera) camera = engine::Ref<engine::Camera>(engine::Camera::Main());
     const engine::Camera* view = camera.Get();
     if (!view) return;
@@ -130,9 +132,11 @@ void MagnifyingGlass::OnPhysicsStep() {
 
 engine::Routine MagnifyingGlass::RevealTimer() {
     co_await engine::WaitForSeconds{revealSeconds};
-    if (GameController* hub = Hub()) (isGoldenGlass ? hub->eventWhenGoldenGlassHits : hub->eventWhenNormalGlassHits).Invoke();
+    if (GameController* hub = Hub())
+        (isGoldenGlass ? hub->eventWhenGoldenGlassHits : hub->eventWhenNormalGlassHits).Invoke();
     if (engine::Collider2D* found = collider.Get())
-        if (RevealObjWithGlass* hidden = found->GetObject().GetComponent<RevealObjWithGlass>()) hidden->RevealObj();
+        if (RevealObjWithGlass* hidden = found->GetObject().GetComponent<RevealObjWithGlass>())
+            hidden->RevealObj();
     engine::Log::Info("Event Invoked", &GetObject());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -6,7 +7,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/InputAction.h"
 #include "player/HeroHold.h"
-#include "engine/core/Component.h"
 #include <memory>
 
 namespace engine {
@@ -24,12 +24,12 @@ class MagnifyingGlass final : public engine::Component {
 public:
     static constexpr const char* HeroKey = "magnifyingglass";
     static constexpr const char* HiddenTag = "VisibleForGoldenGlass";
-    static constexpr float armSeconds = 0.2f;   // the close inputs are ignored this long after opening
+    static constexpr float armSeconds = 0.2f;    // the close inputs are ignored this long after opening
     static constexpr float revealSeconds = 1.0f; // time over a hidden object before it is revealed
     static constexpr float lookDistance = 20.0f;
     static constexpr float lensZ = -2.0f;
 
-    engine::Vector2 size{2.0f, 2.0f}; // width and height of the lens; keeps it inside the screen
+    engine::Vector2 size{2.0f, 2.0f};   // width and height of the lens; keeps it inside the screen
     engine::Ref<engine::Camera> camera; // the main camera when unset
     bool isUsingMouse = false;
     engine::Vector3 lastMousePosition;

@@ -99,7 +99,8 @@ engine::InputDevice* MobileInputHelper::FindSpecificDevice(std::string_view name
 
 void MobileInputHelper::SetCorrectSettings() {
     if (engine::PlayerInput* input = Input()) input->neverAutoSwitchControlSchemes = true;
-    if (!isSearching && GetObject().ActiveInHierarchy()) search = StartRoutine(TryToSetCorrectSettingsRoutine());
+    if (!isSearching && GetObject().ActiveInHierarchy())
+        search = StartRoutine(TryToSetCorrectSettingsRoutine());
 }
 
 engine::Routine MobileInputHelper::TryToSetCorrectSettingsRoutine() {

@@ -3,7 +3,8 @@
 #include "engine/ui/RectTransform.h"
 
 void MobileLayoutMoves::MoveTo(const engine::Ref<engine::ui::RectTransform>& element,
-                               const engine::Ref<engine::ui::RectTransform>& location, bool withAnchoredPosition) {
+                               const engine::Ref<engine::ui::RectTransform>& location,
+                               bool withAnchoredPosition) {
     engine::ui::RectTransform* moved = element.Get();
     const engine::ui::RectTransform* spot = location.Get();
     if (!moved || !spot) return;
@@ -15,7 +16,8 @@ void MobileLayoutMoves::MoveTo(const engine::Ref<engine::ui::RectTransform>& ele
     moved->SetPosition(spot->Position());
 }
 
-void MobileLayoutMoves::Grow(const std::vector<engine::Ref<engine::ui::RectTransform>>& elements, float scale) {
+void MobileLayoutMoves::Grow(const std::vector<engine::Ref<engine::ui::RectTransform>>& elements,
+                             float scale) {
     for (const engine::Ref<engine::ui::RectTransform>& element : elements) {
         engine::ui::RectTransform* rect = element.Get();
         if (!rect) continue;

@@ -42,7 +42,8 @@ void OnScreenMovement::OnFrame() {
     if (touches.empty()) return;
     currentPosition = touches.front().position;
     const engine::Vector2 offset = currentPosition - startPosition;
-    const engine::Vector2 direction = offset.Magnitude() <= MinimumOffset ? engine::Vector2{} : offset.Normalized();
+    const engine::Vector2 direction =
+        offset.Magnitude() <= MinimumOffset ? engine::Vector2{} : offset.Normalized();
     SendValueToControl(direction);
     if (engine::ui::Text* text = directionValue.Get()) text->text = Pair(direction);
     Place(startPress, startPosition);

@@ -38,7 +38,8 @@ void PhotoCameraSkill::UpdateText() {
     engine::ui::Text* text = window ? window->remaningPhotosText.Get() : nullptr;
     const GameController* hub = GameController::Instance();
     if (!text || !hub || !hub->Album) return;
-    text->text = std::to_string(hub->Album->SlotCountInUse()) + "/" + std::to_string(hub->Album->MaxSlotCount());
+    text->text =
+        std::to_string(hub->Album->SlotCountInUse()) + "/" + std::to_string(hub->Album->MaxSlotCount());
 }
 
 void PhotoCameraSkill::OpenCamera() {
@@ -49,14 +50,15 @@ void PhotoCameraSkill::OpenCamera() {
     ItIdInOn = true;
     engine::Vector3 centre;
     if (const engine::Camera* main = engine::Camera::Main())
-        centre = main->ScreenToWorldPoint(
-            {static_cast<float>(main->PixelWidth()) / 2.0f, static_cast<float>(main->PixelHeight()) / 2.0f, 0.0f});
+        centre = main->ScreenToWorldPoint({static_cast<float>(main->PixelWidth()) / 2.0f,
+                                           static_cast<float>(main->PixelHeight()) / 2.0f, 0.0f});
     centre.z = cameraZ;
     if (engine::Object* previous = myCamera.Get()) GetRuntime().Destroy(*previous);
     engine::Object* viewfinder = GetRuntime().Instantiate(CameraTemplate, centre);
     myCamera = engine::Ref<engine::Object>(viewfinder);
     if (viewfinder) {
-        if (engine::Camera* lens = viewfinder->GetComponent<engine::Camera>()) lens->targetTexture = DefaultTexture;
+        if (engine::Camera* lens = viewfinder->GetComponent<engine::Camera>())
+            lens->targetTexture = DefaultTexture;
         if (ScreenshotHandler* handler = viewfinder->GetComponent<ScreenshotHandler>()) {
             cameraController = engine::Ref<ScreenshotHandler>(handler);
             if (!handler->playerSkill) handler->playerSkill = engine::Ref<PhotoCameraSkill>(this);

@@ -290,6 +290,7 @@ void PlayerController::ChangeEditorPosition() {
 void PlayerController::ControlsChanged(std::string_view scheme) {
     if (scheme == "Gamepad") {
         if (InputController* hub = Hub()) hub->ControllerDetected();
+        if (GameController* game = GameController::Instance()) game->ShowControllerIndicador(true);
         OnGamepadActive.Invoke();
         return;
     }
@@ -297,6 +298,7 @@ void PlayerController::ControlsChanged(std::string_view scheme) {
         UIFocus::ClearSelection();
         SwitchCurActionMap("Player");
         UIFocus::ResetInputModule();
+        if (GameController* game = GameController::Instance()) game->ShowControllerIndicador(false);
     }
 }
 

@@ -33,7 +33,8 @@ void PushSkill::OnCreate() {
 
 void PushSkill::OnActivate() {
     if (::Movement* mover = movement.Get())
-        directionChanged = mover->DirectionChanged.Subscribe([this](Enums::Direction d) { OnDirectionChanged(d); });
+        directionChanged =
+            mover->DirectionChanged.Subscribe([this](Enums::Direction d) { OnDirectionChanged(d); });
     std::shared_ptr<GameData> registry = gameData;
     if (!registry)
         if (PlayerController* hero = Hero()) registry = hero->gameData;
@@ -107,7 +108,8 @@ void PushSkill::OnFrame() {
         StopPushing();
         return;
     }
-    objectToPush = engine::Ref<PushableObject>(hit.collider->GetObject().GetComponentInParent<PushableObject>());
+    objectToPush =
+        engine::Ref<PushableObject>(hit.collider->GetObject().GetComponentInParent<PushableObject>());
     PushableObject* object = objectToPush.Get();
     if (!object) return;
     pushing = true; // the field only: the property's release side effect is for losing an object
@@ -128,7 +130,8 @@ void PushSkill::OnFrame() {
         }
         const Enums::Direction moving = UtilitiesExtensionMethods::ToDirection(mover->CurrentMovement());
         const float step = pushStateRate * engine::Time::DeltaTime();
-        pushDirection += UtilitiesExtensionMethods::IsOppositeTo(moving, mover->CurrentFacing()) ? step : -step;
+        pushDirection +=
+            UtilitiesExtensionMethods::IsOppositeTo(moving, mover->CurrentFacing()) ? step : -step;
         pushDirection = engine::Mathf::Clamp01(pushDirection);
         SetPushingValues(true, pushDirection);
         return;

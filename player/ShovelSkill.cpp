@@ -186,12 +186,14 @@ engine::Routine ShovelSkill::DigHoleOnGarden(engine::Ref<GardeningSpot> target) 
                 if (hero) hero->ShakeFullBagDialog();
                 keepPlant = true;
             } else if (!plant->GetItemPot()) {
-                engine::Log::Warning("The ripe plant has no potted item; it stays in the ground.", &GetObject());
+                engine::Log::Warning("The ripe plant has no potted item; it stays in the ground.",
+                                     &GetObject());
                 keepPlant = true;
             } else if (!bag->AddItem(plant->GetItemPot(), 1, false, true)) {
                 keepPlant = true; // the bag has shaken its full-bag bubble
             } else if (GameController* hub = GameController::Instance()) {
-                if (FishesController* flowers = hub->flowerController.Get()) flowers->TrapFish(plant->GetPlantAlone());
+                if (FishesController* flowers = hub->flowerController.Get())
+                    flowers->TrapFish(plant->GetPlantAlone());
             }
         }
     }
@@ -206,7 +208,8 @@ engine::Routine ShovelSkill::DigHoleOnGarden(engine::Ref<GardeningSpot> target) 
     where->RestartSpot();
     std::erase_if(SaveData::current().FlowersSaveData,
                   [index](const FlowersSaveData& record) { return record.indexGardeningSpot == index; });
-    if (engine::Object* hole = GetRuntime().Instantiate(HoleObjectNormalGround, where->GetTransform().Position())) {
+    if (engine::Object* hole =
+            GetRuntime().Instantiate(HoleObjectNormalGround, where->GetTransform().Position())) {
         hole->transform.SetParent(&where->GetTransform(), true);
         where->assignedObject = engine::Ref<engine::Object>(hole);
     }
@@ -230,8 +233,9 @@ engine::Routine ShovelSkill::PlaceHoleInNormalGround(engine::Vector3 holePos) {
     PlayerController* hero = Hero();
     if (hero) {
         if (Movement* mover = hero->Movement())
-            mover->ExternalChangeDirection(holePos.x > hero->GetTransform().Position().x ? Enums::Direction::Right
-                                                                                         : Enums::Direction::Left);
+            mover->ExternalChangeDirection(holePos.x > hero->GetTransform().Position().x
+                                               ? Enums::Direction::Right
+                                               : Enums::Direction::Left);
         if (engine::Object* camera = hero->interactionCamera.Get()) {
             camera->SetActive(true);
             interactionCameraShown = true;
@@ -345,7 +349,8 @@ bool ShovelSkill::PutPlant(GardeningSpot& target, Enums::TypeOfFlower typeOfFlow
     return true;
 }
 
-engine::Routine ShovelSkill::PlantSeedsRoutine(engine::Ref<GardeningSpot> target, Enums::TypeOfFlower typeOfFlower) {
+engine::Routine ShovelSkill::PlantSeedsRoutine(engine::Ref<GardeningSpot> target,
+                                               Enums::TypeOfFlower typeOfFlower) {
     if (gardeningGrid && gardeningGrid->selectSpotOnTopOrBelow) co_await WalkToSpot(target);
     hold.Hold(Hero());
     Trigger("PlantingSeeds");
@@ -358,8 +363,8 @@ engine::Routine ShovelSkill::PlantSeedsRoutine(engine::Ref<GardeningSpot> target
         if (GameController* hub = GameController::Instance()) hub->seedsUsedOnTutorialGardening.Invoke();
 }
 
-engine::Routine ShovelSkill::PlantFlowerRoutine(engine::Ref<GardeningSpot> target, Enums::TypeOfFlower typeOfFlower,
-                                                std::string color) {
+engine::Routine ShovelSkill::PlantFlowerRoutine(engine::Ref<GardeningSpot> target,
+                                                Enums::TypeOfFlower typeOfFlower, std::string color) {
     co_await WalkToSpot(target);
     hold.Hold(Hero());
     Trigger("PlantingSeeds");

@@ -28,11 +28,11 @@ class VisualToolsBehavior;
 class ShovelSkill final : public PlayerSkill {
 public:
     static constexpr const char* HeroKey = "shovelskill";
-    static constexpr float standOffset = 0.58f;   // the hero digs from this far left of a garden spot
-    static constexpr float walkThreshold = 0.2f;  // closer than this he digs where he stands
+    static constexpr float standOffset = 0.58f;  // the hero digs from this far left of a garden spot
+    static constexpr float walkThreshold = 0.2f; // closer than this he digs where he stands
     static constexpr float walkSecondsPerUnit = 0.5f;
 
-    std::string HoleObject;             // templates
+    std::string HoleObject; // templates
     std::string HoleObjectNormalGround;
     engine::Ref<engine::ParticleSystem> particlesDirt;
     std::string plantObject;
@@ -87,7 +87,8 @@ private:
     engine::Routine PlantFlowerRoutine(engine::Ref<GardeningSpot> target, Enums::TypeOfFlower typeOfFlower,
                                        std::string color);
     // Puts a plant on a hole; false (hole kept) when the plant template is not a flower.
-    bool PutPlant(GardeningSpot& target, Enums::TypeOfFlower typeOfFlower, const std::string& color, bool grown);
+    bool PutPlant(GardeningSpot& target, Enums::TypeOfFlower typeOfFlower, const std::string& color,
+                  bool grown);
 
     HeroHold hold{HeroKey};
     engine::RoutineSlot work;

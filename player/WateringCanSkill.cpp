@@ -121,7 +121,8 @@ engine::Routine WateringCanSkill::WaterNearPlant(engine::Ref<GardeningSpot> targ
     hold.Release();
     ShowCan(false);
     if (gardeningGrid && gardeningGrid->isOnTutorial)
-        if (GameController* hub = GameController::Instance()) hub->wateringCanUsedOnTutorialGardening.Invoke();
+        if (GameController* hub = GameController::Instance())
+            hub->wateringCanUsedOnTutorialGardening.Invoke();
 }
 
 void WateringCanSkill::StartWateringWithoutGridSpace() {

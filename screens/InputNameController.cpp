@@ -1,14 +1,15 @@
 #include "screens/InputNameController.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Text.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/WindowManager.h"
@@ -67,7 +68,8 @@ void InputNameController::TypeText(std::string_view utf8) {
         return;
     }
     for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length = std::max<std::size_t>(1, SequenceLength(static_cast<unsigned char>(utf8[at])));
+        const std::size_t length =
+            std::max<std::size_t>(1, SequenceLength(static_cast<unsigned char>(utf8[at])));
         const std::string_view character = utf8.substr(at, length);
         at += length;
         if (IsPrintable(character)) AddLetter(character);
@@ -97,6 +99,16 @@ void InputNameController::SetUpWindow(int slotIndex) {
     }
     letterSpaces.assign(static_cast<size_t>(maxLetters), std::string());
     if (keyboardLetters.empty()) BuildKeyboard();
+    ShowLetters();
+}
+
+void InputNameController::ShowLetters() {
+    engine::ui::Text* shown = nameText.Get();
+    if (!shown) return;
+    std::string letters;
+    for (const std::string& space : letterSpaces)
+        letters += space.empty() ? std::string("_") : space;
+    shown->text = letters;
 }
 
 void InputNameController::BuildKeyboard() {
@@ -116,6 +128,7 @@ void InputNameController::AddLetter(std::string_view letter) {
     for (std::string& space : letterSpaces)
         if (space.empty()) {
             space = std::string(letter);
+            ShowLetters();
             return;
         }
 }
@@ -124,6 +137,7 @@ void InputNameController::DeleteLetter() {
     for (auto it = letterSpaces.rbegin(); it != letterSpaces.rend(); ++it)
         if (!it->empty()) {
             it->clear();
+            ShowLetters();
             return;
         }
 }

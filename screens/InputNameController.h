@@ -12,7 +12,8 @@ class Transform;
 }
 namespace engine::ui {
 class Button;
-}
+class Text;
+} // namespace engine::ui
 class DefaultSavedata;
 class WindowManager;
 
@@ -24,7 +25,8 @@ public:
     std::shared_ptr<DefaultSavedata> defaultSavedata; // the new-game template, written in place
     engine::Ref<WindowManager> window;                // the window on this object when unset
     engine::Transform* nameSection = nullptr;         // shaken when the player saves an empty name
-    engine::Ref<engine::ui::Button> saveButton;       // Enter presses it unless a control of the window has focus
+    engine::Ref<engine::ui::Button> saveButton; // Enter presses it unless a control of the window has focus
+    engine::Ref<engine::ui::Text> nameText;     // the letter spaces, an empty one shown as "_"
     int maxLetters = 10;
     float shakeSeconds = 1.0f;
     float shakeStrength = 10.0f;
@@ -53,6 +55,7 @@ private:
     engine::Routine ShakeNameSection();
 
     WindowManager* Window() const;
+    void ShowLetters();
 
     engine::Subscription typedText;
     bool typing = false; // from SetUpWindow until the name is saved

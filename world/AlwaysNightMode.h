@@ -17,7 +17,8 @@ class AlwaysNightMode final : public engine::Component {
 public:
     static constexpr float SubscribeDelay = 0.3f;
 
-    std::vector<engine::Ref<engine::Object>> objsToEnable; // the first entry's children, not itself, are undone
+    std::vector<engine::Ref<engine::Object>>
+        objsToEnable; // the first entry's children, not itself, are undone
     std::vector<engine::Ref<engine::Object>> objsToDisable;
     std::vector<engine::Ref<HouseTimeController>> houseTimeControllers;
     engine::Ref<engine::Object> ezraNPCToDisable; // switched on in the mode, left on when it ends

@@ -28,7 +28,8 @@ engine::Routine HouseTimeController::TakeClock() {
 bool HouseTimeController::IsInsideOpeningHours() const {
     const TimeController* clock = timeController.Get();
     if (!clock) return false;
-    const float t = static_cast<float>(clock->CurrentHours()) + static_cast<float>(clock->CurrentMinutes()) / 60.0f;
+    const float t =
+        static_cast<float>(clock->CurrentHours()) + static_cast<float>(clock->CurrentMinutes()) / 60.0f;
     return static_cast<float>(hoursToOpen) <= t && t <= static_cast<float>(hoursToClose);
 }
 

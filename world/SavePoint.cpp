@@ -117,8 +117,9 @@ void SavePoint::SpawnPlayer() {
         const engine::Vector3 at = GetObject().transform.Position() + spawnPosition;
         hero->GetObject().transform.SetPosition(at);
         engine::Log::Info("Resumed at save point " + std::to_string(index) + " of " + record.SavePointScene +
-                              ": " + hero->GetObject().name + " at (" + engine::Text::FromFloatFixed(at.x, 2) +
-                              ", " + engine::Text::FromFloatFixed(at.y, 2) + ")",
+                              ": " + hero->GetObject().name + " at (" +
+                              engine::Text::FromFloatFixed(at.x, 2) + ", " +
+                              engine::Text::FromFloatFixed(at.y, 2) + ")",
                           &GetObject());
     }
     isPointActive = false;

@@ -72,7 +72,8 @@ engine::Object* At(const std::vector<engine::Ref<engine::Object>>& list, int ind
 
 void SetNavigation(engine::Object* buttonObject, engine::ui::NavigationMode mode) {
     if (!buttonObject) return;
-    if (engine::ui::Button* button = buttonObject->GetComponent<engine::ui::Button>()) button->navigation.mode = mode;
+    if (engine::ui::Button* button = buttonObject->GetComponent<engine::ui::Button>())
+        button->navigation.mode = mode;
 }
 } // namespace
 
@@ -90,7 +91,15 @@ void TeleportWindowController::OnDeactivate() {
         if (GameController* hub = GameController::Instance())
             if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
     }
-    if (balloonOut && !GetObject().IsDestroyQueued()) PutBalloonBack();
+    if (balloonOut) {
+        if (!GetObject().IsDestroyQueued()) {
+            PutBalloonBack();
+        } else if (TweenUtilities* balloon = balloonForScene.Get()) {
+            // Off its home, the balloon would outlive the hub that is going.
+            balloonOut = false;
+            GetRuntime().Destroy(balloon->GetObject());
+        }
+    }
     ShowMenus();
     if (mapSwitched) SwitchHeroMap("Player");
     ReleaseHero();
@@ -129,6 +138,13 @@ void TeleportWindowController::HideActiveSceneButton() {
 
 void TeleportWindowController::OpenWindowOnlyJungleZone() {
     engine::Log::Info("Jungle Zone Tutorial", &GetObject());
+    if (!GetObject().ActiveInHierarchy()) {
+        // Its sequences could not run, and the hold taken here would never be given back.
+        engine::Log::Error(
+            "The travel window's object is switched off; switch it on before opening the tutorial.",
+            &GetObject());
+        return;
+    }
     openWindowRoutine.Stop();
     HoldHero();
     HideMenus();
@@ -167,9 +183,10 @@ engine::Routine TeleportWindowController::BirdLines() {
     engine::Object* birdObject = GetRuntime().FindWithTag(BirdTag);
     NPCMainController* found = birdObject ? birdObject->GetComponent<NPCMainController>() : nullptr;
     if (!found) {
-        engine::Log::Warning("The balloon tutorial found no travel bird tagged \"DidiTutorial\"; its lines are "
-                             "skipped.",
-                             &GetObject());
+        engine::Log::Warning(
+            "The balloon tutorial found no travel bird tagged \"DidiTutorial\"; its lines are "
+            "skipped.",
+            &GetObject());
         co_return;
     }
     const engine::Ref<NPCMainController> bird(found);
@@ -179,8 +196,10 @@ engine::Routine TeleportWindowController::BirdLines() {
                                              "Canary_TeleportTutorial_06", "Canary_TeleportTutorial_07"};
     for (std::size_t n = 0; n < keys.size(); ++n) {
         if (bird)
-            if (NPC_DialogsSystem* bubble = bird->dialog.Get()) bubble->DisplayConversationBubble(pictures[n]);
-        if (GameController* hub = GameController::Instance()) hub->OpenNPCDialog(headDidiSprite, BirdSpeaker, keys[n]);
+            if (NPC_DialogsSystem* bubble = bird->dialog.Get())
+                bubble->DisplayConversationBubble(pictures[n]);
+        if (GameController* hub = GameController::Instance())
+            hub->OpenNPCDialog(headDidiSprite, BirdSpeaker, keys[n]);
         co_await engine::WaitForSeconds{1.0f};
         if (GameController* hub = GameController::Instance()) {
             hub->NPCDialogShowNextArrow();
@@ -198,7 +217,8 @@ engine::Routine TeleportWindowController::BirdLines() {
 
 void TeleportWindowController::ChooseZone(int index) {
     if (index < 0 || index >= static_cast<int>(Destinations.size())) {
-        engine::Log::Error("The travel window has no destination " + std::to_string(index) + "; nothing chosen.",
+        engine::Log::Error("The travel window has no destination " + std::to_string(index) +
+                               "; nothing chosen.",
                            &GetObject());
         return;
     }
@@ -216,7 +236,8 @@ void TeleportWindowController::ChooseZone(int index) {
 }
 
 void TeleportWindowController::ReturnToMap() {
-    if (TweenUtilities* panel = confirmationTween.Get()) panel->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    if (TweenUtilities* panel = confirmationTween.Get())
+        panel->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     if (engine::Object* last = lastButtonSelected.Get()) UIFocus::Select(last);
     PlaySound(ConfirmSound);
 }
@@ -230,7 +251,8 @@ void TeleportWindowController::TeleportToZone() {
 
 void TeleportWindowController::CloseWindow() {
     if (isTutorialEnabled) return;
-    if (TweenUtilities* panel = confirmationTween.Get()) panel->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    if (TweenUtilities* panel = confirmationTween.Get())
+        panel->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     CloseTravelWindow();
     ReleaseHero();
     ShowMenus();
@@ -325,7 +347,8 @@ engine::Routine TeleportWindowController::Arrival() {
         if (PlayerController* hero = Hero()) hero->ResumePlayerActions(RewardHeroKey);
         isTutorialEnabled = false;
         const engine::Vector3 at = heroPosition();
-        engine::Log::Info("Zad position: " + std::to_string(at.x) + ", " + std::to_string(at.y), &GetObject());
+        engine::Log::Info("Zad position: " + std::to_string(at.x) + ", " + std::to_string(at.y),
+                          &GetObject());
         PlaceBalloon(5.5f, 5.5f);
         co_await engine::WaitForSeconds{2.5f};
         if (GameController* hub = GameController::Instance())
@@ -340,7 +363,8 @@ engine::Routine TeleportWindowController::Arrival() {
             if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
         screenCovered = false;
         const engine::Vector3 at = heroPosition();
-        engine::Log::Info("Zad position: " + std::to_string(at.x) + ", " + std::to_string(at.y), &GetObject());
+        engine::Log::Info("Zad position: " + std::to_string(at.x) + ", " + std::to_string(at.y),
+                          &GetObject());
         PlaceBalloon(8.0f, 7.0f);
         co_await engine::WaitForSeconds{1.0f};
         co_await engine::WaitForSeconds{1.5f};
@@ -440,7 +464,8 @@ void TeleportWindowController::PutBalloonBack() {
     engine::Object* home = balloonHome.Get();
     if (!home)
         if (GameController* hub = GameController::Instance()) home = &hub->GetObject();
-    if (home && balloon->GetObject().Parent() != home) balloon->GetTransform().SetParent(&home->transform, true);
+    if (home && balloon->GetObject().Parent() != home)
+        balloon->GetTransform().SetParent(&home->transform, true);
     balloon->GetObject().SetActive(false);
 }
 

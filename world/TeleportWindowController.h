@@ -58,8 +58,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> zoneImages;
     std::vector<engine::Ref<engine::Object>> teleportButtons; // by destination index
     std::vector<engine::Ref<engine::Object>> cloudsZones;     // same index
-    engine::Ref<TweenUtilities> balloonForScene; // its first tween is the balloon's move
-    std::vector<std::string> onlyScenes;         // the scenes the window may open in
+    engine::Ref<TweenUtilities> balloonForScene;              // its first tween is the balloon's move
+    std::vector<std::string> onlyScenes;                      // the scenes the window may open in
     engine::Ref<TweenUtilities> confirmationTween;
     std::vector<std::string> helpTextKeys;
     engine::Ref<TextTranslate> helpTextConfirmationWindow;

@@ -26,8 +26,8 @@ engine::Color TimeControlledLight::ColorAt(float fractionHours) const {
     const int k = std::clamp(static_cast<int>(std::floor(day * static_cast<float>(n))), 0, n - 1);
     const engine::Color from = dayColors[static_cast<std::size_t>(k == 0 ? n - 1 : k - 1)];
     const engine::Color to = dayColors[static_cast<std::size_t>(k)];
-    const float s = std::clamp((day - static_cast<float>(k) / static_cast<float>(n)) * static_cast<float>(n),
-                               0.0f, 1.0f);
+    const float s =
+        std::clamp((day - static_cast<float>(k) / static_cast<float>(n)) * static_cast<float>(n), 0.0f, 1.0f);
     return {from.r + (to.r - from.r) * s, from.g + (to.g - from.g) * s, from.b + (to.b - from.b) * s,
             from.a + (to.a - from.a) * s};
 }

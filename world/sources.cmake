@@ -39,3 +39,52 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SittingArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Stair.cpp
 )
+# Path blockers and the overworld's reward mini-puzzles.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BloquerController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BloquerJungleDoor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BridgeBlockerController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeactivateGatesEnabled.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LakesSongReward.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LeversOrderQuest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferingController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardSpot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardSpotRecords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptedSceneHold.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TorchesCaves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WateringPlantReward.cpp
+)
+# Weather, screen effects, light shafts and relaxation views.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FogController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeatWaveEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeatWavesRenderPass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeatWavesTimeDay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LightEffects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LightShaftsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RainController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RandomSnowOffset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TriggerActivateLightShafts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindController.cpp
+)
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ASMRMountainsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ASMRTowerController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ASRMBeachController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RelaxationView.cpp
+)
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BeachStatueAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesiertoBall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParallaxShadows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SetOutlineValues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteMaskScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdatePlayerPosToShader.cpp
+)
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BridgeWaterEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FootPrintSpawner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticleActivator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiverController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashesOnWater.cpp
+)

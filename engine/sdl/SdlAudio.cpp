@@ -24,6 +24,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     for (auto& [clip, sound] : sounds)
         if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    if (silence.chunk) Mix_FreeChunk(silence.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -38,9 +39,16 @@ bool SdlAudio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // The mixer marks a paused channel with the tick count, so a pause in SDL's first millisecond
+    // would read as no pause at all.
+    while (SDL_GetTicks64() == 0)
+        SDL_Delay(1);
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     owners.assign(static_cast<size_t>(Mix_AllocateChannels(kChannelCount)), 0);
+    silence.bytes.assign(
+        static_cast<size_t>(std::max(frequency, 1) / 4) * static_cast<size_t>(std::max(channels, 1)) * 2, 0);
+    silence.chunk = Mix_QuickLoad_RAW(silence.bytes.data(), static_cast<Uint32>(silence.bytes.size()));
     open = true;
     return true;
 }
@@ -76,8 +84,12 @@ std::vector<std::uint8_t> SdlAudio::ClipBytes(const AudioClip& clip, int deviceF
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
+    // A clip without samples loops a short silence until the source's clock ends it, so a long
+    // placeholder (a minute of menu music) costs no memory.
+    if (clip->samples.empty()) return silence.chunk;
+    // The map keeps each clip alive, so its address is never reused while it is in there.
     auto it = sounds.find(clip.get());
-    if (it != sounds.end() && it->second.clip == clip) return it->second.chunk;
+    if (it != sounds.end()) return it->second.chunk;
     Sound sound;
     sound.clip = clip;
     sound.bytes = ClipBytes(*clip, frequency, channels);
@@ -148,7 +160,7 @@ void SdlAudio::FollowMain(Voice& voice, AudioSource& source) {
         voice.ranOut = !source.loop;
     }
     if (voice.main.index < 0 && !voice.ranOut && !source.IsPaused()) {
-        voice.main = Start(ChunkFor(source.clip), source.loop);
+        voice.main = Start(ChunkFor(source.clip), source.loop || source.clip->samples.empty());
         voice.clip = source.clip.get();
     }
     voice.lastTime = source.Time();
@@ -176,7 +188,8 @@ void SdlAudio::FollowOneShots(Voice& voice, AudioSource& source) {
         // One queued while paused waits: its time does not run until the source goes on.
         if (it == voice.shots.end()) {
             if (source.IsPaused()) continue;
-            it = voice.shots.emplace(shot.serial, Start(ChunkFor(shot.clip), false)).first;
+            it = voice.shots.emplace(shot.serial, Start(ChunkFor(shot.clip), shot.clip->samples.empty()))
+                     .first;
         }
         if (Owns(it->second)) {
             const float gain = Mathf::Clamp01(source.EffectiveVolume() * shot.volumeScale);

@@ -18,7 +18,7 @@ namespace engine::sdl {
 // Sounds the audio sources through SDL_mixer, following the state the audio service keeps: a source
 // that starts, stops, pauses or changes volume (its mixer group's decibels included) is followed
 // each frame, its main clip and each of its one-shots on a channel of their own. A clip without
-// samples plays silence of its length.
+// samples plays silence of its length. Pitch is not followed: the mixer plays at the clip's rate.
 class SdlAudio {
 public:
     explicit SdlAudio(Runtime& runtime);
@@ -74,7 +74,8 @@ private:
     bool open = false;
     int frequency = 44100;
     int channels = 2;
-    std::map<AudioClip*, Sound> sounds;
+    std::map<AudioClip*, Sound> sounds; // clips with samples
+    Sound silence;                      // a quarter second, looped for clips without samples
     std::map<AudioSource*, Voice> voices;
     std::vector<std::uint64_t> owners; // per mixer channel, the token of the sound that plays there
     std::uint64_t nextToken = 1;

@@ -27,7 +27,9 @@
 #include "player/InputController.h"
 #include "player/Movement.h"
 #include "player/PlayerController.h"
+#include "screens/BagOverwritter.h"
 #include "screens/FishesController.h"
+#include "screens/HeartsControllerUI.h"
 #include "screens/InputNameController.h"
 #include "screens/SelfiesController.h"
 #include "world/SavePoint.h"
@@ -347,6 +349,7 @@ void CinematicController::StartGameLoad(int index) {
             if (TimeController* clock = hub->GetTimeController()) clock->SetTime(24);
             hub->showIntroScene = true;
             hub->DeactivatePrincipalUI();
+            if (BagOverwritter* overwriter = hub->bagOverwritter.Get()) overwriter->StartOverWritte();
         }
         if (hero && hero->movement) hero->movement->ExternalChangeDirection(Enums::Direction::Right);
     }
@@ -374,6 +377,9 @@ void CinematicController::ApplyRecordToGame() {
     for (const engine::Ref<FishesController>* registry :
          {&hub->fishesController, &hub->flowerController, &hub->treasuresController})
         if (*registry) (*registry)->InitialSetup2();
+    if (engine::Object* hearts = hub->heartsUI.Get())
+        if (HeartsControllerUI* counter = hearts->GetComponentInChildren<HeartsControllerUI>(true))
+            counter->UpdateHeartsValues();
     hub->CheckIfNightModeEnabled();
     if (hub->selfiesController) hub->selfiesController->LoadSaveDataInfo();
     if (hero) hero->EnableAudioListener();
@@ -396,6 +402,9 @@ void CinematicController::GoToLastScene() {
             engine::Log::Error("The save file names the scene \"" + name +
                                    "\", which does not exist; starting in " + StartScene + ".",
                                &GetObject());
+            // No stone of that scene will ever place him; a pending resume would move him at the
+            // next stone of the same index he walks past.
+            SavePoint::isPointActive = false;
             scenes->ChangeScene(StartScene, StartX, StartY);
             return;
         }

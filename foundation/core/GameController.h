@@ -1,8 +1,8 @@
 #pragma once
+#include "activities/PhotoAlbum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "activities/PhotoAlbum.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
 #include "tower/TowerData.h"
@@ -55,6 +55,7 @@ class ItemData;
 class ItemSource;
 class ItemsInventory;
 class JornalWindowController;
+class LightShaftsController;
 class MapWindowController;
 class MusicController;
 class NPCMainController;
@@ -109,7 +110,7 @@ public:
     engine::Ref<engine::Object> MainCanves;
     engine::Ref<engine::Object> JoystickCanvas;
     engine::Ref<AnalyticsManager> AnalyticsController; // taken from the hub's own object
-    std::shared_ptr<GateConnector> gateConnector; // a data asset shared with every gate
+    std::shared_ptr<GateConnector> gateConnector;      // a data asset shared with every gate
     engine::Ref<SceneController> sceneController;
     engine::Ref<InputController> inputController;
     std::shared_ptr<GameData> gameData;
@@ -120,6 +121,7 @@ public:
     engine::Ref<engine::Object> heartsUI;
     engine::Ref<TweenUtilities> tweenHeartUI;
     engine::Ref<engine::Object> fogObjectPuzzle;
+    engine::Ref<LightShaftsController> lightShaftsController; // the interface layer's light shafts
     engine::Ref<UIFader> fadeInGame;
     engine::Ref<BagOverwritter> bagOverwritter; // keeps pause and bag hidden through the intro
     int numberOfTolls = 3;

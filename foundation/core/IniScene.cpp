@@ -11,6 +11,7 @@
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/NPCFollower.h"
 #include "player/PlayerController.h"
+#include "world/GateConnector.h"
 
 void IniScene::OnStart() {
     StartRoutine(ResetSequence());
@@ -48,6 +49,10 @@ void IniScene::TearDown() {
     if (gameData) {
         gameData->resetData();
         engine::Log::Info("gameData resetData", &GetObject());
+    }
+    if (gateConnector) {
+        gateConnector->ResetData();
+        engine::Log::Info("gateConnector resetData", &GetObject());
     }
     if (completedQuestsData) {
         completedQuestsData->ClearCompletedQuests();

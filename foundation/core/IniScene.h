@@ -5,6 +5,7 @@
 
 class CompletedQuestsData;
 class GameData;
+class GateConnector;
 
 // The reset scene's controller: tears down everything that outlives scenes, so that every road to
 // the title starts from a blank game, then moves on to the loading splash.
@@ -14,6 +15,7 @@ public:
 
     float changeSceneTime = 2.0f; // game seconds before the splash is loaded
     std::shared_ptr<GameData> gameData;
+    std::shared_ptr<GateConnector> gateConnector;
     // Completions are never saved, so without this one slot would see another's.
     std::shared_ptr<CompletedQuestsData> completedQuestsData;
     float curChangeSceneTime = 0.0f; // not used

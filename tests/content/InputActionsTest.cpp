@@ -1,5 +1,5 @@
-#include "content/HeroAnimator.h"
 #include "content/InputActions.h"
+#include "content/HeroAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/InputActionAsset.h"
 #include <algorithm>
@@ -19,8 +19,9 @@ const engine::InputActionDefinition* FindAction(const engine::InputActionAsset& 
 }
 
 bool BoundIn(const engine::InputActionDefinition& action, const char* scheme) {
-    return std::any_of(action.bindings.begin(), action.bindings.end(),
-                       [scheme](const engine::InputBinding& b) { return b.InGroup(scheme) && !b.groups.empty(); });
+    return std::any_of(
+        action.bindings.begin(), action.bindings.end(),
+        [scheme](const engine::InputBinding& b) { return b.InGroup(scheme) && !b.groups.empty(); });
 }
 
 bool HasPath(const engine::InputActionDefinition& action, const std::string& path) {
@@ -43,15 +44,24 @@ TEST(InputActionsTest, EveryMapCarriesItsActionsForKeyboardAndGamepad) {
         bool gamepad;
     };
     const Case cases[] = {
-        {"Player", "Move", true, true},          {"Player", "ActionTry", true, true},
-        {"Player", "Roll", true, true},          {"Player", "UseItem", true, true},
-        {"Player", "OpenInventory", true, true}, {"Player", "OpenMap", true, true},
-        {"Player", "Pause", true, true},         {"Player", "Skip", true, true},
-        {"UI", "Navigate", true, true},          {"UI", "Submit", true, true},
-        {"UI", "Cancel", true, true},            {"UI", "CloseWindow", true, true},
-        {"UI", "Skip", true, true},              {"UI", "Pause", true, true},
-        {"UI", "OpenInventory", true, true},     {"UI", "OpenJournalFromPause", true, true},
-        {"UI", "BackAction", false, true},       {"HomeDecoration", "HomeDecorMove", true, true},
+        {"Player", "Move", true, true},
+        {"Player", "ActionTry", true, true},
+        {"Player", "Roll", true, true},
+        {"Player", "UseItem", true, true},
+        {"Player", "OpenInventory", true, true},
+        {"Player", "OpenMap", true, true},
+        {"Player", "Pause", true, true},
+        {"Player", "Skip", true, true},
+        {"UI", "Navigate", true, true},
+        {"UI", "Submit", true, true},
+        {"UI", "Cancel", true, true},
+        {"UI", "CloseWindow", true, true},
+        {"UI", "Skip", true, true},
+        {"UI", "Pause", true, true},
+        {"UI", "OpenInventory", true, true},
+        {"UI", "OpenJournalFromPause", true, true},
+        {"UI", "BackAction", false, true},
+        {"HomeDecoration", "HomeDecorMove", true, true},
         {"HomeDecoration", "HomeDecorCloseWindow", true, true},
     };
     for (const Case& c : cases) {
@@ -91,7 +101,8 @@ TEST(InputActionsTest, TheHeroClipsCallTheInteractionAndStepHandlers) {
         ASSERT_EQ(start.size(), 1u) << state;
         ASSERT_EQ(finish.size(), 1u) << state;
         EXPECT_LT(start[0], finish[0]) << state;
-        EXPECT_LT(finish[0], hero->FindState(state)->length) << state << ": the end frame lies inside the clip";
+        EXPECT_LT(finish[0], hero->FindState(state)->length)
+            << state << ": the end frame lies inside the clip";
     }
     EXPECT_EQ(times("Walk", "PlayStepsCement").size(), 2u);
     for (const char* parameter : {"walking", "facingUp", "walkSpeed", "actionTriggered", "Shake", "roll",

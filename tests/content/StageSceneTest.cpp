@@ -16,6 +16,7 @@
 #include "player/InteractionSource.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
+#include "world/AlwaysNightMode.h"
 #include "world/BerryBush.h"
 #include "world/HouseTimeController.h"
 #include "world/SavePoint.h"
@@ -94,7 +95,8 @@ TEST_F(StageSceneTest, SquareFollowsTheHours) {
     FlyTo(1);
     ASSERT_EQ(ActiveScene(), content::StageScene);
     engine::Object* lampLight = nullptr;
-    if (engine::Object* lamp = world.runtime.Find("Lamp")) lampLight = &lamp->transform.Find("LampLight")->GetObject();
+    if (engine::Object* lamp = world.runtime.Find("Lamp"))
+        lampLight = &lamp->transform.Find("LampLight")->GetObject();
     ASSERT_NE(lampLight, nullptr);
     HouseTimeController* house = world.runtime.FindObjectsOfType<HouseTimeController>(false).at(0);
 
@@ -125,6 +127,41 @@ TEST_F(StageSceneTest, BerryBushFillsTheBagAndTheSave) {
     for (const BushSaveData& record : SaveData::current().BerriesBushes)
         picked = picked || (record.id == "000_Stage_BerryBush_01" && record.collected == 1);
     EXPECT_TRUE(picked);
+}
+
+TEST_F(StageSceneTest, AlwaysNightDressesTheSquareAndItsEndUndressesIt) {
+    FlyTo(1);
+    ASSERT_EQ(ActiveScene(), content::StageScene);
+    // One game hour per real second while the hours are walked.
+    hub->timeController->minutesPerSecond = 60.0f;
+    SetHour(19);
+    world.StepSeconds(1.2f);
+    engine::Object* fireflies = world.runtime.Find("Fireflies");
+    ASSERT_NE(fireflies, nullptr) << "on from 20:00";
+    SetHour(5);
+    world.StepSeconds(1.2f);
+    EXPECT_FALSE(fireflies->ActiveSelf()) << "off from 6:00";
+    hub->timeController->minutesPerSecond = 1.0f;
+
+    hub->EnableAlwaysNightMode();
+    FlyTo(2);
+    FlyTo(1); // the square is built again under the mode
+    ASSERT_EQ(ActiveScene(), content::StageScene);
+    HouseTimeController* house = world.runtime.FindObjectsOfType<HouseTimeController>(false).at(0);
+    EXPECT_TRUE(house->isAlwaysOpen);
+    AlwaysNightMode* dress = world.runtime.FindObjectsOfType<AlwaysNightMode>(false).at(0);
+    engine::Object* lanterns = dress->objsToEnable.at(0).Get();
+    engine::Object* stall = dress->objsToDisable.at(0).Get();
+    ASSERT_TRUE(lanterns && stall);
+    EXPECT_TRUE(lanterns->ActiveSelf());
+    EXPECT_FALSE(stall->ActiveSelf());
+    EXPECT_TRUE(world.runtime.Find("Fireflies")) << "the clock stands at 0:00";
+
+    hub->DisableAlwaysNightMode();
+    EXPECT_TRUE(stall->ActiveSelf());
+    EXPECT_TRUE(lanterns->ActiveSelf()) << "the first group stays, its lanterns go";
+    ASSERT_GT(lanterns->transform.ChildCount(), 0);
+    EXPECT_FALSE(lanterns->transform.GetChild(0)->GetObject().ActiveSelf());
 }
 
 } // namespace

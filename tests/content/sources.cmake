@@ -21,3 +21,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestGatheringTest.cpp
 )
+# The phone's touch controls on the hub.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TouchControlsContentTest.cpp
+)

@@ -208,8 +208,8 @@ TEST_F(HeroLightTest, TheLightFadesInInsideTheCavesAndTheTowerOnly) {
         const char* scene;
         bool lit;
     };
-    for (const Case& c : {Case{"001_MountainCaves", true}, Case{"001_Village", false}, Case{"000_Tower_Hub", true},
-                          Case{"000_TowerExterior", false}}) {
+    for (const Case& c : {Case{"001_MountainCaves", true}, Case{"001_Village", false},
+                          Case{"000_Tower_Hub", true}, Case{"000_TowerExterior", false}}) {
         MakeActive(c.scene);
         lighting.ChangeMat();
         world.StepSeconds(1.01f);

@@ -1,5 +1,8 @@
+#include "foundation/save/SerializationManager.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "player/GatheringZoneGrowth.h"
 #include "tests/player/GatheringZoneRig.h"
+#include "world/InteractuableTree.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +180,51 @@ TEST_F(GatheringZoneControllerTest, AZoneBackBeforeItsRegrowthEndsTakesOverTheCo
     EXPECT_EQ(HoursOnRecord(TreeId), 4) << "one count per hour, not one per copy of the zone";
     EXPECT_EQ(again.hoursPassed, 4);
     EXPECT_EQ(hub.gatheringZoneGrowths.size(), 1u);
+}
+
+TEST_F(GatheringZoneControllerTest, TheCountWrittenToTheSlotFileRestoresTheZoneAfterALoad) {
+    GatheringZoneController& zone = gather.MakeZone(TreeId, Material::Wood, 5);
+    SetClock(10, 0);
+    gather.WorkAndLeave(zone, 4);
+    world.runtime.Destroy(zone.GetObject());
+    world.StepFrames(1);
+    gather.hours.AdvanceToHour(11);
+    hub.currentSaveFileIndex = 1;
+    ASSERT_TRUE(SerializationManager::Save(&SaveData::current(), 0, false));
+
+    std::shared_ptr<SaveData> loaded = SerializationManager::Load(SerializationManager::GetSavePath(1));
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->ResourcesSaveData.size(), 1u);
+    const ResourcesSaveData& record = loaded->ResourcesSaveData[0];
+    EXPECT_EQ(record.GatheringID, TreeId);
+    EXPECT_EQ(record.hoursPassed, 2);
+    EXPECT_EQ(record.hoursToFullyGrow, 5);
+    EXPECT_EQ(record.currentPhase, 1);
+    EXPECT_EQ(record.currentUses, 4);
+
+    hub.growingResourcesSaveActions.clear(); // the old game's counting ends with it
+    SaveData::current(loaded);
+    gather.raised->clear();
+    GatheringZoneController& again = gather.MakeZone(TreeId, Material::Wood, 5);
+    EXPECT_EQ(*gather.raised, std::vector<std::string>{"quiet 1"});
+    EXPECT_EQ(again.currentUses, 4);
+    EXPECT_EQ(again.hoursPassed, 3) << "restored at 2, and the current hour counts at once";
+    again.HitGatheringZone();
+    again.HitGatheringZone();
+    EXPECT_EQ(*gather.raised, (std::vector<std::string>{"quiet 1", "phase 2"})) << "the hits go on from 4";
+}
+
+TEST_F(GatheringZoneControllerTest, ATreeZoneTakesItsShakeFromTheTreeOnItsObject) {
+    engine::Object& object = world.CreateObject("ShakenTree");
+    object.SetActive(false);
+    TweenUtilities& shake = object.AddComponent<TweenUtilities>();
+    InteractuableTree& tree = object.AddComponent<InteractuableTree>();
+    tree.tweens = {engine::Ref<TweenUtilities>(&shake)};
+    GatheringZoneController& zone = object.AddComponent<GatheringZoneController>();
+    object.SetActive(true);
+    world.StepFrames(1);
+    ASSERT_EQ(zone.tweensFoliage.size(), 1u);
+    EXPECT_TRUE(zone.tweensFoliage[0] == &shake);
 }
 
 TEST_F(GatheringZoneControllerTest, WorkingAGrowingZoneInterruptsItAndLeavingResumesTheCount) {

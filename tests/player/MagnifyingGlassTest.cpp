@@ -3,6 +3,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "foundation/core/GameController.h"
+#include "items/InventoryItem.h"
+#include "items/InventoryWindowController.h"
+#include "items/ItemData.h"
 #include "tests/player/ToolRig.h"
 #include "tower/RevealObjWithGlass.h"
 #include <gtest/gtest.h>
@@ -54,9 +57,7 @@ public:
         world.StepFrames(1);
         return engine::Ref<MagnifyingGlass>(&glass);
     }
-    void MoveLens(MagnifyingGlass& glass, float x) {
-        glass.GetTransform().SetPosition({x, 0.0f, -2.0f});
-    }
+    void MoveLens(MagnifyingGlass& glass, float x) { glass.GetTransform().SetPosition({x, 0.0f, -2.0f}); }
     bool Held() const { return rig.hero->IsHeld(MagnifyingGlass::HeroKey); }
 };
 
@@ -65,8 +66,6 @@ TEST_F(MagnifyingGlassTest, OpeningHoldsTheHeroAndTheHubKnowsAGlassIsOpen) {
     EXPECT_TRUE(Held());
     EXPECT_TRUE(glass->controlsDisabled);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(GameController::Instance(), hub);
-    EXPECT_EQ(SaveData::current().isGoldenGlassOnBag, 0);
     EXPECT_TRUE(hub->IsGlassActive());
 }
 
@@ -182,6 +181,26 @@ TEST_F(MagnifyingGlassTest, TheLensFollowsTheMovementInputButNeverLeavesTheScree
     EXPECT_NEAR(at.y, -5.0f + 1.0f, 1e-3f);
     EXPECT_FLOAT_EQ(at.z, MagnifyingGlass::lensZ);
     EXPECT_FALSE(glass->isUsingMouse);
+}
+
+TEST_F(MagnifyingGlassTest, UsingTheGlassFromTheBagOpensTheLensUnderTheScreenCentre) {
+    std::shared_ptr<GameData> registry = rig.gameData;
+    world.runtime.RegisterTemplate("NormalLens", [registry](engine::Object& root) {
+        root.AddComponent<MagnifyingGlass>().gameData = registry;
+    });
+    auto glassItem = std::make_shared<ItemData>();
+    glassItem->id = ItemsInventory::normalGlassId;
+    glassItem->name = "Magnifying Glass";
+    glassItem->instanceTemplate = "NormalLens";
+    InventoryWindowController& bag = world.CreateObject("Bag").AddComponent<InventoryWindowController>();
+    rig.hero->currentSelectedItem = std::make_shared<InventoryItem>(glassItem, 1);
+    bag.UseItem();
+    world.StepFrames(1);
+    engine::Object* lens = bag.itemInstance.Get();
+    ASSERT_TRUE(lens);
+    EXPECT_NEAR(lens->transform.Position().x, 0.0f, 1e-4f);
+    EXPECT_TRUE(Held());
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace

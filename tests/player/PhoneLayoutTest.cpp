@@ -52,8 +52,8 @@ TEST_F(PhoneLayoutTest, OnAPhoneTheLayoutPiecesAdaptTheScene) {
     engine::ui::Canvas& removed = world.Spawn<engine::ui::Canvas>();
     Build<DestroyComponentOnMobile>("Destroy", [&](DestroyComponentOnMobile& c) { c.component = &removed; });
     engine::ui::Canvas& kept = world.Spawn<engine::ui::Canvas>();
-    DestroyComponentOnNonMobile& marker =
-        Build<DestroyComponentOnNonMobile>("Keep", [&](DestroyComponentOnNonMobile& c) { c.component = &kept; });
+    DestroyComponentOnNonMobile& marker = Build<DestroyComponentOnNonMobile>(
+        "Keep", [&](DestroyComponentOnNonMobile& c) { c.component = &kept; });
     const engine::Ref<engine::ui::Canvas> removedRef(&removed);
     const engine::Ref<engine::ui::Canvas> keptRef(&kept);
     const engine::Ref<DestroyComponentOnNonMobile> markerRef(&marker);

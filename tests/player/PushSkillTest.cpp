@@ -158,8 +158,12 @@ TEST_F(PushSkillTest, LosingTheObjectOrTurningLetsGoAndRestoresTheHero) {
         void (*leave)(PushSkillTest&);
     };
     const Case cases[] = {
-        {"the object taken away", [](PushSkillTest& t) { t.crate->transform.SetPosition({6.0f, 6.0f, 0.0f}); }},
-        {"the hero turned", [](PushSkillTest& t) { t.rig.movement->ExternalChangeDirection(Enums::Direction::Up); }},
+        {"the object taken away",
+         [](PushSkillTest& t) {
+             t.crate->transform.SetPosition({6.0f, 6.0f, 0.0f});
+         }},
+        {"the hero turned",
+         [](PushSkillTest& t) { t.rig.movement->ExternalChangeDirection(Enums::Direction::Up); }},
         {"the skill switched off", [](PushSkillTest& t) { t.push->SetEnabled(false); }},
     };
     for (const Case& c : cases) {

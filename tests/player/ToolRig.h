@@ -15,9 +15,9 @@ struct ToolRig : HeroRig {
 
     explicit ToolRig(TestWorld& world) : HeroRig(world) {
         using Type = engine::AnimatorParameterType;
-        for (const char* trigger :
-             {"ShovelTrigger", "ShovelAction", "ShovelEndTrigger", "ShovelFill", "PlantingSeeds", "WaterPlants",
-              "PlayUkulele", "PlayBongos", "PlayMelodica", "PlayFlute", "PlaySax", "StopPlayingInstrument"})
+        for (const char* trigger : {"ShovelTrigger", "ShovelAction", "ShovelEndTrigger", "ShovelFill",
+                                    "PlantingSeeds", "WaterPlants", "PlayUkulele", "PlayBongos",
+                                    "PlayMelodica", "PlayFlute", "PlaySax", "StopPlayingInstrument"})
             animator->controller->AddParameter(trigger, Type::Trigger);
         animator->controller->AddParameter("pushing", Type::Bool);
         animator->controller->AddParameter("TryToPush", Type::Bool);

@@ -127,8 +127,7 @@ TEST_F(TouchControlsTest, TheBackKeyWithThePauseMenuOpenRunsTheClosesThreeFrames
     world.StepFrames(2);
     EXPECT_TRUE(raised.empty()) << "two frames have passed";
     world.StepFrames(1);
-    EXPECT_EQ(raised,
-              (std::vector<std::string>{"back", "glass", "puzzle", "photo", "decoration", "window"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"back", "glass", "puzzle", "photo", "decoration", "window"}));
     world.StepFrames(5);
     EXPECT_EQ(raised.size(), 6u);
 }
@@ -209,11 +208,12 @@ TEST_F(TouchControlsTest, TheTitleBackKeyClosesLanguageThenOptionsElseTogglesThe
 TEST_F(TouchControlsTest, UsableGamepadsAreBoundAndSystemDevicesAreShutOut) {
     GiveHeroTheGameActions();
     engine::InputSystem& devices = world.runtime.GetSystem<engine::InputSystem>();
-    engine::InputDevice& system = devices.AddDevice(engine::InputDeviceKind::Gamepad, "uinput-fpc", "uinput-fpc",
-                                                    "uinput-fpc");
+    engine::InputDevice& system =
+        devices.AddDevice(engine::InputDeviceKind::Gamepad, "uinput-fpc", "uinput-fpc", "uinput-fpc");
     engine::InputDevice& other =
         devices.AddDevice(engine::InputDeviceKind::Gamepad, "Pad", "Wireless Controller", "DualSense");
-    engine::InputDevice& named = devices.AddDevice(engine::InputDeviceKind::Gamepad, "Gamepad", "Gamepad", "Xbox");
+    engine::InputDevice& named =
+        devices.AddDevice(engine::InputDeviceKind::Gamepad, "Gamepad", "Gamepad", "Xbox");
     named.AddUsage("Back");
     MobileInputHelper& helper = Helper();
     EXPECT_TRUE(helper.isSearching);
@@ -270,7 +270,8 @@ TEST_F(TouchControlsTest, ThePadAndButtonsDriveTheHeroThroughTheVirtualGamepad) 
     pad.startPress = &start;
     engine::ui::Text& readout = canvas->CreateChild("Readout").AddComponent<engine::ui::Text>();
     pad.directionValue = &readout;
-    engine::ui::OnScreenButton& roll = AddControl<engine::ui::OnScreenButton>("RollButton", {1600.0f, 300.0f});
+    engine::ui::OnScreenButton& roll =
+        AddControl<engine::ui::OnScreenButton>("RollButton", {1600.0f, 300.0f});
     roll.serializedControlPath = "<Gamepad>/buttonEast";
     world.StepFrames(1);
 
@@ -282,7 +283,8 @@ TEST_F(TouchControlsTest, ThePadAndButtonsDriveTheHeroThroughTheVirtualGamepad) 
     world.StepFrames(4);
     EXPECT_EQ(hero.playerInput->CurrentControlScheme(), "Gamepad");
     EXPECT_EQ(hero.playerInput->PairedDevices(),
-              (std::vector<engine::InputDevice*>{&world.runtime.GetSystem<engine::InputSystem>().VirtualGamepad()}));
+              (std::vector<engine::InputDevice*>{
+                  &world.runtime.GetSystem<engine::InputSystem>().VirtualGamepad()}));
     EXPECT_FLOAT_EQ(rig.movement->currentDirection.y, 1.0f);
     EXPECT_EQ(readout.text, "(0.00, 1.00)");
 
@@ -291,7 +293,7 @@ TEST_F(TouchControlsTest, ThePadAndButtonsDriveTheHeroThroughTheVirtualGamepad) 
     EXPECT_TRUE(hero.isRolling) << "the on-screen button reaches the same roll handler";
     inject.TouchUp(1, {1600.0f, 300.0f});
 
-    world.StepSeconds(0.6f); // the roll is over
+    world.StepSeconds(0.6f);               // the roll is over
     inject.TouchMove(0, {900.0f, 800.0f}); // off the pad
     world.StepFrames(3);
     EXPECT_FALSE(pad.isActive);

@@ -18,8 +18,12 @@ target_sources(game_tests PRIVATE
 )
 # The shovel, watering can, push skill, instruments, photo camera and magnifying glass.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InstrumentSkillTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MagnifyingGlassTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoCameraSkillTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PushSkillTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShovelSkillTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WateringCanSkillTest.cpp
 )
 # Touch controls and devices, the cameras and the hero's light.
 target_sources(game_tests PRIVATE

@@ -3,6 +3,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -109,8 +110,8 @@ TEST_F(InputNameTypingTest, TypedCharactersBecomeLetters) {
     };
     const Case cases[] = {
         {"Zad", "Zad"},
-        {"Z a\td\n", "Zad"},            // blanks and controls are no letters
-        {"Zo\xc3\xab", "Zo\xc3\xab"},   // one letter space per character, not per byte
+        {"Z a\td\n", "Zad"},               // blanks and controls are no letters
+        {"Zo\xc3\xab", "Zo\xc3\xab"},      // one letter space per character, not per byte
         {"Zadig the brave", "Zadigthebr"}, // ten letter spaces
     };
     for (const Case& c : cases) {
@@ -134,9 +135,15 @@ TEST_F(InputNameTypingTest, BackspaceDeletesAndEnterPressesTheSaveButton) {
     });
     window.saveButton = engine::Ref<engine::ui::Button>(&save);
 
+    engine::ui::Text& shown = world.CreateObject("NameLetters").AddComponent<engine::ui::Text>();
+    window.nameText = engine::Ref<engine::ui::Text>(&shown);
+    window.maxLetters = 5;
+    window.SetUpWindow(2);
+    EXPECT_EQ(shown.text, "_____");
     TypeOnKeyboard("Zadd");
     Tap(engine::Key::Backspace);
     EXPECT_EQ(window.Name(), "Zad");
+    EXPECT_EQ(shown.text, "Zad__");
     Tap(engine::Key::Enter);
     EXPECT_EQ(presses, 1);
     std::shared_ptr<SaveData> written = SerializationManager::Load(SerializationManager::GetSavePath(2));

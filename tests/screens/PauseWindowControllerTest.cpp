@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "foundation/core/GameController.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -64,6 +65,28 @@ TEST_F(PauseWindowControllerTest, AMissingResetSceneIsReported) {
     pause.GoToMenu();
     EXPECT_TRUE(world.log.Contains("could not be loaded"));
     EXPECT_EQ(world.runtime.Scenes().ActiveScene()->Name(), "Test");
+}
+
+// The pause input reaches the menu through the input hub, and only while the hub shows the menu.
+TEST(PauseWindowInputTest, ThePauseInputOpensTheMenuOnlyWhileItIsShown) {
+    TestWorld world;
+    engine::Object& hubObject = world.CreateObject("Hub");
+    InputController& input = hubObject.AddComponent<InputController>();
+    GameController& hub = hubObject.AddComponent<GameController>();
+    hub.inputController = &input;
+    world.Spawn<PlayerController>();
+    PauseWindowController& pause = world.Spawn<PauseWindowController>();
+    hub.pauseWindow = &pause;
+
+    hub.DeactivatePauseWindowAndBag();
+    input.ActionPause.Invoke();
+    EXPECT_FALSE(pause.isItPaused) << "hidden by the hub: refused";
+
+    pause.GetObject().SetActive(true);
+    input.ActionPause.Invoke();
+    EXPECT_TRUE(pause.isItPaused);
+    input.ActionPause.Invoke();
+    EXPECT_FALSE(pause.isItPaused) << "the same input closes it";
 }
 
 } // namespace

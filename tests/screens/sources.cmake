@@ -7,8 +7,9 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PauseWindowControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelfiesControllerTest.cpp
 )
-# The intro's bag hold and the hearts counter.
+# The intro's bag hold, the hearts counter and the developer tools' record.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagOverwritterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUITest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DebugSaveDataTest.cpp
 )

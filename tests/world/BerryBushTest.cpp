@@ -56,8 +56,9 @@ protected:
                bush.allBerriesElements->ActiveSelf() && bush.interactonSource->ActiveSelf();
     }
     static bool Hidden(const BerryBush& bush) {
-        return !bush.berryOne->ActiveSelf() && !bush.berryTwo->ActiveSelf() && !bush.berryThree->ActiveSelf() &&
-               !bush.allBerriesElements->ActiveSelf() && !bush.interactonSource->ActiveSelf();
+        return !bush.berryOne->ActiveSelf() && !bush.berryTwo->ActiveSelf() &&
+               !bush.berryThree->ActiveSelf() && !bush.allBerriesElements->ActiveSelf() &&
+               !bush.interactonSource->ActiveSelf();
     }
     int Record(const std::string& id) const {
         for (const BushSaveData& record : SaveData::current().BerriesBushes)

@@ -46,10 +46,16 @@ TEST_P(EnableObjOnHourTest, ShowsTheObjectsExactlyInsideTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, EnableObjOnHourTest,
     ::testing::Values(
-        WindowCase{"DayBeforeWindow", 8, 18, 7, false, {{8, true}, {17, true}, {18, false}, {23, false}, {8, true}}},
+        WindowCase{
+            "DayBeforeWindow", 8, 18, 7, false, {{8, true}, {17, true}, {18, false}, {23, false}, {8, true}}},
         WindowCase{"DayInsideWindow", 8, 18, 12, true, {{18, false}, {7, false}, {8, true}}},
         WindowCase{"DayAfterWindow", 8, 18, 20, false, {{0, false}, {8, true}}},
-        WindowCase{"NightBeforeMidnight", 20, 6, 22, true, {{0, true}, {5, true}, {6, false}, {19, false}, {20, true}}},
+        WindowCase{"NightBeforeMidnight",
+                   20,
+                   6,
+                   22,
+                   true,
+                   {{0, true}, {5, true}, {6, false}, {19, false}, {20, true}}},
         WindowCase{"NightAfterMidnight", 20, 6, 2, true, {{5, true}, {6, false}, {20, true}}},
         WindowCase{"NightOutsideWindow", 20, 6, 12, false, {{20, true}, {6, false}}},
         WindowCase{"EqualHoursNeverShow", 5, 5, 4, false, {{5, false}, {6, false}, {4, false}}}),
@@ -99,7 +105,8 @@ TEST(EnableDisableOnHourTest, SetsTheObjectsHalfASecondAfterActivation) {
         bool before;
         bool after;
     };
-    const Row rows[] = {{12, false, true}, {8, false, true}, {18, true, false}, {3, true, false}, {22, true, false}};
+    const Row rows[] = {
+        {12, false, true}, {8, false, true}, {18, true, false}, {3, true, false}, {22, true, false}};
     for (const Row& row : rows) {
         ActivationRun run(row.hour, row.before);
         // One game hour per real second: the hour read inside the half second is still the start's.

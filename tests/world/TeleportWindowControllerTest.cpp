@@ -1,14 +1,20 @@
 #include "world/TeleportWindowController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/WindowManager.h"
+#include "npc/NPCMainController.h"
+#include "npc/NPC_Animation.h"
+#include "npc/NPC_DialogsSystem.h"
 #include "tests/player/HeroRig.h"
 #include "tests/support/TestWorld.h"
 #include "tests/world/HourRig.h"
@@ -20,8 +26,8 @@
 namespace {
 
 constexpr float Frame = 1.0f / 20.0f;
-constexpr float OpenSeconds = 2.6f;   // 2 s before the window, 0.5 s before the "UI" map
-constexpr float TripSeconds = 15.0f;  // departure, scene change and arrival with room to spare
+constexpr float OpenSeconds = 2.6f;  // 2 s before the window, 0.5 s before the "UI" map
+constexpr float TripSeconds = 15.0f; // departure, scene change and arrival with room to spare
 constexpr int DestinationCount = static_cast<int>(TeleportWindowController::Destinations.size());
 
 class TeleportWindowControllerTest : public ::testing::Test {
@@ -38,10 +44,10 @@ protected:
     TeleportWindowController* travel = nullptr;
 
     void SetUp() override {
-        for (const TeleportWindowController::Destination& destination : TeleportWindowController::Destinations)
-            world.runtime.Scenes().RegisterScene(destination.scene, [](engine::Scene& scene) {
-                scene.CreateObject("Ground");
-            });
+        for (const TeleportWindowController::Destination& destination :
+             TeleportWindowController::Destinations)
+            world.runtime.Scenes().RegisterScene(destination.scene,
+                                                 [](engine::Scene& scene) { scene.CreateObject("Ground"); });
         heroRig = std::make_unique<HeroRig>(world);
         rig = std::make_unique<HourRig>(world, 12, 1.0f, heroRig->gameData);
         hubObject = &rig->hub->GetObject();
@@ -98,8 +104,12 @@ protected:
         const engine::Scene* active = world.runtime.Scenes().ActiveScene();
         return active ? active->Name() : std::string();
     }
-    bool ButtonShown(int index) const { return travel->teleportButtons[static_cast<std::size_t>(index)]->ActiveSelf(); }
-    bool CloudShown(int index) const { return travel->cloudsZones[static_cast<std::size_t>(index)]->ActiveSelf(); }
+    bool ButtonShown(int index) const {
+        return travel->teleportButtons[static_cast<std::size_t>(index)]->ActiveSelf();
+    }
+    bool CloudShown(int index) const {
+        return travel->cloudsZones[static_cast<std::size_t>(index)]->ActiveSelf();
+    }
     PlayerController& Hero() const { return *heroRig->hero; }
 
     void OpenAndWait() {
@@ -109,7 +119,8 @@ protected:
     }
     void UnlockAll() {
         MapSaveData& map = SaveData::current().mapSaveData;
-        map.beachUnlocked = map.desertUnlocked = map.mountainsUnlocked = map.swampUnlocked = map.jungleUnlocked = 1;
+        map.beachUnlocked = map.desertUnlocked = map.mountainsUnlocked = map.swampUnlocked =
+            map.jungleUnlocked = 1;
     }
     void PressAnyKey() {
         inject.PressKey(engine::Key::Space);
@@ -219,13 +230,15 @@ TEST_F(TeleportWindowControllerTest, ClosingTheWindowReleasesTheHero) {
     EXPECT_FALSE(Hero().IsHeld(TeleportWindowController::HeroKey));
 }
 
-TEST_F(TeleportWindowControllerTest, SwitchedOffMidFlightGivesEverythingBack) {
+TEST_F(TeleportWindowControllerTest, SwitchedOffMidTripGivesEverythingBack) {
     struct Row {
         const char* stage;
         float secondsAfterAccept;
+        const char* sceneAfter;
     };
-    // In the descent, and with the screen covered.
-    for (const Row& row : {Row{"descent", 2.0f}, Row{"covered", 5.9f}}) {
+    // In the descent, with the screen covered, and in the arrival after the change.
+    for (const Row& row :
+         {Row{"descent", 2.0f, "Test"}, Row{"covered", 5.9f, "Test"}, Row{"arriving", 8.5f, "000_Stage"}}) {
         OpenAndWait();
         travel->ChooseZone(1);
         travel->TeleportToZone();
@@ -233,8 +246,21 @@ TEST_F(TeleportWindowControllerTest, SwitchedOffMidFlightGivesEverythingBack) {
         travel->GetObject().SetActive(false);
         world.StepSeconds(1.5f);
         ExpectTripOver(row.stage);
-        EXPECT_EQ(ActiveScene(), "Test");
+        EXPECT_EQ(ActiveScene(), row.sceneAfter) << row.stage;
     }
+}
+
+TEST_F(TeleportWindowControllerTest, HubGoingMidFlightTakesTheBalloonWithIt) {
+    OpenAndWait();
+    travel->ChooseZone(1);
+    travel->TeleportToZone();
+    world.StepSeconds(2.0f);
+    ASSERT_NE(balloon->Parent(), hubObject);
+    const engine::Ref<engine::Object> flying(balloon);
+    world.runtime.Destroy(*hubObject);
+    world.StepFrames(2);
+    EXPECT_FALSE(flying);
+    EXPECT_FALSE(Hero().IsHeld(TeleportWindowController::HeroKey));
 }
 
 TEST_F(TeleportWindowControllerTest, JungleTutorialFliesWithoutTheDescentAndWaitsForAPressOnArrival) {
@@ -265,6 +291,43 @@ TEST_F(TeleportWindowControllerTest, JungleTutorialFliesWithoutTheDescentAndWait
     world.StepSeconds(5.0f);
     EXPECT_EQ(rig->Played(TeleportWindowController::TravelSound), 0);
     ExpectTripOver("tutorial");
+}
+
+TEST_F(TeleportWindowControllerTest, TravelBirdSpeaksItsFourLinesBeforeTheTutorialWindowOpens) {
+    engine::Object& birdObject = world.CreateObject("Didi");
+    birdObject.SetActive(false);
+    birdObject.tag = TeleportWindowController::BirdTag;
+    engine::Animator& animator = birdObject.AddComponent<engine::Animator>();
+    auto moves = std::make_shared<engine::AnimatorController>();
+    moves->AddParameter("OnSpecialActivity", engine::AnimatorParameterType::Bool);
+    moves->AddParameter("ActivityIndex", engine::AnimatorParameterType::Int);
+    animator.controller = moves;
+    NPC_Animation& anim = birdObject.AddComponent<NPC_Animation>();
+    NPC_DialogsSystem& bubbles = birdObject.AddComponent<NPC_DialogsSystem>();
+    engine::Object& bubble = birdObject.CreateChild("Bubble");
+    bubbles.conversationBubble = &bubble;
+    bubbles.conversationImage = &bubble.AddComponent<engine::SpriteRenderer>();
+    NPCMainController& bird = birdObject.AddComponent<NPCMainController>();
+    bird.anim = &anim;
+    bird.dialog = &bubbles;
+    bubble.SetActive(false);
+    birdObject.SetActive(true);
+
+    travel->GetObject().SetActive(true);
+    travel->OpenWindowOnlyJungleZone();
+    world.StepSeconds(2.1f);
+    EXPECT_TRUE(animator.GetBool("OnSpecialActivity"));
+    for (int line = 0; line < 4; ++line) {
+        EXPECT_TRUE(bubble.ActiveSelf()) << line;
+        EXPECT_FALSE(window->isItOpen) << "the window waits for the bird, line " << line;
+        world.StepSeconds(1.1f);
+        PressAnyKey(); // the whole line shows by now: this press ends it
+        EXPECT_FALSE(bubble.ActiveSelf()) << line;
+        world.StepSeconds(0.5f);
+    }
+    EXPECT_TRUE(window->isItOpen);
+    EXPECT_FALSE(animator.GetBool("OnSpecialActivity"));
+    EXPECT_TRUE(Hero().IsHeld(TeleportWindowController::HeroKey));
 }
 
 } // namespace

@@ -36,8 +36,13 @@ TEST(TimeControlledLightTest, FourColoursCutTheDayIntoFourBlends) {
         engine::Color expected;
     };
     const Row rows[] = {
-        {0.0f, Night}, {3.0f, Halfway(Night, Dawn)}, {6.0f, Dawn}, {9.0f, Halfway(Dawn, Noon)},
-        {12.0f, Noon}, {18.0f, Dusk}, {21.0f, Halfway(Dusk, Night)},
+        {0.0f, Night},
+        {3.0f, Halfway(Night, Dawn)},
+        {6.0f, Dawn},
+        {9.0f, Halfway(Dawn, Noon)},
+        {12.0f, Noon},
+        {18.0f, Dusk},
+        {21.0f, Halfway(Dusk, Night)},
     };
     for (const Row& row : rows)
         ExpectColor(light.ColorAt(row.hour), row.expected, row.hour);

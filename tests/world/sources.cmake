@@ -31,3 +31,19 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InteractuableTreeTest.cpp
 )
+# Path blockers and the overworld's reward mini-puzzles.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BloquerControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BlockerCompanionsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardMiniPuzzlesTest.cpp
+)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WeatherTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LightShaftsTest.cpp
+)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RelaxationViewTest.cpp
+)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SceneryEffectsTest.cpp
+)

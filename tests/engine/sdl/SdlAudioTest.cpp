@@ -167,3 +167,17 @@ TEST_F(SdlAudioTest, TheMixersDecibelsSetTheVolumes) {
     mixer->SetFloat("SfxVolume", -INFINITY);
     EXPECT_EQ(volumes(), (std::vector<int>{0, 0})) << "minus infinity is silence";
 }
+
+TEST_F(SdlAudioTest, APlaceholderSoundsUntilItsLengthIsPlayed) {
+    engine::AudioSource& source = Source(0.5f);
+    source.Play();
+    world.StepFrames(1);
+    audio.Update();
+    ASSERT_EQ(audio.PlayingChannels(), 1);
+    world.StepSeconds(0.3f);
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 1) << "silence goes on for the clip's length";
+    world.StepSeconds(0.3f);
+    audio.Update();
+    EXPECT_EQ(audio.PlayingChannels(), 0) << "and ends with it";
+}

@@ -1,5 +1,8 @@
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "tests/engine/ui/UiTestWorld.h"
 #include "tests/support/TestWorld.h"
 #include <cstring>
 #include <gtest/gtest.h>
@@ -189,4 +192,50 @@ TEST_F(SdlEventTranslatorTest, HotPluggedControllersComeAndGo) {
 
     SDL_JoystickDetachVirtual(index);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+namespace {
+
+// Counts presses of the pointer on its object's collider.
+class PressCounter final : public engine::Component, public engine::ui::IPointerDownHandler {
+public:
+    int presses = 0;
+    void OnPointerDown(engine::ui::PointerEventData&) override { ++presses; }
+};
+
+} // namespace
+
+// A click in the window, in SDL's window points (top-left origin) on a 1920 x 1080 window, reaches the
+// control under it, and a click beside every control reaches the world collider there.
+TEST(SdlWindowClicks, ReachUserInterfaceControlsAndWorldColliders) {
+    UiTestWorld ui;
+    SdlEventTranslator translator{ui.world.runtime, 1080};
+    engine::Object& cam = ui.world.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform.SetPosition({0.0f, 0.0f, -10.0f});
+    cam.AddComponent<engine::Camera>(); // 1920 x 1080, 108 pixels per unit
+    engine::Object& crate = ui.world.CreateObject("Crate");
+    crate.transform.SetPosition({-5.0f, 0.0f, 0.0f}); // window point (420, 540)
+    crate.AddComponent<engine::BoxCollider2D>();
+    PressCounter& counter = crate.AddComponent<PressCounter>();
+    int clicks = 0;
+    engine::ui::Button& button = ui.AddButton("Start", {1500.0f, 800.0f}); // window point (1500, 280)
+    engine::Subscription clicked = button.onClick.Subscribe([&] { ++clicks; });
+    ui.world.StepFrames(1);
+
+    auto click = [&](int x, int y) {
+        translator.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
+        ui.world.StepFrames(1);
+        translator.Handle(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y));
+        ui.world.StepFrames(1);
+    };
+    click(1500, 280);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(counter.presses, 0);
+    click(420, 540);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(counter.presses, 1);
+    click(1500, 800); // the button's height mirrored: nothing there
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(counter.presses, 1);
 }

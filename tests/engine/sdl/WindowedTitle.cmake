@@ -7,8 +7,12 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# No sound card and no GPU needed: the dummy audio driver and SDL's software renderer.
-set(environment SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software)
+# No sound card and no GPU needed: the dummy audio driver and SDL's software renderer. Under the
+# sanitizers the leak check is off for this run only: the system's X11, Mesa and D-Bus libraries keep
+# one-off allocations that read as leaks once they are unloaded. The game's own memory is checked by
+# the headless boot road and the engine tests of the window, sound and input code.
+set(environment SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1)
 if(XVFB_RUN AND EXISTS "${XVFB_RUN}")
   set(launcher "${XVFB_RUN}" -a -s "-screen 0 1280x720x24" "${CMAKE_COMMAND}" -E env ${environment}
       --unset=WAYLAND_DISPLAY)

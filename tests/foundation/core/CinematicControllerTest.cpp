@@ -17,9 +17,12 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/PlayerController.h"
+#include "screens/BagOverwritter.h"
+#include "screens/HeartsControllerUI.h"
 #include "screens/InputNameController.h"
 #include "tests/support/TestWorld.h"
 #include "tower/TowerData.h"
+#include "world/SavePoint.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -292,6 +295,7 @@ TEST_F(CinematicSlotsTest, LoadedSlotGoesToItsSceneOrToTheForestWhenNoSceneCarri
     record.LastPlayedScene = "999_NoSuchPlace";
     record.PlayerCoins = 42;
     ASSERT_TRUE(SerializationManager::Save(&record, 1, true));
+    PlayerController& hero = world.Spawn<PlayerController>();
     Title title = BuildTitle(world.TestScene(), 1);
     world.StepFrames(2);
 
@@ -302,6 +306,47 @@ TEST_F(CinematicSlotsTest, LoadedSlotGoesToItsSceneOrToTheForestWhenNoSceneCarri
     EXPECT_TRUE(world.log.Contains(LogLevel::Error, "999_NoSuchPlace"));
     world.StepSeconds(2.0f);
     EXPECT_EQ(switcher->GetCurrentSceneName(), CinematicController::StartScene);
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, CinematicController::StartX);
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, CinematicController::StartY);
+}
+
+TEST_F(CinematicSlotsTest, LoadingASlotShowsItsHeartsAndHoldsTheBagThroughAnUnplayedIntro) {
+    SaveData record = Record(1, engine::Guid::NewGuid());
+    record.introCutscenePlayed = 0;
+    record.HeartsCollected = 7;
+    ASSERT_TRUE(SerializationManager::Save(&record, 1, true));
+    engine::Object& hearts = world.CreateObject("Hearts");
+    HeartsControllerUI& counter = hearts.AddComponent<HeartsControllerUI>();
+    counter.heartsText = &world.CreateObject("HeartsText").AddComponent<engine::ui::Text>();
+    hub->heartsUI = &hearts;
+    hub->bagOverwritter = &world.Spawn<BagOverwritter>();
+    Title title = BuildTitle(world.TestScene(), 1);
+    world.StepFrames(2);
+
+    title.controller->StartGameLoad(1);
+    EXPECT_EQ(counter.heartsText->text, "7");
+    EXPECT_TRUE(hub->bagOverwritter->isOverWritting);
+    EXPECT_TRUE(hub->showIntroScene);
+}
+
+// A save-point scene that no scene carries starts the game at the forest's start point, and the
+// resume that cannot happen there is not left pending for a later visit to the forest's stone.
+TEST_F(CinematicSlotsTest, UnknownSavePointSceneStartsAtTheForestStartPointWithNothingPending) {
+    PlayerController& hero = world.Spawn<PlayerController>();
+    SaveData record = Record(1, engine::Guid::NewGuid());
+    record.isOnSavePoint = 1;
+    record.SavePointScene = "999_NoSuchPlace";
+    ASSERT_TRUE(SerializationManager::Save(&record, 1, true));
+    Title title = BuildTitle(world.TestScene(), 1);
+    world.StepFrames(2);
+    title.controller->StartGameLoad(1);
+    EXPECT_EQ(world.log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "999_NoSuchPlace"));
+    EXPECT_FALSE(SavePoint::isPointActive);
+    world.StepSeconds(2.0f);
+    EXPECT_EQ(switcher->GetCurrentSceneName(), CinematicController::StartScene);
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, CinematicController::StartX);
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, CinematicController::StartY);
 }
 
 TEST_F(CinematicSlotsTest, SavePointRecordGoesToTheSavePointSceneWhateverTheLastScene) {

@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -361,6 +363,19 @@ TEST_F(GameControllerWindowsTest, GamepadNoticesAreFoundAndAFreshOneSwallowsANew
     EXPECT_FALSE(notice.Container->GetObject().ActiveSelf());
     world.StepSeconds(0.4f);
     hub->ShowControllerIndicador(false);
+    EXPECT_EQ(picture.sprite, notice.ControllerDisconected);
+}
+
+TEST_F(GameControllerWindowsTest, TheHerosSchemeChangesShowTheGamepadNotice) {
+    engine::ui::Image& picture = world.CreateObject("NoticeImage").AddComponent<engine::ui::Image>();
+    ControllerIndicadorController& notice = world.Spawn<ControllerIndicadorController>();
+    notice.ImageContainer = &picture;
+    notice.Conectedcontroller = std::make_shared<engine::Sprite>();
+    notice.ControllerDisconected = std::make_shared<engine::Sprite>();
+    hero->ControlsChanged("Gamepad");
+    EXPECT_EQ(picture.sprite, notice.Conectedcontroller);
+    world.StepSeconds(3.5f);
+    hero->ControlsChanged("Keyboard&Mouse");
     EXPECT_EQ(picture.sprite, notice.ControllerDisconected);
 }
 

@@ -10,6 +10,8 @@
 #include "npc/NPCFollower.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
+#include "world/GateConnector.h"
+#include "world/GateData.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,6 +35,7 @@ protected:
         IniScene& reset = world.Spawn<IniScene>();
         reset.gameData = gameData;
         reset.completedQuestsData = quests;
+        reset.gateConnector = gates;
         return reset;
     }
 
@@ -41,6 +44,7 @@ protected:
     TestWorld world;
     std::shared_ptr<GameData> gameData = std::make_shared<GameData>();
     std::shared_ptr<CompletedQuestsData> quests = std::make_shared<CompletedQuestsData>();
+    std::shared_ptr<GateConnector> gates = std::make_shared<GateConnector>();
 };
 
 TEST_F(IniSceneTest, AtLaunchLogsOnlyWhatItDidAfterOneFrame) {
@@ -84,6 +88,12 @@ TEST_F(IniSceneTest, ReturnFromAGameTearsDownEverythingThatOutlivesScenes) {
     ViewLoadingScreen::OnLoadingScreenFadedIn.AddListener([&] { ++loadingCalls; });
     ViewLoadingScreen::OnLoadingScreenFadedOut.AddListener([&] { ++loadingCalls; });
     quests->AddCompletedQuest("quest_from_slot_1");
+    auto gate = std::make_shared<GateData>();
+    gate->gateId = "forest_gate";
+    gates->AddGate(gate);
+    int gateCalls = 0;
+    engine::Subscription gateListener =
+        gates->ConnectFailed.Subscribe([&](GateData&, GateData&) { ++gateCalls; });
 
     SpawnReset();
     world.StepFrames(3);
@@ -100,6 +110,10 @@ TEST_F(IniSceneTest, ReturnFromAGameTearsDownEverythingThatOutlivesScenes) {
     EXPECT_EQ(SaveData::current().currentChapter, 1);
     EXPECT_FALSE(quests->IsQuestCompleted("quest_from_slot_1"))
         << "completions must not leak into another slot";
+    EXPECT_TRUE(world.log.Contains("gateConnector resetData"));
+    EXPECT_TRUE(gates->availableGates.empty()) << "the gates of the last game are forgotten";
+    gates->Connect(gate, gate, nullptr);
+    EXPECT_EQ(gateCalls, 0) << "the last game's listeners are dropped";
     SerializationManager::OnUpdateSaveFile.Invoke();
     ViewLoadingScreen::OnLoadingScreenFadedIn.Invoke();
     ViewLoadingScreen::OnLoadingScreenFadedOut.Invoke();

@@ -29,7 +29,8 @@ protected:
         object.AddComponent<engine::BoxCollider2D>();
         WorldButton& button = object.AddComponent<WorldButton>();
         tokens.push_back(button.MousePressed.Subscribe([this, name] { calls.push_back(name + ":pressed"); }));
-        tokens.push_back(button.MouseReleased.Subscribe([this, name] { calls.push_back(name + ":released"); }));
+        tokens.push_back(
+            button.MouseReleased.Subscribe([this, name] { calls.push_back(name + ":released"); }));
         return button;
     }
     engine::Vector2 Screen(engine::Vector3 world) const {

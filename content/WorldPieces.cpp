@@ -1,0 +1,77 @@
+#include "content/WorldPieces.h"
+#include "content/ScenesVillage.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/core/RoomData.h"
+#include "foundation/util/CollisionListener.h"
+#include "player/InteractionSource.h"
+#include "world/Gate.h"
+#include "world/GateConnector.h"
+#include "world/GateData.h"
+#include <memory>
+
+namespace content {
+
+std::string GatePath(const char* gateId) {
+    return std::string("Gates/") + gateId;
+}
+
+void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
+    engine::Object& wall = scene.CreateObject(name);
+    wall.transform.SetPosition(centre);
+    wall.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    wall.AddComponent<engine::BoxCollider2D>().size = size;
+}
+
+InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size) {
+    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    return object.AddComponent<InteractionSource>();
+}
+
+CollisionListener& AddArea(engine::Object& parent, const std::string& name, engine::Vector3 offset,
+                           engine::Vector2 size) {
+    engine::Object& area = parent.CreateChild(name);
+    area.transform.SetLocalPosition(offset);
+    area.AddComponent<engine::BoxCollider2D>().size = size;
+    return area.AddComponent<CollisionListener>();
+}
+
+Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
+              const char* gateId, const char* connectedId) {
+    engine::Object& root = scene.CreateObject(name);
+    root.transform.SetPosition(position);
+    root.SetActive(false);
+    CollisionListener& outer =
+        AddArea(root, "GateActivator", {inward.x * -0.5f, inward.y * -0.5f, 0.0f}, {2.0f, 2.0f});
+    CollisionListener& inner =
+        AddArea(root, "GateListener", {inward.x * 0.6f, inward.y * 0.6f, 0.0f}, {2.0f, 0.6f});
+    engine::Object& spawn = root.CreateChild("SpawnPoint");
+    spawn.transform.SetLocalPosition({inward.x * -2.6f, inward.y * -2.6f, 0.0f});
+
+    Gate& gate = root.AddComponent<Gate>();
+    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    gate.gateActivatorListener = engine::Ref<CollisionListener>(&outer);
+    gate.gateListener = engine::Ref<CollisionListener>(&inner);
+    root.SetActive(true);
+    return gate;
+}
+
+void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath) {
+    const std::string path = GatePath(gateId);
+    if (store.Contains(path)) return;
+    auto gate = std::make_shared<GateData>();
+    gate->name = gateId;
+    gate->gateId = gateId;
+    gate->roomData = store.Load<RoomData>(roomPath);
+    store.Add(path, gate);
+}
+
+} // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include <string>
+
+namespace engine {
+class Object;
+class ResourceStore;
+class Scene;
+} // namespace engine
+class CollisionListener;
+class Gate;
+class InteractionSource;
+
+// The small building blocks the gameplay scenes share: walls, interaction spots, contact areas and
+// gates with their data.
+namespace content {
+
+std::string GatePath(const char* gateId);
+void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size);
+// An interactable spot the hero's interaction circle finds.
+InteractionSource& AddInteractable(engine::Object& object, engine::Vector2 size);
+CollisionListener& AddArea(engine::Object& parent, const std::string& name, engine::Vector3 offset,
+                           engine::Vector2 size);
+// A doorway facing `inward` (the way the hero walks to leave): the outer area arms it, the inner
+// one, a step further, sends him; arrivals stand a step back, outside both.
+Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
+              const char* gateId, const char* connectedId);
+// Not listed back in the room's gates: nothing reads that list, and the two-way link would keep both
+// assets alive for ever.
+void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath);
+
+} // namespace content
