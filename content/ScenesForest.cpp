@@ -124,22 +124,7 @@ void AddSavePoint(engine::Scene& scene) {
 }
 
 void BuildForestScene(engine::Scene& scene) {
-    engine::Object& cameraObject = AddMainCamera(scene, engine::Color(0.16f, 0.32f, 0.18f, 1.0f));
-    cameraObject.AddComponent<engine::CameraBrain>();
-
-    engine::Object& rig = scene.CreateObject("PrincipalVCam");
-    rig.tag = "PrincipalVCam";
-    engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
-    if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
-
-    engine::Object& roomObject = scene.CreateObject("Room");
-    roomObject.SetActive(false);
-    Room& room = roomObject.AddComponent<Room>();
-    room.roomData = engine::Resources::Load<RoomData>(ForestRoomDataPath);
-    room.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    room.roomCamera = &follow;
-    room.usePlayerAsTarget = true;
-    roomObject.SetActive(true);
+    AddRoomAndCameras(scene, ForestRoomDataPath, engine::Color(0.16f, 0.32f, 0.18f, 1.0f));
 
     // The clearing around the hero's start point.
     AddWall(scene, "WallNorth", {HeroStartX, -16.0f, 0.0f}, {30.0f, 1.0f});

@@ -209,20 +209,7 @@ void AddBerryBush(engine::Scene& scene, engine::Vector3 position) {
 }
 
 void BuildStageScene(engine::Scene& scene) {
-    engine::Object& cameraObject = AddMainCamera(scene, engine::Color(0.35f, 0.45f, 0.25f, 1.0f));
-    cameraObject.AddComponent<engine::CameraBrain>();
-    engine::Object& rig = scene.CreateObject("PrincipalVCam");
-    rig.tag = "PrincipalVCam";
-    engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
-    if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
-    engine::Object& roomObject = scene.CreateObject("Room");
-    roomObject.SetActive(false);
-    Room& room = roomObject.AddComponent<Room>();
-    room.roomData = engine::Resources::Load<RoomData>(StageRoomDataPath);
-    room.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    room.roomCamera = &follow;
-    room.usePlayerAsTarget = true;
-    roomObject.SetActive(true);
+    AddRoomAndCameras(scene, StageRoomDataPath, engine::Color(0.35f, 0.45f, 0.25f, 1.0f));
 
     // The square around the balloon's arrival point.
     const engine::Vector3 centre{ArrivalX + 2.0f, ArrivalY + 1.0f, 0.0f};

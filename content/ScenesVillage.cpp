@@ -55,27 +55,6 @@ void AddBounds(engine::Scene& scene, engine::Vector2 centre, engine::Vector2 hal
     AddWall(scene, "WallEast", {centre.x + half.x, centre.y, 0.0f}, {1.0f, half.y * 2.0f});
 }
 
-// Camera, main follow rig and room, as every gameplay scene has them.
-engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomPath,
-                                         engine::Color background) {
-    engine::Object& cameraObject = AddMainCamera(scene, background);
-    cameraObject.AddComponent<engine::CameraBrain>();
-    engine::Object& rig = scene.CreateObject("PrincipalVCam");
-    rig.tag = "PrincipalVCam";
-    engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
-    if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
-
-    engine::Object& roomObject = scene.CreateObject("Room");
-    roomObject.SetActive(false);
-    Room& room = roomObject.AddComponent<Room>();
-    room.roomData = engine::Resources::Load<RoomData>(roomPath);
-    room.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    room.roomCamera = &follow;
-    room.usePlayerAsTarget = true;
-    roomObject.SetActive(true);
-    return follow;
-}
-
 engine::Object& AddRoomCamera(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
     engine::Object& camera = scene.CreateObject(name);
     camera.transform.SetPosition(position);

@@ -1,13 +1,21 @@
 #include "content/WorldPieces.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
 #include "foundation/util/CollisionListener.h"
 #include "player/InteractionSource.h"
+#include "player/PlayerController.h"
 #include "world/Gate.h"
 #include "world/GateConnector.h"
 #include "world/GateData.h"
@@ -62,6 +70,26 @@ Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 pos
     gate.gateListener = engine::Ref<CollisionListener>(&inner);
     root.SetActive(true);
     return gate;
+}
+
+engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomPath,
+                                         engine::Color background) {
+    engine::Object& cameraObject = AddMainCamera(scene, background);
+    cameraObject.AddComponent<engine::CameraBrain>();
+    engine::Object& rig = scene.CreateObject("PrincipalVCam");
+    rig.tag = "PrincipalVCam";
+    engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
+    if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
+
+    engine::Object& roomObject = scene.CreateObject("Room");
+    roomObject.SetActive(false);
+    Room& room = roomObject.AddComponent<Room>();
+    room.roomData = engine::Resources::Load<RoomData>(roomPath);
+    room.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    room.roomCamera = &follow;
+    room.usePlayerAsTarget = true;
+    roomObject.SetActive(true);
+    return follow;
 }
 
 void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath) {

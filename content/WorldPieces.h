@@ -4,7 +4,9 @@
 #include <string>
 
 namespace engine {
+struct Color;
 class Object;
+class VirtualCamera;
 class ResourceStore;
 class Scene;
 } // namespace engine
@@ -26,6 +28,9 @@ CollisionListener& AddArea(engine::Object& parent, const std::string& name, engi
 // one, a step further, sends him; arrivals stand a step back, outside both.
 Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
               const char* gateId, const char* connectedId);
+// Camera, main follow rig and room, as every gameplay scene has them.
+engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomPath,
+                                         engine::Color background);
 // Not listed back in the room's gates: nothing reads that list, and the two-way link would keep both
 // assets alive for ever.
 void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath);

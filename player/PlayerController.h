@@ -45,6 +45,8 @@ class ItemData;
 class ItemsInventory;
 class Movement;
 class PlayerInteraction;
+class PlayerRewardController;
+class QuestRewardSceneContoller;
 class StatusEffects;
 
 // The hero: one persistent instance, reached through Instance(). Any feature freezes him with
@@ -122,7 +124,9 @@ public:
     bool canShowTutorialBag = false;
     bool movingLikeADev = false;
     // Filled by a duplicate hero met in a loaded scene; the developer scene jump reads it.
-    engine::Vector3 spawnPosition;
+    engine::Vector3 spawnPosition = noSpawnPosition;  // the marker until a duplicate hero hands one over
+    engine::Ref<PlayerRewardController> playerReward; // the reward pop-up above him
+    engine::Ref<QuestRewardSceneContoller> questSceneController; // the quest-reward camera scene
     std::shared_ptr<InventoryItem> currentSelectedItem;
     engine::Event<> ChangedItemSelected;
     std::string npcNameToInteract;

@@ -13,6 +13,9 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagOverwritter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerIndicadorController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DebugSaveData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DebugLoadSceneButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevSceneJump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishesAquariumUI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowersStoreUIController.cpp

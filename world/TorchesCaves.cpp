@@ -29,7 +29,10 @@ void TorchesCaves::CheckTorchesFirstHalf() {
 }
 
 engine::Object* TorchesCaves::RewardCamera() {
-    const auto* rewards = engine::FindObjectOfType<QuestRewardSceneContoller>(true);
+    const QuestRewardSceneContoller* rewards = nullptr;
+    if (const PlayerController* hero = PlayerController::Instance()) rewards = hero->questSceneController.Get();
+    // A hero not wired to one still finds the live reward scene.
+    if (!rewards) rewards = engine::FindObjectOfType<QuestRewardSceneContoller>(true);
     return rewards ? rewards->cameraScene.Get() : nullptr;
 }
 

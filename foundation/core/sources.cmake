@@ -30,4 +30,5 @@ target_sources(zadgame PRIVATE
 # The hub's window openers.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuStopper.cpp
 )

@@ -12,4 +12,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagOverwritterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUITest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DebugSaveDataTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevSceneJumpTest.cpp
 )

@@ -46,4 +46,5 @@ target_sources(game_tests PRIVATE
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SceneryEffectsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TorchesCavesCameraTest.cpp
 )

@@ -30,4 +30,5 @@ target_sources(game_tests PRIVATE
 # The hub's window openers.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerWindowsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuStopperTest.cpp
 )

@@ -104,8 +104,8 @@ TEST_F(SceneSingletonTest, DuplicateHubLeavesTheHeroSpawnPositionAlone) {
     world.StepFrames(1);
 
     EXPECT_EQ(GameController::Instance(), &hub);
-    EXPECT_FLOAT_EQ(hero.spawnPosition.x, 0.0f);
-    EXPECT_FLOAT_EQ(hero.spawnPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(hero.spawnPosition.x, PlayerController::noSpawnPosition.x);
+    EXPECT_FLOAT_EQ(hero.spawnPosition.y, PlayerController::noSpawnPosition.y);
 }
 
 TEST_F(SceneSingletonTest, PersistentClaimSurvivesASceneLoad) {

@@ -1,0 +1,5 @@
+#include "screens/DebugLoadSceneButton.h"
+
+void DebugLoadSceneButton::Load() {
+    jump.Start(sceneName, "DebugLoadSceneButton", GetObject());
+}
