@@ -27,8 +27,7 @@ void BankController::OpenBankWindow() {
     if (WindowManager* panel = optionsWindow.Get()) panel->OpenWindow();
     isItOpen = true;
     WindowLinks::Current().StopPlayerActions(HeroKey);
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void BankController::CloseWindow() {

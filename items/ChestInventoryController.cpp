@@ -1,5 +1,4 @@
 #include "items/ChestInventoryController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 
@@ -9,9 +8,7 @@ void ChestInventoryController::OpenWindow() {
     isItOpen = true;
     WindowLinks::Current().StopPlayerActions(HeroKey);
     WindowLinks::Current().SwitchCurActionMap("UI");
-    GameController* hub = GameController::Instance();
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void ChestInventoryController::CloseWindow() {

@@ -1,6 +1,5 @@
 #include "items/CraftWindowController.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "items/CraftableData.h"
@@ -22,9 +21,7 @@ void CraftWindowController::SetUpWindow(std::shared_ptr<CraftableData> data, NPC
     WindowLinks::Current().SwitchCurActionMap("UI");
     if (WindowManager* panel = window.Get()) panel->OpenWindow();
     isItOpen = true;
-    GameController* hub = GameController::Instance();
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void CraftWindowController::CloseWindow() {

@@ -95,8 +95,7 @@ void InventoryWindowController::OpenWindow() {
         journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
     }
     WindowLinks::Current().StopPlayerActions(HeroKey);
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
     engine::Time::SetTimeScale(0.0f);
 }
 

@@ -1,7 +1,6 @@
 #include "items/ShopController.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
@@ -27,9 +26,7 @@ void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController
     WindowLinks::Current().SwitchCurActionMap("UI");
     if (WindowManager* panel = window.Get()) panel->OpenWindow();
     isItOpen = true;
-    GameController* hub = GameController::Instance();
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void ShopController::CloseWindow() {

@@ -13,8 +13,7 @@ void HanzoBooksWindowController::OpenWindow(int bookID) {
     if (hub) hub->DeactivatePauseWindowAndBag();
     if (WindowManager* panel = window.Get()) panel->OpenWindow();
     isItOpen = true;
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void HanzoBooksWindowController::CloseWindow() {

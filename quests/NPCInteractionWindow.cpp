@@ -25,8 +25,7 @@ void NPCInteractionWindow::OpenWindow() {
     GameController* hub = GameController::Instance();
     // Ours first, so the hero's bubble shows the item before the askers take it.
     if (hub) giveItem = hub->eventGiveItemToNPC.Subscribe([this] { ShowChosenItem(); });
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void NPCInteractionWindow::CloseWindow() {

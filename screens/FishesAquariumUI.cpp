@@ -11,8 +11,7 @@ void FishesAquariumUI::OpenWindow() {
     if (WindowManager* panel = window.Get()) panel->OpenWindow();
     isItOpen = true;
     WindowLinks::Current().SwitchCurActionMap("UI");
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void FishesAquariumUI::CloseWindow() {

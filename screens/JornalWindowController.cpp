@@ -24,9 +24,7 @@ void JornalWindowController::OpenWindow(bool CanCloseWindow) {
     if (WindowManager* panel = window.Get()) panel->OpenWindow();
     isItOpen = true;
     WindowLinks::Current().SwitchCurActionMap("UI");
-    GameController* hub = GameController::Instance();
-    if (engine::Event<>* close = WindowLinks::Current().ActionCloseWindow(hub ? hub->GetGameData() : nullptr))
-        closeInput = close->Subscribe([this] { CloseWindow(); });
+    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
     WindowLinks::Current().StopPlayerActions(HeroKey);
     engine::Time::SetTimeScale(0.0f);
 }

@@ -73,6 +73,12 @@ void WindowLinks::ActivatePrincipalUI() {
     if (GameController* hub = GameController::Instance()) hub->ActivatePrincipalUI();
 }
 
+engine::Subscription WindowLinks::SubscribeCloseWindow(std::function<void()> handler) {
+    GameController* hub = GameController::Instance();
+    engine::Event<>* close = ActionCloseWindow(hub ? hub->GetGameData() : nullptr);
+    return close ? close->Subscribe(std::move(handler)) : engine::Subscription{};
+}
+
 engine::Event<>* WindowLinks::ActionCloseWindow(GameData* gameData) {
     InputController* input = gameData ? gameData->InputController() : nullptr;
     return input ? &input->ActionCloseWindow : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     virtual void ActivatePrincipalUI();
     // InputController.ActionCloseWindow of the registry's input hub; null when there is none.
     virtual engine::Event<>* ActionCloseWindow(GameData* gameData);
+    // The hub's close-window input, through ActionCloseWindow; an empty subscription when there is none.
+    engine::Subscription SubscribeCloseWindow(std::function<void()> handler);
     // InputController.ActionControllerDetected of the hub's input hub; null when there is none.
     virtual engine::Event<>* ActionControllerDetected();
     // The title menu's CinematicController is in the scene.
