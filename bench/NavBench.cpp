@@ -1,5 +1,6 @@
 // Navigation over a village-sized ground (120 x 80 units with 24 houses, 60 trees and fences): the
-// bake, one path query, and a frame of 40 agents walking back and forth across it.
+// bake, the bake again around one house, one path query, and a frame of 40 agents walking back and
+// forth across it.
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
@@ -76,8 +77,29 @@ void NavBake(benchmark::State& state) {
         benchmark::DoNotOptimize(mesh.PolygonCount());
     }
     state.counters["polygons"] = static_cast<double>(mesh.PolygonCount());
+    state.counters["tiles"] = static_cast<double>(mesh.TileCount());
 }
 BENCHMARK(NavBake)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A house taken away and put back, as a gate or a blocker that opens: only the tiles around it.
+void NavRebakeAroundAHouse(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::NavMeshSources sources = VillageSources();
+    engine::NavMesh mesh;
+    mesh.Bake(sources);
+    std::vector<engine::NavOutline> without(sources.obstacles.begin() + 1, sources.obstacles.end());
+    const engine::Vector2 c = HouseAt(0);
+    const engine::Vector2 min = c - engine::Vector2{3.0f, 2.5f}, max = c + engine::Vector2{3.0f, 2.5f};
+    bool open = false;
+    const int before = mesh.TileBakeCount();
+    for (auto _ : state) {
+        open = !open;
+        mesh.ReplaceObstacles(open ? without : sources.obstacles, min, max);
+    }
+    state.counters["tiles"] =
+        static_cast<double>(mesh.TileBakeCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(NavRebakeAroundAHouse)->Unit(benchmark::kMillisecond);
 
 void NavPathAcrossTheVillage(benchmark::State& state) {
     engine::LogCapture quiet;

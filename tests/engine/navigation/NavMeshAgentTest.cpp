@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -115,24 +116,68 @@ TEST_F(NavMeshAgentTest, WalksToItsDestinationAndKeepsItsZ) {
     EXPECT_EQ(agent.velocity(), Vector3{});
 }
 
-TEST_F(NavMeshAgentTest, ThePathIsPendingUntilTheNavigationStepOfTheFrame) {
+// Sets a destination from one pass of the frame, once.
+class Sender final : public Component {
+public:
+    enum class Pass { PhysicsStep, Frame, LateFrame };
+    NavMeshAgent* agent = nullptr;
+    Pass pass = Pass::Frame;
+    bool sent = false;
+    bool pendingAtCall = false;
+    float remainingAtCall = 0.0f;
+
+protected:
+    void OnPhysicsStep() override { Send(Pass::PhysicsStep); }
+    void OnFrame() override { Send(Pass::Frame); }
+    void OnLateFrame() override { Send(Pass::LateFrame); }
+
+private:
+    void Send(Pass now) {
+        if (sent || now != pass) return;
+        sent = true;
+        agent->SetDestination({0.0f, 0.0f, 0.0f});
+        pendingAtCall = agent->pathPending();
+        remainingAtCall = agent->remainingDistance();
+    }
+};
+
+struct SendCase {
+    const char* name;
+    Sender::Pass pass;
+    int framesUntilWalked; // frames stepped before the path is computed and the first move made
+};
+
+class NavMeshAgentTimingTest : public NavMeshAgentTest, public ::testing::WithParamInterface<SendCase> {};
+
+TEST_P(NavMeshAgentTimingTest, ThePathIsPendingUntilTheNavigationStepAfterTheFrameCalls) {
     NavMeshAgent& agent = MakeAgent({-8.0f, 0.0f});
-    Walker& walker = MakeWalker(agent);
-    bool pendingInCall = false;
-    float remainingInCall = 0.0f;
-    walker.inNextFrame = [&] {
-        agent.SetDestination({0.0f, 0.0f, 0.0f});
-        pendingInCall = agent.pathPending();
-        remainingInCall = agent.remainingDistance();
-    };
+    auto& sender = agent.GetObject().AddComponent<Sender>();
+    sender.agent = &agent;
+    sender.pass = GetParam().pass;
+    world.runtime.GetTime().fixedDeltaTime = 1.0f / 60.0f; // one physics step in every frame
+    for (int i = 1; i < GetParam().framesUntilWalked; ++i) {
+        world.StepFrames(1);
+        ASSERT_TRUE(sender.sent);
+        EXPECT_TRUE(agent.pathPending());
+        EXPECT_EQ(Where(agent).x, -8.0f);
+    }
     world.StepFrames(1);
-    EXPECT_TRUE(pendingInCall);
-    EXPECT_EQ(remainingInCall, std::numeric_limits<float>::infinity());
-    // Computed and walked in that frame's navigation step.
+    ASSERT_TRUE(sender.sent);
+    EXPECT_TRUE(sender.pendingAtCall);
+    EXPECT_EQ(sender.remainingAtCall, std::numeric_limits<float>::infinity());
     EXPECT_FALSE(agent.pathPending());
     EXPECT_TRUE(agent.hasPath());
     EXPECT_NEAR(agent.remainingDistance(), 8.0f - 4.0f / 60.0f, 1e-3f);
+    EXPECT_NEAR(Where(agent).x, -8.0f + 4.0f / 60.0f, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Passes, NavMeshAgentTimingTest,
+                         ::testing::Values(SendCase{"PhysicsStep", Sender::Pass::PhysicsStep, 1},
+                                           SendCase{"Frame", Sender::Pass::Frame, 1},
+                                           SendCase{"LateFrame", Sender::Pass::LateFrame, 2}),
+                         [](const ::testing::TestParamInfo<SendCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(NavMeshAgentTest, TheEndOfAWalkToTheSpotItStandsOnComesOnceAndNotInTheFrameOfTheCall) {
     NavMeshAgent& agent = MakeAgent({2.0f, 1.0f});

@@ -215,10 +215,11 @@ TEST_F(NavigationSystemTest, SurfaceShapesFollowTheirObjectAndItsColliders) {
 TEST_F(NavigationSystemTest, AnAgentPrefersItsOwnScenesMeshWhereScenesOverlap) {
     SceneManager& scenes = world.runtime.Scenes();
     scenes.RegisterScene("House", [](Scene& s) {
-        AddGround(s, {0, 0}, {6, 6});
+        // Made before the floor: it stands on the floor once the floor is baked.
         Object& keeper = s.CreateObject("Keeper");
         keeper.transform.SetPosition({0, 0});
         keeper.AddComponent<NavMeshAgent>();
+        AddGround(s, {0, 0}, {6, 6});
     });
     AddGround(world.TestScene(), {0, 0}, {40, 40});
     scenes.LoadScene("House", LoadSceneMode::Additive);
