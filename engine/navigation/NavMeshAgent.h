@@ -16,7 +16,8 @@ class NavigationSystem;
 // Placing: on enabling, the agent takes the mesh point nearest to its object (within the mesh's
 // sample distance) and moves the object there; with none near it is off the mesh. Disabling it,
 // moving the object and enabling it again is a warp. A move of the object by anything else while
-// the agent is on is taken up the same way at the agent's next query or step.
+// the agent is on is taken up the same way at the agent's next query or step, and the path being
+// walked is computed again from there. A bake of the mesh under it places it again too.
 //
 // Frame timing: SetDestination only asks for a path; pathPending stays true until the
 // navigation step, which runs each frame after the frame calls and routines (before late frame
@@ -48,8 +49,8 @@ public:
     NavMeshPathStatus pathStatus();
     // The walk's velocity after the last navigation step; zero when standing.
     Vector3 velocity() const { return currentVelocity; }
-    // Setting zero stands the agent still until the next step; with an acceleration it starts
-    // again from the speed set.
+    // Reads back as set until the next step, which walks on at `speed` (with an acceleration,
+    // speeding up from the speed set).
     void SetVelocity(Vector3 value) { currentVelocity = {value.x, value.y, 0.0f}; }
     // Where the agent was last sent; its own position when it was not.
     Vector3 destination() const;
