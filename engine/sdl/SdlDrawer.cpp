@@ -13,6 +13,12 @@ namespace {
 // Frames a cached texture or text run may go unused before it is let go.
 constexpr long long kKeepFrames = 300;
 constexpr size_t kMaxRuns = 2048;
+constexpr long long kKeepBakedFrames = 30;
+// Sized copies kept at most, in pixels (about 100 MB).
+constexpr size_t kMaxBakedPixels = 24u << 20;
+// Serials of the drawer's own pictures, apart from any texture's.
+constexpr std::uint64_t kDiscSerial = ~0ull;
+constexpr std::uint64_t kRunSerialBase = 1ull << 62;
 constexpr int kDiscSide = 64;
 constexpr int kGlowSide = 128;
 constexpr int kGlowSteps = 16;
@@ -52,18 +58,56 @@ SDL_Texture* ShapeTexture(SDL_Renderer* renderer, int side, const std::vector<st
     for (size_t i = 0; i < alpha.size(); ++i)
         rgba[i * 4 + 3] = alpha[i];
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SdlDrawer::kFormat, SDL_TEXTUREACCESS_STATIC, side, side);
+        SDL_CreateTexture(renderer, SdlDrawer::kFormat, SDL_TEXTUREACCESS_STREAMING, side, side);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, rgba.data(), side * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
+// Each byte of the row times its level (256 keeps it). The loops over whole pictures are kept plain
+// and in 16 bits (no product here passes 65280), so the compiler runs them many bytes at a time.
+void MultiplyRow(std::uint8_t* row, const std::uint16_t* levels, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i)
+        row[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(row[i] * levels[i]) >> 8);
+}
+
+// The same with the level mixed from two rows of levels, `lower` of 128 parts from the second.
+void MultiplyRowMixed(std::uint8_t* row, const std::uint16_t* upper, const std::uint16_t* below, std::uint16_t lower,
+                      size_t bytes) {
+    const std::uint16_t higher = static_cast<std::uint16_t>(128 - lower);
+    for (size_t i = 0; i < bytes; ++i) {
+        const std::uint16_t level = static_cast<std::uint16_t>(
+            static_cast<std::uint16_t>(static_cast<std::uint16_t>(upper[i] * higher) +
+                                       static_cast<std::uint16_t>(below[i] * lower)) >>
+            7);
+        row[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(row[i] * level) >> 8);
+    }
+}
 } // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer(renderer) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SDL_Surface* pixels) : renderer(renderer), surface(pixels) {
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (surface && surface->format->format != kFormat) {
+        Log::Warning("The frame surface is not in the drawer's format; it is drawn without its shortcuts.");
+        surface = nullptr;
+    }
+}
+
+size_t SdlDrawer::BakeHash::operator()(const BakeKey& key) const {
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(key.serial);
+    mix(key.version);
+    mix(static_cast<std::uint64_t>(key.sx) << 32 | static_cast<std::uint32_t>(key.sy));
+    mix(static_cast<std::uint64_t>(key.sw) << 32 | static_cast<std::uint32_t>(key.sh));
+    mix(static_cast<std::uint64_t>(key.dw) << 32 | static_cast<std::uint32_t>(key.dh));
+    mix(static_cast<std::uint64_t>(key.tint) << 8 | key.mirror);
+    return static_cast<size_t>(h);
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -71,6 +115,8 @@ SdlDrawer::~SdlDrawer() {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
     for (auto& [key, run] : runs)
         if (run.texture) SDL_DestroyTexture(run.texture);
+    for (auto& [key, copy] : baked)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [step, glow] : glows)
         if (glow) SDL_DestroyTexture(glow);
     for (SDL_Texture* texture : {disc, lightMap, layer})
@@ -89,7 +135,7 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
         cached.texture = nullptr;
     }
     if (!cached.texture) {
-        cached.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+        cached.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!cached.texture) {
             Log::Warning(std::string("A texture could not be made for drawing: ") + SDL_GetError());
             textures.erase(Key{texture.Serial(), mirrorX, mirrorY});
@@ -124,23 +170,110 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
     return &cached;
 }
 
-const SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& glyphs) {
+SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& glyphs) {
     std::string key = std::to_string(glyphs.pixelSize) + ':' + std::to_string(glyphs.style) + ':' + glyphs.utf8;
     auto it = runs.find(key);
     if (it != runs.end()) {
         it->second.used = frame;
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.width > 0 ? &it->second : nullptr;
     }
     Run run;
     run.used = frame;
-    if (SDL_Surface* surface = fonts.Render(glyphs.pixelSize, glyphs.style, glyphs.utf8)) {
-        run.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        run.width = surface->w;
-        run.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+    run.serial = nextRunSerial++;
+    if (SDL_Surface* rendered = fonts.Render(glyphs.pixelSize, glyphs.style, glyphs.utf8)) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, kFormat, 0)) {
+            run.width = rgba->w;
+            run.height = rgba->h;
+            if (surface) {
+                run.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+                SDL_LockSurface(rgba);
+                for (int y = 0; y < rgba->h; ++y)
+                    std::memcpy(run.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
+                                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                                static_cast<size_t>(rgba->w) * 4);
+                SDL_UnlockSurface(rgba);
+            } else {
+                run.texture = SDL_CreateTextureFromSurface(renderer, rgba);
+                if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+                if (!run.texture) run.width = 0;
+            }
+            SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(rendered);
     }
-    Run& kept = runs.emplace(std::move(key), run).first->second;
+    Run& kept = runs.emplace(std::move(key), std::move(run)).first->second;
+    return kept.width > 0 ? &kept : nullptr;
+}
+
+const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* picture) {
+    auto it = baked.find(key);
+    if (it != baked.end()) {
+        it->second.used = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    const int dw = key.dw, dh = key.dh;
+    if (dw <= 0 || dh <= 0 || dw > 8192 || dh > 8192) return nullptr;
+    const size_t count = static_cast<size_t>(dw) * dh;
+    // Kept copies are bounded: past the cap only what this frame drew stays.
+    if (bakedPixels + count > kMaxBakedPixels) {
+        for (auto old = baked.begin(); old != baked.end();) {
+            if (old->second.used != frame) {
+                if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+                bakedPixels -= old->second.pixels;
+                old = baked.erase(old);
+            } else {
+                ++old;
+            }
+        }
+    }
+    staging.resize(count * 4);
+    const std::uint32_t tint = key.tint;
+    const int tr = static_cast<int>(tint >> 24), tg = static_cast<int>(tint >> 16 & 0xFF),
+              tb = static_cast<int>(tint >> 8 & 0xFF), ta = static_cast<int>(tint & 0xFF);
+    bool opaque = ta == 255;
+    if (!picture) {
+        for (size_t i = 0; i < count; ++i) {
+            std::uint8_t* out = staging.data() + i * 4;
+            out[0] = static_cast<std::uint8_t>(tr);
+            out[1] = static_cast<std::uint8_t>(tg);
+            out[2] = static_cast<std::uint8_t>(tb);
+            out[3] = static_cast<std::uint8_t>(ta);
+        }
+    } else {
+        // Nearest texel of each pixel's centre, the tint multiplied in.
+        std::vector<int> columns(static_cast<size_t>(dw));
+        for (int x = 0; x < dw; ++x) {
+            int u = static_cast<int>((2LL * x + 1) * key.sw / (2LL * dw));
+            if (key.mirror & 1) u = key.sw - 1 - u;
+            columns[static_cast<size_t>(x)] = std::clamp(key.sx + u, 0, picture->width - 1) * 4;
+        }
+        for (int y = 0; y < dh; ++y) {
+            int v = static_cast<int>((2LL * y + 1) * key.sh / (2LL * dh));
+            if (key.mirror & 2) v = key.sh - 1 - v;
+            int row = std::clamp(key.sy + v, 0, picture->height - 1);
+            if (picture->bottomUp) row = picture->height - 1 - row;
+            const std::uint8_t* in = picture->rgba + static_cast<size_t>(row) * picture->width * 4;
+            std::uint8_t* out = staging.data() + static_cast<size_t>(y) * dw * 4;
+            for (int x = 0; x < dw; ++x, out += 4) {
+                const std::uint8_t* p = in + columns[static_cast<size_t>(x)];
+                out[0] = static_cast<std::uint8_t>((p[0] * tr + 127) / 255);
+                out[1] = static_cast<std::uint8_t>((p[1] * tg + 127) / 255);
+                out[2] = static_cast<std::uint8_t>((p[2] * tb + 127) / 255);
+                out[3] = static_cast<std::uint8_t>((p[3] * ta + 127) / 255);
+                opaque = opaque && out[3] == 255;
+            }
+        }
+    }
+    Baked copy;
+    copy.used = frame;
+    copy.opaque = opaque;
+    copy.pixels = count;
+    copy.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, dw, dh);
+    if (copy.texture) {
+        SDL_UpdateTexture(copy.texture, nullptr, staging.data(), dw * 4);
+        bakedPixels += count;
+    }
+    const Baked& kept = baked.emplace(key, copy).first->second;
     return kept.texture ? &kept : nullptr;
 }
 
@@ -155,8 +288,18 @@ SDL_Texture* SdlDrawer::Disc() {
             const float cover = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             alpha[static_cast<size_t>(y) * kDiscSide + x] = ToByte(cover);
         }
+    discPixels.assign(alpha.size() * 4, 255);
+    for (size_t i = 0; i < alpha.size(); ++i)
+        discPixels[i * 4 + 3] = alpha[i];
     disc = ShapeTexture(renderer, kDiscSide, alpha);
     return disc;
+}
+
+// The fall of a point light's glow at `d` (0 in the middle, 1 at the rim) with its full part
+// reaching `inner`: a smooth step down to nothing.
+static float GlowAt(float d, float inner) {
+    float t = std::clamp((1.0f - d) / std::max(1e-3f, 1.0f - inner), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
 }
 
 SDL_Texture* SdlDrawer::Glow(int innerStep) {
@@ -169,10 +312,7 @@ SDL_Texture* SdlDrawer::Glow(int innerStep) {
     for (int y = 0; y < kGlowSide; ++y)
         for (int x = 0; x < kGlowSide; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
-            const float d = std::sqrt(dx * dx + dy * dy) / radius;
-            float t = std::clamp((1.0f - d) / std::max(1e-3f, 1.0f - inner), 0.0f, 1.0f);
-            t = t * t * (3.0f - 2.0f * t); // a smooth fall to the rim
-            alpha[static_cast<size_t>(y) * kGlowSide + x] = ToByte(t);
+            alpha[static_cast<size_t>(y) * kGlowSide + x] = ToByte(GlowAt(std::sqrt(dx * dx + dy * dy) / radius, inner));
         }
     SDL_Texture* glow = ShapeTexture(renderer, kGlowSide, alpha);
     if (glow) {
@@ -198,8 +338,12 @@ void SdlDrawer::Draw(const DrawList& list) {
     ++frame;
     outWidth = list.Width();
     outHeight = list.Height();
+    if (surface) {
+        outWidth = std::min(outWidth, surface->w);
+        outHeight = std::min(outHeight, surface->h);
+    }
     target = nullptr;
-    if (list.HasWobble() && Target(layer, layerWidth, layerHeight, outWidth, outHeight)) {
+    if (!surface && list.HasWobble() && Target(layer, layerWidth, layerHeight, outWidth, outHeight)) {
         target = layer;
         SDL_SetRenderTarget(renderer, target);
     }
@@ -215,29 +359,15 @@ void SdlDrawer::Draw(const DrawList& list) {
         case DrawList::Op::Quad:
             DrawQuad(list.Quads()[step.index]);
             break;
-        case DrawList::Op::Glyphs: {
-            const DrawList::Glyphs& glyphs = list.GlyphRuns()[step.index];
-            if (!list.fonts) break;
-            const Run* run = RunOf(*list.fonts, glyphs);
-            if (!run) break;
-            const SDL_Color c = ToColor(glyphs.color);
-            SDL_SetTextureColorMod(run->texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(run->texture, c.a);
-            const SDL_FRect to{std::round(glyphs.x), std::round(glyphs.y), static_cast<float>(run->width),
-                               static_cast<float>(run->height)};
-            SDL_RenderCopyF(renderer, run->texture, nullptr, &to);
+        case DrawList::Op::Glyphs:
+            DrawGlyphs(list, list.GlyphRuns()[step.index]);
             break;
-        }
         case DrawList::Op::Lights:
             DrawLights(list, list.LightPasses()[step.index]);
             break;
-        case DrawList::Op::Tint: {
-            const SDL_Color c = ToColor(list.Colors()[step.index]);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer, nullptr);
+        case DrawList::Op::Tint:
+            DrawTint(list.Colors()[step.index]);
             break;
-        }
         case DrawList::Op::Wobble:
             DrawWobble(list.Wobbles()[step.index]);
             break;
@@ -265,7 +395,7 @@ void SdlDrawer::Draw(const DrawList& list) {
 }
 
 void SdlDrawer::DrawQuad(const DrawList::Quad& quad) {
-    if (DrawAlignedQuad(quad)) return;
+    if (surface ? DrawSizedQuad(quad) : DrawAlignedQuad(quad)) return;
     SDL_Texture* texture = nullptr;
     if (quad.fill == QuadFill::Texture) {
         const Cached* cached = TextureOf(*quad.texture, false, false);
@@ -278,19 +408,58 @@ void SdlDrawer::DrawQuad(const DrawList::Quad& quad) {
     QueueGeometry(quad, texture);
 }
 
-bool SdlDrawer::DrawAlignedQuad(const DrawList::Quad& quad) {
+namespace {
+// The quad as a box on the screen and in its picture, when both are upright.
+struct Aligned {
+    float x0, y0, x1, y1;     // on the screen
+    float u0, v0, u1, v1;     // in the picture
+    bool mirrorX, mirrorY;    // the picture shows mirrored in the box
+};
+
+bool AlignedOf(const DrawList::Quad& quad, Aligned& out) {
     const auto& c = quad.corners;
     const auto& uv = quad.uvs;
     if (!Near(c[0].y, c[1].y) || !Near(c[3].y, c[2].y) || !Near(c[0].x, c[3].x) || !Near(c[1].x, c[2].x))
         return false;
     if (!Near(uv[0].y, uv[1].y) || !Near(uv[3].y, uv[2].y) || !Near(uv[0].x, uv[3].x) || !Near(uv[1].x, uv[2].x))
         return false;
-    const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
-    const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
-    if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) return true; // folded flat: nothing shows
+    out.x0 = std::min(c[0].x, c[1].x);
+    out.x1 = std::max(c[0].x, c[1].x);
+    out.y0 = std::min(c[0].y, c[3].y);
+    out.y1 = std::max(c[0].y, c[3].y);
+    out.u0 = std::min(uv[0].x, uv[1].x);
+    out.u1 = std::max(uv[0].x, uv[1].x);
+    out.v0 = std::min(uv[0].y, uv[3].y);
+    out.v1 = std::max(uv[0].y, uv[3].y);
+    out.mirrorX = (c[1].x < c[0].x) != (uv[1].x < uv[0].x);
+    out.mirrorY = (c[3].y < c[0].y) != (uv[3].y < uv[0].y);
+    return true;
+}
+
+// The texels a box of the picture covers, mirrored into a mirrored copy when asked.
+SDL_Rect SourceOf(const Aligned& a, int w, int h, bool intoMirrored) {
+    int sx = static_cast<int>(std::lround(a.u0 * static_cast<float>(w)));
+    int sy = static_cast<int>(std::lround(a.v0 * static_cast<float>(h)));
+    const int sw = std::max(1, static_cast<int>(std::lround((a.u1 - a.u0) * static_cast<float>(w))));
+    const int sh = std::max(1, static_cast<int>(std::lround((a.v1 - a.v0) * static_cast<float>(h))));
+    if (intoMirrored && a.mirrorX) sx = w - (sx + sw);
+    if (intoMirrored && a.mirrorY) sy = h - (sy + sh);
+    return {sx, sy, sw, sh};
+}
+
+std::uint32_t PackTint(SDL_Color c) {
+    return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+           static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+} // namespace
+
+bool SdlDrawer::DrawAlignedQuad(const DrawList::Quad& quad) {
+    Aligned a;
+    if (!AlignedOf(quad, a)) return false;
+    if (a.x1 - a.x0 <= 0.0f || a.y1 - a.y0 <= 0.0f) return true; // folded flat: nothing shows
     FlushGeometry();
     const SDL_Color color = ToColor(quad.color);
-    const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect to{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
     if (quad.fill == QuadFill::Flat) {
         const bool opaque = quad.blend == DrawBlend::Blend && color.a == 255;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : ToBlend(quad.blend));
@@ -298,13 +467,11 @@ bool SdlDrawer::DrawAlignedQuad(const DrawList::Quad& quad) {
         SDL_RenderFillRectF(renderer, &to);
         return true;
     }
-    const bool mirrorX = (c[1].x < c[0].x) != (uv[1].x < uv[0].x);
-    const bool mirrorY = (c[3].y < c[0].y) != (uv[3].y < uv[0].y);
     SDL_Texture* texture = nullptr;
     int w = kDiscSide, h = kDiscSide;
     bool opaque = false;
     if (quad.fill == QuadFill::Texture) {
-        const Cached* cached = TextureOf(*quad.texture, mirrorX, mirrorY);
+        const Cached* cached = TextureOf(*quad.texture, a.mirrorX, a.mirrorY);
         if (!cached) return true;
         texture = cached->texture;
         w = cached->width;
@@ -314,22 +481,123 @@ bool SdlDrawer::DrawAlignedQuad(const DrawList::Quad& quad) {
         texture = Disc();
         if (!texture) return true;
     }
-    const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-    const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-    int sx = static_cast<int>(std::lround(u0 * static_cast<float>(w)));
-    int sy = static_cast<int>(std::lround(v0 * static_cast<float>(h)));
-    const int sw = std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(w))));
-    const int sh = std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(h))));
-    if (mirrorX) sx = w - (sx + sw);
-    if (mirrorY) sy = h - (sy + sh);
-    const SDL_Rect from{sx, sy, sw, sh};
+    const SDL_Rect from = SourceOf(a, w, h, quad.fill == QuadFill::Texture);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    // An opaque image needs no blending: the software renderer then copies rows straight.
     const bool straight = opaque && quad.blend == DrawBlend::Blend && color.a == 255;
     SDL_SetTextureBlendMode(texture, straight ? SDL_BLENDMODE_NONE : ToBlend(quad.blend));
     SDL_RenderCopyF(renderer, texture, &from, &to);
     return true;
+}
+
+bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
+    Aligned a;
+    if (!AlignedOf(quad, a)) return false;
+    // Whole pixels: the copy lands unscaled.
+    const SDL_Rect to{static_cast<int>(std::lround(a.x0)), static_cast<int>(std::lround(a.y0)),
+                      static_cast<int>(std::lround(a.x1)) - static_cast<int>(std::lround(a.x0)),
+                      static_cast<int>(std::lround(a.y1)) - static_cast<int>(std::lround(a.y0))};
+    if (to.w <= 0 || to.h <= 0) return true;
+    FlushGeometry();
+    const SDL_Color color = ToColor(quad.color);
+    const SDL_BlendMode blend = ToBlend(quad.blend);
+    if (quad.fill == QuadFill::Flat && (color.a == 255 || quad.blend != DrawBlend::Blend)) {
+        SDL_SetRenderDrawBlendMode(renderer, color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE
+                                                                                                 : blend);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &to);
+        return true;
+    }
+    BakeKey key;
+    key.tint = PackTint(color);
+    key.dw = to.w;
+    key.dh = to.h;
+    Picture picture;
+    if (quad.fill == QuadFill::Texture) {
+        const Texture& texture = *quad.texture;
+        const int w = texture.Width(), h = texture.Height();
+        if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4) return true;
+        const SDL_Rect from = SourceOf(a, w, h, false);
+        const bool white = color.r == 255 && color.g == 255 && color.b == 255;
+        if (color.a == 255 && quad.blend == DrawBlend::Blend) {
+            const Cached* whole = TextureOf(texture, a.mirrorX, a.mirrorY);
+            if (!whole) return true;
+            if (whole->opaque) {
+                // Opaque: SDL stretches it straight; a tint is laid on at the picture's own size.
+                const SDL_Rect mirrored = SourceOf(a, w, h, true);
+                if (white) {
+                    SDL_SetTextureColorMod(whole->texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(whole->texture, 255);
+                    SDL_SetTextureBlendMode(whole->texture, SDL_BLENDMODE_NONE);
+                    SDL_RenderCopy(renderer, whole->texture, &mirrored, &to);
+                    return true;
+                }
+                key.serial = texture.Serial();
+                key.version = texture.Version();
+                key.sx = from.x;
+                key.sy = from.y;
+                key.sw = from.w;
+                key.sh = from.h;
+                key.dw = from.w;
+                key.dh = from.h;
+                key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
+                const Picture tinted{texture.Pixels().data(), w, h, true};
+                const Baked* copy = Bake(key, &tinted);
+                if (!copy) return true;
+                SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
+                return true;
+            }
+        }
+        key.serial = texture.Serial();
+        key.version = texture.Version();
+        key.sx = from.x;
+        key.sy = from.y;
+        key.sw = from.w;
+        key.sh = from.h;
+        key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
+        picture = {texture.Pixels().data(), w, h, true};
+    } else if (quad.fill == QuadFill::Disc) {
+        if (!Disc()) return true;
+        key.serial = kDiscSerial;
+        const SDL_Rect from = SourceOf(a, kDiscSide, kDiscSide, false);
+        key.sx = from.x;
+        key.sy = from.y;
+        key.sw = from.w;
+        key.sh = from.h;
+        picture = {discPixels.data(), kDiscSide, kDiscSide, false};
+    }
+    const Baked* copy = Bake(key, quad.fill == QuadFill::Flat ? nullptr : &picture);
+    if (!copy) return true;
+    SDL_SetTextureBlendMode(copy->texture, copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
+    SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
+    return true;
+}
+
+void SdlDrawer::DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs) {
+    if (!list.fonts) return;
+    Run* run = RunOf(*list.fonts, glyphs);
+    if (!run) return;
+    const SDL_Color c = ToColor(glyphs.color);
+    const int x = static_cast<int>(std::lround(glyphs.x)), y = static_cast<int>(std::lround(glyphs.y));
+    if (surface) {
+        BakeKey key;
+        key.serial = kRunSerialBase + run->serial;
+        key.sw = key.dw = run->width;
+        key.sh = key.dh = run->height;
+        key.tint = PackTint(c);
+        const Picture picture{run->rgba.data(), run->width, run->height, false};
+        const Baked* copy = Bake(key, &picture);
+        if (!copy) return;
+        SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect to{x, y, run->width, run->height};
+        SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
+        return;
+    }
+    SDL_SetTextureColorMod(run->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(run->texture, c.a);
+    const SDL_Rect to{x, y, run->width, run->height};
+    SDL_RenderCopy(renderer, run->texture, nullptr, &to);
 }
 
 void SdlDrawer::QueueGeometry(const DrawList::Quad& quad, SDL_Texture* texture) {
@@ -381,47 +649,211 @@ void SdlDrawer::FlushGeometry() {
     batchTexture = nullptr;
 }
 
+std::uint8_t* SdlDrawer::LockPixels() {
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    return static_cast<std::uint8_t*>(surface->pixels);
+}
+
+void SdlDrawer::UnlockPixels() {
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
 void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass) {
     const int w = std::max(1, (outWidth + kLightMapDivisor - 1) / kLightMapDivisor);
     const int h = std::max(1, (outHeight + kLightMapDivisor - 1) / kLightMapDivisor);
-    if (!Target(lightMap, lightMapWidth, lightMapHeight, w, h)) return;
-    SDL_SetRenderTarget(renderer, lightMap);
-    const SDL_Color ambient = ToColor(pass.ambient);
-    SDL_SetRenderDrawColor(renderer, ambient.r, ambient.g, ambient.b, 255);
-    SDL_RenderClear(renderer);
     const float scaleX = static_cast<float>(w) / static_cast<float>(std::max(1, outWidth));
     const float scaleY = static_cast<float>(h) / static_cast<float>(std::max(1, outHeight));
+    if (!surface) {
+        if (!Target(lightMap, lightMapWidth, lightMapHeight, w, h)) return;
+        SDL_SetRenderTarget(renderer, lightMap);
+        const SDL_Color ambient = ToColor(pass.ambient);
+        SDL_SetRenderDrawColor(renderer, ambient.r, ambient.g, ambient.b, 255);
+        SDL_RenderClear(renderer);
+        for (std::uint32_t i = 0; i < pass.count; ++i) {
+            const DrawList::Light& light = list.Lights()[pass.first + i];
+            if (!(light.outer > 0.0f)) continue;
+            SDL_Texture* glow =
+                Glow(static_cast<int>(std::floor(std::clamp(light.inner / light.outer, 0.0f, 1.0f) * kGlowSteps)));
+            if (!glow) continue;
+            const float strongest = std::max({light.color.r, light.color.g, light.color.b});
+            if (!(strongest > 0.0f)) continue;
+            // A light stronger than white is laid on more than once.
+            const int passes = std::clamp(static_cast<int>(std::ceil(strongest)), 1, kMaxLightPasses);
+            const Color each = light.color * (1.0f / static_cast<float>(passes));
+            const SDL_Color c = ToColor({each.r, each.g, each.b, 1.0f});
+            SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
+            const SDL_FRect to{(light.centre.x - light.outer) * scaleX, (light.centre.y - light.outer) * scaleY,
+                               2.0f * light.outer * scaleX, 2.0f * light.outer * scaleY};
+            for (int p = 0; p < passes; ++p)
+                SDL_RenderCopyF(renderer, glow, nullptr, &to);
+        }
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetTextureBlendMode(lightMap, SDL_BLENDMODE_MOD);
+        SDL_SetTextureScaleMode(lightMap, SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer, lightMap, nullptr, nullptr);
+        return;
+    }
+
+    // The software frame: the same light map, made and laid over the pixels here.
+    const float ambient[3] = {std::clamp(pass.ambient.r, 0.0f, 1.0f), std::clamp(pass.ambient.g, 0.0f, 1.0f),
+                              std::clamp(pass.ambient.b, 0.0f, 1.0f)};
+    std::uint8_t* pixels = LockPixels();
+    const int pitch = surface->pitch;
+    const size_t rowBytes = static_cast<size_t>(outWidth) * 4;
+    if (pass.count == 0) {
+        // One light everywhere: every pixel times the same colour, alpha kept.
+        spread.resize(rowBytes);
+        for (size_t i = 0; i < rowBytes; i += 4) {
+            spread[i] = static_cast<std::uint16_t>(ambient[0] * 256.0f + 0.5f);
+            spread[i + 1] = static_cast<std::uint16_t>(ambient[1] * 256.0f + 0.5f);
+            spread[i + 2] = static_cast<std::uint16_t>(ambient[2] * 256.0f + 0.5f);
+            spread[i + 3] = 256;
+        }
+        for (int y = 0; y < outHeight; ++y)
+            MultiplyRow(pixels + static_cast<size_t>(y) * pitch, spread.data(), rowBytes);
+        UnlockPixels();
+        return;
+    }
+    lightPixels.assign(static_cast<size_t>(w) * h * 3, 0.0f);
+    for (size_t i = 0; i < lightPixels.size(); i += 3) {
+        lightPixels[i] = ambient[0];
+        lightPixels[i + 1] = ambient[1];
+        lightPixels[i + 2] = ambient[2];
+    }
     for (std::uint32_t i = 0; i < pass.count; ++i) {
         const DrawList::Light& light = list.Lights()[pass.first + i];
         if (!(light.outer > 0.0f)) continue;
-        SDL_Texture* glow =
-            Glow(static_cast<int>(std::floor(std::clamp(light.inner / light.outer, 0.0f, 1.0f) * kGlowSteps)));
-        if (!glow) continue;
-        const float strongest = std::max({light.color.r, light.color.g, light.color.b});
-        if (!(strongest > 0.0f)) continue;
-        const int passes = std::clamp(static_cast<int>(std::ceil(strongest)), 1, kMaxLightPasses);
-        const Color each = light.color * (1.0f / static_cast<float>(passes));
-        const SDL_Color c = ToColor({each.r, each.g, each.b, 1.0f});
-        SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
-        const SDL_FRect to{(light.centre.x - light.outer) * scaleX, (light.centre.y - light.outer) * scaleY,
-                           2.0f * light.outer * scaleX, 2.0f * light.outer * scaleY};
-        for (int p = 0; p < passes; ++p)
-            SDL_RenderCopyF(renderer, glow, nullptr, &to);
+        const float inner = std::clamp(light.inner / light.outer, 0.0f, 1.0f);
+        const int x0 = std::max(0, static_cast<int>(std::floor((light.centre.x - light.outer) * scaleX)));
+        const int x1 = std::min(w, static_cast<int>(std::ceil((light.centre.x + light.outer) * scaleX)));
+        const int y0 = std::max(0, static_cast<int>(std::floor((light.centre.y - light.outer) * scaleY)));
+        const int y1 = std::min(h, static_cast<int>(std::ceil((light.centre.y + light.outer) * scaleY)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / scaleX - light.centre.x;
+                const float dy = (static_cast<float>(y) + 0.5f) / scaleY - light.centre.y;
+                const float d2 = dx * dx + dy * dy;
+                if (d2 >= light.outer * light.outer) continue;
+                const float f = GlowAt(std::sqrt(d2) / light.outer, inner);
+                if (f <= 0.0f) continue;
+                float* cell = &lightPixels[(static_cast<size_t>(y) * w + x) * 3];
+                cell[0] += light.color.r * f;
+                cell[1] += light.color.g * f;
+                cell[2] += light.color.b * f;
+            }
     }
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetTextureBlendMode(lightMap, SDL_BLENDMODE_MOD);
-    SDL_SetTextureScaleMode(lightMap, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer, lightMap, nullptr, nullptr);
+    // Levels 0..256 a channel, each light map row spread over the screen's width once.
+    levels.resize(lightPixels.size());
+    for (size_t i = 0; i < lightPixels.size(); ++i)
+        levels[i] = static_cast<std::uint16_t>(std::clamp(lightPixels[i], 0.0f, 1.0f) * 256.0f + 0.5f);
+    // Four levels a pixel (alpha's is 256), so the passes below run over plain rows.
+    spread.resize(static_cast<size_t>(h) * rowBytes);
+    columns.resize(static_cast<size_t>(outWidth) * 2);
+    for (int x = 0; x < outWidth; ++x) {
+        const float at = (static_cast<float>(x) + 0.5f) * scaleX - 0.5f;
+        const int l = std::clamp(static_cast<int>(std::floor(at)), 0, w - 1);
+        columns[static_cast<size_t>(x) * 2] = l * 3;
+        columns[static_cast<size_t>(x) * 2 + 1] =
+            l + 1 < w ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 256.0f + 0.5f), 0, 256) : 0;
+    }
+    const bool quarter = outWidth == w * kLightMapDivisor;
+    for (int y = 0; y < h; ++y) {
+        const std::uint16_t* row = &levels[static_cast<size_t>(y) * w * 3];
+        std::uint16_t* out = &spread[static_cast<size_t>(y) * rowBytes];
+        if (quarter) {
+            // Four pixels a cell: each takes fixed shares of its cell and the nearer neighbour.
+            static constexpr int kShares[4][2] = {{96, 160}, {32, 224}, {224, 32}, {160, 96}};
+            for (int l = 0; l < w; ++l) {
+                const std::uint16_t* here = row + l * 3;
+                const std::uint16_t* before = l > 0 ? here - 3 : here;
+                const std::uint16_t* after = l + 1 < w ? here + 3 : here;
+                std::uint16_t* o = out + static_cast<size_t>(l) * 16;
+                for (int j = 0; j < 4; ++j) {
+                    const std::uint16_t* other = j < 2 ? before : after;
+                    const int share = kShares[j][0], own = kShares[j][1];
+                    for (int c = 0; c < 3; ++c)
+                        o[j * 4 + c] = static_cast<std::uint16_t>((other[c] * share + here[c] * own) >> 8);
+                    o[j * 4 + 3] = 256;
+                }
+            }
+            continue;
+        }
+        for (int x = 0; x < outWidth; ++x, out += 4) {
+            const int l = columns[static_cast<size_t>(x) * 2], k = columns[static_cast<size_t>(x) * 2 + 1];
+            const std::uint16_t* left = row + l;
+            const std::uint16_t* right = k > 0 ? left + 3 : left;
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint16_t>((left[c] * (256 - k) + right[c] * k) >> 8);
+            out[3] = 256;
+        }
+    }
+    for (int y = 0; y < outHeight; ++y) {
+        const float at = (static_cast<float>(y) + 0.5f) * scaleY - 0.5f;
+        const int l = std::clamp(static_cast<int>(std::floor(at)), 0, h - 1);
+        const int k = l + 1 < h ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 128.0f + 0.5f), 0, 128) : 0;
+        MultiplyRowMixed(pixels + static_cast<size_t>(y) * pitch, &spread[static_cast<size_t>(l) * rowBytes],
+                         &spread[static_cast<size_t>(std::min(l + 1, h - 1)) * rowBytes], static_cast<std::uint16_t>(k),
+                         rowBytes);
+    }
+    UnlockPixels();
+}
+
+void SdlDrawer::DrawTint(Color color) {
+    const SDL_Color c = ToColor(color);
+    if (!surface) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, nullptr);
+        return;
+    }
+    std::uint8_t* pixels = LockPixels();
+    const int a = c.a + (c.a >> 7); // 0..256
+    const size_t rowBytes = static_cast<size_t>(outWidth) * 4;
+    spread.resize(rowBytes * 2);
+    std::uint16_t* keep = spread.data();
+    std::uint16_t* add = spread.data() + rowBytes;
+    for (size_t i = 0; i < rowBytes; i += 4) {
+        keep[i] = keep[i + 1] = keep[i + 2] = static_cast<std::uint16_t>(256 - a);
+        keep[i + 3] = 256;
+        add[i] = static_cast<std::uint16_t>(c.r * a + 128);
+        add[i + 1] = static_cast<std::uint16_t>(c.g * a + 128);
+        add[i + 2] = static_cast<std::uint16_t>(c.b * a + 128);
+        add[i + 3] = 0;
+    }
+    for (int y = 0; y < outHeight; ++y) {
+        std::uint8_t* p = pixels + static_cast<size_t>(y) * surface->pitch;
+        for (size_t i = 0; i < rowBytes; ++i)
+            p[i] = static_cast<std::uint8_t>((p[i] * keep[i] + add[i]) >> 8);
+    }
+    UnlockPixels();
 }
 
 void SdlDrawer::DrawWobble(const DrawList::WobbleStep& wobble) {
+    ScreenEffects effects;
+    effects.wobble = wobble.wobble;
+    const int w = outWidth, h = outHeight;
+    if (surface) {
+        std::uint8_t* pixels = LockPixels();
+        rowCopy.resize(static_cast<size_t>(w) * 4);
+        for (int y = 0; y < h; ++y) {
+            // Rows from the bottom, as the screen counts them.
+            const int shift = std::clamp(effects.RowShift(h - 1 - y, w, wobble.seconds), -w, w);
+            if (shift == 0) continue;
+            std::uint8_t* row = pixels + static_cast<size_t>(y) * surface->pitch;
+            std::memcpy(rowCopy.data(), row, rowCopy.size());
+            for (int x = 0; x < w; ++x) {
+                const int from = std::clamp(x - shift, 0, w - 1); // the edge pixel fills the gap
+                std::memcpy(row + static_cast<size_t>(x) * 4, rowCopy.data() + static_cast<size_t>(from) * 4, 4);
+            }
+        }
+        UnlockPixels();
+        return;
+    }
     if (!target) return;
     SDL_SetRenderTarget(renderer, nullptr);
     target = nullptr;
     SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
-    ScreenEffects effects;
-    effects.wobble = wobble.wobble;
-    const int w = outWidth, h = outHeight;
     int y = 0;
     while (y < h) {
         // Rows from the bottom, as the screen counts them; rows moved alike go in one copy.
@@ -457,11 +889,21 @@ void SdlDrawer::Forget() {
         }
     }
     // A typing effect makes a new run every frame: past the cap only this frame's runs stay.
-    const long long keep = runs.size() > kMaxRuns ? 0 : kKeepFrames;
+    const long long keepRuns = runs.size() > kMaxRuns ? 0 : kKeepFrames;
     for (auto it = runs.begin(); it != runs.end();) {
-        if (frame - it->second.used > keep) {
+        if (frame - it->second.used > keepRuns) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = runs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Sized copies go sooner: a fading or growing picture makes a new one every frame.
+    for (auto it = baked.begin(); it != baked.end();) {
+        if (frame - it->second.used > kKeepBakedFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bakedPixels -= it->second.pixels;
+            it = baked.erase(it);
         } else {
             ++it;
         }

@@ -3,6 +3,7 @@
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SoftwareFrame.h"
 #include <SDL.h>
 #include <cmath>
 #include <cstdlib>
@@ -47,7 +48,16 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     }
     // Mouse points arrive in frame pixels however the window is stretched.
     SDL_RenderSetLogicalSize(renderer, width, height);
-    drawer = std::make_unique<SdlDrawer>(renderer);
+    if (software) {
+        softwareFrame = std::make_unique<SoftwareFrame>(width, height);
+        shownFrame = SDL_CreateTexture(renderer, SdlDrawer::kFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!softwareFrame->Ready() || !shownFrame) {
+            Log::Error(std::string("No window frame: ") + SDL_GetError());
+            return false;
+        }
+    } else {
+        drawer = std::make_unique<SdlDrawer>(renderer);
+    }
     SDL_AddEventWatch(&SdlWindow::Watch, this);
     watching = true;
     // Typed text arrives as text events beside the key events, for the name window.
@@ -74,10 +84,22 @@ int SdlWindow::Watch(void* self, SDL_Event* event) {
     return 0;
 }
 
+void SdlWindow::DrawAndCopy(const DrawList& list) {
+    if (softwareFrame) {
+        softwareFrame->Draw(list);
+        SDL_UpdateTexture(shownFrame, nullptr, softwareFrame->Pixels(), softwareFrame->Pitch());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, shownFrame, nullptr, nullptr);
+    } else {
+        drawer->Draw(list);
+    }
+}
+
 bool SdlWindow::Show(const DrawList& list) {
     if (!renderer) return false;
     if (!stale && list.Hash() == shown) return false;
-    drawer->Draw(list);
+    DrawAndCopy(list);
     SDL_RenderPresent(renderer);
     shown = list.Hash();
     stale = false;
@@ -86,25 +108,31 @@ bool SdlWindow::Show(const DrawList& list) {
 
 bool SdlWindow::Capture(const DrawList& list, FrameImage& frame) {
     if (!renderer) return false;
-    drawer->Draw(list);
-    // What the window shows of the frame (its letterboxed area), in the window's own pixels.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    float sx = 1.0f, sy = 1.0f;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    int w = static_cast<int>(std::lround(static_cast<float>(viewport.w) * sx));
-    int h = static_cast<int>(std::lround(static_cast<float>(viewport.h) * sy));
-    if (w <= 0 || h <= 0) {
-        w = list.Width();
-        h = list.Height();
+    DrawAndCopy(list);
+    bool read = true;
+    if (softwareFrame) {
+        // The window shows this picture scaled; the picture itself is what a player sees.
+        softwareFrame->Read(frame);
+    } else {
+        // What the window shows of the frame (its letterboxed area), in the window's own pixels.
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer, &viewport);
+        float sx = 1.0f, sy = 1.0f;
+        SDL_RenderGetScale(renderer, &sx, &sy);
+        int w = static_cast<int>(std::lround(static_cast<float>(viewport.w) * sx));
+        int h = static_cast<int>(std::lround(static_cast<float>(viewport.h) * sy));
+        if (w <= 0 || h <= 0) {
+            w = list.Width();
+            h = list.Height();
+        }
+        frame.Resize(w, h);
+        read = frame.Width() == w && frame.Height() == h &&
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.MutablePixels().data(), w * 4) ==
+                   0;
+        if (!read) Log::Error(std::string("The window's picture could not be read: ") + SDL_GetError());
+        for (size_t i = 3; i < frame.MutablePixels().size(); i += 4)
+            frame.MutablePixels()[i] = 255;
     }
-    frame.Resize(w, h);
-    const bool read = frame.Width() == w && frame.Height() == h &&
-                      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.MutablePixels().data(),
-                                           w * 4) == 0;
-    if (!read) Log::Error(std::string("The window's picture could not be read: ") + SDL_GetError());
-    for (size_t i = 3; i < frame.MutablePixels().size(); i += 4)
-        frame.MutablePixels()[i] = 255;
     SDL_RenderPresent(renderer);
     shown = list.Hash();
     stale = false;
@@ -117,6 +145,8 @@ SdlWindow::~SdlWindow() {
     if (watching) SDL_DelEventWatch(&SdlWindow::Watch, this);
     if (window) SDL_StopTextInput();
     drawer.reset();
+    softwareFrame.reset();
+    if (shownFrame) SDL_DestroyTexture(shownFrame);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);

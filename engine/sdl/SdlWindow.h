@@ -4,6 +4,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -12,11 +13,12 @@ namespace engine::sdl {
 class DrawList;
 class FrameImage;
 class SdlDrawer;
+class SoftwareFrame;
 
-// The game's window: draws frame lists through SDL's renderer (the graphics card's when there is
-// one, else SDL's software renderer), scaled to the window keeping their shape. A frame that is the
-// same as the one on screen is not drawn again. Input is read by the event translator; the window
-// only owns the video side.
+// The game's window: draws frame lists through SDL's renderer on the graphics card when there is
+// one; without, through the same software frame a headless run draws, shown as one picture. Frames
+// are scaled to the window keeping their shape, and one that is the same as the frame on screen is
+// not drawn again. Input is read by the event translator; the window only owns the video side.
 class SdlWindow {
 public:
     SdlWindow();
@@ -40,10 +42,13 @@ public:
 
 private:
     static int Watch(void* self, SDL_Event* event);
+    void DrawAndCopy(const DrawList& list);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlDrawer> drawer;
+    std::unique_ptr<SdlDrawer> drawer;           // over the graphics card
+    std::unique_ptr<SoftwareFrame> softwareFrame; // without one
+    SDL_Texture* shownFrame = nullptr;     // the software frame on its way to the window
     bool videoStarted = false;
     bool vsync = false;
     bool software = false;

@@ -23,7 +23,7 @@ SoftwareFrame::SoftwareFrame(int w, int h)
         Log::Error(std::string("No software renderer: ") + SDL_GetError());
         return;
     }
-    drawer = std::make_unique<SdlDrawer>(renderer);
+    drawer = std::make_unique<SdlDrawer>(renderer, surface);
 }
 
 SoftwareFrame::~SoftwareFrame() {
@@ -36,6 +36,14 @@ void SoftwareFrame::Draw(const DrawList& list) {
     if (!drawer) return;
     drawer->Draw(list);
     SDL_RenderPresent(renderer); // runs what SDL queued
+}
+
+const void* SoftwareFrame::Pixels() const {
+    return surface ? surface->pixels : nullptr;
+}
+
+int SoftwareFrame::Pitch() const {
+    return surface ? surface->pitch : 0;
 }
 
 void SoftwareFrame::Read(FrameImage& frame) const {

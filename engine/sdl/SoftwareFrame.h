@@ -26,6 +26,9 @@ public:
     // Copies the picture into the frame, which takes this size.
     void Read(FrameImage& frame) const;
     SdlDrawer* Drawer() { return drawer.get(); }
+    // The picture as drawn: rows of Width() RGBA pixels, `Pitch()` bytes apart.
+    const void* Pixels() const;
+    int Pitch() const;
 
 private:
     int width;

@@ -18,3 +18,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(ZAD_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
 # Public: the translation layer's header speaks SDL's key and button codes.
 target_link_libraries(engine PUBLIC PkgConfig::ZAD_SDL2 ${CMAKE_DL_LIBS})
+# The software frame's passes over whole pictures are plain loops the compiler can run many bytes at
+# a time; -O2 leaves most of them one byte at a time.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/SdlDrawer.cpp PROPERTIES
+  COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
