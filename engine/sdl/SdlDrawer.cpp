@@ -110,12 +110,33 @@ size_t SdlDrawer::BakeHash::operator()(const BakeKey& key) const {
     return static_cast<size_t>(h);
 }
 
+size_t SdlDrawer::ShapeHash::operator()(const ShapeKey& key) const {
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* bytes, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < size; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    };
+    mix(&key.serial, sizeof key.serial);
+    mix(&key.version, sizeof key.version);
+    mix(&key.tint, sizeof key.tint);
+    mix(&key.w, sizeof key.w);
+    mix(&key.h, sizeof key.h);
+    mix(key.corners.data(), sizeof key.corners);
+    mix(key.uvs.data(), sizeof key.uvs);
+    return static_cast<size_t>(h);
+}
+
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, cached] : textures)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
     for (auto& [key, run] : runs)
         if (run.texture) SDL_DestroyTexture(run.texture);
     for (auto& [key, copy] : baked)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : shapes)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [step, glow] : glows)
         if (glow) SDL_DestroyTexture(glow);
@@ -214,18 +235,7 @@ const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* pictu
     const int dw = key.dw, dh = key.dh;
     if (dw <= 0 || dh <= 0 || dw > 8192 || dh > 8192) return nullptr;
     const size_t count = static_cast<size_t>(dw) * dh;
-    // Kept copies are bounded: past the cap only what this frame drew stays.
-    if (bakedPixels + count > kMaxBakedPixels) {
-        for (auto old = baked.begin(); old != baked.end();) {
-            if (old->second.used != frame) {
-                if (old->second.texture) SDL_DestroyTexture(old->second.texture);
-                bakedPixels -= old->second.pixels;
-                old = baked.erase(old);
-            } else {
-                ++old;
-            }
-        }
-    }
+    MakeRoom(count);
     staging.resize(count * 4);
     const std::uint32_t tint = key.tint;
     const int tr = static_cast<int>(tint >> 24), tg = static_cast<int>(tint >> 16 & 0xFF),
@@ -275,6 +285,23 @@ const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* pictu
     }
     const Baked& kept = baked.emplace(key, copy).first->second;
     return kept.texture ? &kept : nullptr;
+}
+
+void SdlDrawer::MakeRoom(size_t count) {
+    if (bakedPixels + count <= kMaxBakedPixels) return;
+    auto purge = [&](auto& copies) {
+        for (auto old = copies.begin(); old != copies.end();) {
+            if (old->second.used != frame) {
+                if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+                bakedPixels -= old->second.pixels;
+                old = copies.erase(old);
+            } else {
+                ++old;
+            }
+        }
+    };
+    purge(baked);
+    purge(shapes);
 }
 
 SDL_Texture* SdlDrawer::Disc() {
@@ -395,7 +422,7 @@ void SdlDrawer::Draw(const DrawList& list) {
 }
 
 void SdlDrawer::DrawQuad(const DrawList::Quad& quad) {
-    if (surface ? DrawSizedQuad(quad) : DrawAlignedQuad(quad)) return;
+    if (surface ? DrawSizedQuad(quad) || DrawShapedQuad(quad) : DrawAlignedQuad(quad)) return;
     SDL_Texture* texture = nullptr;
     if (quad.fill == QuadFill::Texture) {
         const Cached* cached = TextureOf(*quad.texture, false, false);
@@ -574,6 +601,112 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
     return true;
 }
 
+bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
+    const auto& c = quad.corners;
+    float minX = c[0].x, maxX = minX, minY = c[0].y, maxY = minY;
+    for (const Vector2& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // Only the part on the screen is drawn into the box.
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))), y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int x1 = std::min(outWidth, static_cast<int>(std::ceil(maxX)));
+    const int y1 = std::min(outHeight, static_cast<int>(std::ceil(maxY)));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) > kMaxBakedPixels / 4) return false;
+    FlushGeometry();
+    ShapeKey key;
+    key.w = w;
+    key.h = h;
+    key.tint = PackTint(ToColor(quad.color));
+    for (size_t i = 0; i < 4; ++i) {
+        key.corners[i * 2] = c[i].x - static_cast<float>(x0);
+        key.corners[i * 2 + 1] = c[i].y - static_cast<float>(y0);
+        key.uvs[i * 2] = quad.uvs[i].x;
+        key.uvs[i * 2 + 1] = quad.uvs[i].y;
+    }
+    Picture picture;
+    if (quad.fill == QuadFill::Texture) {
+        const Texture& texture = *quad.texture;
+        if (texture.Width() <= 0 || texture.Height() <= 0 ||
+            texture.Pixels().size() < static_cast<size_t>(texture.Width()) * texture.Height() * 4)
+            return true;
+        key.serial = texture.Serial();
+        key.version = texture.Version();
+        picture = {texture.Pixels().data(), texture.Width(), texture.Height(), true};
+    } else if (quad.fill == QuadFill::Disc) {
+        if (!Disc()) return true;
+        key.serial = kDiscSerial;
+        picture = {discPixels.data(), kDiscSide, kDiscSide, false};
+    }
+    const SDL_BlendMode blend = ToBlend(quad.blend);
+    const SDL_Rect to{x0, y0, w, h};
+    auto found = shapes.find(key);
+    if (found != shapes.end()) {
+        found->second.used = frame;
+        if (!found->second.texture) return true;
+        SDL_SetTextureBlendMode(found->second.texture, blend);
+        SDL_RenderCopy(renderer, found->second.texture, nullptr, &to);
+        return true;
+    }
+    const size_t count = static_cast<size_t>(w) * h;
+    MakeRoom(count);
+    staging.assign(count * 4, 0);
+    // Each pixel whose centre falls inside the parallelogram, read back to where it lies in the
+    // picture; the rest stays clear.
+    const Vector2 origin{key.corners[6], key.corners[7]}; // bottom-left
+    const Vector2 across{key.corners[4] - origin.x, key.corners[5] - origin.y};
+    const Vector2 up{key.corners[0] - origin.x, key.corners[1] - origin.y};
+    const float det = across.x * up.y - across.y * up.x;
+    const SDL_Color tint = ToColor(quad.color);
+    if (std::isfinite(det) && std::fabs(det) > 1e-6f) {
+        const Vector2 uvOrigin = quad.uvs[3];
+        const Vector2 uvAcross = quad.uvs[2] - uvOrigin, uvUp = quad.uvs[0] - uvOrigin;
+        const float ds = up.y / det, dt = -across.y / det;
+        for (int y = 0; y < h; ++y) {
+            const float dy = static_cast<float>(y) + 0.5f - origin.y, dx = 0.5f - origin.x;
+            float s = (dx * up.y - dy * up.x) / det;
+            float t = (across.x * dy - across.y * dx) / det;
+            std::uint8_t* out = staging.data() + static_cast<size_t>(y) * w * 4;
+            for (int x = 0; x < w; ++x, s += ds, t += dt, out += 4) {
+                if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
+                if (!picture.rgba) {
+                    out[0] = tint.r;
+                    out[1] = tint.g;
+                    out[2] = tint.b;
+                    out[3] = tint.a;
+                    continue;
+                }
+                const float u = uvOrigin.x + uvAcross.x * s + uvUp.x * t;
+                const float v = uvOrigin.y + uvAcross.y * s + uvUp.y * t;
+                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(picture.width)), 0, picture.width - 1);
+                int ty = std::clamp(static_cast<int>(v * static_cast<float>(picture.height)), 0, picture.height - 1);
+                if (picture.bottomUp) ty = picture.height - 1 - ty;
+                const std::uint8_t* p = picture.rgba + (static_cast<size_t>(ty) * picture.width + tx) * 4;
+                out[0] = static_cast<std::uint8_t>((p[0] * tint.r + 127) / 255);
+                out[1] = static_cast<std::uint8_t>((p[1] * tint.g + 127) / 255);
+                out[2] = static_cast<std::uint8_t>((p[2] * tint.b + 127) / 255);
+                out[3] = static_cast<std::uint8_t>((p[3] * tint.a + 127) / 255);
+            }
+        }
+    }
+    Baked copy;
+    copy.used = frame;
+    copy.pixels = count;
+    copy.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (copy.texture) {
+        SDL_UpdateTexture(copy.texture, nullptr, staging.data(), w * 4);
+        bakedPixels += count;
+        SDL_SetTextureBlendMode(copy.texture, blend);
+        SDL_RenderCopy(renderer, copy.texture, nullptr, &to);
+    }
+    shapes.emplace(key, copy);
+    return true;
+}
+
 void SdlDrawer::DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs) {
     if (!list.fonts) return;
     Run* run = RunOf(*list.fonts, glyphs);
@@ -701,20 +834,16 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
     std::uint8_t* pixels = LockPixels();
     const int pitch = surface->pitch;
     const size_t rowBytes = static_cast<size_t>(outWidth) * 4;
-    if (pass.count == 0) {
-        // One light everywhere: every pixel times the same colour, alpha kept.
-        spread.resize(rowBytes);
-        for (size_t i = 0; i < rowBytes; i += 4) {
-            spread[i] = static_cast<std::uint16_t>(ambient[0] * 256.0f + 0.5f);
-            spread[i + 1] = static_cast<std::uint16_t>(ambient[1] * 256.0f + 0.5f);
-            spread[i + 2] = static_cast<std::uint16_t>(ambient[2] * 256.0f + 0.5f);
-            spread[i + 3] = 256;
-        }
-        for (int y = 0; y < outHeight; ++y)
-            MultiplyRow(pixels + static_cast<size_t>(y) * pitch, spread.data(), rowBytes);
-        UnlockPixels();
-        return;
+    // The ambient light as a row of levels (0..256 a channel, alpha's 256 keeps it).
+    flatRow.resize(rowBytes);
+    for (size_t i = 0; i < rowBytes; i += 4) {
+        flatRow[i] = static_cast<std::uint16_t>(ambient[0] * 256.0f + 0.5f);
+        flatRow[i + 1] = static_cast<std::uint16_t>(ambient[1] * 256.0f + 0.5f);
+        flatRow[i + 2] = static_cast<std::uint16_t>(ambient[2] * 256.0f + 0.5f);
+        flatRow[i + 3] = 256;
     }
+    // Rows of the light map a point light reaches; elsewhere the ambient alone lights the pixels.
+    touched.assign(static_cast<size_t>(h), 0);
     lightPixels.assign(static_cast<size_t>(w) * h * 3, 0.0f);
     for (size_t i = 0; i < lightPixels.size(); i += 3) {
         lightPixels[i] = ambient[0];
@@ -729,25 +858,22 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
         const int x1 = std::min(w, static_cast<int>(std::ceil((light.centre.x + light.outer) * scaleX)));
         const int y0 = std::max(0, static_cast<int>(std::floor((light.centre.y - light.outer) * scaleY)));
         const int y1 = std::min(h, static_cast<int>(std::ceil((light.centre.y + light.outer) * scaleY)));
-        for (int y = y0; y < y1; ++y)
+        for (int y = y0; y < y1; ++y) {
+            touched[static_cast<size_t>(y)] = 1;
             for (int x = x0; x < x1; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / scaleX - light.centre.x;
                 const float dy = (static_cast<float>(y) + 0.5f) / scaleY - light.centre.y;
                 const float d2 = dx * dx + dy * dy;
                 if (d2 >= light.outer * light.outer) continue;
                 const float f = GlowAt(std::sqrt(d2) / light.outer, inner);
-                if (f <= 0.0f) continue;
                 float* cell = &lightPixels[(static_cast<size_t>(y) * w + x) * 3];
                 cell[0] += light.color.r * f;
                 cell[1] += light.color.g * f;
                 cell[2] += light.color.b * f;
             }
+        }
     }
-    // Levels 0..256 a channel, each light map row spread over the screen's width once.
-    levels.resize(lightPixels.size());
-    for (size_t i = 0; i < lightPixels.size(); ++i)
-        levels[i] = static_cast<std::uint16_t>(std::clamp(lightPixels[i], 0.0f, 1.0f) * 256.0f + 0.5f);
-    // Four levels a pixel (alpha's is 256), so the passes below run over plain rows.
+    // Each reached row spread over the screen's width once, four levels a pixel.
     spread.resize(static_cast<size_t>(h) * rowBytes);
     columns.resize(static_cast<size_t>(outWidth) * 2);
     for (int x = 0; x < outWidth; ++x) {
@@ -758,9 +884,17 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
             l + 1 < w ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 256.0f + 0.5f), 0, 256) : 0;
     }
     const bool quarter = outWidth == w * kLightMapDivisor;
+    levels.resize(static_cast<size_t>(w) * 3);
     for (int y = 0; y < h; ++y) {
-        const std::uint16_t* row = &levels[static_cast<size_t>(y) * w * 3];
         std::uint16_t* out = &spread[static_cast<size_t>(y) * rowBytes];
+        if (!touched[static_cast<size_t>(y)]) {
+            std::copy(flatRow.begin(), flatRow.end(), out);
+            continue;
+        }
+        const float* cells = &lightPixels[static_cast<size_t>(y) * w * 3];
+        for (size_t i = 0; i < levels.size(); ++i)
+            levels[i] = static_cast<std::uint16_t>(std::clamp(cells[i], 0.0f, 1.0f) * 256.0f + 0.5f);
+        const std::uint16_t* row = levels.data();
         if (quarter) {
             // Four pixels a cell: each takes fixed shares of its cell and the nearer neighbour.
             static constexpr int kShares[4][2] = {{96, 160}, {32, 224}, {224, 32}, {160, 96}};
@@ -791,10 +925,15 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
     for (int y = 0; y < outHeight; ++y) {
         const float at = (static_cast<float>(y) + 0.5f) * scaleY - 0.5f;
         const int l = std::clamp(static_cast<int>(std::floor(at)), 0, h - 1);
+        const int next = std::min(l + 1, h - 1);
+        std::uint8_t* row = pixels + static_cast<size_t>(y) * pitch;
+        if (!touched[static_cast<size_t>(l)] && !touched[static_cast<size_t>(next)]) {
+            MultiplyRow(row, flatRow.data(), rowBytes);
+            continue;
+        }
         const int k = l + 1 < h ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 128.0f + 0.5f), 0, 128) : 0;
-        MultiplyRowMixed(pixels + static_cast<size_t>(y) * pitch, &spread[static_cast<size_t>(l) * rowBytes],
-                         &spread[static_cast<size_t>(std::min(l + 1, h - 1)) * rowBytes], static_cast<std::uint16_t>(k),
-                         rowBytes);
+        MultiplyRowMixed(row, &spread[static_cast<size_t>(l) * rowBytes], &spread[static_cast<size_t>(next) * rowBytes],
+                         static_cast<std::uint16_t>(k), rowBytes);
     }
     UnlockPixels();
 }
@@ -899,15 +1038,19 @@ void SdlDrawer::Forget() {
         }
     }
     // Sized copies go sooner: a fading or growing picture makes a new one every frame.
-    for (auto it = baked.begin(); it != baked.end();) {
-        if (frame - it->second.used > kKeepBakedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            bakedPixels -= it->second.pixels;
-            it = baked.erase(it);
-        } else {
-            ++it;
+    auto forgetCopies = [&](auto& copies) {
+        for (auto it = copies.begin(); it != copies.end();) {
+            if (frame - it->second.used > kKeepBakedFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                bakedPixels -= it->second.pixels;
+                it = copies.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    forgetCopies(baked);
+    forgetCopies(shapes);
 }
 
 } // namespace engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/sdl/DrawList.h"
 #include <SDL.h>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,7 +35,7 @@ public:
 
     // How often game texture pixels were sent to the renderer so far, and how many copies are kept.
     long long Uploads() const { return uploads; }
-    int CachedTextures() const { return static_cast<int>(textures.size() + baked.size()); }
+    int CachedTextures() const { return static_cast<int>(textures.size() + baked.size() + shapes.size()); }
     int CachedRuns() const { return static_cast<int>(runs.size()); }
 
     // The pixel format of every texture the drawer makes and of the frame surfaces, so copies
@@ -91,6 +92,20 @@ private:
         long long used = 0;
         size_t pixels = 0;
     };
+    // A turned picture drawn into the box around it: the box's size, the picture's corners in it
+    // and in the texture, and the tint.
+    struct ShapeKey {
+        std::uint64_t serial = 0; // 0: a flat colour
+        std::uint64_t version = 0;
+        std::uint32_t tint = 0;
+        int w = 0, h = 0;
+        std::array<float, 8> corners{};
+        std::array<float, 8> uvs{};
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeHash {
+        size_t operator()(const ShapeKey& key) const;
+    };
 
     const Cached* TextureOf(const Texture& texture, bool mirrorX, bool mirrorY);
     Run* RunOf(FontLibrary& fonts, const DrawList::Glyphs& glyphs);
@@ -102,6 +117,9 @@ private:
     void DrawQuad(const DrawList::Quad& quad);
     bool DrawAlignedQuad(const DrawList::Quad& quad);
     bool DrawSizedQuad(const DrawList::Quad& quad);
+    bool DrawShapedQuad(const DrawList::Quad& quad);
+    // Makes room for `count` more pixels of kept copies: past the cap only this frame's stay.
+    void MakeRoom(size_t count);
     void DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs);
     void QueueGeometry(const DrawList::Quad& quad, SDL_Texture* texture);
     void FlushGeometry();
@@ -124,12 +142,15 @@ private:
     std::map<Key, Cached> textures;
     std::unordered_map<std::string, Run> runs;
     std::unordered_map<BakeKey, Baked, BakeHash> baked;
+    std::unordered_map<ShapeKey, Baked, ShapeHash> shapes;
     size_t bakedPixels = 0;
     std::vector<std::uint8_t> staging;
     std::vector<std::uint8_t> discPixels;
     std::vector<float> lightPixels; // the software light map, three floats a pixel
     std::vector<std::uint16_t> levels;
     std::vector<std::uint16_t> spread;
+    std::vector<std::uint16_t> flatRow;
+    std::vector<std::uint8_t> touched;
     std::vector<int> columns;
     std::vector<std::uint8_t> rowCopy;
 
