@@ -51,9 +51,11 @@ void BuildScene(engine::Scene& scene, bool crowded) {
 
     // The ground: four opaque tile pictures of 16 pixels a unit.
     std::shared_ptr<engine::Sprite> tiles[4];
-    const engine::Color grounds[4] = {{0.3f, 0.6f, 0.3f}, {0.35f, 0.65f, 0.3f}, {0.6f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.8f}};
+    const engine::Color grounds[4] = {
+        {0.3f, 0.6f, 0.3f}, {0.35f, 0.65f, 0.3f}, {0.6f, 0.5f, 0.3f}, {0.2f, 0.4f, 0.8f}};
     for (int i = 0; i < 4; ++i)
-        tiles[i] = engine::Sprite::Create(MakeTexture(16, grounds[i], false), {0, 0, 16, 16}, {0.5f, 0.5f}, 16.0f);
+        tiles[i] =
+            engine::Sprite::Create(MakeTexture(16, grounds[i], false), {0, 0, 16, 16}, {0.5f, 0.5f}, 16.0f);
     engine::Object& ground = scene.CreateObject("Ground");
     engine::Tilemap& map = ground.AddComponent<engine::Tilemap>();
     engine::TilemapRenderer& groundRenderer = ground.AddComponent<engine::TilemapRenderer>();
@@ -73,13 +75,16 @@ void BuildScene(engine::Scene& scene, bool crowded) {
     for (int i = 0; i < 400; ++i) {
         engine::Object& o = scene.CreateObject("Prop" + std::to_string(i));
         // Spread over twice the view each way, about a quarter of them on screen; crowded, all of them.
-        const float x = crowded ? 19.5f + static_cast<float>(i % 25) * 0.85f : 10.0f + static_cast<float>(i % 20) * 2.1f;
-        const float y = crowded ? 14.5f + static_cast<float>(i / 25) * 0.7f : 8.0f + static_cast<float>(i / 20) * 1.2f;
+        const float x =
+            crowded ? 19.5f + static_cast<float>(i % 25) * 0.85f : 10.0f + static_cast<float>(i % 20) * 2.1f;
+        const float y =
+            crowded ? 14.5f + static_cast<float>(i / 25) * 0.7f : 8.0f + static_cast<float>(i / 20) * 1.2f;
         o.transform.SetPosition({x, y, 0.0f});
         engine::SpriteRenderer& r = o.AddComponent<engine::SpriteRenderer>();
         const int cell = i % 16;
-        r.sprite = engine::Sprite::Create(atlas, {static_cast<float>(cell % 4 * 32), static_cast<float>(cell / 4 * 32), 32, 32},
-                                          {0.5f, 0.0f}, 32.0f);
+        r.sprite = engine::Sprite::Create(
+            atlas, {static_cast<float>(cell % 4 * 32), static_cast<float>(cell / 4 * 32), 32, 32},
+            {0.5f, 0.0f}, 32.0f);
         r.flipX = i % 3 == 0;
         r.sortingOrder = -static_cast<int>(o.transform.Position().y * 10.0f);
         if (i % 10 == 0) o.transform.SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
@@ -100,7 +105,8 @@ void BuildScene(engine::Scene& scene, bool crowded) {
     dusk.color = {0.45f, 0.4f, 0.6f, 1.0f};
     for (int i = 0; i < 4; ++i) {
         engine::Object& lamp = scene.CreateObject("Lamp" + std::to_string(i));
-        lamp.transform.SetPosition({22.0f + 5.0f * static_cast<float>(i), 18.0f + static_cast<float>(i % 2) * 3.0f, 0.0f});
+        lamp.transform.SetPosition(
+            {22.0f + 5.0f * static_cast<float>(i), 18.0f + static_cast<float>(i % 2) * 3.0f, 0.0f});
         engine::Light2D& light = lamp.AddComponent<engine::Light2D>();
         light.color = {1.0f, 0.85f, 0.5f, 1.0f};
         light.pointLightOuterRadius = 3.0f;
@@ -130,7 +136,8 @@ void BuildScene(engine::Scene& scene, bool crowded) {
 struct BusyScene {
     explicit BusyScene(bool crowded = false) {
         engine::Log::SetConsoleEnabled(false);
-        runtime.Scenes().RegisterScene("Busy", [crowded](engine::Scene& scene) { BuildScene(scene, crowded); });
+        runtime.Scenes().RegisterScene("Busy",
+                                       [crowded](engine::Scene& scene) { BuildScene(scene, crowded); });
         runtime.Scenes().LoadScene("Busy");
         runtime.Step(1.0f / 60.0f);
         runtime.Step(1.0f / 60.0f);

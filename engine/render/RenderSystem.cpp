@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleMark.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
 #include <algorithm>

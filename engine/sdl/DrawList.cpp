@@ -42,7 +42,8 @@ void DrawList::Mix(const void* bytes, size_t size) {
 void DrawList::MixColor(Color c) {
     // Colours are compared as the bytes they end up as, so float noise below a step does not redraw.
     auto level = [](float v, float most) {
-        return static_cast<std::uint16_t>(std::lround((std::isfinite(v) ? std::clamp(v, 0.0f, most) : 0.0f) * 255.0f));
+        return static_cast<std::uint16_t>(
+            std::lround((std::isfinite(v) ? std::clamp(v, 0.0f, most) : 0.0f) * 255.0f));
     };
     const std::uint16_t levels[4] = {level(c.r, 8.0f), level(c.g, 8.0f), level(c.b, 8.0f), level(c.a, 1.0f)};
     Mix(levels, sizeof levels);
@@ -68,7 +69,8 @@ void DrawList::AddQuad(const Quad& quad) {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    if (maxX <= 0.0f || maxY <= 0.0f || minX >= static_cast<float>(width) || minY >= static_cast<float>(height))
+    if (maxX <= 0.0f || maxY <= 0.0f || minX >= static_cast<float>(width) ||
+        minY >= static_cast<float>(height))
         return;
     if (!(quad.color.a > 0.0f) && quad.blend == DrawBlend::Blend) return;
     if (quad.fill == QuadFill::Texture && !quad.texture) return;
@@ -110,8 +112,8 @@ void DrawList::AddGlyphs(Glyphs run) {
 
 void DrawList::AddLights(Color ambient, const std::vector<Light>& added) {
     steps.push_back({Op::Lights, static_cast<std::uint32_t>(lightPasses.size())});
-    lightPasses.push_back({ambient, static_cast<std::uint32_t>(lights.size()),
-                           static_cast<std::uint32_t>(added.size())});
+    lightPasses.push_back(
+        {ambient, static_cast<std::uint32_t>(lights.size()), static_cast<std::uint32_t>(added.size())});
     MixStep(Op::Lights);
     MixColor(ambient);
     for (const Light& light : added) {

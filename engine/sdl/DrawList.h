@@ -60,14 +60,14 @@ public:
         Color color; // colour times intensity; may pass 1
     };
     enum class Op : std::uint8_t {
-        Clear,     // the whole target in `colors`
-        Quad,      // `quads`
-        Glyphs,    // `glyphs`
-        Lights,    // a light map multiplied over what is drawn (`lightPasses`)
-        Tint,      // a colour blended over the whole target (`colors`)
-        Wobble,    // rows of what is drawn so far shifted in a wave (`wobbles`)
-        Clip,      // later steps only inside `clips`
-        Unclip,    // the whole target again
+        Clear,  // the whole target in `colors`
+        Quad,   // `quads`
+        Glyphs, // `glyphs`
+        Lights, // a light map multiplied over what is drawn (`lightPasses`)
+        Tint,   // a colour blended over the whole target (`colors`)
+        Wobble, // rows of what is drawn so far shifted in a wave (`wobbles`)
+        Clip,   // later steps only inside `clips`
+        Unclip, // the whole target again
     };
     struct Step {
         Op op;

@@ -50,7 +50,8 @@ TTF_Font* FontLibrary::Font(int pixelSize, int style) {
     if (!font)
         Log::Warning("The font " + fontPath + " did not open: " + TTF_GetError());
     else
-        TTF_SetFontStyle(font, (style & kBold ? TTF_STYLE_BOLD : 0) | (style & kItalic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontStyle(font,
+                         (style & kBold ? TTF_STYLE_BOLD : 0) | (style & kItalic ? TTF_STYLE_ITALIC : 0));
     fonts.emplace(key, font);
     return font;
 }

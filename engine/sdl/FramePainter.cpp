@@ -101,8 +101,7 @@ Color ControlTint(const ui::Graphic& graphic) {
 // The part [s0, s1] x [t0, t1] of a place (fractions across and up), showing the part [a0, a1] x
 // [b0, b1] of the picture (fractions of its rect, b from the bottom).
 void AddPart(DrawList& list, const Place& place, float s0, float s1, float t0, float t1,
-             const Texture* texture, const Rect& rect, float a0, float a1, float b0,
-             float b1, Color color) {
+             const Texture* texture, const Rect& rect, float a0, float a1, float b0, float b1, Color color) {
     DrawList::Quad quad;
     quad.corners = {place.At(s0, t1), place.At(s1, t1), place.At(s1, t0), place.At(s0, t0)};
     quad.color = color;
@@ -156,21 +155,23 @@ void AddTiled(DrawList& list, const Place& place, const Texture* texture, const 
     // A texture repeated beyond reason is drawn with fewer, larger tiles.
     countX = std::min(countX, static_cast<float>(kMaxTiles));
     countY = std::min(countY, static_cast<float>(kMaxTiles));
-    const int nx = static_cast<int>(std::ceil(countX - 1e-4f)), ny = static_cast<int>(std::ceil(countY - 1e-4f));
+    const int nx = static_cast<int>(std::ceil(countX - 1e-4f)),
+              ny = static_cast<int>(std::ceil(countY - 1e-4f));
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             const float partX = std::min(1.0f, countX - static_cast<float>(i));
             const float partY = std::min(1.0f, countY - static_cast<float>(j));
             AddPart(list, place, static_cast<float>(i) / countX, (static_cast<float>(i) + partX) / countX,
-                    static_cast<float>(j) / countY, (static_cast<float>(j) + partY) / countY, texture,
-                    rect, 0.0f, partX, 0.0f, partY, color);
+                    static_cast<float>(j) / countY, (static_cast<float>(j) + partY) / countY, texture, rect,
+                    0.0f, partX, 0.0f, partY, color);
         }
 }
 
 // A sprite's picture and its tint: its texture, or without one the flat colour of its name.
 const Texture* PictureOf(const Sprite* sprite, std::string_view fallbackName, Color& tint) {
     if (sprite && HasPixels(sprite->texture.get())) return sprite->texture.get();
-    const std::string_view name = sprite && !sprite->name.empty() ? std::string_view(sprite->name) : fallbackName;
+    const std::string_view name =
+        sprite && !sprite->name.empty() ? std::string_view(sprite->name) : fallbackName;
     tint = Multiply(FramePainter::PlaceholderColor(name), tint);
     return nullptr;
 }
@@ -190,7 +191,9 @@ Color FramePainter::PlaceholderColor(std::string_view name) {
         h *= 16777619u;
     }
     // Kept in the middle of the range so a placeholder is never lost against black or white.
-    auto channel = [](std::uint32_t bits) { return 0.25f + static_cast<float>(bits & 0xFFu) / 255.0f * 0.6f; };
+    auto channel = [](std::uint32_t bits) {
+        return 0.25f + static_cast<float>(bits & 0xFFu) / 255.0f * 0.6f;
+    };
     return {channel(h), channel(h >> 8), channel(h >> 16), 1.0f};
 }
 
@@ -263,8 +266,8 @@ void FramePainter::AddSprite(DrawList& list, const SpriteRenderer& r, const Came
     const Texture* texture = PictureOf(&sprite, r.GetObject().name, tint);
     const Vector4& border = sprite.border;
     const bool bordered = border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f;
-    if (r.drawMode == SpriteDrawMode::Sliced && bordered && sprite.rect.width > 0.0f && sprite.rect.height > 0.0f &&
-        r.size.x > 0.0f && r.size.y > 0.0f) {
+    if (r.drawMode == SpriteDrawMode::Sliced && bordered && sprite.rect.width > 0.0f &&
+        sprite.rect.height > 0.0f && r.size.x > 0.0f && r.size.y > 0.0f) {
         const float ppu = PixelsPerUnit(sprite);
         const Vector4 edges{border.x / ppu / r.size.x, border.y / ppu / r.size.y, border.z / ppu / r.size.x,
                             border.w / ppu / r.size.y};
@@ -311,9 +314,9 @@ void FramePainter::AddTilemap(DrawList& list, const TilemapRenderer& r, const Ca
 void FramePainter::AddLine(DrawList& list, const LineRenderer& line, const Camera& camera) {
     const int count = line.PositionCount();
     const int h = list.Height();
-    const float pixelsPerUnit =
-        camera.orthographicSize > 0.0f ? static_cast<float>(camera.PixelHeight()) / (2.0f * camera.orthographicSize)
-                                       : 0.0f;
+    const float pixelsPerUnit = camera.orthographicSize > 0.0f ? static_cast<float>(camera.PixelHeight()) /
+                                                                     (2.0f * camera.orthographicSize)
+                                                               : 0.0f;
     std::vector<Vector2> points;
     points.reserve(static_cast<size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
@@ -351,8 +354,8 @@ void FramePainter::AddParticles(DrawList& list, const Camera& camera) {
             auto dot = [&](Vector2 at) {
                 DrawList::Quad quad;
                 quad.fill = QuadFill::Disc;
-                quad.corners = {Vector2{at.x - r, at.y - r}, Vector2{at.x + r, at.y - r}, Vector2{at.x + r, at.y + r},
-                                Vector2{at.x - r, at.y + r}};
+                quad.corners = {Vector2{at.x - r, at.y - r}, Vector2{at.x + r, at.y - r},
+                                Vector2{at.x + r, at.y + r}, Vector2{at.x - r, at.y + r}};
                 quad.color = mark.color;
                 list.AddQuad(quad);
             };
@@ -378,11 +381,12 @@ void FramePainter::AddLights(DrawList& list, const Camera& camera) {
     bool global = false;
     std::vector<DrawList::Light> points;
     const int h = list.Height();
-    const float pixelsPerUnit =
-        camera.orthographicSize > 0.0f ? static_cast<float>(camera.PixelHeight()) / (2.0f * camera.orthographicSize)
-                                       : 0.0f;
+    const float pixelsPerUnit = camera.orthographicSize > 0.0f ? static_cast<float>(camera.PixelHeight()) /
+                                                                     (2.0f * camera.orthographicSize)
+                                                               : 0.0f;
     for (const Light2D* light : found) {
-        if (!light->IsActiveAndEnabled() || !(light->intensity > 0.0f) || !std::isfinite(light->intensity)) continue;
+        if (!light->IsActiveAndEnabled() || !(light->intensity > 0.0f) || !std::isfinite(light->intensity))
+            continue;
         const Color c = light->color * light->intensity;
         if (light->lightType == Light2DType::Global) {
             ambient = {ambient.r + c.r, ambient.g + c.g, ambient.b + c.b, 1.0f};
@@ -401,7 +405,8 @@ void FramePainter::AddLights(DrawList& list, const Camera& camera) {
 }
 
 void FramePainter::AddVideos(DrawList& list, const Camera& camera, bool nearPlane) {
-    const VideoRenderMode mode = nearPlane ? VideoRenderMode::CameraNearPlane : VideoRenderMode::CameraFarPlane;
+    const VideoRenderMode mode =
+        nearPlane ? VideoRenderMode::CameraNearPlane : VideoRenderMode::CameraFarPlane;
     for (const VideoPlayer* player : runtime.FindObjectsOfType<VideoPlayer>()) {
         if (!player->IsActiveAndEnabled() || !player->IsPlaying() || player->renderMode != mode) continue;
         const Component* target = player->targetCamera.Get();
@@ -428,7 +433,8 @@ void FramePainter::DescribeCanvases(DrawList& list) {
     for (ui::Canvas* c : runtime.FindObjectsOfType<ui::Canvas>())
         if (c->IsRootCanvas() && c->IsShown()) roots.push_back({c, HierarchyPath(c->GetObject(), runtime)});
     std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.path < b.path;
     });
     for (const Root& root : roots)
@@ -494,7 +500,8 @@ void FramePainter::DescribeObject(DrawList& list, Object& object, float scale) {
                 AddSliced(list, place, texture, source, edges, cuts, tint);
             } else if (image->type == ui::ImageType::Tiled && texture && source.width > 0.0f &&
                        source.height > 0.0f && scale > 0.0f) {
-                const float tileW = source.width * unitsPerPixel * scale, tileH = source.height * unitsPerPixel * scale;
+                const float tileW = source.width * unitsPerPixel * scale,
+                            tileH = source.height * unitsPerPixel * scale;
                 AddTiled(list, place, texture, source, boxW / tileW, boxH / tileH, tint);
             } else {
                 AddWhole(list, place, texture, source, tint);
@@ -559,7 +566,8 @@ void FramePainter::DescribeObject(DrawList& list, Object& object, float scale) {
             const float a = groupAlpha * (bar->IsInteractable() ? 1.0f : 0.5f);
             list.AddRect(static_cast<float>(box.x0), static_cast<float>(box.y0), static_cast<float>(box.x1),
                          static_cast<float>(box.y1), {0.15f, 0.15f, 0.18f, 0.6f * a});
-            const float size = std::clamp(bar->Size(), 0.05f, 1.0f), value = std::clamp(bar->Value(), 0.0f, 1.0f);
+            const float size = std::clamp(bar->Size(), 0.05f, 1.0f),
+                        value = std::clamp(bar->Value(), 0.0f, 1.0f);
             float from = value * (1.0f - size), to = from + size;
             using D = ui::ScrollbarDirection;
             if (bar->direction == D::RightToLeft || bar->direction == D::TopToBottom) {
@@ -578,7 +586,8 @@ void FramePainter::DescribeObject(DrawList& list, Object& object, float scale) {
         for (ui::Text* label : object.GetComponents<ui::Text>()) {
             if (!label->IsDrawn()) continue;
             const Vector2 worldScale = rect->WorldScale();
-            text.Draw(list, *label, box.x0, box.y0, box.x1, box.y1, scale * std::fabs(worldScale.y), groupAlpha);
+            text.Draw(list, *label, box.x0, box.y0, box.x1, box.y1, scale * std::fabs(worldScale.y),
+                      groupAlpha);
         }
         // The focused control gets a frame, so keyboard and gamepad players see where they are.
         ui::EventSystem* events = ui::EventSystem::Current();

@@ -3,8 +3,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/TextPainter.h"
-#include <set>
 #include <memory>
+#include <set>
 #include <string_view>
 
 namespace engine {

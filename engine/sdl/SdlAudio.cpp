@@ -18,8 +18,8 @@ constexpr float kMaxSeconds = 600.0f;
 constexpr int kChannelCount = 64;
 
 // The shape of ALSA's error handler, declared here so no ALSA header is needed.
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
-                                  ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace

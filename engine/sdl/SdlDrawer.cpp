@@ -72,8 +72,8 @@ void MultiplyRow(std::uint8_t* row, const std::uint16_t* levels, size_t bytes) {
 }
 
 // The same with the level mixed from two rows of levels, `lower` of 128 parts from the second.
-void MultiplyRowMixed(std::uint8_t* row, const std::uint16_t* upper, const std::uint16_t* below, std::uint16_t lower,
-                      size_t bytes) {
+void MultiplyRowMixed(std::uint8_t* row, const std::uint16_t* upper, const std::uint16_t* below,
+                      std::uint16_t lower, size_t bytes) {
     const std::uint16_t higher = static_cast<std::uint16_t>(128 - lower);
     for (size_t i = 0; i < bytes; ++i) {
         const std::uint16_t level = static_cast<std::uint16_t>(
@@ -192,7 +192,8 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
 }
 
 SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& glyphs) {
-    std::string key = std::to_string(glyphs.pixelSize) + ':' + std::to_string(glyphs.style) + ':' + glyphs.utf8;
+    std::string key =
+        std::to_string(glyphs.pixelSize) + ':' + std::to_string(glyphs.style) + ':' + glyphs.utf8;
     auto it = runs.find(key);
     if (it != runs.end()) {
         it->second.used = frame;
@@ -210,7 +211,8 @@ SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& gly
                 SDL_LockSurface(rgba);
                 for (int y = 0; y < rgba->h; ++y)
                     std::memcpy(run.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                                static_cast<const std::uint8_t*>(rgba->pixels) +
+                                    static_cast<size_t>(y) * rgba->pitch,
                                 static_cast<size_t>(rgba->w) * 4);
                 SDL_UnlockSurface(rgba);
             } else {
@@ -310,7 +312,8 @@ SDL_Texture* SdlDrawer::Disc() {
     const float radius = kDiscSide * 0.5f;
     for (int y = 0; y < kDiscSide; ++y)
         for (int x = 0; x < kDiscSide; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
+            const float dx = static_cast<float>(x) + 0.5f - radius,
+                        dy = static_cast<float>(y) + 0.5f - radius;
             // One pixel of the picture fades the rim, so a big dot keeps a round edge.
             const float cover = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             alpha[static_cast<size_t>(y) * kDiscSide + x] = ToByte(cover);
@@ -338,8 +341,10 @@ SDL_Texture* SdlDrawer::Glow(int innerStep) {
     const float radius = kGlowSide * 0.5f;
     for (int y = 0; y < kGlowSide; ++y)
         for (int x = 0; x < kGlowSide; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
-            alpha[static_cast<size_t>(y) * kGlowSide + x] = ToByte(GlowAt(std::sqrt(dx * dx + dy * dy) / radius, inner));
+            const float dx = static_cast<float>(x) + 0.5f - radius,
+                        dy = static_cast<float>(y) + 0.5f - radius;
+            alpha[static_cast<size_t>(y) * kGlowSide + x] =
+                ToByte(GlowAt(std::sqrt(dx * dx + dy * dy) / radius, inner));
         }
     SDL_Texture* glow = ShapeTexture(renderer, kGlowSide, alpha);
     if (glow) {
@@ -350,7 +355,8 @@ SDL_Texture* SdlDrawer::Glow(int innerStep) {
     return glow;
 }
 
-SDL_Texture* SdlDrawer::Target(SDL_Texture*& texture, int& width, int& height, int wantWidth, int wantHeight) {
+SDL_Texture* SdlDrawer::Target(SDL_Texture*& texture, int& width, int& height, int wantWidth,
+                               int wantHeight) {
     if (texture && width == wantWidth && height == wantHeight) return texture;
     if (texture) SDL_DestroyTexture(texture);
     texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, wantWidth, wantHeight);
@@ -438,9 +444,9 @@ void SdlDrawer::DrawQuad(const DrawList::Quad& quad) {
 namespace {
 // The quad as a box on the screen and in its picture, when both are upright.
 struct Aligned {
-    float x0, y0, x1, y1;     // on the screen
-    float u0, v0, u1, v1;     // in the picture
-    bool mirrorX, mirrorY;    // the picture shows mirrored in the box
+    float x0, y0, x1, y1;  // on the screen
+    float u0, v0, u1, v1;  // in the picture
+    bool mirrorX, mirrorY; // the picture shows mirrored in the box
 };
 
 bool AlignedOf(const DrawList::Quad& quad, Aligned& out) {
@@ -448,7 +454,8 @@ bool AlignedOf(const DrawList::Quad& quad, Aligned& out) {
     const auto& uv = quad.uvs;
     if (!Near(c[0].y, c[1].y) || !Near(c[3].y, c[2].y) || !Near(c[0].x, c[3].x) || !Near(c[1].x, c[2].x))
         return false;
-    if (!Near(uv[0].y, uv[1].y) || !Near(uv[3].y, uv[2].y) || !Near(uv[0].x, uv[3].x) || !Near(uv[1].x, uv[2].x))
+    if (!Near(uv[0].y, uv[1].y) || !Near(uv[3].y, uv[2].y) || !Near(uv[0].x, uv[3].x) ||
+        !Near(uv[1].x, uv[2].x))
         return false;
     out.x0 = std::min(c[0].x, c[1].x);
     out.x1 = std::max(c[0].x, c[1].x);
@@ -529,8 +536,8 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
     const SDL_Color color = ToColor(quad.color);
     const SDL_BlendMode blend = ToBlend(quad.blend);
     if (quad.fill == QuadFill::Flat && (color.a == 255 || quad.blend != DrawBlend::Blend)) {
-        SDL_SetRenderDrawBlendMode(renderer, color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE
-                                                                                                 : blend);
+        SDL_SetRenderDrawBlendMode(
+            renderer, color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer, &to);
         return true;
@@ -596,7 +603,8 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
     }
     const Baked* copy = Bake(key, quad.fill == QuadFill::Flat ? nullptr : &picture);
     if (!copy) return true;
-    SDL_SetTextureBlendMode(copy->texture, copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetTextureBlendMode(copy->texture,
+                            copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
     SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
     return true;
 }
@@ -611,7 +619,8 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
         maxY = std::max(maxY, p.y);
     }
     // Only the part on the screen is drawn into the box.
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX))), y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+              y0 = std::max(0, static_cast<int>(std::floor(minY)));
     const int x1 = std::min(outWidth, static_cast<int>(std::ceil(maxX)));
     const int y1 = std::min(outHeight, static_cast<int>(std::ceil(maxY)));
     const int w = x1 - x0, h = y1 - y0;
@@ -682,8 +691,10 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
                 }
                 const float u = uvOrigin.x + uvAcross.x * s + uvUp.x * t;
                 const float v = uvOrigin.y + uvAcross.y * s + uvUp.y * t;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(picture.width)), 0, picture.width - 1);
-                int ty = std::clamp(static_cast<int>(v * static_cast<float>(picture.height)), 0, picture.height - 1);
+                const int tx =
+                    std::clamp(static_cast<int>(u * static_cast<float>(picture.width)), 0, picture.width - 1);
+                int ty = std::clamp(static_cast<int>(v * static_cast<float>(picture.height)), 0,
+                                    picture.height - 1);
                 if (picture.bottomUp) ty = picture.height - 1 - ty;
                 const std::uint8_t* p = picture.rgba + (static_cast<size_t>(ty) * picture.width + tx) * 4;
                 out[0] = static_cast<std::uint8_t>((p[0] * tint.r + 127) / 255);
@@ -775,8 +786,8 @@ void SdlDrawer::FlushGeometry() {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, ToBlend(batchBlend));
     }
-    SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();
     batchTexture = nullptr;
@@ -806,8 +817,8 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
         for (std::uint32_t i = 0; i < pass.count; ++i) {
             const DrawList::Light& light = list.Lights()[pass.first + i];
             if (!(light.outer > 0.0f)) continue;
-            SDL_Texture* glow =
-                Glow(static_cast<int>(std::floor(std::clamp(light.inner / light.outer, 0.0f, 1.0f) * kGlowSteps)));
+            SDL_Texture* glow = Glow(
+                static_cast<int>(std::floor(std::clamp(light.inner / light.outer, 0.0f, 1.0f) * kGlowSteps)));
             if (!glow) continue;
             const float strongest = std::max({light.color.r, light.color.g, light.color.b});
             if (!(strongest > 0.0f)) continue;
@@ -816,8 +827,9 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
             const Color each = light.color * (1.0f / static_cast<float>(passes));
             const SDL_Color c = ToColor({each.r, each.g, each.b, 1.0f});
             SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
-            const SDL_FRect to{(light.centre.x - light.outer) * scaleX, (light.centre.y - light.outer) * scaleY,
-                               2.0f * light.outer * scaleX, 2.0f * light.outer * scaleY};
+            const SDL_FRect to{(light.centre.x - light.outer) * scaleX,
+                               (light.centre.y - light.outer) * scaleY, 2.0f * light.outer * scaleX,
+                               2.0f * light.outer * scaleY};
             for (int p = 0; p < passes; ++p)
                 SDL_RenderCopyF(renderer, glow, nullptr, &to);
         }
@@ -881,7 +893,8 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
         const int l = std::clamp(static_cast<int>(std::floor(at)), 0, w - 1);
         columns[static_cast<size_t>(x) * 2] = l * 3;
         columns[static_cast<size_t>(x) * 2 + 1] =
-            l + 1 < w ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 256.0f + 0.5f), 0, 256) : 0;
+            l + 1 < w ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 256.0f + 0.5f), 0, 256)
+                      : 0;
     }
     const bool quarter = outWidth == w * kLightMapDivisor;
     levels.resize(static_cast<size_t>(w) * 3);
@@ -931,9 +944,12 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
             MultiplyRow(row, flatRow.data(), rowBytes);
             continue;
         }
-        const int k = l + 1 < h ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 128.0f + 0.5f), 0, 128) : 0;
-        MultiplyRowMixed(row, &spread[static_cast<size_t>(l) * rowBytes], &spread[static_cast<size_t>(next) * rowBytes],
-                         static_cast<std::uint16_t>(k), rowBytes);
+        const int k = l + 1 < h
+                          ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 128.0f + 0.5f), 0, 128)
+                          : 0;
+        MultiplyRowMixed(row, &spread[static_cast<size_t>(l) * rowBytes],
+                         &spread[static_cast<size_t>(next) * rowBytes], static_cast<std::uint16_t>(k),
+                         rowBytes);
     }
     UnlockPixels();
 }
@@ -983,7 +999,8 @@ void SdlDrawer::DrawWobble(const DrawList::WobbleStep& wobble) {
             std::memcpy(rowCopy.data(), row, rowCopy.size());
             for (int x = 0; x < w; ++x) {
                 const int from = std::clamp(x - shift, 0, w - 1); // the edge pixel fills the gap
-                std::memcpy(row + static_cast<size_t>(x) * 4, rowCopy.data() + static_cast<size_t>(from) * 4, 4);
+                std::memcpy(row + static_cast<size_t>(x) * 4, rowCopy.data() + static_cast<size_t>(from) * 4,
+                            4);
             }
         }
         UnlockPixels();

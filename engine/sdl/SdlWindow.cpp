@@ -50,7 +50,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     SDL_RenderSetLogicalSize(renderer, width, height);
     if (software) {
         softwareFrame = std::make_unique<SoftwareFrame>(width, height);
-        shownFrame = SDL_CreateTexture(renderer, SdlDrawer::kFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+        shownFrame =
+            SDL_CreateTexture(renderer, SdlDrawer::kFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!softwareFrame->Ready() || !shownFrame) {
             Log::Error(std::string("No window frame: ") + SDL_GetError());
             return false;
@@ -127,8 +128,8 @@ bool SdlWindow::Capture(const DrawList& list, FrameImage& frame) {
         }
         frame.Resize(w, h);
         read = frame.Width() == w && frame.Height() == h &&
-               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.MutablePixels().data(), w * 4) ==
-                   0;
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.MutablePixels().data(),
+                                    w * 4) == 0;
         if (!read) Log::Error(std::string("The window's picture could not be read: ") + SDL_GetError());
         for (size_t i = 3; i < frame.MutablePixels().size(); i += 4)
             frame.MutablePixels()[i] = 255;

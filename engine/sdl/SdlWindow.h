@@ -46,9 +46,9 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlDrawer> drawer;           // over the graphics card
+    std::unique_ptr<SdlDrawer> drawer;            // over the graphics card
     std::unique_ptr<SoftwareFrame> softwareFrame; // without one
-    SDL_Texture* shownFrame = nullptr;     // the software frame on its way to the window
+    SDL_Texture* shownFrame = nullptr;            // the software frame on its way to the window
     bool videoStarted = false;
     bool vsync = false;
     bool software = false;

@@ -54,8 +54,9 @@ void SoftwareFrame::Read(FrameImage& frame) const {
     SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* to = out.data() + static_cast<size_t>(y) * row;
-        std::memcpy(to, static_cast<const std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                    row);
+        std::memcpy(
+            to, static_cast<const std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+            row);
         // The renderer leaves alpha as the last step wrote it; a shown frame is opaque.
         for (size_t i = 3; i < row; i += 4)
             to[i] = 255;

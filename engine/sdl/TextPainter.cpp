@@ -54,7 +54,8 @@ bool TextPainter::Ready() const {
 void TextPainter::NextFrame() {
     ++frame;
     if (layouts.size() < 64) return;
-    std::erase_if(layouts, [&](const auto& entry) { return frame - entry.second.usedFrame > kForgetAfterFrames; });
+    std::erase_if(layouts,
+                  [&](const auto& entry) { return frame - entry.second.usedFrame > kForgetAfterFrames; });
 }
 
 void TextPainter::Draw(DrawList& list, const ui::Text& text, int x0, int y0, int x1, int y1, float scale,
@@ -83,8 +84,8 @@ void TextPainter::Draw(DrawList& list, const ui::Text& text, int x0, int y0, int
         color.a *= alpha;
         if (piece.box) {
             list.AddRect(static_cast<float>(x0 + piece.x), static_cast<float>(y0 + piece.y),
-                         static_cast<float>(x0 + piece.x + piece.w), static_cast<float>(y0 + piece.y + piece.h),
-                         color);
+                         static_cast<float>(x0 + piece.x + piece.w),
+                         static_cast<float>(y0 + piece.y + piece.h), color);
         } else {
             list.AddGlyphs({piece.pixelSize, piece.style, static_cast<float>(x0 + piece.x),
                             static_cast<float>(y0 + piece.y), color, piece.utf8});
@@ -92,13 +93,15 @@ void TextPainter::Draw(DrawList& list, const ui::Text& text, int x0, int y0, int
     }
 }
 
-void TextPainter::Lay(const ui::Text& text, int boxWidth, int boxHeight, float scale, std::vector<Piece>& out) {
+void TextPainter::Lay(const ui::Text& text, int boxWidth, int boxHeight, float scale,
+                      std::vector<Piece>& out) {
     const ui::Text::TextInfo& info = text.GetTextInfo();
     const int visible = std::min(text.VisibleCharacterCount(), static_cast<int>(info.characterInfo.size()));
     if (visible <= 0) return;
     auto pixelSize = [&](float size) {
         float px = std::isfinite(size) && std::isfinite(scale) ? size * scale : 0.0f;
-        return std::clamp(static_cast<int>(std::lround(px)), FontLibrary::kMinPixels, FontLibrary::kMaxPixels);
+        return std::clamp(static_cast<int>(std::lround(px)), FontLibrary::kMinPixels,
+                          FontLibrary::kMaxPixels);
     };
 
     std::vector<Line> lines(1);
@@ -208,16 +211,25 @@ void TextPainter::Lay(const ui::Text& text, int boxWidth, int boxHeight, float s
             const int runWidth = line.chars[end - 1].x + line.chars[end - 1].advance - first.x;
             if (first.info->isSprite) {
                 // No sprite atlas is drawn: a box where the icon sits keeps the line readable.
-                out.push_back({true, 0, 0, runX + first.size / 8, top + first.size / 8, first.size * 3 / 4,
-                               first.size * 3 / 4, color, {}});
+                out.push_back({true,
+                               0,
+                               0,
+                               runX + first.size / 8,
+                               top + first.size / 8,
+                               first.size * 3 / 4,
+                               first.size * 3 / 4,
+                               color,
+                               {}});
             } else if (run != " ") {
                 out.push_back({false, first.size, first.style, runX, top, 0, 0, color, std::move(run)});
             }
             const int thickness = std::max(1, first.size / 14);
             if (first.info->underline)
-                out.push_back({true, 0, 0, runX, y + line.ascent + thickness, runWidth, thickness, color, {}});
+                out.push_back(
+                    {true, 0, 0, runX, y + line.ascent + thickness, runWidth, thickness, color, {}});
             if (first.info->strikethrough)
-                out.push_back({true, 0, 0, runX, y + line.ascent - ascent / 3, runWidth, thickness, color, {}});
+                out.push_back(
+                    {true, 0, 0, runX, y + line.ascent - ascent / 3, runWidth, thickness, color, {}});
             k = end;
         }
         y += line.height;

@@ -11,8 +11,14 @@ TEST(FrameClock, MeasuredFramesAreClampedAsTheGameTakesThem) {
         double measured;
         float taken;
     };
-    const Case cases[] = {{1.0 / 60.0, 1.0f / 60.0f}, {1.0 / 20.0, 1.0f / 20.0f}, {0.1, 0.1f},   {2.5, 0.1f},
-                          {0.0, 0.0f},                {-1.0, 0.0f},               {NAN, 0.0f}, {INFINITY, 0.0f}};
+    const Case cases[] = {{1.0 / 60.0, 1.0f / 60.0f},
+                          {1.0 / 20.0, 1.0f / 20.0f},
+                          {0.1, 0.1f},
+                          {2.5, 0.1f},
+                          {0.0, 0.0f},
+                          {-1.0, 0.0f},
+                          {NAN, 0.0f},
+                          {INFINITY, 0.0f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(FrameClock::Clamp(c.measured), c.taken) << c.measured;
 }

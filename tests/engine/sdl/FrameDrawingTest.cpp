@@ -40,7 +40,8 @@ using engine::sdl::FramePainter;
 namespace {
 
 bool Near(Color a, Color b, float tolerance = 0.03f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 std::string Show(Color c) {
@@ -82,8 +83,10 @@ protected:
     }
 
     // A flat square of `units` a side.
-    engine::SpriteRenderer& AddSquare(const std::string& name, engine::Vector3 at, Color color, float units = 1.0f) {
-        engine::SpriteRenderer& r = AddSprite(name, engine::Sprite::Create(name, 100.0f * units, 100.0f * units), at);
+    engine::SpriteRenderer& AddSquare(const std::string& name, engine::Vector3 at, Color color,
+                                      float units = 1.0f) {
+        engine::SpriteRenderer& r =
+            AddSprite(name, engine::Sprite::Create(name, 100.0f * units, 100.0f * units), at);
         r.color = color;
         return r;
     }
@@ -95,7 +98,8 @@ protected:
         return root;
     }
 
-    engine::Object& AddPanel(engine::Object& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max) {
+    engine::Object& AddPanel(engine::Object& parent, const std::string& name, engine::Vector2 min,
+                             engine::Vector2 max) {
         engine::Object& o = parent.CreateChild(name);
         engine::ui::RectTransform& rect = o.AddComponent<engine::ui::RectTransform>();
         rect.anchorMin = min;
@@ -148,7 +152,8 @@ TEST_F(FrameDrawingTest, TintAndAlphaMultiplyThePicture) {
     };
     auto white = std::make_shared<engine::Texture2D>(4, 4);
     white->Fill(Color::White());
-    engine::SpriteRenderer& r = AddSprite("White", engine::Sprite::Create(white, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f));
+    engine::SpriteRenderer& r =
+        AddSprite("White", engine::Sprite::Create(white, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f));
     for (const Case& c : cases) {
         r.color = c.tint;
         Paint();
@@ -190,7 +195,7 @@ TEST_F(FrameDrawingTest, TileGroundSortsWithTheSprites) {
     for (int x = -5; x < 5; ++x)
         for (int y = -5; y < 5; ++y)
             map.SetTile({x, y, 0}, x < 0 ? water : grass);
-    map.SetTile({2, 2, 0}, nullptr); // a hole shows the background
+    map.SetTile({2, 2, 0}, nullptr);                      // a hole shows the background
     AddSquare("Rock", {3.5f, -3.5f, 0.0f}, {1, 1, 1, 1}); // the default layer: above the ground
     engine::SpriteRenderer& under = AddSquare("Shadow", {-3.5f, -3.5f, 0.0f}, {1, 0, 1, 1});
     under.sortingLayerName = "Background"; // below the ground: hidden
@@ -236,7 +241,8 @@ TEST_F(FrameDrawingTest, AGlobalLightTintsTheWorldAndPointLightsBrightenAroundTh
     floor.sprite->name = "Floor";
     const Color lit = FramePainter::PlaceholderColor("Floor");
     engine::Object& canvas = AddCanvas();
-    AddPanel(canvas, "Badge", {0.0f, 0.9f}, {0.1f, 1.0f}).AddComponent<engine::ui::Image>().color = Color::Green();
+    AddPanel(canvas, "Badge", {0.0f, 0.9f}, {0.1f, 1.0f}).AddComponent<engine::ui::Image>().color =
+        Color::Green();
 
     Paint();
     EXPECT_TRUE(Near(At(100, 100), lit)) << "no light: the world as it is";
@@ -246,12 +252,14 @@ TEST_F(FrameDrawingTest, AGlobalLightTintsTheWorldAndPointLightsBrightenAroundTh
     night.lightType = engine::Light2DType::Global;
     night.color = {0.2f, 0.3f, 0.6f, 1.0f};
     Paint();
-    EXPECT_TRUE(Near(At(100, 100), {lit.r * 0.2f, lit.g * 0.3f, lit.b * 0.6f, 1}, 0.02f)) << Show(At(100, 100));
+    EXPECT_TRUE(Near(At(100, 100), {lit.r * 0.2f, lit.g * 0.3f, lit.b * 0.6f, 1}, 0.02f))
+        << Show(At(100, 100));
     EXPECT_TRUE(Near(At(5, 5), Color::Green())) << "the interface is not lit";
 
     night.intensity = 0.5f;
     Paint();
-    EXPECT_TRUE(Near(At(100, 100), {lit.r * 0.1f, lit.g * 0.15f, lit.b * 0.3f, 1}, 0.02f)) << "intensity scales it";
+    EXPECT_TRUE(Near(At(100, 100), {lit.r * 0.1f, lit.g * 0.15f, lit.b * 0.3f, 1}, 0.02f))
+        << "intensity scales it";
 
     engine::Object& lamp = world.CreateObject("Lamp");
     lamp.transform.SetPosition({2.0f, -2.0f, 0.0f}); // (140, 140) on the frame
@@ -281,8 +289,10 @@ TEST_F(FrameDrawingTest, TheInterfaceDrawsOverWorldParticles) {
     engine::Object& menu = AddPanel(canvas, "PauseMenu", {0.49f, 0.49f}, {0.51f, 0.51f});
     menu.AddComponent<engine::ui::Image>().color = {0.1f, 0.1f, 0.4f, 1.0f};
     Paint();
-    EXPECT_TRUE(Near(At(100, 100), {0.1f, 0.1f, 0.4f, 1})) << "the menu covers the particle: " << Show(At(100, 100));
-    EXPECT_TRUE(Near(At(100, 104), Color::White())) << "the particle shows around the menu: " << Show(At(100, 104));
+    EXPECT_TRUE(Near(At(100, 100), {0.1f, 0.1f, 0.4f, 1}))
+        << "the menu covers the particle: " << Show(At(100, 100));
+    EXPECT_TRUE(Near(At(100, 104), Color::White()))
+        << "the particle shows around the menu: " << Show(At(100, 104));
 }
 
 TEST_F(FrameDrawingTest, APlayingVideoShowsADarkFrame) {
@@ -307,7 +317,8 @@ TEST_F(FrameDrawingTest, APlayingVideoShowsADarkFrame) {
     player.renderMode = engine::VideoRenderMode::RenderTexture;
     player.targetTexture = screen;
     engine::Object& canvas = AddCanvas();
-    AddPanel(canvas, "Screen", {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<engine::ui::RawImage>().texture = screen;
+    AddPanel(canvas, "Screen", {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<engine::ui::RawImage>().texture =
+        screen;
     Paint();
     EXPECT_TRUE(Near(At(100, 100), Color::White()));
     player.Play();
@@ -336,7 +347,8 @@ TEST_F(FrameDrawingTest, ScrollViewsClipTheirContent) {
     engine::ui::ScrollRect& scroll = view.AddComponent<engine::ui::ScrollRect>();
     engine::Object& content = AddPanel(view, "Content", {-1.0f, 0.0f}, {2.0f, 1.0f}); // wider than the view
     content.AddComponent<engine::ui::Image>().color = Color::Red();
-    scroll.content = engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
+    scroll.content =
+        engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
     Paint();
     EXPECT_TRUE(Near(At(100, 100), Color::Red()));
     EXPECT_TRUE(Near(At(20, 100), Color::Black())) << "content past the view is cut off";
@@ -371,11 +383,11 @@ TEST_F(FrameDrawingTest, AStillFrameListsTheSameAndAMoveChangesIt) {
 // own layers) and the software frame's (sized copies, passes over the pixels) draw the same picture.
 TEST_F(FrameDrawingTest, TheCardsWayAndTheSoftwareFramesWayDrawAlike) {
     auto atlas = Quarters(8);
-    engine::SpriteRenderer& turned = AddSprite("Turned", engine::Sprite::Create(atlas, {0, 0, 16, 16}, {0.5f, 0.5f}, 4.0f),
-                                               {-2.0f, 2.0f, 0.0f});
+    engine::SpriteRenderer& turned = AddSprite(
+        "Turned", engine::Sprite::Create(atlas, {0, 0, 16, 16}, {0.5f, 0.5f}, 4.0f), {-2.0f, 2.0f, 0.0f});
     turned.GetTransform().SetLocalEulerAngles({0, 0, 30.0f});
-    engine::SpriteRenderer& flipped =
-        AddSprite("Flipped", engine::Sprite::Create(atlas, {0, 0, 16, 16}, {0.5f, 0.5f}, 4.0f), {2.0f, 2.0f, 0.0f});
+    engine::SpriteRenderer& flipped = AddSprite(
+        "Flipped", engine::Sprite::Create(atlas, {0, 0, 16, 16}, {0.5f, 0.5f}, 4.0f), {2.0f, 2.0f, 0.0f});
     flipped.flipX = true;
     flipped.color = {1, 1, 1, 0.6f};
     AddSquare("Block", {0.0f, -2.5f, 0.0f}, {0.8f, 0.8f, 0.8f, 1}, 3.0f);
@@ -389,9 +401,11 @@ TEST_F(FrameDrawingTest, TheCardsWayAndTheSoftwareFramesWayDrawAlike) {
     glow.pointLightOuterRadius = 2.0f;
     world.runtime.GetSystem<engine::RenderSystem>().screenEffects.tint = {0.2f, 0.0f, 0.0f, 0.3f};
     engine::Object& canvas = AddCanvas();
-    AddPanel(canvas, "Bar", {0.0f, 0.0f}, {1.0f, 0.1f}).AddComponent<engine::ui::Image>().color = {0, 0, 1, 0.5f};
+    AddPanel(canvas, "Bar", {0.0f, 0.0f}, {1.0f, 0.1f}).AddComponent<engine::ui::Image>().color = {0, 0, 1,
+                                                                                                   0.5f};
     if (painter.Fonts().Ready()) {
-        engine::ui::Text& label = AddPanel(canvas, "Label", {0.3f, 0.85f}, {1.0f, 1.0f}).AddComponent<engine::ui::Text>();
+        engine::ui::Text& label =
+            AddPanel(canvas, "Label", {0.3f, 0.85f}, {1.0f, 1.0f}).AddComponent<engine::ui::Text>();
         label.text = "WWW";
         label.fontSize = 24.0f;
         label.color = {1, 1, 0, 1};

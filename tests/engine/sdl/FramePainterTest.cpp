@@ -9,10 +9,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/sdl/FrameImage.h"
-#include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FrameImage.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -169,7 +169,8 @@ TEST_F(FramePainterTest, SpritesTurnMirrorAndScaleWithTheirPlace) {
             if (want == none)
                 EXPECT_TRUE(Near(got, Color::Black())) << c.name << ": " << where << " shows the background";
             else
-                EXPECT_TRUE(Near(got, want)) << c.name << ": " << where << " " << got.r << "," << got.g << "," << got.b;
+                EXPECT_TRUE(Near(got, want))
+                    << c.name << ": " << where << " " << got.r << "," << got.g << "," << got.b;
         };
         expect(85, 100, c.left, "left");
         expect(115, 100, c.right, "right");
