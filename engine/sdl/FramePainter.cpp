@@ -388,6 +388,7 @@ void FramePainter::AddLights(DrawList& list, const Camera& camera) {
         if (!light->IsActiveAndEnabled() || !(light->intensity > 0.0f) || !std::isfinite(light->intensity))
             continue;
         const Color c = light->color * light->intensity;
+        if (!std::isfinite(c.r + c.g + c.b)) continue;
         if (light->lightType == Light2DType::Global) {
             ambient = {ambient.r + c.r, ambient.g + c.g, ambient.b + c.b, 1.0f};
             global = true;
@@ -395,8 +396,10 @@ void FramePainter::AddLights(DrawList& list, const Camera& camera) {
         }
         const Vector3 at = camera.WorldToScreenPoint(light->GetTransform().Position());
         const float outer = std::max(0.0f, light->pointLightOuterRadius) * pixelsPerUnit;
-        const float inner = std::clamp(light->pointLightInnerRadius * pixelsPerUnit, 0.0f, outer);
-        if (!(outer > 0.0f)) continue;
+        if (!(outer > 0.0f) || !std::isfinite(outer + at.x + at.y)) continue;
+        const float inner = std::isfinite(light->pointLightInnerRadius)
+                                ? std::clamp(light->pointLightInnerRadius * pixelsPerUnit, 0.0f, outer)
+                                : 0.0f;
         points.push_back({OnFrame({at.x, at.y}, h), inner, outer, {c.r, c.g, c.b, 1.0f}});
     }
     // Without a global light the world is lit as it is; lights can only add to what is already full.

@@ -3,6 +3,7 @@
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/PixelPasses.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,7 +14,8 @@ namespace {
 // Frames a cached texture or text run may go unused before it is let go.
 constexpr long long kKeepFrames = 300;
 constexpr size_t kMaxRuns = 2048;
-constexpr long long kKeepBakedFrames = 30;
+constexpr long long kKeepBakedFrames = 60;
+constexpr size_t kLargeCopyPixels = 256u << 10;
 // Sized copies kept at most, in pixels (about 100 MB).
 constexpr size_t kMaxBakedPixels = 24u << 20;
 // Serials of the drawer's own pictures, apart from any texture's.
@@ -23,7 +25,7 @@ constexpr int kDiscSide = 64;
 constexpr int kGlowSide = 128;
 constexpr int kGlowSteps = 16;
 // The light map is a quarter of the screen each way: lights are soft, and it is filled every frame.
-constexpr int kLightMapDivisor = 4;
+constexpr int kLightMapDivisor = PixelPasses::kLightMapDivisor;
 // A light stronger than white is laid on in this many passes at most.
 constexpr int kMaxLightPasses = 4;
 constexpr float kAligned = 1e-3f;
@@ -63,25 +65,6 @@ SDL_Texture* ShapeTexture(SDL_Renderer* renderer, int side, const std::vector<st
     SDL_UpdateTexture(texture, nullptr, rgba.data(), side * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
-}
-// Each byte of the row times its level (256 keeps it). The loops over whole pictures are kept plain
-// and in 16 bits (no product here passes 65280), so the compiler runs them many bytes at a time.
-void MultiplyRow(std::uint8_t* row, const std::uint16_t* levels, size_t bytes) {
-    for (size_t i = 0; i < bytes; ++i)
-        row[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(row[i] * levels[i]) >> 8);
-}
-
-// The same with the level mixed from two rows of levels, `lower` of 128 parts from the second.
-void MultiplyRowMixed(std::uint8_t* row, const std::uint16_t* upper, const std::uint16_t* below,
-                      std::uint16_t lower, size_t bytes) {
-    const std::uint16_t higher = static_cast<std::uint16_t>(128 - lower);
-    for (size_t i = 0; i < bytes; ++i) {
-        const std::uint16_t level = static_cast<std::uint16_t>(
-            static_cast<std::uint16_t>(static_cast<std::uint16_t>(upper[i] * higher) +
-                                       static_cast<std::uint16_t>(below[i] * lower)) >>
-            7);
-        row[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(row[i] * level) >> 8);
-    }
 }
 } // namespace
 
@@ -325,13 +308,6 @@ SDL_Texture* SdlDrawer::Disc() {
     return disc;
 }
 
-// The fall of a point light's glow at `d` (0 in the middle, 1 at the rim) with its full part
-// reaching `inner`: a smooth step down to nothing.
-static float GlowAt(float d, float inner) {
-    float t = std::clamp((1.0f - d) / std::max(1e-3f, 1.0f - inner), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-
 SDL_Texture* SdlDrawer::Glow(int innerStep) {
     innerStep = std::clamp(innerStep, 0, kGlowSteps - 1);
     auto it = glows.find(innerStep);
@@ -344,7 +320,7 @@ SDL_Texture* SdlDrawer::Glow(int innerStep) {
             const float dx = static_cast<float>(x) + 0.5f - radius,
                         dy = static_cast<float>(y) + 0.5f - radius;
             alpha[static_cast<size_t>(y) * kGlowSide + x] =
-                ToByte(GlowAt(std::sqrt(dx * dx + dy * dy) / radius, inner));
+                ToByte(PixelPasses::GlowAt(std::sqrt(dx * dx + dy * dy) / radius, inner));
         }
     SDL_Texture* glow = ShapeTexture(renderer, kGlowSide, alpha);
     if (glow) {
@@ -424,7 +400,7 @@ void SdlDrawer::Draw(const DrawList& list) {
         SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer, layer, nullptr, nullptr);
     }
-    if (frame % 60 == 0) Forget();
+    if (frame % 10 == 0) Forget();
 }
 
 void SdlDrawer::DrawQuad(const DrawList::Quad& quad) {
@@ -841,116 +817,9 @@ void SdlDrawer::DrawLights(const DrawList& list, const DrawList::LightPass& pass
     }
 
     // The software frame: the same light map, made and laid over the pixels here.
-    const float ambient[3] = {std::clamp(pass.ambient.r, 0.0f, 1.0f), std::clamp(pass.ambient.g, 0.0f, 1.0f),
-                              std::clamp(pass.ambient.b, 0.0f, 1.0f)};
     std::uint8_t* pixels = LockPixels();
-    const int pitch = surface->pitch;
-    const size_t rowBytes = static_cast<size_t>(outWidth) * 4;
-    // The ambient light as a row of levels (0..256 a channel, alpha's 256 keeps it).
-    flatRow.resize(rowBytes);
-    for (size_t i = 0; i < rowBytes; i += 4) {
-        flatRow[i] = static_cast<std::uint16_t>(ambient[0] * 256.0f + 0.5f);
-        flatRow[i + 1] = static_cast<std::uint16_t>(ambient[1] * 256.0f + 0.5f);
-        flatRow[i + 2] = static_cast<std::uint16_t>(ambient[2] * 256.0f + 0.5f);
-        flatRow[i + 3] = 256;
-    }
-    // Rows of the light map a point light reaches; elsewhere the ambient alone lights the pixels.
-    touched.assign(static_cast<size_t>(h), 0);
-    lightPixels.assign(static_cast<size_t>(w) * h * 3, 0.0f);
-    for (size_t i = 0; i < lightPixels.size(); i += 3) {
-        lightPixels[i] = ambient[0];
-        lightPixels[i + 1] = ambient[1];
-        lightPixels[i + 2] = ambient[2];
-    }
-    for (std::uint32_t i = 0; i < pass.count; ++i) {
-        const DrawList::Light& light = list.Lights()[pass.first + i];
-        if (!(light.outer > 0.0f)) continue;
-        const float inner = std::clamp(light.inner / light.outer, 0.0f, 1.0f);
-        const int x0 = std::max(0, static_cast<int>(std::floor((light.centre.x - light.outer) * scaleX)));
-        const int x1 = std::min(w, static_cast<int>(std::ceil((light.centre.x + light.outer) * scaleX)));
-        const int y0 = std::max(0, static_cast<int>(std::floor((light.centre.y - light.outer) * scaleY)));
-        const int y1 = std::min(h, static_cast<int>(std::ceil((light.centre.y + light.outer) * scaleY)));
-        for (int y = y0; y < y1; ++y) {
-            touched[static_cast<size_t>(y)] = 1;
-            for (int x = x0; x < x1; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / scaleX - light.centre.x;
-                const float dy = (static_cast<float>(y) + 0.5f) / scaleY - light.centre.y;
-                const float d2 = dx * dx + dy * dy;
-                if (d2 >= light.outer * light.outer) continue;
-                const float f = GlowAt(std::sqrt(d2) / light.outer, inner);
-                float* cell = &lightPixels[(static_cast<size_t>(y) * w + x) * 3];
-                cell[0] += light.color.r * f;
-                cell[1] += light.color.g * f;
-                cell[2] += light.color.b * f;
-            }
-        }
-    }
-    // Each reached row spread over the screen's width once, four levels a pixel.
-    spread.resize(static_cast<size_t>(h) * rowBytes);
-    columns.resize(static_cast<size_t>(outWidth) * 2);
-    for (int x = 0; x < outWidth; ++x) {
-        const float at = (static_cast<float>(x) + 0.5f) * scaleX - 0.5f;
-        const int l = std::clamp(static_cast<int>(std::floor(at)), 0, w - 1);
-        columns[static_cast<size_t>(x) * 2] = l * 3;
-        columns[static_cast<size_t>(x) * 2 + 1] =
-            l + 1 < w ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 256.0f + 0.5f), 0, 256)
-                      : 0;
-    }
-    const bool quarter = outWidth == w * kLightMapDivisor;
-    levels.resize(static_cast<size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-        std::uint16_t* out = &spread[static_cast<size_t>(y) * rowBytes];
-        if (!touched[static_cast<size_t>(y)]) {
-            std::copy(flatRow.begin(), flatRow.end(), out);
-            continue;
-        }
-        const float* cells = &lightPixels[static_cast<size_t>(y) * w * 3];
-        for (size_t i = 0; i < levels.size(); ++i)
-            levels[i] = static_cast<std::uint16_t>(std::clamp(cells[i], 0.0f, 1.0f) * 256.0f + 0.5f);
-        const std::uint16_t* row = levels.data();
-        if (quarter) {
-            // Four pixels a cell: each takes fixed shares of its cell and the nearer neighbour.
-            static constexpr int kShares[4][2] = {{96, 160}, {32, 224}, {224, 32}, {160, 96}};
-            for (int l = 0; l < w; ++l) {
-                const std::uint16_t* here = row + l * 3;
-                const std::uint16_t* before = l > 0 ? here - 3 : here;
-                const std::uint16_t* after = l + 1 < w ? here + 3 : here;
-                std::uint16_t* o = out + static_cast<size_t>(l) * 16;
-                for (int j = 0; j < 4; ++j) {
-                    const std::uint16_t* other = j < 2 ? before : after;
-                    const int share = kShares[j][0], own = kShares[j][1];
-                    for (int c = 0; c < 3; ++c)
-                        o[j * 4 + c] = static_cast<std::uint16_t>((other[c] * share + here[c] * own) >> 8);
-                    o[j * 4 + 3] = 256;
-                }
-            }
-            continue;
-        }
-        for (int x = 0; x < outWidth; ++x, out += 4) {
-            const int l = columns[static_cast<size_t>(x) * 2], k = columns[static_cast<size_t>(x) * 2 + 1];
-            const std::uint16_t* left = row + l;
-            const std::uint16_t* right = k > 0 ? left + 3 : left;
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<std::uint16_t>((left[c] * (256 - k) + right[c] * k) >> 8);
-            out[3] = 256;
-        }
-    }
-    for (int y = 0; y < outHeight; ++y) {
-        const float at = (static_cast<float>(y) + 0.5f) * scaleY - 0.5f;
-        const int l = std::clamp(static_cast<int>(std::floor(at)), 0, h - 1);
-        const int next = std::min(l + 1, h - 1);
-        std::uint8_t* row = pixels + static_cast<size_t>(y) * pitch;
-        if (!touched[static_cast<size_t>(l)] && !touched[static_cast<size_t>(next)]) {
-            MultiplyRow(row, flatRow.data(), rowBytes);
-            continue;
-        }
-        const int k = l + 1 < h
-                          ? std::clamp(static_cast<int>((at - static_cast<float>(l)) * 128.0f + 0.5f), 0, 128)
-                          : 0;
-        MultiplyRowMixed(row, &spread[static_cast<size_t>(l) * rowBytes],
-                         &spread[static_cast<size_t>(next) * rowBytes], static_cast<std::uint16_t>(k),
-                         rowBytes);
-    }
+    passes.Light(pixels, surface->pitch, outWidth, outHeight, pass.ambient, list.Lights().data() + pass.first,
+                 pass.count);
     UnlockPixels();
 }
 
@@ -962,25 +831,7 @@ void SdlDrawer::DrawTint(Color color) {
         SDL_RenderFillRect(renderer, nullptr);
         return;
     }
-    std::uint8_t* pixels = LockPixels();
-    const int a = c.a + (c.a >> 7); // 0..256
-    const size_t rowBytes = static_cast<size_t>(outWidth) * 4;
-    spread.resize(rowBytes * 2);
-    std::uint16_t* keep = spread.data();
-    std::uint16_t* add = spread.data() + rowBytes;
-    for (size_t i = 0; i < rowBytes; i += 4) {
-        keep[i] = keep[i + 1] = keep[i + 2] = static_cast<std::uint16_t>(256 - a);
-        keep[i + 3] = 256;
-        add[i] = static_cast<std::uint16_t>(c.r * a + 128);
-        add[i + 1] = static_cast<std::uint16_t>(c.g * a + 128);
-        add[i + 2] = static_cast<std::uint16_t>(c.b * a + 128);
-        add[i + 3] = 0;
-    }
-    for (int y = 0; y < outHeight; ++y) {
-        std::uint8_t* p = pixels + static_cast<size_t>(y) * surface->pitch;
-        for (size_t i = 0; i < rowBytes; ++i)
-            p[i] = static_cast<std::uint8_t>((p[i] * keep[i] + add[i]) >> 8);
-    }
+    passes.Tint(LockPixels(), surface->pitch, outWidth, outHeight, color);
     UnlockPixels();
 }
 
@@ -989,20 +840,7 @@ void SdlDrawer::DrawWobble(const DrawList::WobbleStep& wobble) {
     effects.wobble = wobble.wobble;
     const int w = outWidth, h = outHeight;
     if (surface) {
-        std::uint8_t* pixels = LockPixels();
-        rowCopy.resize(static_cast<size_t>(w) * 4);
-        for (int y = 0; y < h; ++y) {
-            // Rows from the bottom, as the screen counts them.
-            const int shift = std::clamp(effects.RowShift(h - 1 - y, w, wobble.seconds), -w, w);
-            if (shift == 0) continue;
-            std::uint8_t* row = pixels + static_cast<size_t>(y) * surface->pitch;
-            std::memcpy(rowCopy.data(), row, rowCopy.size());
-            for (int x = 0; x < w; ++x) {
-                const int from = std::clamp(x - shift, 0, w - 1); // the edge pixel fills the gap
-                std::memcpy(row + static_cast<size_t>(x) * 4, rowCopy.data() + static_cast<size_t>(from) * 4,
-                            4);
-            }
-        }
+        passes.Wobble(LockPixels(), surface->pitch, w, h, wobble.wobble, wobble.seconds);
         UnlockPixels();
         return;
     }
@@ -1055,9 +893,11 @@ void SdlDrawer::Forget() {
         }
     }
     // Sized copies go sooner: a fading or growing picture makes a new one every frame.
+    // A large one (a turning or fading picture the size of the screen) only as long as it is drawn.
     auto forgetCopies = [&](auto& copies) {
         for (auto it = copies.begin(); it != copies.end();) {
-            if (frame - it->second.used > kKeepBakedFrames) {
+            const long long keep = it->second.pixels >= kLargeCopyPixels ? 2 : kKeepBakedFrames;
+            if (frame - it->second.used > keep) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 bakedPixels -= it->second.pixels;
                 it = copies.erase(it);

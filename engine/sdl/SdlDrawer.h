@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/PixelPasses.h"
 #include <SDL.h>
 #include <array>
 #include <cstdint>
@@ -146,13 +147,7 @@ private:
     size_t bakedPixels = 0;
     std::vector<std::uint8_t> staging;
     std::vector<std::uint8_t> discPixels;
-    std::vector<float> lightPixels; // the software light map, three floats a pixel
-    std::vector<std::uint16_t> levels;
-    std::vector<std::uint16_t> spread;
-    std::vector<std::uint16_t> flatRow;
-    std::vector<std::uint8_t> touched;
-    std::vector<int> columns;
-    std::vector<std::uint8_t> rowCopy;
+    PixelPasses passes;
 
     SDL_Texture* disc = nullptr;
     std::map<int, SDL_Texture*> glows;
