@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -32,8 +33,16 @@ void DrawList::Reset(int w, int h) {
 }
 
 void DrawList::Mix(const void* bytes, size_t size) {
+    // Eight bytes a step: a frame mixes some hundred bytes for each of thousands of steps.
     const auto* p = static_cast<const unsigned char*>(bytes);
-    for (size_t i = 0; i < size; ++i) {
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        hash = (hash ^ word) * kFnvPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) {
         hash ^= p[i];
         hash *= kFnvPrime;
     }
