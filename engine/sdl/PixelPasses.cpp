@@ -69,8 +69,9 @@ void PixelPasses::Light(std::uint8_t* pixels, int pitch, int outWidth, int outHe
     }
     for (size_t i = 0; i < count; ++i) {
         const DrawList::Light& light = lights[i];
-        if (!(light.outer > 0.0f) || !std::isfinite(light.outer + light.inner + light.centre.x + light.centre.y +
-                                                    light.color.r + light.color.g + light.color.b))
+        if (!(light.outer > 0.0f) ||
+            !std::isfinite(light.outer + light.inner + light.centre.x + light.centre.y + light.color.r +
+                           light.color.g + light.color.b))
             continue;
         const float inner = std::clamp(light.inner / light.outer, 0.0f, 1.0f);
         const int x0 = std::max(0, static_cast<int>(std::floor((light.centre.x - light.outer) * scaleX)));
