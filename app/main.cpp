@@ -7,6 +7,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/FramePainter.h"
@@ -16,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -117,13 +118,14 @@ int main(int argc, char** argv) {
     }
     const bool windowed = window != nullptr;
     const bool painting = windowed || !options.screenshot.empty();
-    std::optional<engine::sdl::FrameImage> frame;
+    const int width = windowed ? kWindowWidth : kHeadlessWidth;
+    const int height = windowed ? kWindowHeight : kHeadlessHeight;
     std::unique_ptr<engine::sdl::FramePainter> painter;
+    engine::sdl::DrawList frameList;
     if (painting) {
-        frame.emplace(windowed ? kWindowWidth : kHeadlessWidth, windowed ? kWindowHeight : kHeadlessHeight);
         painter = std::make_unique<engine::sdl::FramePainter>(runtime);
         // Before the first scene, so layouts and pointer points agree with the frame from the start.
-        painter->MatchScreen(frame->Width(), frame->Height());
+        painter->MatchScreen(width, height);
     }
     std::unique_ptr<engine::sdl::SdlEventTranslator> events;
     std::unique_ptr<engine::sdl::SdlAudio> audio;
@@ -140,25 +142,35 @@ int main(int argc, char** argv) {
         runtime.GetSystem<engine::InputSystem>().PlayScript(engine::InputScript::Load(options.script));
 
     engine::sdl::FramePacer pacer;
+    engine::sdl::FrameClock clock;
     while (!runtime.QuitRequested()) {
         if (options.seconds >= 0.0 && runtime.GetTime().unscaledTime >= options.seconds - 1e-9) break;
         if (events) events->PumpAll();
         if (runtime.QuitRequested()) break;
-        // A steady step of the target rate: the game moves the same with or without a window.
-        runtime.Step(options.headless ? 1.0f / 60.0f
-                                      : static_cast<float>(engine::sdl::FramePacer::Interval()));
+        // Headless runs take a steady step, so a script plays the same on every machine; in real
+        // time the game moves by the time the last frame really took.
+        runtime.Step(options.headless ? 1.0f / 60.0f : clock.Tick(engine::sdl::FramePacer::Interval()));
+        bool presented = false;
         if (windowed) {
-            painter->Paint(*frame);
-            window->Present(*frame);
+            painter->Describe(frameList, width, height);
+            presented = window->Show(frameList);
             audio->Update();
         }
-        if (!options.headless) pacer.Wait();
+        // A frame shown with vsync already waited for the display; a still one did not.
+        if (!options.headless && !(presented && window->Vsync())) pacer.Wait();
     }
 
     int status = 0;
     if (!options.screenshot.empty()) {
-        painter->Paint(*frame);
-        if (frame->WritePng(options.screenshot))
+        engine::sdl::FrameImage frame(width, height);
+        bool taken = true;
+        if (windowed) {
+            painter->Describe(frameList, width, height);
+            taken = window->Capture(frameList, frame);
+        } else {
+            painter->Paint(frame);
+        }
+        if (taken && frame.WritePng(options.screenshot))
             engine::Log::Info("Screenshot written to " + options.screenshot);
         else
             status = 1;

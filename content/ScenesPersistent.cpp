@@ -22,6 +22,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -112,6 +113,8 @@ void AddVideoLayer(engine::Object& hubObject, engine::Object& canvas, GameContro
     engine::Object& video = AddFullScreenPanel(canvas, "RawImageVideo");
     engine::ui::RawImage& image = video.AddComponent<engine::ui::RawImage>();
     image.raycastTarget = false;
+    // The picture the video is drawn into: dark until a clip gives it frames, never a white screen.
+    image.texture = std::make_shared<engine::RenderTexture>(64, 36);
     video.SetActive(false);
     hub.rawImageVideo = engine::Ref<engine::Object>(&video);
     hub.rawImageVideoPlayer = engine::Ref<engine::ui::RawImage>(&image);

@@ -127,7 +127,8 @@ void BuildTitleScene(engine::Scene& scene) {
     title.backgroundNigth =
         engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundNight", NightSky));
 
-    engine::Object& intro = AddScreenCanvas(scene, "IntroCanvas", 5);
+    // Above the hub's canvas (50), which holds the video: the cards fade in over the video.
+    engine::Object& intro = AddScreenCanvas(scene, "IntroCanvas", 60);
     title.canvasQuillmossPresents = engine::Ref<engine::ui::CanvasGroup>(
         &AddCard(intro, "QuillmossPresents", "Quillmoss presents", 1.0f));
     title.canvasProducer1 =

@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleMark.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/render/TilemapRenderer.h"
 #include <algorithm>
 #include <cmath>
 
@@ -81,18 +84,28 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (ref) endCameraRendering.Invoke(camera);
 }
 
-std::vector<SpriteRenderer*> RenderSystem::DrawOrder(const Camera& camera) {
+std::vector<Renderer*> RenderSystem::WorldDrawOrder(const Camera& camera) {
     struct Item {
-        SpriteRenderer* renderer;
+        Renderer* renderer;
         int layer, order;
         float z;
         size_t index;
     };
     std::vector<Item> items;
-    std::vector<SpriteRenderer*> all = runtime.FindObjectsOfType<SpriteRenderer>();
+    std::vector<Renderer*> all = runtime.FindObjectsOfType<Renderer>();
     for (size_t i = 0; i < all.size(); ++i) {
-        SpriteRenderer* r = all[i];
-        if (!r->IsVisible() || !r->sprite) continue;
+        Renderer* r = all[i];
+        if (!r->IsVisible()) continue;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
+            if (!sprite->sprite) continue;
+        } else if (dynamic_cast<TilemapRenderer*>(r)) {
+            const Tilemap* map = r->GetComponent<Tilemap>();
+            if (!map || map->TileCount() == 0) continue;
+        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+            if (line->PositionCount() < 2) continue;
+        } else {
+            continue;
+        }
         if (!(camera.cullingMask & (1u << (static_cast<unsigned>(r->GetObject().layer) & 31u)))) continue;
         const SortingGroup* group = r->ActiveSortingGroup();
         int layer = SortingLayerValue(group ? group->sortingLayerName : r->sortingLayerName);
@@ -106,10 +119,17 @@ std::vector<SpriteRenderer*> RenderSystem::DrawOrder(const Camera& camera) {
         if (x.z != y.z) return x.z > y.z;
         return x.index < y.index;
     });
-    std::vector<SpriteRenderer*> out;
+    std::vector<Renderer*> out;
     out.reserve(items.size());
     for (const Item& item : items)
         out.push_back(item.renderer);
+    return out;
+}
+
+std::vector<SpriteRenderer*> RenderSystem::DrawOrder(const Camera& camera) {
+    std::vector<SpriteRenderer*> out;
+    for (Renderer* r : WorldDrawOrder(camera))
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) out.push_back(sprite);
     return out;
 }
 

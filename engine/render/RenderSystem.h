@@ -12,6 +12,7 @@ namespace engine {
 class Camera;
 class ParticleSystem;
 class RenderTexture;
+class Renderer;
 class SpriteRenderer;
 class Texture;
 
@@ -36,6 +37,9 @@ public:
 
     // Visible sprite renderers the camera sees, back to front.
     std::vector<SpriteRenderer*> DrawOrder(const Camera& camera);
+    // Everything of the world the camera sees, back to front in one order: sprite renderers with a
+    // sprite, tile map renderers with a tile map of their own, line renderers with two points or more.
+    std::vector<Renderer*> WorldDrawOrder(const Camera& camera);
     // Live particle systems the camera may see, in the order they came.
     std::vector<ParticleSystem*> DrawnParticles() const;
     // Clears the texture to the camera's background, fills each visible sprite's place (turned,

@@ -22,6 +22,7 @@ void RenderTexture::Release() {
     pixels.clear();
     pixels.shrink_to_fit();
     created = false;
+    MarkChanged();
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int w, int h, int depthBits) {

@@ -1,12 +1,24 @@
 #include "engine/render/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
+#include <string>
 
 namespace engine {
 
 Texture2D::Texture2D(int w, int h, TextureFormat f, bool /*mipChain*/) : format(f) {
     if (w <= 0 || h <= 0) Log::Warning("Texture2D needs a positive size; it is empty.");
     Allocate(w, h);
+}
+
+bool Texture2D::LoadRawTextureData(const std::vector<std::uint8_t>& rgba) {
+    if (rgba.size() != pixels.size()) {
+        Log::Warning("Texture2D.LoadRawTextureData got " + std::to_string(rgba.size()) + " bytes for a " +
+                     std::to_string(width) + " x " + std::to_string(height) + " texture; nothing loaded.");
+        return false;
+    }
+    pixels = rgba;
+    MarkChanged();
+    return true;
 }
 
 void Texture2D::ReadPixels(const RenderTexture& source, Rect rect, int destX, int destY) {

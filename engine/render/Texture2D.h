@@ -17,7 +17,11 @@ public:
     // Copies a rect of the source (bottom-left origin) to (destX, destY); parts outside either are
     // skipped. An RGB24 texture reads alpha as 1.
     void ReadPixels(const RenderTexture& source, Rect rect, int destX, int destY);
-    void Apply() {}
+    // Takes every pixel at once: RGBA8, rows from the bottom up, width x height x 4 bytes. Data of
+    // another size is refused with a warning and the pixels stay as they were.
+    bool LoadRawTextureData(const std::vector<std::uint8_t>& rgba);
+    // Pixels are drawn as they are at the next frame; this only marks them changed.
+    void Apply() { MarkChanged(); }
 
 private:
     TextureFormat format;

@@ -28,6 +28,8 @@ public:
     bool HasTile(Vector3Int cell) const { return tiles.count(cell) != 0; }
     int TileCount() const { return static_cast<int>(tiles.size()); }
     void ClearAllTiles() { tiles.clear(); }
+    // Every set cell with its sprite, in cell order.
+    const std::map<Vector3Int, std::shared_ptr<Sprite>>& Tiles() const { return tiles; }
 
     Vector3 GetCellCenterWorld(Vector3Int cell) const;
     Vector3Int WorldToCell(Vector3 world) const;

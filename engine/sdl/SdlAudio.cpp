@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 #include <string>
 
 namespace engine::sdl {
@@ -15,6 +16,12 @@ namespace engine::sdl {
 namespace {
 constexpr float kMaxSeconds = 600.0f;
 constexpr int kChannelCount = 64;
+
+// The shape of ALSA's error handler, declared here so no ALSA header is needed.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
 SdlAudio::SdlAudio(Runtime& runtime) : runtime(runtime) {}
@@ -29,7 +36,21 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudio::QuietSystemAudioLog() {
+    // SDL opens ALSA itself when audio starts; opened first here, it is the same library, which
+    // stays loaded for the run with the handler set.
+    static const bool quiet = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        using SetHandler = int (*)(AlsaErrorHandler);
+        auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set && set(&IgnoreAlsaError) == 0;
+    }();
+    return quiet;
+}
+
 bool SdlAudio::Open() {
+    QuietSystemAudioLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() + ")");
         return false;

@@ -28,6 +28,9 @@ public:
 
     // False, with a warning, when there is no audio device; the game then plays silent.
     bool Open();
+    // Stops the system's sound library (ALSA) from printing its own errors, so a machine without a
+    // sound card shows our one warning instead of a page of them. True when the library is there.
+    static bool QuietSystemAudioLog();
     bool IsOpen() const { return open; }
     // Call once per frame after the runtime's step.
     void Update();

@@ -1,12 +1,9 @@
 #pragma once
 #include "engine/core/Color.h"
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
-
-struct _TTF_Font;
 
 namespace engine::ui {
 class Text;
@@ -14,44 +11,47 @@ class Text;
 
 namespace engine::sdl {
 
-class FrameImage;
+class DrawList;
+class FontLibrary;
 
-// Lays out and draws user-interface texts with one placeholder font for every font role, honouring
-// the rich-text colour, size and style of each character. Without a font it draws nothing (and says
-// so once).
+// Lays out user-interface texts in the font library's one font for every font role, honouring the
+// rich-text colour, size and style of each character, and adds them to a frame as runs of glyphs.
+// A text whose content, box and scale stay the same is laid out once: a still menu costs a few
+// look-ups a frame.
 class TextPainter {
 public:
-    TextPainter();
-    ~TextPainter();
-    TextPainter(const TextPainter&) = delete;
-    TextPainter& operator=(const TextPainter&) = delete;
+    explicit TextPainter(FontLibrary& fonts);
 
-    bool Ready() const { return fontPath.size() > 0; }
-    // Draws the visible characters wrapped inside the box (frame pixels, top-down), each character's
-    // size times `scale` pixels high, faded by `alpha`.
-    void Draw(FrameImage& frame, const ui::Text& text, int x0, int y0, int x1, int y1, float scale,
-              float alpha);
-
-    // The first of the usual DejaVu locations that exists; empty when none does.
-    static std::string FindFontPath();
+    bool Ready() const;
+    // Adds the visible characters wrapped inside the box (screen pixels, top-down), each
+    // character's size times `scale` pixels high, faded by `alpha`.
+    void Draw(DrawList& list, const ui::Text& text, int x0, int y0, int x1, int y1, float scale, float alpha);
+    // Forgets layouts no text asked for in a while; call once a frame.
+    void NextFrame();
+    int CachedLayouts() const { return static_cast<int>(layouts.size()); }
 
 private:
-    struct Mask {
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> coverage;
+    // A run of one font and colour, or a box (an inline sprite, an underline), placed from the
+    // box's top-left corner.
+    struct Piece {
+        bool box = false;
+        int pixelSize = 0;
+        int style = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        Color color;
+        std::string utf8;
     };
-    using FontKey = std::tuple<int, int>; // pixel size, TTF style bits
+    struct Layout {
+        std::uint64_t signature = 0;
+        long long usedFrame = 0;
+        std::vector<Piece> pieces;
+    };
 
-    _TTF_Font* Font(int pixelSize, int style);
-    int Advance(_TTF_Font* font, const FontKey& key, const std::string& utf8);
-    const Mask& Render(_TTF_Font* font, const FontKey& key, const std::string& utf8);
+    void Lay(const ui::Text& text, int boxWidth, int boxHeight, float scale, std::vector<Piece>& out);
 
-    std::string fontPath;
-    bool ttfStarted = false;
-    std::map<FontKey, _TTF_Font*> fonts;
-    std::map<std::tuple<int, int, std::string>, int> advances;
-    std::map<std::tuple<int, int, std::string>, Mask> masks;
+    FontLibrary& fonts;
+    std::unordered_map<const ui::Text*, Layout> layouts;
+    long long frame = 0;
 };
 
 } // namespace engine::sdl

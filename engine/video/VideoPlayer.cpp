@@ -66,6 +66,11 @@ void VideoPlayer::Play() {
     if (time >= Length()) time = 0.0; // a finished clip plays again from the start
     playing = true;
     paused = false;
+    // Clips carry no pictures: what the video is drawn into shows a dark frame while it plays.
+    if (renderMode == VideoRenderMode::RenderTexture && targetTexture) {
+        targetTexture->Create();
+        targetTexture->Fill(Color::Black());
+    }
     started.Invoke(*this);
 }
 

@@ -52,7 +52,10 @@ endforeach()
 
 # A picture of the reset scene (one flat colour) sizes what a blank frame compresses to.
 run_zad(0.5 "${WORK}/blank.log" "${WORK}/blank.png")
-foreach(picture title blank)
+# Two seconds into the intro video the studio card fades out over the video's dark frame; a blank
+# screen (the video's image drawn over the card) compresses to next to nothing.
+run_zad(5 "${WORK}/intro.log" "${WORK}/intro.png")
+foreach(picture title blank intro)
   if(NOT EXISTS "${WORK}/${picture}.png")
     message(FATAL_ERROR "zad wrote no ${picture}.png")
   endif()
@@ -61,4 +64,7 @@ endforeach()
 math(EXPR needed "${blank_size} * 3 / 2")
 if(title_size LESS needed)
   message(FATAL_ERROR "The title's picture (${title_size} bytes) looks blank next to a flat frame (${blank_size} bytes)")
+endif()
+if(intro_size LESS needed)
+  message(FATAL_ERROR "The intro's picture (${intro_size} bytes) looks blank next to a flat frame (${blank_size} bytes): the studio card does not show")
 endif()

@@ -9,9 +9,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/TextPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -168,7 +169,8 @@ TEST_F(FramePainterTest, SpritesTurnMirrorAndScaleWithTheirPlace) {
             if (want == none)
                 EXPECT_TRUE(Near(got, Color::Black())) << c.name << ": " << where << " shows the background";
             else
-                EXPECT_TRUE(Near(got, want)) << c.name << ": " << where;
+                EXPECT_TRUE(Near(got, want))
+                    << c.name << ": " << where << " " << got.r << "," << got.g << "," << got.b;
         };
         expect(85, 100, c.left, "left");
         expect(115, 100, c.right, "right");
@@ -296,7 +298,7 @@ TEST_F(FramePainterTest, AnEmptyRenderTextureReadsBlackAndNoTextureShowsTheColou
 }
 
 TEST_F(FramePainterTest, RichTextColourShows) {
-    if (!engine::sdl::TextPainter().Ready()) GTEST_SKIP() << "no DejaVu font on this machine";
+    if (!engine::sdl::FontLibrary().Ready()) GTEST_SKIP() << "no DejaVu font on this machine";
     engine::Object& canvas = AddCanvas();
     engine::Object& label = AddPanel(canvas, "Label", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::ui::Text& text = label.AddComponent<engine::ui::Text>();
@@ -369,10 +371,16 @@ TEST_F(FramePainterTest, AWindowShowsTheFrame) {
     engine::sdl::SdlWindow window;
     if (!window.Open("Zad test", 200, 200)) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     AddSprite("Red", {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
-    FrameImage frame(200, 200);
-    painter.Paint(frame);
-    window.Present(frame);
-    window.Present(frame); // the texture is made once and reused
-    EXPECT_TRUE(window.IsOpen());
+    engine::sdl::DrawList list;
+    painter.Describe(list, 200, 200);
+    EXPECT_TRUE(window.Show(list));
+    painter.Describe(list, 200, 200);
+    EXPECT_FALSE(window.Show(list)) << "a still frame is not drawn again";
+    FrameImage shot(1, 1);
+    ASSERT_TRUE(window.Capture(list, shot));
+    EXPECT_EQ(shot.Width(), 200);
+    EXPECT_TRUE(Near(shot.GetPixel(100, 100), FramePainter::PlaceholderColor("Red") * Color(1, 0, 0, 1)))
+        << "the window shows what a headless frame shows";
+    EXPECT_TRUE(Near(shot.GetPixel(5, 5), {0, 0, 0, 1}));
     if (!driver) unsetenv("SDL_VIDEODRIVER");
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using engine::AudioClip;
@@ -180,4 +181,22 @@ TEST_F(SdlAudioTest, APlaceholderSoundsUntilItsLengthIsPlayed) {
     world.StepSeconds(0.3f);
     audio.Update();
     EXPECT_EQ(audio.PlayingChannels(), 0) << "and ends with it";
+}
+
+// Without a sound card ALSA prints a page of its own errors before our one warning.
+TEST(SdlAudioQuiet, TheSystemSoundLibraryPrintsNothing) {
+    if (!SdlAudio::QuietSystemAudioLog()) GTEST_SKIP() << "no ALSA library on this machine";
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(alsa, nullptr);
+    using Open = int (*)(void** pcm, const char* name, int stream, int mode);
+    auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(open, nullptr);
+    testing::internal::CaptureStderr();
+    void* pcm = nullptr;
+    // A device no configuration names: ALSA reports it through its error handler.
+    const int result = open(&pcm, "zad_no_such_device", 0, 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_LT(result, 0);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    dlclose(alsa);
 }

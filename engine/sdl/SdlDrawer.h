@@ -1,0 +1,169 @@
+#pragma once
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/PixelPasses.h"
+#include <SDL.h>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::sdl {
+
+// Draws frame lists through one SDL renderer, keeping an SDL texture per game texture, per text run
+// and for its own shapes; a texture is sent again only when its pixels changed, and what no frame
+// used for a while is let go.
+//
+// Over a graphics card every step is one renderer call. Over SDL's software renderer on a frame's
+// surface, pictures are handed to the renderer at the size and tint they are drawn with (made once
+// and kept while they stay so), since only its plain copies are quick; the passes over the whole
+// picture (the light map, the tint, the wobble) then work on the surface's pixels directly.
+class SdlDrawer {
+public:
+    // `pixels`: the software renderer's surface, or null over a graphics card.
+    explicit SdlDrawer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Draws the list over the renderer's whole output (its logical size in a window).
+    void Draw(const DrawList& list);
+
+    // How often game texture pixels were sent to the renderer so far, and how many copies are kept.
+    long long Uploads() const { return uploads; }
+    int CachedTextures() const { return static_cast<int>(textures.size() + baked.size() + shapes.size()); }
+    int CachedRuns() const { return static_cast<int>(runs.size()); }
+
+    // The pixel format of every texture the drawer makes and of the frame surfaces, so copies
+    // between them take SDL's straight paths.
+    static constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+
+private:
+    // A picture in memory to make sized copies from: RGBA8, rows top-down or bottom-up.
+    struct Picture {
+        const std::uint8_t* rgba = nullptr;
+        int width = 0;
+        int height = 0;
+        bool bottomUp = false;
+    };
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        long long used = 0;
+    };
+    struct Run {
+        std::uint64_t serial = 0;
+        SDL_Texture* texture = nullptr; // white, over a graphics card
+        std::vector<std::uint8_t> rgba; // white, for sized copies
+        int width = 0;
+        int height = 0;
+        long long used = 0;
+    };
+    // A texture as drawn, mirrored in advance: SDL's software renderer mirrors a copy per call.
+    struct Key {
+        std::uint64_t serial;
+        bool mirrorX;
+        bool mirrorY;
+        auto operator<=>(const Key&) const = default;
+    };
+    // A picture at the size, tint and mirroring it is drawn with.
+    struct BakeKey {
+        std::uint64_t serial = 0; // 0: a flat colour
+        std::uint64_t version = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0; // the region read (top-down)
+        int dw = 0, dh = 0;
+        std::uint32_t tint = 0;
+        std::uint8_t mirror = 0;
+        bool operator==(const BakeKey&) const = default;
+    };
+    struct BakeHash {
+        size_t operator()(const BakeKey& key) const;
+    };
+    struct Baked {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        long long used = 0;
+        size_t pixels = 0;
+    };
+    // A turned picture drawn into the box around it: the box's size, the picture's corners in it
+    // and in the texture, and the tint.
+    struct ShapeKey {
+        std::uint64_t serial = 0; // 0: a flat colour
+        std::uint64_t version = 0;
+        std::uint32_t tint = 0;
+        int w = 0, h = 0;
+        std::array<float, 8> corners{};
+        std::array<float, 8> uvs{};
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeHash {
+        size_t operator()(const ShapeKey& key) const;
+    };
+
+    const Cached* TextureOf(const Texture& texture, bool mirrorX, bool mirrorY);
+    Run* RunOf(FontLibrary& fonts, const DrawList::Glyphs& glyphs);
+    const Baked* Bake(const BakeKey& key, const Picture* picture);
+    SDL_Texture* Disc();
+    SDL_Texture* Glow(int innerStep);
+    SDL_Texture* Target(SDL_Texture*& texture, int& width, int& height, int wantWidth, int wantHeight);
+
+    void DrawQuad(const DrawList::Quad& quad);
+    bool DrawAlignedQuad(const DrawList::Quad& quad);
+    bool DrawSizedQuad(const DrawList::Quad& quad);
+    bool DrawShapedQuad(const DrawList::Quad& quad);
+    // Makes room for `count` more pixels of kept copies: past the cap only this frame's stay.
+    void MakeRoom(size_t count);
+    void DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs);
+    void QueueGeometry(const DrawList::Quad& quad, SDL_Texture* texture);
+    void FlushGeometry();
+    void DrawLights(const DrawList& list, const DrawList::LightPass& pass);
+    void DrawWobble(const DrawList::WobbleStep& wobble);
+    void DrawTint(Color color);
+    // The software surface's pixels, once what SDL queued has run.
+    std::uint8_t* LockPixels();
+    void UnlockPixels();
+    void Forget();
+
+    SDL_Renderer* renderer;
+    SDL_Surface* surface;
+    bool software = false;
+    int outWidth = 0;
+    int outHeight = 0;
+    long long frame = 0;
+    long long uploads = 0;
+    std::uint64_t nextRunSerial = 1;
+    std::map<Key, Cached> textures;
+    std::unordered_map<std::string, Run> runs;
+    std::unordered_map<BakeKey, Baked, BakeHash> baked;
+    std::unordered_map<ShapeKey, Baked, ShapeHash> shapes;
+    size_t bakedPixels = 0;
+    std::vector<std::uint8_t> staging;
+    std::vector<std::uint8_t> discPixels;
+    PixelPasses passes;
+
+    SDL_Texture* disc = nullptr;
+    std::map<int, SDL_Texture*> glows;
+    SDL_Texture* lightMap = nullptr;
+    int lightMapWidth = 0;
+    int lightMapHeight = 0;
+    SDL_Texture* layer = nullptr; // the world drawn first when the screen wobbles
+    int layerWidth = 0;
+    int layerHeight = 0;
+    SDL_Texture* target = nullptr; // where steps land now: null is the renderer's output
+
+    // Geometry gathered for one call: quads in a row with the same image and blend.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    DrawBlend batchBlend = DrawBlend::Blend;
+};
+
+} // namespace engine::sdl
