@@ -100,12 +100,14 @@ private:
                     style.bass);
             break;
         case BassLine::Walking: {
-            const int next = Note(Degree(bar + 1)) - 24 + (low - (Note(chord) - 24));
+            // A step of the scale below the next bar's root leads into it.
+            const int shift = low - (Note(chord) - 24);
+            const int approach = Note(Degree(bar + 1) - 1) - 24 + shift;
             const float third = static_cast<float>(Note(chord + 2) - 24 + (low - (Note(chord) - 24)));
             Add(at, 1.0f, static_cast<float>(low), 0.8f, style.bass);
             Add(at + 1.0f, 1.0f, third, 0.6f, style.bass);
             Add(at + 2.0f, 1.0f, fifth, 0.65f, style.bass);
-            Add(at + 3.0f, 1.0f, static_cast<float>(next + (next > low ? -1 : 1)), 0.55f, style.bass);
+            Add(at + 3.0f, 1.0f, static_cast<float>(approach), 0.55f, style.bass);
             break;
         }
         }
@@ -233,9 +235,12 @@ private:
             for (int i = 0; i < count; ++i) {
                 const int slot = random.Int(0, 4) * 2;
                 const int degree = chord + 2 * random.Int(0, 3) + (random.Chance(0.4f) ? 7 : 0);
+                int midi = Note(degree) + 12;
+                // Bells ring out in the two octaves above the tonic, not up where they only tinkle.
+                while (midi > style.root + 24)
+                    midi -= 12;
                 Add(static_cast<float>(bar * 4) + 0.5f * static_cast<float>(slot), 2.0f,
-                    static_cast<float>(Note(degree) + 12), style.leadVelocity * random.Range(0.6f, 0.9f),
-                    style.lead);
+                    static_cast<float>(midi), style.leadVelocity * random.Range(0.6f, 0.9f), style.lead);
             }
         }
     }

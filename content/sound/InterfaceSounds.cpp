@@ -3,6 +3,7 @@
 #include "content/sound/SoundRecipe.h"
 #include "content/sound/SoundSketch.h"
 #include "content/sound/SoundStrokes.h"
+#include <cmath>
 #include <initializer_list>
 
 namespace content::sound {
@@ -25,10 +26,11 @@ void Note(SoundSketch& s, float at, float midi, float length, float gain) {
             .gain = gain * 0.3f});
 }
 
-void Notes(SoundSketch& s, std::initializer_list<float> midis, float spacing, float length, float gain) {
+void Notes(SoundSketch& s, std::initializer_list<float> midis, float spacing, float length, float gain,
+           float tune) {
     float at = 0.0f;
     for (float midi : midis) {
-        Note(s, at, midi, length, gain);
+        Note(s, at, midi + tune, length, gain);
         at += spacing;
     }
 }
@@ -62,11 +64,14 @@ void Crumple(SoundSketch& s) {
 
 bool InterfaceSounds::Draw(SoundSketch& s, const SoundRecipe& recipe) {
     const float lift = static_cast<float>(recipe.variant % 3);
+    // Each id's own small tuning: the menus keep one voice, yet no two of their sounds are the same.
+    const float tune = s.Random().Range(-0.45f, 0.45f);
+    const float ratio = std::exp2(tune / 12.0f);
     switch (recipe.kind) {
     case SoundKind::Click:
         s.Tone({.at = 0.0f,
                 .length = 0.05f,
-                .freq = 1300.0f * (1.0f + 0.06f * lift),
+                .freq = 1300.0f * (1.0f + 0.06f * lift) * ratio,
                 .shape = {.attack = 0.001f, .decay = 0.012f},
                 .gain = 0.7f});
         s.Noise({.at = 0.0f,
@@ -87,26 +92,26 @@ bool InterfaceSounds::Draw(SoundSketch& s, const SoundRecipe& recipe) {
         s.Strike({.at = 0.0f, .freq = 900.0f, .material = Material::Wood, .decay = 0.008f, .gain = 0.4f});
         return true;
     case SoundKind::Blip:
-        Note(s, 0.0f, 79.0f + 2.0f * lift, 0.14f, 0.6f);
+        Note(s, 0.0f, 79.0f + 2.0f * lift + tune, 0.14f, 0.6f);
         return true;
     case SoundKind::Confirm:
-        Notes(s, {76.0f, 83.0f}, 0.07f, s.Seconds() - 0.07f, 0.5f);
+        Notes(s, {76.0f, 83.0f}, 0.07f, s.Seconds() - 0.07f, 0.5f, tune);
         return true;
     case SoundKind::Back:
-        Notes(s, {81.0f, 76.0f}, 0.07f, s.Seconds() - 0.07f, 0.45f);
+        Notes(s, {81.0f, 76.0f}, 0.07f, s.Seconds() - 0.07f, 0.45f, tune);
         return true;
     case SoundKind::Open:
-        Notes(s, {72.0f, 76.0f, 79.0f}, 0.05f, 0.2f, 0.4f);
+        Notes(s, {72.0f, 76.0f, 79.0f}, 0.05f, 0.2f, 0.4f, tune);
         SoundStrokes::Whoosh(s, 0.0f, 0.25f, 1500.0f, 3500.0f, 0.15f);
         return true;
     case SoundKind::Close:
-        Notes(s, {79.0f, 76.0f, 72.0f}, 0.05f, 0.2f, 0.4f);
+        Notes(s, {79.0f, 76.0f, 72.0f}, 0.05f, 0.2f, 0.4f, tune);
         SoundStrokes::Whoosh(s, 0.0f, 0.25f, 3500.0f, 1500.0f, 0.15f);
         return true;
     case SoundKind::Deny:
         s.Tone({.at = 0.0f,
                 .length = 0.12f,
-                .freq = 220.0f,
+                .freq = 220.0f * ratio,
                 .wave = Wave::Square,
                 .shape = {.attack = 0.003f, .decay = 0.08f, .release = 0.02f},
                 .gain = 0.45f,
@@ -114,7 +119,7 @@ bool InterfaceSounds::Draw(SoundSketch& s, const SoundRecipe& recipe) {
                 .cutoff = 1500.0f});
         s.Tone({.at = 0.13f,
                 .length = s.Seconds() - 0.15f,
-                .freq = 185.0f,
+                .freq = 185.0f * ratio,
                 .wave = Wave::Square,
                 .shape = {.attack = 0.003f, .decay = 0.1f, .release = 0.05f},
                 .gain = 0.45f,
@@ -122,10 +127,10 @@ bool InterfaceSounds::Draw(SoundSketch& s, const SoundRecipe& recipe) {
                 .cutoff = 1200.0f});
         return true;
     case SoundKind::ZoomIn:
-        Sweep(s, 500.0f, 1300.0f, 0.5f);
+        Sweep(s, 500.0f * ratio, 1300.0f * ratio, 0.5f);
         return true;
     case SoundKind::ZoomOut:
-        Sweep(s, 1300.0f, 500.0f, 0.5f);
+        Sweep(s, 1300.0f * ratio, 500.0f * ratio, 0.5f);
         return true;
     case SoundKind::Crumple:
         Crumple(s);
@@ -203,11 +208,11 @@ bool InterfaceSounds::Draw(SoundSketch& s, const SoundRecipe& recipe) {
     case SoundKind::PickItem:
         s.Tone({.at = 0.0f,
                 .length = 0.1f,
-                .freq = 500.0f,
-                .freqEnd = 1200.0f,
+                .freq = 500.0f * ratio,
+                .freqEnd = 1200.0f * ratio,
                 .shape = {.attack = 0.002f, .decay = 0.04f},
                 .gain = 0.6f});
-        Note(s, 0.06f, 90.0f, 0.2f, 0.3f);
+        Note(s, 0.06f, 90.0f + tune, 0.2f, 0.3f);
         return true;
     case SoundKind::NewItem: {
         float at = 0.0f;
@@ -228,11 +233,11 @@ bool InterfaceSounds::Draw(SoundSketch& s, const SoundRecipe& recipe) {
         SoundStrokes::Chime(s, 0.05f, 86.0f, 0.35f, 0.12f);
         return true;
     case SoundKind::HeartUp:
-        Notes(s, {81.0f, 85.0f, 88.0f, 93.0f}, 0.06f, 0.3f, 0.35f);
+        Notes(s, {81.0f, 85.0f, 88.0f, 93.0f}, 0.06f, 0.3f, 0.35f, tune);
         SoundStrokes::Thud(s, 0.0f, 70.0f, 0.3f, 0.03f);
         return true;
     case SoundKind::HeartDown:
-        Notes(s, {76.0f, 72.0f, 69.0f}, 0.12f, 0.35f, 0.35f);
+        Notes(s, {76.0f, 72.0f, 69.0f}, 0.12f, 0.35f, 0.35f, tune);
         return true;
     default:
         return false;
