@@ -38,16 +38,18 @@ void ApplyShape(float* data, std::size_t count, const Shape& shape) {
         data[i] *= edge(static_cast<float>(count - i) / static_cast<float>(release));
 }
 
-// The per-sample phase steps of a pitch that glides and wavers.
-void FillSteps(float* steps, std::size_t count, float step, float glide, float vibratoRate,
+// The per-sample phase steps of a pitch that glides and wavers; false (and nothing filled) when
+// the pitch holds still, which the wave fill then does faster.
+bool FillSteps(float* steps, std::size_t count, float step, float glide, float vibratoRate,
                float vibratoDepth) {
     const float scale = 0.0578f * vibratoDepth; // ln 2 / 12 per semitone
     if (scale == 0.0f) {
+        if (glide == 1.0f) return false;
         for (std::size_t i = 0; i < count; ++i) {
             steps[i] = step;
             step *= glide;
         }
-        return;
+        return true;
     }
     const float* sine = Oscillator::CycleOf(Wave::Sine);
     const float vibratoStep = vibratoRate / Rate;
@@ -58,11 +60,35 @@ void FillSteps(float* steps, std::size_t count, float step, float glide, float v
         if (vibrato >= 1.0f) vibrato -= 1.0f;
         step *= glide;
     }
+    return true;
 }
 
-void FillWave(float* out, const float* steps, std::size_t count, Wave wave, float width) {
+// A table wave at a steady pitch: each sample's phase is computed from the start of its block,
+// so the samples do not wait on each other.
+void FillSteadyTable(float* out, std::size_t count, const float* table, float step) {
+    constexpr std::size_t Block = 256;
+    double start = 0.0;
+    for (std::size_t from = 0; from < count; from += Block) {
+        const float anchor = static_cast<float>(start - static_cast<double>(static_cast<long long>(start)));
+        const std::size_t end = std::min(count, from + Block);
+        for (std::size_t i = from; i < end; ++i) {
+            float phase = anchor + static_cast<float>(i - from) * step;
+            phase -= static_cast<float>(static_cast<int>(phase));
+            out[i] = Oscillator::Lookup(table, phase);
+        }
+        start += static_cast<double>(step) * static_cast<double>(Block);
+    }
+}
+
+// Fills a wave from per-sample steps, or at the steady `step` when `steps` is null.
+void FillWave(float* out, const float* steps, float step, std::size_t count, Wave wave, float width) {
+    const float* table = Oscillator::CycleOf(wave);
+    if (table && !steps) {
+        FillSteadyTable(out, count, table, step);
+        return;
+    }
     Oscillator oscillator;
-    if (const float* table = Oscillator::CycleOf(wave)) {
+    if (table) {
         float phase = 0.0f;
         for (std::size_t i = 0; i < count; ++i) {
             out[i] = Oscillator::Lookup(table, phase);
@@ -71,18 +97,19 @@ void FillWave(float* out, const float* steps, std::size_t count, Wave wave, floa
         }
         return;
     }
+    auto at = [steps, step](std::size_t i) { return steps ? steps[i] : step; };
     switch (wave) {
     case Wave::Triangle:
         for (std::size_t i = 0; i < count; ++i)
-            out[i] = oscillator.Triangle(steps[i]);
+            out[i] = oscillator.Triangle(at(i));
         break;
     case Wave::Saw:
         for (std::size_t i = 0; i < count; ++i)
-            out[i] = oscillator.Saw(steps[i]);
+            out[i] = oscillator.Saw(at(i));
         break;
     default:
         for (std::size_t i = 0; i < count; ++i)
-            out[i] = oscillator.Pulse(steps[i], wave == Wave::Square ? 0.5f : width);
+            out[i] = oscillator.Pulse(at(i), wave == Wave::Square ? 0.5f : width);
         break;
     }
 }
@@ -261,8 +288,10 @@ void SoundSketch::Tone(ToneLayer layer) {
         layer.freqEnd > 0.0f ? std::pow(layer.freqEnd / layer.freq, 1.0f / static_cast<float>(count)) : 1.0f;
     std::vector<float>& steps = Scratch(1, count);
     std::vector<float>& voice = Scratch(0, count);
-    FillSteps(steps.data(), count, layer.freq / Rate, glide, layer.vibratoRate, layer.vibratoDepth);
-    FillWave(voice.data(), steps.data(), count, layer.wave, layer.width);
+    const bool moving =
+        FillSteps(steps.data(), count, layer.freq / Rate, glide, layer.vibratoRate, layer.vibratoDepth);
+    FillWave(voice.data(), moving ? steps.data() : nullptr, layer.freq / Rate, count, layer.wave,
+             layer.width);
     ApplyFilter(voice.data(), count, layer.pass, layer.cutoff, layer.q);
     ApplyShape(voice.data(), count, layer.shape);
     ApplyTremolo(voice.data(), count, layer.tremoloRate, layer.tremoloDepth);
@@ -369,8 +398,10 @@ void SoundSketch::Hum(ToneLayer layer) {
     const std::size_t count = samples.size();
     std::vector<float>& steps = Scratch(1, count);
     std::vector<float>& voice = Scratch(0, count);
-    FillSteps(steps.data(), count, layer.freq / Rate, 1.0f, layer.vibratoRate, layer.vibratoDepth);
-    FillWave(voice.data(), steps.data(), count, layer.wave, layer.width);
+    const bool moving =
+        FillSteps(steps.data(), count, layer.freq / Rate, 1.0f, layer.vibratoRate, layer.vibratoDepth);
+    FillWave(voice.data(), moving ? steps.data() : nullptr, layer.freq / Rate, count, layer.wave,
+             layer.width);
     if (layer.pass != FilterPass::None) {
         // The filter hears a whole turn first, so it has settled where the turn begins again.
         StateVariableFilter filter;
