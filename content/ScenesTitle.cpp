@@ -121,7 +121,7 @@ void BuildTitleScene(engine::Scene& scene) {
 
     engine::Object& music = scene.CreateObject("MainMenuMusic");
     title.mainMenuSource = engine::Ref<engine::AudioSource>(&music.AddComponent<engine::AudioSource>());
-    title.MainMenuMusic = sound::SynthClips::MusicPiece("title", "MainMenuMusic", MenuMusicSeconds);
+    title.MainMenuMusic = sound::SynthClips::MusicOfLength("title", "MainMenuMusic", MenuMusicSeconds);
 
     engine::Object& backgrounds = AddScreenCanvas(scene, "BackgroundCanvas", -1);
     title.backgroundDay = engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundDay", DaySky));

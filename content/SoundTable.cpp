@@ -5,12 +5,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/AudioSettingsConfiguration.h"
 #include "foundation/audio/AudioSourceController.h"
 #include "foundation/audio/AudioTrackList.h"
 #include "foundation/audio/Audios.h"
+#include "foundation/audio/ChangeTrackOnTime.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -153,6 +156,12 @@ void AssignNamedSounds(AudioManagerController& service) {
                     variants->push_back(NamedClip(field, member.kind, variant));
         }
     }
+}
+
+void AddDayNightMusic(engine::Scene& scene, const char* dayKey, const char* nightKey) {
+    ChangeTrackOnTime& music = scene.CreateObject("SceneMusic").AddComponent<ChangeTrackOnTime>();
+    music.firstTrackKey = dayKey;
+    music.secondTrackKey = nightKey;
 }
 
 } // namespace content

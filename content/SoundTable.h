@@ -3,6 +3,7 @@
 namespace engine {
 class ResourceStore;
 class Runtime;
+class Scene;
 } // namespace engine
 
 class AudioManagerController;
@@ -26,5 +27,9 @@ void RegisterMusicTracks(engine::ResourceStore& store);
 // Gives every clip field of the sound service's named sounds a synthesized clip, keeping any a
 // scene has set already.
 void AssignNamedSounds(AudioManagerController& service);
+
+// A scene's music: `dayKey` from 06:00 and `nightKey` from 20:00, cross-faded as the hours strike
+// (only the night's in always-night mode). One line in a scene builder gives it music.
+void AddDayNightMusic(engine::Scene& scene, const char* dayKey = "day", const char* nightKey = "night");
 
 } // namespace content

@@ -37,8 +37,8 @@ void RegisterVideos(engine::ResourceStore& store) {
         cinematic.ID = entry.id;
         if (entry.seconds > 0.0) {
             cinematic.VideoClip = std::make_shared<engine::VideoClip>(entry.id, entry.seconds);
-            cinematic.AudioClip = sound::SynthClips::MusicPiece(sound::MusicStyles::KeyForVideo(entry.id),
-                                                                entry.id, static_cast<float>(entry.seconds));
+            cinematic.AudioClip = sound::SynthClips::MusicOfLength(
+                sound::MusicStyles::KeyForVideo(entry.id), entry.id, static_cast<float>(entry.seconds));
             store.Add(std::string("Videos/") + entry.id, cinematic.VideoClip);
         }
         table->cinematicData.push_back(std::move(cinematic));

@@ -15,7 +15,7 @@ struct SongNote {
 };
 
 // Writes the notes of a loop in a style: a melody in phrases of four bars that answer each other,
-// chords, a bass line, an arpeggio and drums. The same seed writes the same piece.
+// chords, a bass line, an arpeggio and drums. The same seed writes the same song.
 class Composer {
 public:
     Composer() = delete;

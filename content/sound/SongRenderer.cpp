@@ -31,20 +31,20 @@ std::vector<float> SongRenderer::Loop(const SongStyle& style, std::uint32_t seed
     return sketch.Finish(0.9f, 0.13f);
 }
 
-std::vector<float> SongRenderer::Piece(const SongStyle& style, std::uint32_t seed, std::size_t frames,
-                                       float fadeInSeconds, float fadeOutSeconds) {
+std::vector<float> SongRenderer::Stretch(const SongStyle& style, std::uint32_t seed, std::size_t frames,
+                                         float fadeInSeconds, float fadeOutSeconds) {
     const std::vector<float> loop = Loop(style, seed);
-    std::vector<float> piece(frames, 0.0f);
-    if (loop.empty()) return piece;
+    std::vector<float> stretch(frames, 0.0f);
+    if (loop.empty()) return stretch;
     for (std::size_t i = 0; i < frames; ++i)
-        piece[i] = loop[i % loop.size()];
+        stretch[i] = loop[i % loop.size()];
     const auto fadeIn = std::min(frames / 2, static_cast<std::size_t>(fadeInSeconds * SampleRate));
     const auto fadeOut = std::min(frames / 2, static_cast<std::size_t>(fadeOutSeconds * SampleRate));
     for (std::size_t i = 0; i < fadeIn; ++i)
-        piece[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+        stretch[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
     for (std::size_t i = 0; i < fadeOut; ++i)
-        piece[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
-    return piece;
+        stretch[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
+    return stretch;
 }
 
 } // namespace content::sound

@@ -8,7 +8,7 @@ namespace content::sound {
 enum class Drums { None, Soft, Shaker, Toms };
 enum class BassLine { None, Whole, RootFifth, Pulse, Walking };
 
-// How a piece of music goes: its key, pace, chords and band. A composer writes the notes from it.
+// How a song goes: its key, pace, chords and band. A composer writes the notes from it.
 struct SongStyle {
     float bpm = 96.0f;
     int root = 60; // the tonic the melody sits an octave above

@@ -272,15 +272,6 @@ void SoundSketch::Mix(float at, const float* data, std::size_t count, float gain
         samples[index] += data[i] * gain;
 }
 
-void SoundSketch::Add(long frame, float value) {
-    const long size = static_cast<long>(samples.size());
-    if (loop) {
-        samples[static_cast<std::size_t>(((frame % size) + size) % size)] += value;
-    } else if (frame >= 0 && frame < size) {
-        samples[static_cast<std::size_t>(frame)] += value;
-    }
-}
-
 void SoundSketch::Tone(ToneLayer layer) {
     const std::size_t count = FramesOf(layer.length);
     if (count == 0 || layer.freq <= 0.0f) return;

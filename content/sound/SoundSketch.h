@@ -95,8 +95,6 @@ public:
     // A plucked string (Karplus-Strong): guitar, ukulele, harp.
     void Pluck(float at, float freq, float length, float gain, float brightness);
 
-    // Adds a sample at a frame, wrapped in a loop, dropped past the end of a one-shot.
-    void Add(long frame, float value);
     // A run of samples from `next` starting at `at` seconds.
     template <class Next> void Render(float at, std::size_t count, Next&& next);
 

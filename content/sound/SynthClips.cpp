@@ -23,13 +23,13 @@ std::shared_ptr<engine::AudioClip> SynthClips::Music(std::string_view key) {
                                        [style, seed] { return SongRenderer::Loop(style, seed); });
 }
 
-std::shared_ptr<engine::AudioClip> SynthClips::MusicPiece(std::string_view key, std::string_view seedName,
-                                                          float seconds) {
+std::shared_ptr<engine::AudioClip> SynthClips::MusicOfLength(std::string_view key, std::string_view seedName,
+                                                             float seconds) {
     const SongStyle style = MusicStyles::For(key);
     const std::uint32_t seed = SoundRandom::Hash(seedName);
     const std::size_t frames = SoundSketch::FramesFor(seconds);
     return engine::AudioClip::Deferred(std::string(seedName), SampleRate, frames, [style, seed, frames] {
-        return SongRenderer::Piece(style, seed, frames, 0.5f, 2.0f);
+        return SongRenderer::Stretch(style, seed, frames, 0.5f, 2.0f);
     });
 }
 

@@ -20,9 +20,10 @@ public:
     static std::shared_ptr<engine::AudioClip> Sound(const SoundRecipe& recipe, std::string clipName);
     // A loop of a music key (unknown keys play the title's style).
     static std::shared_ptr<engine::AudioClip> Music(std::string_view key);
-    // A key's music running `seconds` and fading out, seeded by `seedName` so pieces differ.
-    static std::shared_ptr<engine::AudioClip> MusicPiece(std::string_view key, std::string_view seedName,
-                                                         float seconds);
+    // A key's music running `seconds` and fading out, seeded by `seedName` so each such clip has its own
+    // tune.
+    static std::shared_ptr<engine::AudioClip> MusicOfLength(std::string_view key, std::string_view seedName,
+                                                            float seconds);
     // Note 1 to 5 of an instrument of the song composer, by its resource folder.
     static std::shared_ptr<engine::AudioClip> InstrumentNote(std::string_view folder, int note,
                                                              std::string clipName, float seconds);

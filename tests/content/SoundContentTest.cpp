@@ -19,6 +19,7 @@
 #include "foundation/save/SaveData.h"
 #include "tests/content/sound/ClipMeasures.h"
 #include "tests/support/TestWorld.h"
+#include "world/TimeController.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -272,4 +273,24 @@ TEST_F(SoundContentTest, TheSoundServicesNamedSoundsAllHaveClips) {
     EXPECT_GT(fields, 190);
     ASSERT_NE(hub->bellRing, nullptr);
     ExpectGoodClip(*hub->bellRing, false, "bellRing");
+}
+
+// A scene's day and night music follows the hub's clock through the track list.
+TEST_F(SoundContentTest, DayNightMusicFollowsTheClock) {
+    GameController* hub = BootHub();
+    ASSERT_NE(hub, nullptr);
+    world.runtime.Scenes().RegisterScene("MusicScene",
+                                         [](engine::Scene& scene) { content::AddDayNightMusic(scene); });
+    TimeController* clock = hub->timeController.Get();
+    ASSERT_NE(clock, nullptr);
+    clock->SetTime(19);
+    world.runtime.Scenes().LoadScene("MusicScene");
+    world.StepFrames(3);
+    MusicController* music = hub->GetMusicController();
+    ASSERT_NE(music->currentTrack, nullptr);
+    EXPECT_EQ(music->currentTrack->key, "day");
+    for (int i = 0; i < 250 && music->currentTrack->key != "night"; ++i)
+        world.Step(0.25f);
+    EXPECT_EQ(music->currentTrack->key, "night") << "20:00 brings the night's music";
+    EXPECT_GE(clock->CurrentHours(), 20);
 }

@@ -61,7 +61,7 @@ TEST(ComposerTest, EveryKeyWritesNotesOfItsScaleInsideTheLoop) {
     }
 }
 
-TEST(ComposerTest, ATuneEndsOnItsTonicAndTheSameSeedWritesTheSamePiece) {
+TEST(ComposerTest, ATuneEndsOnItsTonicAndTheSameSeedWritesTheSameSong) {
     const SongStyle style = MusicStyles::For("title");
     const std::vector<SongNote> first = Composer::Compose(style, 7u);
     const std::vector<SongNote> again = Composer::Compose(style, 7u);
