@@ -8,8 +8,11 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -34,9 +37,12 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/AudioSettingsConfiguration.h"
+#include "foundation/audio/AudioTrackList.h"
+#include "foundation/audio/Audios.h"
 #include "foundation/audio/AudiosPlayerInvoke.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/audio/MusicPool.h"
+#include "foundation/audio/SettingsManager.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/SceneController.h"
@@ -86,6 +92,20 @@ void AddMusicSources(engine::Object& hub, MusicController& music) {
         if (mixer) source.outputAudioMixerGroup = mixer->FindGroup("Music");
         music.audioSources[static_cast<std::size_t>(i)] = engine::Ref<engine::AudioSource>(&source);
     }
+    music.tracklist = engine::Resources::Load<AudioTrackList>(MusicTrackListPath);
+}
+
+// The stored volumes reach the mixer when the hub starts, before the title makes a sound.
+void AddAudioSettings(engine::Object& hub) {
+    SettingsManager& settings = hub.AddComponent<SettingsManager>();
+    settings.mixer = engine::Resources::Load<engine::AudioMixer>(MixerPath);
+}
+
+// The village bell's toll, which the hub rings once per hour stroke.
+std::shared_ptr<engine::AudioClip> BellRing() {
+    sound::SoundRecipe toll = sound::SoundRecipes::For(Audios::LV_00_TOWN_BELL_DAY);
+    toll.seconds = 2.5f;
+    return sound::SynthClips::Sound(toll, "BellRing");
 }
 
 // The full-screen video: the player (its object shown only while a video runs), the image it draws
@@ -229,6 +249,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     clock.minutesPerSecond = 1.0f;
     MusicController& music = hubObject.AddComponent<MusicController>();
     AddMusicSources(hubObject, music);
+    AddAudioSettings(hubObject);
     hubObject.AddComponent<AnalyticsManager>();
     // Menus follow the hero's "UI" map; the module finds his player input by itself.
     hubObject.AddComponent<engine::ui::EventSystem>();
@@ -241,6 +262,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AudioManagerController& sounds = hubObject.AddComponent<AudioManagerController>();
     sounds.configuration = engine::Resources::Load<AudioSettingsConfiguration>(SoundTablePath);
     sounds.sfxPool = engine::Ref<MusicPool>(&pool);
+    AssignNamedSounds(sounds);
 
     std::shared_ptr<Localization::LocalizationSettings> localization =
         engine::Resources::Load<Localization::LocalizationSettings>(LocalizationSettingsPath);
@@ -255,6 +277,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.timeController = engine::Ref<TimeController>(&clock);
     hub.musicController = engine::Ref<MusicController>(&music);
     hub.AudioPoolController = engine::Ref<AudioManagerController>(&sounds);
+    hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
     AddPassTheTimeWindow(hub);

@@ -1,6 +1,7 @@
 #include "content/ScenesTitle.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesUi.h"
+#include "content/sound/SynthClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -120,7 +121,7 @@ void BuildTitleScene(engine::Scene& scene) {
 
     engine::Object& music = scene.CreateObject("MainMenuMusic");
     title.mainMenuSource = engine::Ref<engine::AudioSource>(&music.AddComponent<engine::AudioSource>());
-    title.MainMenuMusic = engine::AudioClip::Placeholder("MainMenuMusic", MenuMusicSeconds);
+    title.MainMenuMusic = sound::SynthClips::MusicOfLength("title", "MainMenuMusic", MenuMusicSeconds);
 
     engine::Object& backgrounds = AddScreenCanvas(scene, "BackgroundCanvas", -1);
     title.backgroundDay = engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundDay", DaySky));

@@ -1,12 +1,19 @@
 #include "content/SoundTable.h"
+#include "content/sound/MusicStyles.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/SynthClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Text.h"
+#include "engine/core/Scene.h"
+#include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/AudioSettingsConfiguration.h"
 #include "foundation/audio/AudioSourceController.h"
+#include "foundation/audio/AudioTrackList.h"
 #include "foundation/audio/Audios.h"
+#include "foundation/audio/ChangeTrackOnTime.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -14,11 +21,11 @@
 namespace content {
 namespace {
 
-constexpr float DefaultLength = 1.0f;
-constexpr float LoopLength = 4.0f;
-constexpr float StepLength = 0.3f;
+constexpr float NoteSeconds = 0.8f;
+constexpr float WeatherSongSeconds = 8.0f;
+constexpr int RandomVariants = 3;
 
-// Lengths callers wait on, for the sounds the main road plays.
+// Lengths callers wait on, for the sounds the main road plays; they hold whatever the sound.
 const std::map<std::string, float, std::less<>>& KnownLengths() {
     static const std::map<std::string, float, std::less<>> lengths = {
         {Audios::UI_MENU_EXTIENDE_01, 0.4f},
@@ -45,28 +52,16 @@ const std::map<std::string, float, std::less<>>& KnownLengths() {
     return lengths;
 }
 
-bool IsStep(const std::string& id) {
-    return engine::Text::Contains(id, "_FS_");
-}
-
-bool IsLoop(const std::string& id) {
-    return engine::Text::Contains(id, "LOOP");
-}
-
 AudioSettings Entry(const std::string& id) {
+    sound::SoundRecipe recipe = sound::SoundRecipes::For(id);
+    auto known = KnownLengths().find(id);
+    if (known != KnownLengths().end()) recipe.seconds = known->second;
     AudioSettings entry;
     entry.id = id;
-    float length = DefaultLength;
-    auto known = KnownLengths().find(id);
-    if (known != KnownLengths().end())
-        length = known->second;
-    else if (IsStep(id))
-        length = StepLength;
-    else if (IsLoop(id))
-        length = LoopLength;
-    entry.clips.push_back(engine::AudioClip::Placeholder(id, length));
-    entry.isLoop = IsLoop(id);
-    if (IsStep(id)) {
+    entry.clips.push_back(sound::SynthClips::Sound(recipe, id));
+    entry.isLoop = recipe.loop;
+    entry.volume = recipe.volume;
+    if (recipe.kind == sound::SoundKind::Step) {
         // Steps vary a little so a walk does not drone.
         entry.minRandomPitch = 0.9f;
         entry.maxRandomPitch = 1.1f;
@@ -84,11 +79,18 @@ void RegisterComposerClips(engine::ResourceStore& store) {
         for (int note = 1; note <= 5; ++note) {
             const std::string name = std::string(clip) + "_" + std::to_string(note);
             store.Add("MusicWindow/" + std::string(folder) + "/" + name,
-                      engine::AudioClip::Placeholder(name, 0.8f));
+                      sound::SynthClips::InstrumentNote(folder, note, name, NoteSeconds));
         }
     for (const char* song : {"Clima_1", "Clima_2", "Clima_3", "Clima_6", "Clima_7"})
         store.Add(std::string("MusicWindow/CompleteSongs/New/") + song,
-                  engine::AudioClip::Placeholder(song, 8.0f));
+                  sound::SynthClips::WeatherSong(song, WeatherSongSeconds));
+}
+
+AudioClipCustom NamedClip(const std::string& field, SoundFamilyKind kind, int variant) {
+    sound::SoundRecipe recipe = sound::SoundRecipes::For(field);
+    if (kind == SoundFamilyKind::Loop) recipe.loop = true;
+    if (variant > 0) recipe.seedName += "#" + std::to_string(variant);
+    return {sound::SynthClips::Sound(recipe, recipe.seedName), recipe.volume};
 }
 
 } // namespace
@@ -106,6 +108,7 @@ void RegisterSoundTable(engine::Runtime& runtime) {
     store.Add(SoundTablePath, table);
 
     RegisterComposerClips(store);
+    RegisterMusicTracks(store);
 
     std::shared_ptr<engine::AudioMixer> mixer = store.Load<engine::AudioMixer>(MixerPath);
     if (!mixer) {
@@ -123,6 +126,42 @@ void RegisterSoundTable(engine::Runtime& runtime) {
         source.outputAudioMixerGroup = mixer->FindGroup("Sfx");
         root.AddComponent<AudioSourceController>();
     });
+}
+
+void RegisterMusicTracks(engine::ResourceStore& store) {
+    if (store.Contains(MusicTrackListPath)) return;
+    auto list = std::make_shared<AudioTrackList>();
+    list->name = "AudioTrackList";
+    for (const std::string& key : sound::MusicStyles::Keys()) {
+        AudioTrackSettings track;
+        track.key = key;
+        track.audioClip = sound::SynthClips::Music(key);
+        // The relaxation scenes drift in slowly and sit under the nature sounds.
+        const bool calm = key.rfind("ASMR_", 0) == 0;
+        track.volume = calm ? 0.6f : 0.7f;
+        track.fadeDuration = calm ? 3.0f : 1.5f;
+        list->tracks.push_back(std::move(track));
+    }
+    store.Add(MusicTrackListPath, list);
+}
+
+void AssignNamedSounds(AudioManagerController& service) {
+    for (const AudioManagerController::FamilyMember& member : AudioManagerController::Family()) {
+        const std::string field = member.field;
+        if (AudioClipCustom* single = service.SingleField(field)) {
+            if (!single->audioClip) *single = NamedClip(field, member.kind, 0);
+        } else if (std::vector<AudioClipCustom>* variants = service.ArrayField(field)) {
+            if (variants->empty())
+                for (int variant = 1; variant <= RandomVariants; ++variant)
+                    variants->push_back(NamedClip(field, member.kind, variant));
+        }
+    }
+}
+
+void AddDayNightMusic(engine::Scene& scene, const char* dayKey, const char* nightKey) {
+    ChangeTrackOnTime& music = scene.CreateObject("SceneMusic").AddComponent<ChangeTrackOnTime>();
+    music.firstTrackKey = dayKey;
+    music.secondTrackKey = nightKey;
 }
 
 } // namespace content

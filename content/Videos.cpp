@@ -1,4 +1,6 @@
 #include "content/Videos.h"
+#include "content/sound/MusicStyles.h"
+#include "content/sound/SynthClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/video/VideoClip.h"
@@ -35,7 +37,8 @@ void RegisterVideos(engine::ResourceStore& store) {
         cinematic.ID = entry.id;
         if (entry.seconds > 0.0) {
             cinematic.VideoClip = std::make_shared<engine::VideoClip>(entry.id, entry.seconds);
-            cinematic.AudioClip = engine::AudioClip::Placeholder(entry.id, static_cast<float>(entry.seconds));
+            cinematic.AudioClip = sound::SynthClips::MusicOfLength(
+                sound::MusicStyles::KeyForVideo(entry.id), entry.id, static_cast<float>(entry.seconds));
             store.Add(std::string("Videos/") + entry.id, cinematic.VideoClip);
         }
         table->cinematicData.push_back(std::move(cinematic));

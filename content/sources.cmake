@@ -41,3 +41,29 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TouchControls.cpp
 )
+# The sound synthesizer: every sound id, music key and composer clip made by code.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sound/AmbienceSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/BodySounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Composer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Instrument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/InterfaceSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/MagicSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/MusicStyles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/MusicTheory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/NoiseSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/ObjectSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Oscillator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SongBook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SongRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundRandom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundRecipes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundSketch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundStrokes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/StateVariableFilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SynthClips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/ToolSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/TuneSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/VoiceSounds.cpp
+)

@@ -32,4 +32,26 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string clipName, std::vec
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string clipName, int frequency, std::size_t frames,
+                                               std::function<std::vector<float>()> maker) {
+    std::shared_ptr<AudioClip> clip = FromSamples(std::move(clipName), {}, frequency);
+    if (clip->frequency != frequency) return clip; // refused, with a warning
+    clip->length = static_cast<float>(frames) / static_cast<float>(frequency);
+    clip->sampleMaker = std::move(maker);
+    return clip;
+}
+
+void AudioClip::MakeSamples() {
+    if (!sampleMaker) return;
+    // Cleared first: a maker that plays its own clip must not run twice.
+    std::function<std::vector<float>()> maker = std::move(sampleMaker);
+    sampleMaker = nullptr;
+    std::vector<float> made = maker();
+    const float madeLength = static_cast<float>(made.size()) / static_cast<float>(frequency);
+    if (std::abs(madeLength - length) > 0.5f / static_cast<float>(frequency))
+        Log::Warning("AudioClip '" + name + "' made " + std::to_string(made.size()) +
+                     " samples, not the length it promised; keeping its length.");
+    samples = std::move(made);
+}
+
 } // namespace engine

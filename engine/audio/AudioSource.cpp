@@ -29,6 +29,7 @@ void AudioSource::Play() {
         Log::Warning("AudioSource has no clip to play; set its clip first.", &GetObject());
         return;
     }
+    clip->MakeSamples();
     playing = true;
     paused = false;
     time = 0.0f;
@@ -44,6 +45,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
         return;
     }
     if (!std::isfinite(volumeScale)) volumeScale = 1.0f;
+    oneShot->MakeSamples();
     oneShots.push_back({std::move(oneShot), std::max(0.0f, volumeScale), 0.0f, nextSerial++});
 }
 

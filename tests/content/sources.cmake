@@ -25,3 +25,10 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TouchControlsContentTest.cpp
 )
+# Sound made by code: the synthesizer, and every sound, track and clip of the pack.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SoundContentTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/ComposerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundRecipesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundSketchTest.cpp
+)

@@ -127,6 +127,33 @@ TEST(AudioClipTest, PlaceholderAndSampleLengths) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+// A clip that makes its samples on first need knows its length at once, and a play (main or
+// one-shot) makes them exactly once.
+TEST_F(AudioSourceTest, DeferredClipsMakeTheirSamplesOnTheFirstPlay) {
+    int made = 0;
+    std::shared_ptr<AudioClip> clip = AudioClip::Deferred("later", 100, 50, [&made] {
+        ++made;
+        return std::vector<float>(50, 0.25f);
+    });
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
+    EXPECT_TRUE(clip->samples.empty());
+    source.PlayOneShot(clip);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clip->samples.size(), 50u);
+    source.clip = clip;
+    source.Play();
+    clip->MakeSamples();
+    EXPECT_EQ(made, 1);
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(source.IsPlaying()) << "it plays for the length it promised";
+
+    std::shared_ptr<AudioClip> wrong =
+        AudioClip::Deferred("short", 100, 50, [] { return std::vector<float>(10); });
+    wrong->MakeSamples();
+    EXPECT_FLOAT_EQ(wrong->length, 0.5f) << "a maker that breaks its promise leaves the length alone";
+    EXPECT_EQ(world.log.Count(LogLevel::Warning), 1);
+}
+
 class AudioMixerTest : public ::testing::Test {
 protected:
     LogCapture log;
