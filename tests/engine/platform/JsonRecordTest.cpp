@@ -1,7 +1,11 @@
 #include "engine/platform/JsonRecord.h"
 #include "engine/core/Log.h"
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,63 @@ struct Empty {
     template <class V> void VisitFields(V&) {}
 };
 
+// Every string and number form the writer meets, for comparing it with a document writer.
+struct Edges {
+    std::vector<std::string> texts;
+    std::vector<float> floats;
+    std::vector<double> doubles;
+    std::vector<int> ints;
+    Mood mood = static_cast<Mood>(-3);
+    std::vector<Inner> none;
+    std::vector<std::vector<int>> nested{{}, {1}, {}};
+    Empty empty;
+    std::vector<Empty> empties{Empty{}, Empty{}};
+    template <class V> void VisitFields(V& v) {
+        v.Field("texts", texts);
+        v.Field("floats", floats);
+        v.Field("doubles", doubles);
+        v.Field("ints", ints);
+        v.Field("mood", mood);
+        v.Field("none", none);
+        v.Field("nested", nested);
+        v.Field("empty", empty);
+        v.Field("empties", empties);
+    }
+};
+
+// The written form as the ordered document type dumps it: the slot files' form since the first build.
+struct DocumentWriter {
+    nlohmann::ordered_json& object;
+    template <class T> void Field(std::string_view name, T& value) { object[std::string(name)] = Of(value); }
+    void Skip(std::string_view) {}
+
+    template <class T> static nlohmann::ordered_json Of(T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<std::int64_t>(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            char text[32];
+            auto end = std::to_chars(text, text + sizeof text, value).ptr;
+            return std::strtod(std::string(text, end).c_str(), nullptr);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (requires { value.VisitFields(std::declval<DocumentWriter&>()); }) {
+            nlohmann::ordered_json inner = nlohmann::ordered_json::object();
+            DocumentWriter writer{inner};
+            value.VisitFields(writer);
+            return inner;
+        } else {
+            nlohmann::ordered_json array = nlohmann::ordered_json::array();
+            for (auto& item : value)
+                array.push_back(Of(item));
+            return array;
+        }
+    }
+};
+
+template <class T> std::string DocumentText(T record) {
+    return DocumentWriter::Of(record).dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 using engine::JsonRecords::Read;
 using engine::JsonRecords::Write;
 
@@ -88,6 +149,34 @@ TEST_F(JsonRecordTest, WritesTheIndentedFormInDeclaredOrder) {
     ]
 })");
     EXPECT_EQ(Write(Empty{}), "{}");
+}
+
+TEST_F(JsonRecordTest, WritesByteForByteWhatTheDocumentWriterWrites) {
+    Edges e;
+    e.texts = {"",
+               "plain",
+               "quote\" backslash\\ slash/",
+               "\x01\x07\b\f\n\r\t\x1f\x7f",
+               std::string("nul\0inside", 11),
+               "Zo\xc3\xab \xc2\xbd \xe6\x97\xa5 \xf0\x9f\x98\x80",
+               "\xff",
+               "bad \xff\xfe bytes",
+               "cut \xc3",
+               "\xc3(",
+               "\xe2\x82",
+               "surrogate \xed\xa0\x80",
+               "too high \xf4\x90\x80\x80",
+               "overlong \xc0\xaf \xe0\x80\xaf",
+               "\x80 lone",
+               "a\xf0\x9f\x98"
+               "b"};
+    e.floats = {0.1f, -0.0f, 1e-45f, 3.4028235e38f, 16777216.0f, 1e10f, 123.456f, 5e-5f, -2.5f, 1.0f};
+    e.doubles = {1e300, -3.5, 0.1, 1e21, 1e-7, 123456789012345680.0, 0.0, 1e15, 1e16};
+    e.ints = {INT_MIN, INT_MAX, 0, -1, 42};
+    EXPECT_EQ(Write(e), DocumentText(e));
+    Sample s;
+    s.list = {Inner{1, "a"}, Inner{}};
+    EXPECT_EQ(Write(s), DocumentText(s));
 }
 
 TEST_F(JsonRecordTest, NumbersKeepTheirShortestFormAndLimits) {
