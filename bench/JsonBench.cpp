@@ -306,7 +306,7 @@ void BM_JsonRecordRead(benchmark::State& state) {
     engine::LogCapture quiet;
     for (auto _ : state) {
         BigRecord record;
-        bool ok = engine::JsonRecords::Read(text, record);
+        const bool ok = static_cast<bool>(engine::JsonRecords::Read(text, record));
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(record);
     }

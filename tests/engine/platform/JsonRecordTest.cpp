@@ -336,3 +336,132 @@ TEST_F(JsonRecordTest, InvalidUtf8InAStringIsReplacedNotThrown) {
     ASSERT_TRUE(Read(text, back));
     EXPECT_EQ(back.version.rfind("bad ", 0), 0u);
 }
+
+TEST_F(JsonRecordTest, AcceptsExactlyTheTextsTheDocumentReaderAccepts) {
+    const std::string cases[] = {
+        R"({})",
+        " \t\r\n{ } \n",
+        "\xEF\xBB\xBF{\"currentChapter\": 2}",
+        R"({"version": "a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\u20ac\ud83d\ude00"})",
+        R"({"version": "\ud83d"})",
+        R"({"version": "\ude00"})",
+        R"({"version": "\ud83d\u0041"})",
+        R"({"version": "\x"})",
+        R"({"version": "\u12"})",
+        "{\"version\": \"tab\tinside\"}",
+        "{\"version\": \"bad \xff byte\"}",
+        "{\"version\": \"overlong \xc0\xaf\"}",
+        "{\"version\": \"surrogate \xed\xa0\x80\"}",
+        "{\"version\": \"Zo\xc3\xab \xf0\x9f\x98\x80\"}",
+        R"({"currentChapter": 01})",
+        R"({"currentChapter": 1.})",
+        R"({"currentChapter": .5})",
+        R"({"currentChapter": -})",
+        R"({"currentChapter": +1})",
+        R"({"currentChapter": 1e})",
+        R"({"currentChapter": 1e+5, "precise": -0.0e-3})",
+        R"({"currentChapter": 123456789012345678901234567890})",
+        R"({"unknown": [1, {"a": [true, false, null, "x"]}, [], {}], "more": {"deep": {"deeper": []}}})",
+        R"({"unknown": [1, 2,]})",
+        R"({"unknown": {"a": 1,}})",
+        R"({"unknown": {"a" 1}})",
+        R"({"unknown": {1: 1}})",
+        R"({"unknown": tru})",
+        R"({"unknown": nul})",
+        R"({"a": 1 "b": 2})",
+        R"({"a": 1}{})",
+        R"({"a": 1})",
+        R"({"list": [{"ID": 1}, {"ID": 2}]})",
+        R"({"list": [{"ID": 1} {"ID": 2}]})",
+        R"({"counters": [1, "two", 3, {"x": [}]})",
+        R"({"counters": [1, "two", 3, {"x": []}]})",
+        "[1, 2]",
+        "null",
+        "",
+        "   ",
+        "{",
+        "{\"a\"",
+        "{\"a\":",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        bool accepted = false;
+        try {
+            accepted = nlohmann::ordered_json::parse(text).is_object();
+        } catch (const nlohmann::ordered_json::exception&) {
+        }
+        Sample back;
+        EXPECT_EQ(static_cast<bool>(Read(text, back, engine::JsonRecords::Logging::Quiet)), accepted);
+    }
+}
+
+TEST_F(JsonRecordTest, EscapesAndCharactersReadAsTheyWereMeant) {
+    Sample back;
+    ASSERT_TRUE(Read(R"({"version": "a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\u20ac\ud83d\ude00\u0000end"})", back));
+    EXPECT_EQ(back.version, std::string("a\"b\\c/d\b\f\n\r\tA\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\0end", 26));
+    ASSERT_TRUE(Read("{\"ver\\u0073ion\": \"by an escaped name\"}", back));
+    EXPECT_EQ(back.version, "by an escaped name");
+}
+
+TEST_F(JsonRecordTest, TheReportSaysWhatWasDroppedAndWhatNamedNoField) {
+    using engine::JsonRecords::Logging;
+    Sample back;
+    engine::JsonRecords::ReadReport whole = Read(R"({"currentChapter": 3, "nested": {"ID": 2}})", back);
+    EXPECT_TRUE(whole.Complete());
+    EXPECT_EQ(whole.dropped, 0);
+
+    // A wrong element drops the whole list; it is told once, by the element's path.
+    back = Sample{};
+    back.names = {"kept"};
+    engine::JsonRecords::ReadReport partial =
+        Read(R"({"names": ["Forest", "Village", 7], "list": [{"ID": "x"}], "extra": 1, "currentChapter": 4})",
+             back, Logging::Quiet);
+    EXPECT_TRUE(partial);
+    EXPECT_FALSE(partial.Complete());
+    EXPECT_EQ(partial.dropped, 2);
+    EXPECT_EQ(partial.unknown, 1);
+    EXPECT_EQ(back.names, std::vector<std::string>{"kept"});
+    EXPECT_EQ(back.currentChapter, 4);
+    ASSERT_EQ(partial.problems.size(), 2u);
+    EXPECT_NE(partial.problems[0].find("\"names[2]\""), std::string::npos) << partial.problems[0];
+    EXPECT_NE(partial.problems[1].find("\"list[0].ID\""), std::string::npos) << partial.problems[1];
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0); // quiet: the caller tells it
+
+    // Told as warnings otherwise, once the whole text is known to parse.
+    back = Sample{};
+    EXPECT_TRUE(Read(R"({"currentChapter": "3"})", back));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    log.Clear();
+    EXPECT_FALSE(Read(R"({"currentChapter": "3", "version": )", back));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+
+    engine::JsonRecords::ReadReport broken = Read("{\n  \"version\": x\n}", back, Logging::Quiet);
+    EXPECT_FALSE(broken);
+    EXPECT_NE(broken.error.find("line 2, column 14"), std::string::npos) << broken.error;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(JsonRecordTest, DeeplyNestedUnknownMembersArePassedOverWithoutRecursion) {
+    const std::string deep =
+        "{\"unknown\": " + std::string(200000, '[') + std::string(200000, ']') + ", \"currentChapter\": 6}";
+    Sample back;
+    engine::JsonRecords::ReadReport report = Read(deep, back);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(back.currentChapter, 6);
+    EXPECT_EQ(report.unknown, 1);
+}
+
+TEST_F(JsonRecordTest, MembersInAnyOrderAndRepeatedOnesStillFindTheirFields) {
+    Sample back;
+    ASSERT_TRUE(Read(R"({"list": [{"Name": "b", "ID": 2}], "version": "v", "isDebugData": true,
+                         "currentChapter": 2, "currentChapter": 5, "notWritten": {"a": 9}})",
+                     back));
+    EXPECT_EQ(back.version, "v");
+    EXPECT_TRUE(back.isDebugData);
+    EXPECT_EQ(back.currentChapter, 5);
+    ASSERT_EQ(back.list.size(), 1u);
+    EXPECT_EQ(back.list[0].ID, 2);
+    EXPECT_EQ(back.list[0].Name, "b");
+    EXPECT_EQ(back.notWritten.at("a"), 1); // a skipped field is passed over, not read
+}
