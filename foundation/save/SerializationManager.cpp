@@ -97,9 +97,13 @@ KnownFile* Current(const std::string& path) {
         return nullptr;
     }
     auto it = Known().find(path);
-    if (it != Known().end() && it->second.stamp == *stamp &&
-        it->second.stamp.modifiedNs < it->second.readAtNs - RacyNs)
-        return &it->second;
+    if (it != Known().end()) {
+        const KnownFile& known = it->second;
+        const bool settled = known.stamp.modifiedNs < known.readAtNs - RacyNs;
+        // A record handed out to play is not kept; the next look reads the file again.
+        const bool hasRecord = known.read.state != SlotFileState::Loaded || known.record;
+        if (known.stamp == *stamp && settled && hasRecord) return &it->second;
+    }
 
     KnownFile known;
     known.stamp = *stamp;
@@ -249,8 +253,13 @@ std::shared_ptr<const SaveData> SerializationManager::Peek(const std::string& pa
 }
 
 std::shared_ptr<SaveData> SerializationManager::Load(const std::string& path, SlotFileRead& read) {
-    std::shared_ptr<const SaveData> record = Peek(path, read);
-    return record ? std::make_shared<SaveData>(*record) : nullptr;
+    if (!Peek(path, read)) return nullptr;
+    auto it = Known().find(path);
+    if (it == Known().end() || !it->second.record) return nullptr;
+    // The record itself, unless someone still looks at it: a large slot is not held twice.
+    std::shared_ptr<SaveData>& kept = it->second.record;
+    if (kept.use_count() == 1) return std::move(kept);
+    return std::make_shared<SaveData>(*kept);
 }
 
 std::shared_ptr<SaveData> SerializationManager::Load(const std::string& path, SlotFileState& state) {
