@@ -519,7 +519,7 @@ const char* Parser::TypeName() const {
     }
 }
 
-bool Parser::Drop(const Path*, std::string message) {
+bool Parser::Drop(std::string message) {
     ++report.dropped;
     if (report.problems.size() < ReadReport::kProblemsKept) report.problems.push_back(message);
     if (logging == Logging::Each) pending.push_back(std::move(message));
@@ -530,7 +530,7 @@ bool Parser::WrongType(const Path* path, const char* wanted) {
     std::string message = "JSON member \"" + PathText(path) + "\" holds " + TypeName() + " where " + wanted +
                           " was expected; the field keeps its default";
     if (!SkipValue()) return false;
-    return Drop(path, std::move(message));
+    return Drop(std::move(message));
 }
 
 void Parser::Finish() {

@@ -237,8 +237,8 @@ public:
     // What the value at the cursor is, in the document reader's words ("array", "number", …).
     const char* TypeName() const;
 
-    // A member that does not fit its field; the value is passed over.
-    bool Drop(const Path* path, std::string message);
+    // A member that did not fit its field; always returns false.
+    bool Drop(std::string message);
     bool WrongType(const Path* path, const char* wanted);
     void Unknown() { ++report.unknown; }
 
@@ -268,24 +268,30 @@ public:
     MemberReader(Parser& parser, std::string_view key, const Path* path, int expected)
         : parser(parser), key(key), path(path), expected(expected) {}
     template <class T> void Field(std::string_view name, T& value) {
-        if (found || (onlyExpected && index++ != expected) || name != key) return;
-        found = true;
-        foundIndex = index;
+        if (!Matches(name)) return;
         const Path here{path, name};
         ReadValue(parser, value, &here);
     }
     void Skip(std::string_view name) {
-        if (found || (onlyExpected && index++ != expected) || name != key) return;
-        found = true;
-        foundIndex = index;
-        parser.SkipValue();
+        if (Matches(name)) parser.SkipValue();
     }
     bool Found() const { return found; }
     // The position after the field found, for the next member.
     int Next() const { return foundIndex; }
-    void SearchAll() { onlyExpected = false; }
+    void SearchAll() {
+        onlyExpected = false;
+        index = 0;
+    }
 
 private:
+    bool Matches(std::string_view name) {
+        const int at = index++;
+        if (found || (onlyExpected && at != expected) || name != key) return false;
+        found = true;
+        foundIndex = at + 1;
+        return true;
+    }
+
     Parser& parser;
     std::string_view key;
     const Path* path;
@@ -317,7 +323,7 @@ template <class Integer> bool ReadInteger(Parser& p, Integer& value, const Path*
     std::string message = "JSON member \"" + PathText(path) + "\" holds ";
     message.append(n.text);
     message.append(", which is not a whole number in range; the field keeps its default");
-    return p.Drop(path, std::move(message));
+    return p.Drop(std::move(message));
 }
 
 template <class T> bool ReadValue(Parser& p, T& value, const Path* path) {
@@ -343,8 +349,8 @@ template <class T> bool ReadValue(Parser& p, T& value, const Path* path) {
         if (!p.ReadNumber(n)) return false;
         const double d = n.ToDouble();
         if (!IsFinite(static_cast<T>(d)))
-            return p.Drop(path, "JSON member \"" + PathText(path) +
-                                    "\" is out of range; the field keeps its default");
+            return p.Drop("JSON member \"" + PathText(path) +
+                          "\" is out of range; the field keeps its default");
         value = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
