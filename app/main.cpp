@@ -86,6 +86,12 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             return false;
         }
     }
+    // The picture is taken when the run stops; without a stop it would never be taken.
+    if (!out.screenshot.empty() && out.seconds < 0.0) {
+        std::fprintf(stderr,
+                     "zad: --screenshot needs --seconds N: the picture is of the frame after N seconds\n");
+        return false;
+    }
     return true;
 }
 

@@ -1,7 +1,13 @@
-// Write and read of a save-sized record: about 120 fields and 30 lists holding 2,000 small records.
+// Write and read of a save-sized record: about 120 fields and 30 lists holding 2,000 small records;
+// and the round trip of a late-game slot file through the game's own serializer, in memory.
 #include "engine/core/Log.h"
 #include "engine/platform/JsonRecord.h"
+#include "foundation/save/PlainJsonSerialization.h"
+#include "foundation/save/SaveData.h"
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -300,7 +306,7 @@ void BM_JsonRecordRead(benchmark::State& state) {
     engine::LogCapture quiet;
     for (auto _ : state) {
         BigRecord record;
-        bool ok = engine::JsonRecords::Read(text, record);
+        const bool ok = static_cast<bool>(engine::JsonRecords::Read(text, record));
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(record);
     }
@@ -308,5 +314,61 @@ void BM_JsonRecordRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_JsonRecordRead)->Unit(benchmark::kMillisecond);
+
+// The slot pinned by the save tests: a record near the end of the game.
+const std::string& LateGameSlot() {
+    static const std::string text = [] {
+        std::ifstream in(std::string(ZAD_SOURCE_DIR) + "/tests/foundation/save/LateGameSlot.save",
+                         std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }();
+    return text;
+}
+
+void SlotCounters(benchmark::State& state, std::size_t bytes) {
+    state.counters["fileBytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    if (bytes == 0) state.SkipWithError("the late-game slot file is missing");
+}
+
+void BM_SaveSlotWrite(benchmark::State& state) {
+    PlainJsonSerialization json;
+    std::shared_ptr<SaveData> record = json.FromJson(LateGameSlot());
+    if (!record) return state.SkipWithError("the late-game slot does not read");
+    for (auto _ : state) {
+        std::string text = json.ToJson(*record, true);
+        benchmark::DoNotOptimize(text);
+    }
+    SlotCounters(state, LateGameSlot().size());
+}
+BENCHMARK(BM_SaveSlotWrite)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSlotRead(benchmark::State& state) {
+    PlainJsonSerialization json;
+    for (auto _ : state) {
+        std::shared_ptr<SaveData> record = json.FromJson(LateGameSlot());
+        benchmark::DoNotOptimize(record);
+    }
+    SlotCounters(state, LateGameSlot().size());
+}
+BENCHMARK(BM_SaveSlotRead)->Unit(benchmark::kMillisecond);
+
+// What a save point costs in memory and what the title pays per slot: the record written and read.
+void BM_SaveSlotRoundTrip(benchmark::State& state) {
+    PlainJsonSerialization json;
+    std::shared_ptr<SaveData> record = json.FromJson(LateGameSlot());
+    if (!record) return state.SkipWithError("the late-game slot does not read");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = json.ToJson(*record, true);
+        bytes = text.size();
+        std::shared_ptr<SaveData> back = json.FromJson(text);
+        benchmark::DoNotOptimize(back);
+    }
+    SlotCounters(state, bytes);
+}
+BENCHMARK(BM_SaveSlotRoundTrip)->Unit(benchmark::kMillisecond);
 
 } // namespace

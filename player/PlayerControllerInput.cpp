@@ -80,9 +80,10 @@ void PlayerController::BindInputHandlers() {
         {"HomeDecorMoveItemToChest", &PlayerController::HomeDecorMoveItemToChest},
         {"HomeDecorCloseWindow", &PlayerController::HomeDecorCloseWindow},
     };
+    // An init-capture: clang 14 cannot capture a structured binding.
     for (const auto& [name, handler] : handlers)
         inputHandlers.push_back(input->AddActionHandler(
-            name, [this, handler](const Callback& context) { (this->*handler)(context); }));
+            name, [this, method = handler](const Callback& context) { (this->*method)(context); }));
     controlsChanged = input->onControlsChanged.Subscribe(
         [this](engine::PlayerInput& changed) { ControlsChanged(changed.CurrentControlScheme()); });
 }

@@ -3,9 +3,14 @@
 #include "engine/core/Text.h"
 #include "engine/input/Key.h"
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -96,6 +101,36 @@ std::string ParseEntry(const std::vector<std::string>& w, InputScript::Entry& e)
     return "unknown event \"" + what + "\"";
 }
 
+// The whole file, or none with the system's reason; a folder opens but reads as an error.
+std::optional<std::string> ReadWhole(const std::string& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        why = "it is a folder";
+        return std::nullopt;
+    }
+    std::string text;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
 } // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
@@ -132,14 +167,14 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Input script " + path + " could not be read; no scripted input will be played");
+    std::string why;
+    std::optional<std::string> text = ReadWhole(path, why);
+    if (!text) {
+        Log::Error("Input script " + path + " could not be read (" + why +
+                   "); no scripted input will be played");
         return {};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    return Parse(*text, path);
 }
 
 } // namespace engine

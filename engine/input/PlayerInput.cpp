@@ -22,7 +22,12 @@ PlayerInput::~PlayerInput() {
 }
 
 void PlayerInput::BuildMaps() {
-    if (!maps.empty() || !actions) return;
+    if (!actions) return;
+    // Handlers added before the action set was given are checked once it is there.
+    for (const std::string& name : uncheckedHandlers)
+        WarnIfNoSuchAction(name);
+    uncheckedHandlers.clear();
+    if (!maps.empty()) return;
     for (const InputActionMapDefinition& def : actions->maps) {
         maps.push_back(std::make_unique<InputActionMap>(def));
         for (const auto& action : maps.back()->Actions()) {
@@ -198,7 +203,34 @@ void PlayerInput::OnDeviceRemoved(InputDevice& device) {
 
 Subscription PlayerInput::AddActionHandler(const std::string& actionName,
                                            std::function<void(const InputAction::CallbackContext&)> handler) {
+    if (actions)
+        WarnIfNoSuchAction(actionName);
+    else
+        uncheckedHandlers.push_back(actionName);
     return handlers[actionName].Subscribe(std::move(handler));
+}
+
+bool PlayerInput::HasAction(std::string_view actionName) const {
+    if (!actions) return false;
+    auto inMap = [](const InputActionMapDefinition& map, std::string_view name) {
+        for (const InputActionDefinition& action : map.actions)
+            if (action.name == name) return true;
+        return false;
+    };
+    if (size_t slash = actionName.find('/'); slash != std::string_view::npos) {
+        const InputActionMapDefinition* map = actions->FindMap(actionName.substr(0, slash));
+        return map && inMap(*map, actionName.substr(slash + 1));
+    }
+    for (const InputActionMapDefinition& map : actions->maps)
+        if (inMap(map, actionName)) return true;
+    return false;
+}
+
+void PlayerInput::WarnIfNoSuchAction(const std::string& actionName) const {
+    if (HasAction(actionName)) return;
+    Log::Warning("PlayerInput: the action set has no action \"" + actionName +
+                     "\"; its handler will never be called",
+                 &GetObject());
 }
 
 void PlayerInput::Dispatch(const InputAction::CallbackContext& context) {

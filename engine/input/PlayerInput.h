@@ -42,6 +42,7 @@ public:
     Event<PlayerInput&> onControlsChanged;
 
     // Every started, performed and cancelled callback of the named action ("Move" or "UI/Navigate").
+    // A name the action set does not hold is logged as a warning (once the set is given).
     [[nodiscard]] Subscription
     AddActionHandler(const std::string& actionName,
                      std::function<void(const InputAction::CallbackContext&)> handler);
@@ -60,6 +61,8 @@ private:
     void ApplyPairing();
     void Dispatch(const InputAction::CallbackContext& context);
     void PickDefaultScheme();
+    bool HasAction(std::string_view actionName) const;
+    void WarnIfNoSuchAction(const std::string& actionName) const;
     std::vector<InputDevice*> DevicesFor(const std::string& schemeName, InputDevice* preferred) const;
 
     std::vector<std::unique_ptr<InputActionMap>> maps;
@@ -69,6 +72,7 @@ private:
     bool schemeChosen = false;
     std::vector<Subscription> forwarding; // from each action's callbacks to the handlers
     std::map<std::string, Event<const InputAction::CallbackContext&>, std::less<>> handlers;
+    std::vector<std::string> uncheckedHandlers;
 };
 
 } // namespace engine

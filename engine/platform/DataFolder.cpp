@@ -7,8 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fnmatch.h>
-#include <fstream>
-#include <iterator>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -27,6 +26,9 @@ std::string& RootStorage() {
 WriteFault injectedFault = WriteFault::None;
 int injectedCount = 0;
 unsigned long tempCounter = 0;
+std::uint64_t filesRead = 0;
+std::string sweptRoot; // the folder whose stale temporary files were last removed
+bool sweeping = false;
 
 std::string DefaultRoot() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -82,6 +84,76 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// ".{name}.{pid}.{n}.tmp", as WriteAtomic names them; the pid, or 0 for any other name.
+long TemporaryFileOwner(const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() < 1 + 1 + 4 + suffix.size() || name[0] != '.' || !name.ends_with(suffix)) return 0;
+    std::string_view rest(name.data() + 1, name.size() - 1 - suffix.size());
+    auto takeNumber = [&rest](long& number) {
+        const std::size_t dot = rest.rfind('.');
+        if (dot == std::string_view::npos || dot + 1 == rest.size()) return false;
+        number = 0;
+        for (const char c : rest.substr(dot + 1)) {
+            if (c < '0' || c > '9' || number > 100000000) return false;
+            number = number * 10 + (c - '0');
+        }
+        rest = rest.substr(0, dot);
+        return true;
+    };
+    long counter = 0;
+    long pid = 0;
+    if (!takeNumber(counter) || !takeNumber(pid) || rest.empty() || pid <= 0) return 0;
+    return pid;
+}
+
+// Ours are never left behind while we run, so a file of this process's id is a dead run's too.
+bool ProcessIsGone(long pid) {
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void SweepOnce() {
+    if (sweeping || sweptRoot == DataFolder::Root()) return;
+    sweeping = true;
+    sweptRoot = DataFolder::Root();
+    DataFolder::RemoveStaleTemporaryFiles();
+    sweeping = false;
+}
+
+// The whole file in one sized read (and more reads only when it grew meanwhile).
+template <class Bytes> std::optional<Bytes> ReadWhole(const std::string& path, std::string_view relative) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            Log::Error("Could not open " + Quote(relative) + " for reading: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    Bytes bytes;
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("Could not read " + Quote(relative) + " whole: " + std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    ++filesRead;
+    return bytes;
+}
+
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -124,14 +196,24 @@ std::optional<std::string> DataFolder::Resolve(std::string_view relative) {
             return std::nullopt;
         }
     }
+    SweepOnce();
     const fs::path root{Root()};
     const fs::path full = (root / rel).lexically_normal();
     // Links are followed as far as the path exists, so a link that points out is caught too.
     std::error_code ec;
     const fs::path realRoot = fs::weakly_canonical(root, ec);
-    if (ec) return std::nullopt;
+    if (ec) {
+        Log::Error("Could not reach the data folder " + Quote(root.string()) + " for " + Quote(relative) +
+                   ": " + ec.message());
+        return std::nullopt;
+    }
     const fs::path realFull = fs::weakly_canonical(full, ec);
-    if (ec || !IsInside(realFull, realRoot)) {
+    if (ec) {
+        Log::Error("Could not reach " + Quote(relative) + " in the data folder " + Quote(root.string()) +
+                   ": " + ec.message());
+        return std::nullopt;
+    }
+    if (!IsInside(realFull, realRoot)) {
         Log::Warning("Refused the path " + Quote(relative) + ": it leads out of the data folder");
         return std::nullopt;
     }
@@ -163,27 +245,33 @@ bool DataFolder::CreateFolder(std::string_view relative) {
 std::optional<std::vector<std::uint8_t>> DataFolder::ReadBytes(std::string_view relative) {
     auto path = Resolve(relative);
     if (!path) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*path, ec)) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Log::Error("Could not open " + Quote(relative) + " for reading: " + std::strerror(errno));
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error("Could not read " + Quote(relative) + " whole");
-        return std::nullopt;
-    }
-    return bytes;
+    return ReadWhole<std::vector<std::uint8_t>>(*path, relative);
+}
+
+std::optional<std::string> DataFolder::ReadRaw(std::string_view relative) {
+    auto path = Resolve(relative);
+    if (!path) return std::nullopt;
+    return ReadWhole<std::string>(*path, relative);
 }
 
 std::optional<std::string> DataFolder::ReadText(std::string_view relative) {
-    auto bytes = ReadBytes(relative);
-    if (!bytes) return std::nullopt;
-    std::string text(bytes->begin(), bytes->end());
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    std::optional<std::string> text = ReadRaw(relative);
+    if (text && text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
     return text;
+}
+
+std::optional<FileStamp> DataFolder::Stamp(std::string_view relative) {
+    auto path = Resolve(relative);
+    if (!path) return std::nullopt;
+    struct stat info {};
+    if (::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    FileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
 }
 
 bool DataFolder::WriteAtomic(std::string_view relative, std::string_view bytes) {
@@ -283,6 +371,36 @@ std::vector<std::string> DataFolder::ListFiles(std::string_view relativeFolder, 
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int DataFolder::RemoveStaleTemporaryFiles() {
+    int removed = 0;
+    std::error_code ec;
+    const fs::path root{Root()};
+    if (!fs::is_directory(fs::symlink_status(root, ec))) return 0;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        const long pid = TemporaryFileOwner(name);
+        if (pid == 0 || !ProcessIsGone(pid)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+        } else if (removeError) {
+            Log::Warning("Could not remove the stale temporary file " + Quote(it->path().string()) + ": " +
+                         removeError.message());
+        }
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left by an interrupted write in the data folder");
+    return removed;
+}
+
+std::uint64_t DataFolder::FilesReadForTests() {
+    return filesRead;
 }
 
 void DataFolder::InjectWriteFaultForTests(WriteFault stage, int count) {

@@ -10,9 +10,20 @@ namespace engine {
 // Where a write can be made to fail on purpose, so tests can check that the old file survives.
 enum class WriteFault { None, Open, ShortWrite, Sync, Rename };
 
+// One version of a file: any rewrite changes it (every write here puts a new file in place).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 // The game's persistent data folder. Every path is relative to it, and a relative path built from
 // outside input is refused when it would leave the folder ("..", absolute paths, links pointing out).
 // Every write goes to a temporary file beside the target, is synced, then renamed over the target.
+// Temporary files that a killed run left behind are removed the first time a run uses the folder.
 class DataFolder {
 public:
     // Absolute path without a trailing slash. Default: $XDG_DATA_HOME/zad, else ~/.local/share/zad.
@@ -20,8 +31,8 @@ public:
     // Made absolute; the folder itself is created on the first write.
     static void SetRoot(std::string_view path);
 
-    // The absolute path of `relative`, or none when it would escape the data folder. An empty
-    // relative path names the folder itself.
+    // The absolute path of `relative`, or none when it would escape the data folder or cannot be
+    // reached (the system's reason is logged then). An empty relative path names the folder itself.
     static std::optional<std::string> Resolve(std::string_view relative);
 
     static bool FileExists(std::string_view relative);
@@ -31,7 +42,11 @@ public:
 
     // The whole file (a UTF-8 byte-order mark is dropped), or none when it is missing or unreadable.
     static std::optional<std::string> ReadText(std::string_view relative);
+    // The whole file as it is on disk.
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relative);
+    static std::optional<std::string> ReadRaw(std::string_view relative);
+    // None when there is no such file.
+    static std::optional<FileStamp> Stamp(std::string_view relative);
 
     // Replaces the file whole, creating missing parent folders. On failure: false, an error line
     // naming the file, and the previous file left as it was.
@@ -47,8 +62,14 @@ public:
     static std::vector<std::string> ListFiles(std::string_view relativeFolder,
                                               std::string_view pattern = "*");
 
+    // Removes, anywhere in the folder, the temporary files of writes whose process is gone;
+    // the number removed. Runs by itself before a run first touches a folder.
+    static int RemoveStaleTemporaryFiles();
+
     // The next `count` writes fail at `stage`.
     static void InjectWriteFaultForTests(WriteFault stage, int count = 1);
+    // Whole files read so far by this process.
+    static std::uint64_t FilesReadForTests();
 };
 
 } // namespace engine

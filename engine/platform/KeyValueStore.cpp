@@ -170,9 +170,14 @@ bool KeyValueStore::Save() {
     file["floats"] = std::move(floats);
     file["strings"] = std::move(strings);
     if (s.fileDamaged) {
-        // Keep what could not be read for whoever wants to look at it, instead of losing it.
-        if (auto old = DataFolder::ReadText(kFileName))
-            DataFolder::WriteAtomic(std::string(kFileName) + ".damaged", *old);
+        // Keep what could not be read for whoever wants to look at it, byte for byte, instead of
+        // losing it; without that copy the damaged file stays where it is.
+        std::optional<std::string> old = DataFolder::ReadRaw(kFileName);
+        if (old && !DataFolder::WriteAtomic(std::string(kFileName) + ".damaged", *old)) {
+            Log::Error(std::string("The damaged \"") + kFileName +
+                       "\" could not be kept aside; the settings were not written over it");
+            return false;
+        }
     }
     if (!DataFolder::WriteAtomic(kFileName, file.dump(4, ' ', false, Json::error_handler_t::replace)))
         return false;

@@ -9,6 +9,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Guid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IGameServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonLinesAnalytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsonRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalGameServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Png.cpp

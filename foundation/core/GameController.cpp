@@ -6,10 +6,10 @@
 #include "engine/render/Light2D.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/core/SceneController.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/core/SceneController.h"
 #include "world/GateConnector.h"
 #include "world/GateData.h"
 #include "world/TimeController.h"
@@ -45,6 +45,12 @@ void GameController::OnStart() {
     StartRoutine(StartSequence());
     sceneLoadedToken = GetRuntime().Scenes().sceneLoaded.Subscribe(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { CheckLastScenePlayed(scene, mode); });
+    // A scene loaded beside the one in play becomes active only when the old one is unloaded, after
+    // its loaded event: without this the store would keep the scene left, or nothing after the title.
+    activeSceneToken =
+        GetRuntime().Scenes().activeSceneChanged.Subscribe([this](engine::Scene*, engine::Scene* now) {
+            if (now && now->IsLoaded()) StoreLastPlayedScene();
+        });
     if (AnalyticsManager* analytics = AnalyticsController.Get()) analytics->setGameStartEvent();
 }
 

@@ -510,6 +510,7 @@ private:
     ItemsInventory* HeroBag() const;
 
     engine::Subscription sceneLoadedToken;
+    engine::Subscription activeSceneToken;
     engine::Subscription gatesFailedToken;
     engine::Subscription timeControllerAssignedToken;
     engine::Subscription bellListener;

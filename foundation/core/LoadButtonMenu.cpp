@@ -1,5 +1,4 @@
 #include "foundation/core/LoadButtonMenu.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SaveData.h"
@@ -61,14 +60,12 @@ void LoadButtonMenu::ShowEmpty(const std::string& name) {
 }
 
 void LoadButtonMenu::SetSaveButton() {
-    SlotFileState state = SlotFileState::Missing;
-    std::shared_ptr<SaveData> saveData =
-        SerializationManager::Load(SerializationManager::GetSavePath(Index), state);
+    // A look only: the file is read once per version of it, and told about once (by the service).
+    SlotFileRead read;
+    std::shared_ptr<const SaveData> saveData =
+        SerializationManager::Peek(SerializationManager::GetSavePath(Index), read);
     if (!saveData) {
-        if (state == SlotFileState::Damaged) {
-            engine::Log::Warning("Slot " + std::to_string(Index) +
-                                     " holds a damaged file; erase it to reuse the slot.",
-                                 &GetObject());
+        if (read.state == SlotFileState::Damaged) {
             damaged = true;
             IsItEmpty = false;
             ShowEmpty(DamagedName);

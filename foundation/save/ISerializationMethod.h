@@ -4,6 +4,15 @@
 
 class SaveData;
 
+// What one read of a slot file found, for callers that must not write back a file they could read
+// only in part.
+struct SaveFileRead {
+    bool found = false;  // a file was there and could be read
+    bool parsed = false; // it held a record
+    bool whole = false;  // every member of it went into the record
+    std::string problem; // why it does not parse, or what did not fit
+};
+
 // Turns a save record into a slot file and back.
 class ISerializationMethod {
 public:
@@ -12,4 +21,6 @@ public:
     virtual bool Save(const SaveData& saveData, const std::string& path) = 0;
     // None when there is no file or when it does not hold a record.
     virtual std::shared_ptr<SaveData> Load(const std::string& path) = 0;
+    // The same, telling how the read went; nothing is logged.
+    virtual std::shared_ptr<SaveData> Load(const std::string& path, SaveFileRead& read);
 };

@@ -159,6 +159,10 @@ public:
     std::vector<::TowerDiscoveredFloorsSaveData> TowerRoomsData;
     std::vector<::ItemPickedSavedData> ItemsPicked;
 
+    // Not part of the file: this record came from a slot file that did not go into it whole, so the
+    // next write keeps that file beside the new one before replacing it.
+    bool readFromPartOfAFile = false;
+
     // The record in play; the first read with none set creates a blank one.
     static SaveData& current();
     // Replaces the record in play whole; none makes the next read start blank.

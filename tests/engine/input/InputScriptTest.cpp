@@ -2,9 +2,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "tests/support/TestWorld.h"
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -124,6 +128,24 @@ TEST(InputScriptTest, LoadsFromAFileAndReportsAMissingOne) {
     std::remove(path.c_str());
     EXPECT_TRUE(InputScript::Load(path).Events().empty());
     EXPECT_TRUE(world.log.Contains(LogLevel::Error, "could not be read"));
+}
+
+TEST(InputScriptTest, AFolderIsAnErrorNamingIt) {
+    TestWorld world;
+    const std::string folder = world.dataFolder.path;
+    EXPECT_TRUE(InputScript::Load(folder).Events().empty());
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, folder));
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "it is a folder"));
+}
+
+TEST(InputScriptTest, AnUnreadableFileIsAnErrorWithTheSystemsReason) {
+    TestWorld world;
+    const std::string locked = world.dataFolder.Path("locked.txt");
+    world.dataFolder.Plant("locked.txt", "0.1 key down p\n");
+    ::chmod(locked.c_str(), 0);
+    if (::access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
+    EXPECT_TRUE(InputScript::Load(locked).Events().empty());
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, std::strerror(EACCES)));
 }
 
 } // namespace

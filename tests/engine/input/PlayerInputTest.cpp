@@ -163,6 +163,34 @@ TEST_F(PlayerInputTest, HandlersByActionNameAndTheirRelease) {
     EXPECT_EQ(byPath, 3);
 }
 
+TEST_F(PlayerInputTest, AHandlerForAnActionTheSetLacksIsWarnedAbout) {
+    struct Case {
+        const char* name;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"Interact", true},     {"Player/Interact", true},   {"UI/Submit", true}, {"Interakt", false},
+        {"UI/Interact", false}, {"Nowhere/Interact", false}, {"Player/", false},  {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.log.Clear();
+        Subscription s = player->AddActionHandler(c.name, [](const InputAction::CallbackContext&) {});
+        EXPECT_EQ(world.log.Contains(LogLevel::Warning, std::string("\"") + c.name + "\""), !c.exists);
+    }
+}
+
+TEST(PlayerInputHandlersFirst, AreCheckedOnceTheActionSetIsGiven) {
+    TestWorld world;
+    world.runtime.BeginBuild(&world.TestScene());
+    PlayerInput& player = world.runtime.CreateObject("Hero").AddComponent<PlayerInput>();
+    Subscription known = player.AddActionHandler("Move", [](const InputAction::CallbackContext&) {});
+    Subscription unknown = player.AddActionHandler("Jump", [](const InputAction::CallbackContext&) {});
+    player.actions = InputActionAsset::CreateDefault();
+    world.runtime.EndBuild();
+    EXPECT_EQ(world.log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(world.log.Contains(LogLevel::Warning, "\"Jump\""));
+}
+
 TEST_F(PlayerInputTest, DisabledComponentReadsNothingAndCancelsWhatWasHeld) {
     inject.PressKey(Key::Space);
     world.StepFrames(1);

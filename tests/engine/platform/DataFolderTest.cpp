@@ -3,7 +3,9 @@
 #include "tests/support/TempDataFolder.h"
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <system_error>
 #include <unistd.h>
+#include <utility>
 
 using engine::DataFolder;
 using engine::WriteFault;
@@ -162,4 +164,89 @@ TEST(DataFolderRootTest, SetRootMakesThePathAbsoluteWithoutATrailingSlash) {
     EXPECT_TRUE(fs::path(DataFolder::Root()).is_absolute());
     EXPECT_TRUE(DataFolder::Root().ends_with("/relative/dir"));
     DataFolder::SetRoot(before);
+}
+
+TEST_F(DataFolderTest, AnUnreachablePathIsReportedWithTheSystemsReason) {
+    // A link loop inside the folder: the path is inside, just not reachable.
+    fs::create_symlink("loop", folder.Path("loop"));
+    EXPECT_FALSE(DataFolder::Resolve("loop/LV_S01.save").has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             std::make_error_code(std::errc::too_many_symbolic_link_levels).message()));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "leads out"));
+}
+
+TEST_F(DataFolderTest, AnUnreadableFolderIsReportedWithTheSystemsReason) {
+    ASSERT_TRUE(DataFolder::CreateFolder("saves"));
+    fs::permissions(folder.Path("saves"), fs::perms::none);
+    if (::access(folder.Path("saves").c_str(), R_OK | X_OK) == 0)
+        GTEST_SKIP() << "permissions do not bind this user";
+    EXPECT_FALSE(DataFolder::FileExists("saves/LV_S01.save"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "saves/LV_S01.save"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, std::make_error_code(std::errc::permission_denied).message()));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "leads out"));
+}
+
+TEST_F(DataFolderTest, RawReadsKeepEveryByteAndLargeFilesReadWhole) {
+    const std::string bom = "\xEF\xBB\xBF{\"a\": 1}";
+    folder.Plant("prefs.json", bom);
+    EXPECT_EQ(DataFolder::ReadRaw("prefs.json"), std::optional<std::string>(bom));
+    std::string big(3 * 1024 * 1024 + 17, 'x');
+    big[12345] = '\0';
+    folder.Plant("big.save", big);
+    const std::uint64_t before = DataFolder::FilesReadForTests();
+    EXPECT_EQ(DataFolder::ReadRaw("big.save"), std::optional<std::string>(big));
+    auto bytes = DataFolder::ReadBytes("big.save");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), big.size());
+    EXPECT_EQ(DataFolder::FilesReadForTests(), before + 2);
+    EXPECT_FALSE(DataFolder::ReadRaw("missing.save").has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0); // a missing file is no error
+}
+
+TEST_F(DataFolderTest, AStampChangesWithEveryWriteAndOnlyThen) {
+    EXPECT_FALSE(DataFolder::Stamp("saves/LV_S01.save").has_value());
+    ASSERT_TRUE(DataFolder::WriteAtomic("saves/LV_S01.save", "one"));
+    const auto first = DataFolder::Stamp("saves/LV_S01.save");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 3u);
+    DataFolder::ReadText("saves/LV_S01.save");
+    EXPECT_EQ(DataFolder::Stamp("saves/LV_S01.save"), first);
+    // Same size, written at once: still another version of the file.
+    ASSERT_TRUE(DataFolder::WriteAtomic("saves/LV_S01.save", "two"));
+    EXPECT_NE(DataFolder::Stamp("saves/LV_S01.save"), first);
+    EXPECT_FALSE(DataFolder::Stamp("saves").has_value());
+}
+
+TEST(DataFolderSweepTest, TheFirstUseRemovesTemporaryFilesOfDeadWritesOnly) {
+    engine::LogCapture log;
+    TempDataFolder folder;
+    const std::string self = std::to_string(::getpid());
+    const std::string dead = "99999999"; // above any process id the system hands out
+    const char* stale[] = {".LV_S01.save.{dead}.3.tmp", ".prefs.json.{self}.1.tmp",
+                           "CameraCaptures/1_g/.0__PlayerPhoto.png.{dead}.12.tmp"};
+    const char* kept[] = {".LV_S02.save.1.4.tmp", // process 1 is alive
+                          ".hidden.png",          "LV_S01.save", "LV_S01.save.99999999.3.tmp",
+                          ".x.y.z.tmp",           "..1.2.tmp"};
+    auto named = [&](std::string name) {
+        for (auto [mark, value] : {std::pair{"{dead}", dead}, std::pair{"{self}", self}})
+            if (auto at = name.find(mark); at != std::string::npos) name.replace(at, 6, value);
+        return name;
+    };
+    for (const char* name : stale)
+        folder.Plant("saves/" + named(name), "half a write");
+    for (const char* name : kept)
+        folder.Plant("saves/" + named(name), "x");
+
+    EXPECT_FALSE(DataFolder::FileExists("saves/LV_S03.save")); // the first use of this folder
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(folder.Path("saves/" + named(name)))) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(folder.Path("saves/" + named(name)))) << name;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Removed 3 temporary files"));
+
+    // Only once per folder: a later one is a write in flight of another run, or its own business.
+    folder.Plant("saves/" + named(stale[0]), "x");
+    EXPECT_FALSE(DataFolder::FileExists("saves/LV_S03.save"));
+    EXPECT_TRUE(fs::exists(folder.Path("saves/" + named(stale[0]))));
 }

@@ -99,6 +99,24 @@ TEST_F(KeyValueStoreTest, ADamagedFileReadsAsEmptyAndStaysUntilTheNextSave) {
     EXPECT_EQ(KeyValueStore::GetInt("SelectedLanguage"), 2);
 }
 
+TEST_F(KeyValueStoreTest, TheDamagedFileIsKeptByteForByteOrNotWrittenOver) {
+    const std::string damaged = "\xEF\xBB\xBF{\"ints\": {\"SelectedLanguage\": 3}";
+    folder.Plant(KeyValueStore::kFileName, damaged);
+    EXPECT_FALSE(KeyValueStore::Load());
+    KeyValueStore::SetInt("SelectedLanguage", 2);
+
+    // Without its copy the damaged file must not be replaced.
+    engine::DataFolder::InjectWriteFaultForTests(engine::WriteFault::Rename);
+    EXPECT_FALSE(KeyValueStore::Save());
+    EXPECT_EQ(folder.Contents(KeyValueStore::kFileName), damaged);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept aside"));
+
+    ASSERT_TRUE(KeyValueStore::Save());
+    EXPECT_EQ(folder.Contents(std::string(KeyValueStore::kFileName) + ".damaged"), damaged);
+    KeyValueStore::Load();
+    EXPECT_EQ(KeyValueStore::GetInt("SelectedLanguage"), 2);
+}
+
 TEST_F(KeyValueStoreTest, EntriesOfTheWrongTypeAreSkippedAndTheRestKept) {
     folder.Plant(KeyValueStore::kFileName,
                  R"({"ints": {"a": 1, "b": "x", "c": 1.5, "d": 9999999999}, "floats": {"f": 0.5, "g": []},)"

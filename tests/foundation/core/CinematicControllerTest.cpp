@@ -310,6 +310,29 @@ TEST_F(CinematicSlotsTest, LoadedSlotGoesToItsSceneOrToTheForestWhenNoSceneCarri
     EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, CinematicController::StartY);
 }
 
+TEST_F(CinematicSlotsTest, APartlyReadSlotIsOnlyReadByTheTitleAndItsFirstSaveKeepsTheOriginal) {
+    const std::string partly =
+        R"({"PlayerName": "Ana", "PlayerSlot": 1, "introCutscenePlayed": 1, "JournalSectionsCompleted": [7]})";
+    fs::create_directories(SlotFile(1).parent_path());
+    std::ofstream(SlotFile(1), std::ios::binary) << partly;
+    Title title = BuildTitle(world.TestScene(), 1);
+    world.StepFrames(3);
+    title.controller->UpdateAllButons();
+    auto contents = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(contents(SlotFile(1)), partly) << "showing the title writes nothing";
+    EXPECT_EQ(title.controller->loadButons[0]->UserText->text, "Ana");
+
+    title.controller->StartGameLoad(1);
+    ASSERT_EQ(SaveData::current().PlayerName, "Ana");
+    EXPECT_EQ(contents(SlotFile(1)), partly) << "nor does loading it";
+    ASSERT_TRUE(SerializationManager::Save(&SaveData::current(), 0, false)); // a save point
+    EXPECT_EQ(contents(SlotFile(1).string() + ".damaged"), partly);
+    EXPECT_NE(contents(SlotFile(1)).find(SaveData::current().SlotGuid), std::string::npos);
+}
+
 TEST_F(CinematicSlotsTest, LoadingASlotShowsItsHeartsAndHoldsTheBagThroughAnUnplayedIntro) {
     SaveData record = Record(1, engine::Guid::NewGuid());
     record.introCutscenePlayed = 0;

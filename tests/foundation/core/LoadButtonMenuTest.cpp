@@ -6,6 +6,7 @@
 #include "foundation/save/SerializationManager.h"
 #include "tests/support/TestWorld.h"
 #include "tower/TowerData.h"
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -201,4 +202,72 @@ TEST_F(LoadButtonMenuTest, RefreshFollowsTheFileAndGivesAnIdToAFileWithoutOne) {
     button.checkFiles();
     EXPECT_TRUE(button.IsItEmpty);
     EXPECT_EQ(button.UserText->text, "---");
+}
+
+namespace {
+
+// Makes the file look settled, as a slot file is when the title comes up.
+void Settle(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+} // namespace
+
+TEST_F(LoadButtonMenuTest, TheTitleOnlyReadsAFileItCouldReadOnlyInPart) {
+    const std::string partly =
+        R"({"PlayerName": "Ana", "SlotGuid": 7, "JournalSectionsCompleted": ["Forest", 7]})";
+    fs::create_directories(SlotFile(1).parent_path());
+    std::ofstream(SlotFile(1), std::ios::binary) << partly;
+    LoadButtonMenu& button = MakeButton(1);
+    EXPECT_EQ(button.UserText->text, "Ana");
+    EXPECT_FALSE(button.IsItDamaged());
+    button.checkFiles();
+    std::ifstream in(SlotFile(1), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), partly);
+    EXPECT_FALSE(fs::exists(SlotFile(1).string() + ".damaged"));
+}
+
+TEST_F(LoadButtonMenuTest, ADamagedSlotIsToldOnceNamingItsFileAndSlot) {
+    fs::create_directories(SlotFile(2).parent_path());
+    std::ofstream(SlotFile(2), std::ios::binary) << "{\"PlayerName\": \"Zad\", \"Dungeonq";
+    LoadButtonMenu& button = MakeButton(2);
+    for (int refresh = 0; refresh < 12; ++refresh)
+        button.checkFiles();
+    MakeButton(2); // the title shown again
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "Slot 2"));
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, SlotFile(2).string()));
+
+    // Another state of the file is told again, once.
+    std::ofstream(SlotFile(2), std::ios::binary | std::ios::trunc) << "[\"not a record\"]";
+    for (int refresh = 0; refresh < 5; ++refresh)
+        button.checkFiles();
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(button.IsItDamaged());
+}
+
+TEST_F(LoadButtonMenuTest, ASlotIsReadOncePerVersionOfItsFile) {
+    SaveData record;
+    record.PlayerName = "Mo";
+    record.SlotGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    Write(record, 1);
+    Settle(SlotFile(1));
+    LoadButtonMenu& button = MakeButton(1);
+    ASSERT_EQ(button.UserText->text, "Mo");
+    const std::uint64_t reads = engine::DataFolder::FilesReadForTests();
+    for (int refresh = 0; refresh < 10; ++refresh)
+        button.checkFiles();
+    EXPECT_EQ(SerializationManager::GetSlotFileState(1), SlotFileState::Loaded);
+    LoadButtonMenu& again = MakeButton(1); // the title shown again
+    EXPECT_EQ(again.UserText->text, "Mo");
+    EXPECT_EQ(engine::DataFolder::FilesReadForTests(), reads);
+
+    record.PlayerName = "Moana";
+    Write(record, 1);
+    Settle(SlotFile(1));
+    for (int refresh = 0; refresh < 10; ++refresh)
+        button.checkFiles();
+    EXPECT_EQ(button.UserText->text, "Moana");
+    EXPECT_EQ(engine::DataFolder::FilesReadForTests(), reads + 1);
 }

@@ -26,6 +26,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CinematicControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadButtonMenuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LastPlayedSceneTest.cpp
 )
 # The hub's window openers.
 target_sources(game_tests PRIVATE

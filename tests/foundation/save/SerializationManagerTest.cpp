@@ -232,3 +232,101 @@ TEST_F(SerializationManagerTest, FailedWriteReportsFailureAndKeepsTheOldFileWhol
     EXPECT_TRUE(SerializationManager::Save(&record, 1, true));
     EXPECT_NE(ReadFile(SlotFile(1)), before);
 }
+
+namespace {
+
+// Valid JSON whose slot id is no string and one of whose lists holds a number among its names.
+const std::string PartlyReadable = R"({
+    "PlayerName": "Ana",
+    "PlayerSlot": 2,
+    "SlotGuid": 7,
+    "JournalSectionsCompleted": ["Forest", "Village", 7],
+    "PlayerCoins": 55
+})";
+
+} // namespace
+
+TEST_F(SerializationManagerTest, AFileReadInPartIsNeverWrittenBackOnSight) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"id not a string, a list with a number", PartlyReadable},
+        {"no id, a member of the wrong type", R"({"PlayerName": "Ana", "PlayerCoins": "many"})"},
+        {"no id, a member this build does not know", R"({"PlayerName": "Ana", "FromANewerBuild": [1, 2]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.log.Clear();
+        raised = 0;
+        fs::remove_all(root / "saves");
+        WriteFile(SlotFile(2), c.text);
+
+        SlotFileRead read;
+        std::shared_ptr<SaveData> record =
+            SerializationManager::Load(SerializationManager::GetSavePath(2), read);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(read.state, SlotFileState::Loaded);
+        EXPECT_FALSE(read.whole);
+        EXPECT_EQ(record->PlayerName, "Ana");
+        EXPECT_TRUE(IsGuid(record->SlotGuid)) << "the game in play has an id before its first save";
+        EXPECT_EQ(ReadFile(SlotFile(2)), c.text) << "nothing was written";
+        EXPECT_EQ(raised, 1);
+        EXPECT_EQ(world.log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(world.log.Contains(LogLevel::Warning, "Slot 2"));
+        EXPECT_TRUE(world.log.Contains(LogLevel::Warning, SlotFile(2).string()));
+    }
+    EXPECT_TRUE(world.log.Contains(LogLevel::Warning, "names no field"));
+}
+
+TEST_F(SerializationManagerTest, TheNextSaveOfAPartlyReadRecordKeepsTheOriginalBesideIt) {
+    GameController& hub = world.Spawn<GameController>();
+    hub.currentSaveFileIndex = 2;
+    WriteFile(SlotFile(2), PartlyReadable);
+    std::shared_ptr<SaveData> record = SerializationManager::Load(SerializationManager::GetSavePath(2));
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->JournalSectionsCompleted.empty()) << "a list with a bad element is dropped whole";
+    const std::string id = record->SlotGuid;
+
+    // Without its copy the original must stay where it is.
+    engine::DataFolder::InjectWriteFaultForTests(engine::WriteFault::Rename);
+    EXPECT_FALSE(SerializationManager::Save(record.get(), 0, false));
+    EXPECT_EQ(ReadFile(SlotFile(2)), PartlyReadable);
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "not written over"));
+
+    ASSERT_TRUE(SerializationManager::Save(record.get(), 0, false));
+    const fs::path kept = root / "saves" / "LV_S02.save.damaged";
+    EXPECT_EQ(ReadFile(kept), PartlyReadable);
+    SlotFileRead read;
+    std::shared_ptr<SaveData> again = SerializationManager::Load(SerializationManager::GetSavePath(2), read);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(read.whole);
+    EXPECT_EQ(again->SlotGuid, id) << "the id given at the load is the one written";
+    EXPECT_EQ(again->PlayerCoins, 55);
+
+    // Once written whole, later saves keep nothing more.
+    ASSERT_TRUE(SerializationManager::Save(again.get(), 0, false));
+    EXPECT_FALSE(fs::exists(root / "saves" / "LV_S02.save.damaged.2"));
+    EXPECT_EQ(ReadFile(kept), PartlyReadable);
+}
+
+TEST_F(SerializationManagerTest, AnEarlierKeptCopyIsNeverReplaced) {
+    WriteFile(root / "saves" / "LV_S01.save.damaged", "older");
+    WriteFile(SlotFile(1), PartlyReadable);
+    std::shared_ptr<SaveData> record = SerializationManager::Load(SerializationManager::GetSavePath(1));
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(SerializationManager::Save(record.get(), 1, true));
+    EXPECT_EQ(ReadFile(root / "saves" / "LV_S01.save.damaged"), "older");
+    EXPECT_EQ(ReadFile(root / "saves" / "LV_S01.save.damaged.2"), PartlyReadable);
+}
+
+TEST_F(SerializationManagerTest, SlotsAreNamedBackFromTheirPathsOnly) {
+    EXPECT_EQ(SerializationManager::SlotOfPath(SerializationManager::GetSavePath(3)), 3);
+    EXPECT_EQ(SerializationManager::SlotOfPath(SerializationManager::GetSavePath(12)), 12);
+    for (const std::string& other :
+         {(root / "saves" / "LV_S1.save").string(), (root / "LV_S01.save").string(),
+          (root / "saves" / "LV_S01.save.damaged").string(), (root / "saves" / "LV_S0x.save").string(),
+          std::string("/etc/passwd")})
+        EXPECT_FALSE(SerializationManager::SlotOfPath(other).has_value()) << other;
+}
