@@ -10,6 +10,8 @@
 #include "engine/render/SpriteQuad.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Tilemap.h"
+#include "engine/render/TilemapRenderer.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -117,6 +119,7 @@ void FramePainter::PaintWorld(FrameImage& frame) {
     frame.Clear(background);
 
     RenderSystem& render = runtime.GetSystem<RenderSystem>();
+    PaintTilemaps(frame, *camera);
     for (SpriteRenderer* drawn : render.DrawOrder(*camera)) {
         const SpriteRenderer& r = *drawn;
         const Sprite& sprite = *r.sprite;
@@ -133,6 +136,51 @@ void FramePainter::PaintWorld(FrameImage& frame) {
         for (const ParticleMark& mark : ParticleMark::Of(*system, *camera))
             frame.DrawMark(mark);
     frame.ApplyScreenEffects(render.screenEffects, runtime.GetTime().unscaledTime);
+}
+
+void FramePainter::PaintTilemaps(FrameImage& frame, const Camera& camera) {
+    // Tile maps lie under the sprites: all of them first, by sorting layer and order.
+    RenderSystem& render = runtime.GetSystem<RenderSystem>();
+    std::vector<TilemapRenderer*> maps;
+    for (TilemapRenderer* r : runtime.FindObjectsOfType<TilemapRenderer>())
+        if (r->IsVisible() && r->GetComponent<Tilemap>() &&
+            (camera.cullingMask & (1u << (static_cast<unsigned>(r->GetObject().layer) & 31u))))
+            maps.push_back(r);
+    std::stable_sort(maps.begin(), maps.end(), [&render](TilemapRenderer* a, TilemapRenderer* b) {
+        const int la = render.SortingLayerValue(a->sortingLayerName),
+                  lb = render.SortingLayerValue(b->sortingLayerName);
+        return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+    });
+    for (TilemapRenderer* r : maps) {
+        const Tilemap& map = *r->GetComponent<Tilemap>();
+        Vector3 lo, hi;
+        if (!map.CellBounds(lo, hi)) continue;
+        // Only the cells the camera can see are looked up.
+        const Vector3 view0 = camera.ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
+        const Vector3 view1 = camera.ViewportToWorldPoint({1.0f, 1.0f, 0.0f});
+        const Vector3Int a = map.WorldToCell({std::max(view0.x, lo.x), std::max(view0.y, lo.y), 0.0f});
+        const Vector3Int b =
+            map.WorldToCell({std::min(view1.x, hi.x - 1e-4f), std::min(view1.y, hi.y - 1e-4f), 0.0f});
+        const Transform& t = map.GetTransform();
+        // A cell of margin: a turned (shaking) camera sees a little past its corners.
+        for (int y = std::min(a.y, b.y) - 1; y <= std::max(a.y, b.y) + 1; ++y)
+            for (int x = std::min(a.x, b.x) - 1; x <= std::max(a.x, b.x) + 1; ++x) {
+                const std::shared_ptr<Sprite> tile = map.GetTile({x, y, 0});
+                if (!tile) continue;
+                // The tile's pivot sits on the cell's centre; the sprite is drawn at its own size.
+                const Vector2 size = tile->Size(), min = tile->LocalMin();
+                const float cx = (static_cast<float>(x) + 0.5f) * map.cellSize.x + min.x;
+                const float cy = (static_cast<float>(y) + 0.5f) * map.cellSize.y + min.y;
+                const Vector3 s0 = camera.WorldToScreenPoint(t.TransformPoint({cx, cy, 0.0f}));
+                const Vector3 sx = camera.WorldToScreenPoint(t.TransformPoint({cx + size.x, cy, 0.0f}));
+                const Vector3 sy = camera.WorldToScreenPoint(t.TransformPoint({cx, cy + size.y, 0.0f}));
+                SpriteQuad quad;
+                quad.origin = {s0.x, s0.y};
+                quad.across = {sx.x - s0.x, sx.y - s0.y};
+                quad.up = {sy.x - s0.x, sy.y - s0.y};
+                frame.DrawQuad(quad, tile->texture.get(), tile->rect, map.color);
+            }
+    }
 }
 
 void FramePainter::PaintCanvases(FrameImage& frame) {

@@ -32,6 +32,7 @@ public:
 
 private:
     void PaintWorld(FrameImage& frame);
+    void PaintTilemaps(FrameImage& frame, const Camera& camera);
     void PaintCanvases(FrameImage& frame);
     void PaintObject(FrameImage& frame, Object& object, float scale);
 
