@@ -2,6 +2,10 @@
 #include "engine/animation/Animator.h"
 #include "player/Movement.h"
 
+namespace {
+const int ParameterId = engine::Animator::StringToHash(FacingParameter::Parameter);
+}
+
 int FacingParameter::FacingOf(Enums::Direction direction) {
     switch (direction) {
     case Enums::Direction::Up:
@@ -16,19 +20,18 @@ int FacingParameter::FacingOf(Enums::Direction direction) {
     return Down;
 }
 
-void FacingParameter::OnActivate() {
-    if (Movement* mover = movement.Get())
-        directionChanged = mover->DirectionChanged.Subscribe([this](Enums::Direction d) { Show(d); });
-}
-
-void FacingParameter::OnDeactivate() {
-    directionChanged.Release();
-}
-
 void FacingParameter::OnStart() {
-    if (Movement* mover = movement.Get()) Show(mover->CurrentFacing());
+    Show();
 }
 
-void FacingParameter::Show(Enums::Direction direction) {
-    if (engine::Animator* target = animator.Get()) target->SetInteger(Parameter, FacingOf(direction));
+void FacingParameter::OnFrame() {
+    Show();
+}
+
+void FacingParameter::Show() {
+    const Movement* mover = movement.Get();
+    engine::Animator* target = animator.Get();
+    if (!mover || !target) return;
+    const int facing = FacingOf(mover->CurrentFacing());
+    if (target->GetInteger(ParameterId) != facing) target->SetInteger(ParameterId, facing);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/Enums.h"
 
@@ -10,8 +9,9 @@ class Animator;
 class Movement;
 
 // Tells a character's animator which way it faces, as the int "facing" (Down, Up or Side), so that
-// its sprite tracks show the side view while it walks left or right; the mover mirrors that view
-// for the left.
+// its sprite tracks show the side view while it faces left or right; the mover mirrors that view
+// for the left. Kept up every frame, before the animator steps: the hero's code rebinds his
+// animator to its defaults after work and interactions, which forgets the parameter.
 class FacingParameter final : public engine::Component {
 public:
     static constexpr const char* Parameter = "facing";
@@ -23,12 +23,9 @@ public:
     static int FacingOf(Enums::Direction direction);
 
 protected:
-    void OnActivate() override;
-    void OnDeactivate() override;
     void OnStart() override;
+    void OnFrame() override;
 
 private:
-    void Show(Enums::Direction direction);
-
-    engine::Subscription directionChanged;
+    void Show();
 };

@@ -63,14 +63,17 @@ constexpr float DigSeconds = 0.6f;
 constexpr float WaterSeconds = 0.8f;
 
 // One track per view: the side view while facing left or right (the mover mirrors it for the
-// left), the back while facing up, else the front. `order` picks frames of the clip in turn.
+// left), the back while facing up, else the front. The facing comes from the mover (see
+// FacingParameter), which also hears the turns the hero's code makes without walking.
+// `order` picks frames of the clip in turn.
 std::vector<engine::SpriteTrack> Views(const char* clip, const std::vector<int>& order,
                                        const std::vector<float>& times = {}) {
     std::vector<engine::SpriteTrack> tracks;
     const std::pair<art::Facing, std::vector<engine::AnimatorCondition>> views[] = {
         {art::Facing::Side,
          {{FacingParameter::Parameter, Mode::Equals, static_cast<float>(FacingParameter::Side)}}},
-        {art::Facing::Up, {{"facingUp", Mode::If, 0.0f}}},
+        {art::Facing::Up,
+         {{FacingParameter::Parameter, Mode::Equals, static_cast<float>(FacingParameter::Up)}}},
         {art::Facing::Down, {}},
     };
     for (const auto& [facing, conditions] : views) {

@@ -37,6 +37,7 @@
 #include "world/SittingArea.h"
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace content {
 
@@ -107,8 +108,8 @@ art::GroundMap ZadHouseGround() {
     map.origin = {-24.0f, -4.5f};
     map.seed = 3;
     map.rows = {
-        "                                                 ",
-        "                                                 ",
+        " +++++++            +++++++++            +++++++ ",
+        " +^^^^^+            +^^^^^^^+            +^^^^^+ ",
         " #######            #########            ####### ",
         " #_____#            #_______#            #_____# ",
         " #_____#            #_______#            #_____# ",
@@ -152,13 +153,15 @@ void AddFurniture(engine::Scene& scene, const std::string& name, const char* art
 }
 
 // A mat on the floor (by default where a way leads on); it lies under everything that stands.
-void AddMat(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* art = "Doormat") {
+engine::SpriteRenderer& AddMat(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                               const char* art = "Doormat") {
     engine::Object& mat = scene.CreateObject(name);
     mat.transform.SetPosition(at);
     engine::SpriteRenderer& look = mat.AddComponent<engine::SpriteRenderer>();
     look.sprite = art::Art(art);
     look.sortingLayerName = "Ground";
     look.sortingOrder = 10;
+    return look;
 }
 
 engine::Object& AddRoomCamera(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
@@ -223,13 +226,13 @@ void BuildZadHouseScene(engine::Scene& scene) {
     art::BuildGround(scene, ZadHouseGround());
     AddMat(scene, "RugCentre", {0.0f, -0.3f, 0.0f}, "Rug");
     AddFurniture(scene, "Table", "Table", {2.0f, 1.3f, 0.0f}, {1.8f, 0.5f});
-    AddFurniture(scene, "Shelf", "Shelf", {-2.0f, 3.1f, 0.0f}, {0.0f, 0.0f});
+    AddFurniture(scene, "Shelf", "Shelf", {-2.0f, 2.7f, 0.0f}, {1.8f, 0.4f});
     AddFurniture(scene, "WorkTable", "Table", {20.5f, 1.3f, 0.0f}, {1.8f, 0.5f});
-    AddFurniture(scene, "WorkShelf", "Shelf", {18.5f, 3.1f, 0.0f}, {0.0f, 0.0f});
-    AddMat(scene, "MatToLeft", {-3.3f, 0.0f, 0.0f});
-    AddMat(scene, "MatFromLeft", {-17.7f, 0.0f, 0.0f});
-    AddMat(scene, "MatToRigth", {3.3f, 0.0f, 0.0f});
-    AddMat(scene, "MatFromRigth", {17.7f, 0.0f, 0.0f});
+    AddFurniture(scene, "WorkShelf", "Shelf", {18.5f, 2.7f, 0.0f}, {1.8f, 0.4f});
+    // The side doors' mats lie across the way, along the walls.
+    for (const auto& [name, x] : {std::pair{"MatToLeft", -3.0f}, std::pair{"MatFromLeft", -17.95f},
+                                  std::pair{"MatToRigth", 3.0f}, std::pair{"MatFromRigth", 17.95f}})
+        AddMat(scene, name, {x, 0.0f, 0.0f}).GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     AddMat(scene, "MatToVillage", {0.0f, -2.7f, 0.0f});
 
     engine::Object& houseObject = scene.CreateObject("InternalRooms");

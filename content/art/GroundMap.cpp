@@ -1,6 +1,7 @@
 #include "content/art/GroundMap.h"
 #include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/GroundLayout.h"
 #include "content/art/Noise.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -37,7 +38,10 @@ Ground GroundOf(char cell) {
     case 'T':
         return Ground::Canopy;
     case '#':
+    case '+':
         return Ground::WallTop;
+    case '^':
+        return Ground::WallFace;
     default:
         return Ground::Grass;
     }
@@ -48,7 +52,7 @@ bool Joins(Ground ground, char neighbour) {
     if (neighbour == ' ') return ground != Ground::WallTop;
     const Ground other = GroundOf(neighbour);
     if (ground == Ground::Sand) return other == Ground::Sand || other == Ground::Water;
-    if (ground == Ground::WallTop) return other == Ground::WallTop;
+    if (ground == Ground::WallTop) return other == Ground::WallTop || other == Ground::WallFace;
     return other == ground;
 }
 
@@ -185,6 +189,7 @@ bool GroundMap::Blocks(char cell) {
 
 engine::Object& BuildGround(engine::Scene& scene, const GroundMap& map) {
     engine::Object& root = scene.CreateObject(GroundObjectName);
+    root.AddComponent<GroundLayout>().map = map;
     engine::Object& tiles = root.CreateChild("GroundTiles");
     // Cell (i, j) spans [i, i + 1) in the map's space, so the map sits half a cell down and left.
     tiles.transform.SetPosition({map.origin.x - 0.5f, map.origin.y - 0.5f, 0.0f});
@@ -206,8 +211,12 @@ engine::Object& BuildGround(engine::Scene& scene, const GroundMap& map) {
                 // Tree crowns shade the grass beside them.
                 key.joined = (n == 'T' ? North : 0) | (e == 'T' ? East : 0) | (w == 'T' ? West : 0);
                 key.detail = DetailOf(cell, column, row, map.seed);
-            } else if (key.ground == Ground::WallTop && s != '#' && s != ' ') {
+            } else if (key.ground == Ground::WallTop && cell == '#' && s != '#' && s != ' ') {
+                // A wall with the room before it shows its face; the face goes on up where '^' is.
                 key.ground = Ground::WallFace;
+                key.joined = n == '^' ? North : 0;
+            } else if (key.ground == Ground::WallFace) {
+                key.joined = South;
             } else {
                 key.joined = (Joins(key.ground, n) ? North : 0) | (Joins(key.ground, e) ? East : 0) |
                              (Joins(key.ground, s) ? South : 0) | (Joins(key.ground, w) ? West : 0);

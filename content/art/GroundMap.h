@@ -15,6 +15,7 @@ namespace content::art {
 //   '.' grass    ',' grass in flower   '=' path    ':' sand    'o' cobbles    '_' floor
 //   '~' water    'T' forest            '#' wall    ' ' nothing
 //   't' an oak, 'p' a pine, 'a' a fruit or autumn tree, 'b' a bush, 'r' a rock, each on grass
+//   '^' the upper part of a wall's face and '+' a wall's top, drawn above a wall, out of reach
 // Water, forest, walls and what stands on the grass block the way: the builder gives them colliders,
 // so the drawn place and where one can walk always agree.
 struct GroundMap {

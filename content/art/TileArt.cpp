@@ -117,15 +117,22 @@ const PixelCanvas& CanopyPattern() {
 }
 
 Ink CobbleAt(int x, int y) {
-    // Stones in offset rows, each with its own shade, lit from the upper left.
-    const int row = Wrap(y) / 5, ry = Wrap(y) % 5;
-    const int shifted = Wrap(x + (row & 1) * 3);
-    const int column = shifted / 6, rx = shifted % 6;
-    if (ry == 4 || rx == 5) return Palette::Cobble.Deep();
-    int step = 2 + (Hash8(column, row, 12) % 3 == 0 ? 1 : 0) - (Hash8(column, row, 13) % 4 == 0 ? 1 : 0);
-    if (ry == 0 || rx == 0) step = std::min(4, step + 1);
-    if (ry == 3 || rx == 4) step = std::max(0, step - 1);
-    return Palette::Cobble[step];
+    // Rounded stones in offset rows, each of its own size and shade, some warmer, lit from the upper
+    // left, in darker mortar.
+    const int row = Wrap(y) / 8, ry = Wrap(y) % 8;
+    const int shifted = Wrap(x + (row & 1) * 5);
+    const int column = shifted / 10, rx = shifted % 10;
+    const int n = Hash8(column, row, 12);
+    const int w = 8 + (n & 1), h = 6 + ((n >> 1) & 1);
+    const bool corner = (rx == 0 || rx == w - 1) && (ry == 0 || ry == h - 1);
+    if (rx >= w || ry >= h || corner) return Palette::Cobble.Dark();
+    const Ramp& stone = (n >> 2) % 3 == 0 ? Palette::WarmStone : Palette::Cobble;
+    int step = 2;
+    if (((n >> 4) & 3) == 0) step += 1;
+    if (ry == 0 || rx == 0) step += 1;
+    if (ry == h - 1 || rx == w - 1) step -= 1;
+    if (Noise(x, y, 13) < 10) step -= 1;
+    return stone[std::clamp(step, 0, 4)];
 }
 
 Ink FloorAt(int x, int y) {
@@ -274,16 +281,29 @@ void DrawDetail(PixelCanvas& c, const TileKey& key) {
     }
 }
 
+// A wall seen square on: plaster over a wooden skirting; a face two cells tall has its upper part
+// (joined below) with a moulding along the top, and its lower part (joined above) all the way down.
 PixelCanvas WallFace(const TileKey& key) {
     PixelCanvas c(TileSize, TileSize);
+    const bool upper = (key.joined & South) != 0;
+    const bool tall = (key.joined & North) != 0;
+    const int skirting = tall ? 9 : 11;
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
             const int gx = key.cellX * TileSize + x;
-            Ink ink = Palette::Plaster[2 + (Noise(gx, y, 18) < 24 ? -1 : 0)];
-            if (y < 2) ink = Palette::Plaster.Dark();
-            if (y >= 11) ink = (Wrap(gx) % 5 == 4) ? Palette::Planks.Dark() : Palette::Planks.Base();
-            if (y == 11) ink = Palette::Planks.Light();
-            if (y >= 18) ink = Palette::Planks.Deep();
+            Ink ink = Palette::Plaster[2 + (Noise(gx, y + (upper ? 0 : TileSize), 18) < 24 ? -1 : 0)];
+            if (upper) {
+                if (y < 3)
+                    ink = y == 2 ? Palette::Wood.Light() : Palette::DarkWood.Base();
+                else if (y < 5)
+                    ink = Palette::Plaster.Light();
+            } else {
+                if (!tall && y < 2) ink = Palette::Plaster.Dark();
+                if (y >= skirting)
+                    ink = (Wrap(gx) % 5 == 4) ? Palette::Planks.Dark() : Palette::Planks.Base();
+                if (y == skirting) ink = Palette::Planks.Light();
+                if (y >= 18) ink = Palette::Planks.Deep();
+            }
             c.Set(x, y, ink);
         }
     return c;
