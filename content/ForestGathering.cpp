@@ -233,8 +233,8 @@ std::shared_ptr<engine::AnimatorController> ZoneLooks(const char* name, const ch
     };
     still("Full", full);
     still("Worked", worked);
-    looks->AddState("Falling", 0.15f * static_cast<float>(falling.size())).sprites = {
-        engine::SpriteTrack::Evenly(std::move(falling))};
+    const float fallSeconds = 0.15f * static_cast<float>(falling.size());
+    looks->AddState("Falling", fallSeconds).sprites = {engine::SpriteTrack::Evenly(std::move(falling))};
     still("Spent", spent);
     looks->AddTransition("Falling", "Spent").hasExitTime = true;
     looks->defaultState = "Full";

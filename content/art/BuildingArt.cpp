@@ -119,6 +119,15 @@ PixelCanvas Door() {
     for (int y : {5, DoorwayHeight - 7})
         c.FillRect(1, y, DoorwayWidth - 2, 2, Palette::Metal.Dark());
     c.FillRect(DoorwayWidth - 4, 14, 2, 2, Palette::Gold.Light());
+    // The door fills its doorway, so its outline is drawn inside its edge.
+    for (int x = 0; x < DoorwayWidth; ++x) {
+        c.Set(x, 0, OutlineInk);
+        c.Set(x, DoorwayHeight - 1, OutlineInk);
+    }
+    for (int y = 0; y < DoorwayHeight; ++y) {
+        c.Set(0, y, OutlineInk);
+        c.Set(DoorwayWidth - 1, y, OutlineInk);
+    }
     return c;
 }
 

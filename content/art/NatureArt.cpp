@@ -184,6 +184,8 @@ PixelCanvas Falling(const PixelCanvas& standing, Point base, int degrees) {
         }
     wide.Blit(lifted, 0, 0);
     PixelCanvas out = wide.Rotated(degrees, base.x + 0.5f, base.y - 0.5f);
+    // Turning frays the outline at a slant; a fresh one closes it.
+    out.Outline();
     PixelCanvas framed(wide.Width(), wide.Height());
     framed.GroundShadow(base.x, base.y - 0.5f, 14.0f, 4.0f);
     framed.Blit(out, 0, 0);
