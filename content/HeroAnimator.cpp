@@ -1,7 +1,6 @@
 #include "content/HeroAnimator.h"
+#include "content/CharacterViews.h"
 #include "content/FacingParameter.h"
-#include "content/art/ArtLibrary.h"
-#include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
@@ -62,38 +61,13 @@ constexpr float SwingHit = 0.3f; // the strike frame, when the blow lands
 constexpr float DigSeconds = 0.6f;
 constexpr float WaterSeconds = 0.8f;
 
-// One track per view: the side view while facing left or right (the mover mirrors it for the
-// left), the back while facing up, else the front. The facing comes from the mover (see
-// FacingParameter), which also hears the turns the hero's code makes without walking.
-// `order` picks frames of the clip in turn.
 std::vector<engine::SpriteTrack> Views(const char* clip, const std::vector<int>& order,
                                        const std::vector<float>& times = {}) {
-    std::vector<engine::SpriteTrack> tracks;
-    const std::pair<art::Facing, std::vector<engine::AnimatorCondition>> views[] = {
-        {art::Facing::Side,
-         {{FacingParameter::Parameter, Mode::Equals, static_cast<float>(FacingParameter::Side)}}},
-        {art::Facing::Up,
-         {{FacingParameter::Parameter, Mode::Equals, static_cast<float>(FacingParameter::Up)}}},
-        {art::Facing::Down, {}},
-    };
-    for (const auto& [facing, conditions] : views) {
-        engine::SpriteTrack track;
-        track.conditions = conditions;
-        for (size_t i = 0; i < order.size(); ++i) {
-            const float at =
-                times.empty() ? static_cast<float>(i) / static_cast<float>(order.size()) : times[i];
-            track.keys.push_back({at, art::Art(art::FrameName(art::HeroName, clip, facing, order[i]))});
-        }
-        tracks.push_back(std::move(track));
-    }
-    return tracks;
+    return CharacterViews(art::HeroName, clip, order, times);
 }
 
 std::vector<int> Count(int frames) {
-    std::vector<int> order;
-    for (int i = 0; i < frames; ++i)
-        order.push_back(i);
-    return order;
+    return FrameOrder(frames);
 }
 
 // A one-shot state entered by its trigger from anywhere, back to idle at its end.

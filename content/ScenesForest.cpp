@@ -164,7 +164,16 @@ void AddSavePoint(engine::Scene& scene) {
     engine::Animator& animator = statue.AddComponent<engine::Animator>();
     animator.controller = SaveStoneLights();
     engine::Object& particles = statue.CreateChild("ActivationParticles");
+    // A short burst of small sparks in the rune's light, rising from the stone.
+    particles.transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
     engine::ParticleSystem& effect = particles.AddComponent<engine::ParticleSystem>();
+    effect.duration = 1.0f;
+    effect.looping = false;
+    effect.startLifetime = 0.8f;
+    effect.startSpeed = 1.5f;
+    effect.startSize = 0.12f;
+    effect.startColor = {0.55f, 0.95f, 1.0f, 0.9f};
+    effect.rateOverTime = 30.0f;
     engine::Object& camera = statue.CreateChild("SavePointCamera");
     camera.AddComponent<engine::VirtualCamera>().orthographicSize = CloseUpViewSize;
     camera.SetActive(false);

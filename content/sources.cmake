@@ -44,6 +44,7 @@ target_sources(zadgame PRIVATE
 # The art, made by code: the drawing toolkit, one generator per kind of thing, the ground maps,
 # and the components that sort the world's sprites and show a character's facing.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DepthSort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FacingParameter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ArtLibrary.cpp
