@@ -40,7 +40,6 @@ namespace {
 
 constexpr const char* SignHeroKey = "forestsign";
 constexpr float HeroStartX = -1.62f;
-constexpr float HeroStartY = -28.86f;
 constexpr float StoneGlowSeconds = 1.2f;
 
 // The clearing around the hero's start, the forest all round it and, west beyond the trees, the

@@ -56,7 +56,6 @@ namespace {
 
 constexpr float ArrivalX = -10.96f; // the balloon's arrival point in the square
 constexpr float ArrivalY = 2.8f;
-constexpr int TravelCanvasOrder = 10;
 constexpr float BalloonSeconds = 3.0f;
 constexpr const char* ZoneNames[] = {"Tower",  "Village",  "Forest", "Beach",
                                      "Desert", "Mountain", "Swamp",  "Jungle"};

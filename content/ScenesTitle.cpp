@@ -29,7 +29,6 @@ namespace content {
 namespace {
 constexpr engine::Color DaySky{0.16f, 0.32f, 0.45f, 1.0f};
 constexpr engine::Color Panel{0.1f, 0.1f, 0.12f, 0.85f};
-constexpr engine::Color Ink{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr engine::Color Badge{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr float MenuMusicSeconds = 60.0f;
 
