@@ -235,6 +235,10 @@ void Animator::Update(float dt) {
 
 std::shared_ptr<Sprite> Animator::CurrentFrame() {
     EnsureBound();
+    return FrameNow();
+}
+
+std::shared_ptr<Sprite> Animator::FrameNow() {
     const AnimatorState* s = State();
     if (!s) return nullptr;
     for (const SpriteTrack& track : s->sprites) {
@@ -262,7 +266,8 @@ SpriteRenderer* Animator::FrameTarget() {
 void Animator::ShowFrame() {
     const AnimatorState* s = State();
     if (!s || s->sprites.empty()) return;
-    std::shared_ptr<Sprite> frame = CurrentFrame();
+    // Not rebound here: a handler that swapped the controller mid-update is seen on the next call.
+    std::shared_ptr<Sprite> frame = FrameNow();
     if (!frame) return;
     if (SpriteRenderer* target = FrameTarget(); target && target->sprite != frame)
         target->sprite = std::move(frame);

@@ -88,6 +88,7 @@ private:
     const AnimatorState* State() const;
     bool Holds(const std::vector<AnimatorCondition>& conditions);
     bool Passes(const AnimatorTransition& t);
+    std::shared_ptr<Sprite> FrameNow();
     SpriteRenderer* FrameTarget();
     void ShowFrame();
     bool EvaluateTransitions();
