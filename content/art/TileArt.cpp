@@ -232,7 +232,8 @@ int Inside(const TileKey& key, int x, int y) {
 }
 
 void DrawDetail(PixelCanvas& c, const TileKey& key) {
-    const std::uint32_t seed = static_cast<std::uint32_t>(key.cellX * 73856093 ^ key.cellY * 19349663);
+    const std::uint32_t seed =
+        static_cast<std::uint32_t>(key.cellX) * 73856093u ^ static_cast<std::uint32_t>(key.cellY) * 19349663u;
     const int x = 4 + Hash8(1, 2, seed) % 10, y = 5 + Hash8(3, 4, seed) % 9;
     switch (key.detail) {
     case GroundDetail::None:
