@@ -1,6 +1,11 @@
 #include "content/ForestGathering.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/NatureArt.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -23,6 +28,8 @@
 #include "player/PlayerController.h"
 #include "player/VisualToolsBehavior.h"
 #include "world/InteractuableTree.h"
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,18 +46,20 @@ constexpr int GatheringCanvasOrder = 20;
 // Just after the tool's own 0.1 s stop.
 constexpr float SpentZoneRelease = 0.15f;
 
-std::shared_ptr<ItemData> Item(const char* path, int id, const char* name) {
+std::shared_ptr<ItemData> Item(const char* path, int id, const char* name, const char* icon) {
     engine::ResourceStore& store = engine::Runtime::Current().GetResources();
     if (std::shared_ptr<ItemData> known = store.Load<ItemData>(path)) return known;
     auto item = std::make_shared<ItemData>();
     item->id = id;
     item->name = name;
+    item->sprite = art::Art(icon);
     store.Add(path, item);
     return item;
 }
 
-std::shared_ptr<ItemData> Tool(const char* path, int id, const char* name, Enums::TypeOfTool type) {
-    std::shared_ptr<ItemData> item = Item(path, id, name);
+std::shared_ptr<ItemData> Tool(const char* path, int id, const char* name, Enums::TypeOfTool type,
+                               const char* icon) {
+    std::shared_ptr<ItemData> item = Item(path, id, name, icon);
     item->tool.isItTool = true;
     item->tool.toolType = type;
     item->tool.level = 0;
@@ -66,16 +75,20 @@ void AddToDatabase(ItemsInventory& bag, const std::shared_ptr<ItemData>& item) {
     if (!bag.itemDatabase[index]) bag.itemDatabase[index] = item;
 }
 
-void AddToolVisual(engine::Object& root, engine::Color color) {
+// The tool in the hero's hand. His work frames draw it as it swings, so its own picture stays off:
+// a still copy would hang at his chest.
+void AddToolVisual(engine::Object& root, const char* icon) {
     engine::SpriteRenderer& image = root.AddComponent<engine::SpriteRenderer>();
-    image.color = color;
+    image.sprite = art::Art(icon);
+    image.SetEnabled(false);
     VisualToolsBehavior& visual = root.AddComponent<VisualToolsBehavior>();
     visual.ToolImage = engine::Ref<engine::SpriteRenderer>(&image);
+    visual.LevelImages = {image.sprite};
 }
 
 // A world item the hero's interaction picks up; its fall tween is entry 0.
-void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, engine::Color color) {
-    root.AddComponent<engine::SpriteRenderer>().color = color;
+void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, const char* icon) {
+    AddLook(root, icon, 0.3f);
     engine::BoxCollider2D& area = root.AddComponent<engine::BoxCollider2D>();
     area.size = {0.5f, 0.5f};
     area.isTrigger = true;
@@ -90,25 +103,19 @@ void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, en
 void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>& wood,
                        const std::shared_ptr<ItemData>& axe, const std::shared_ptr<ItemData>& pickaxe) {
     if (!runtime.HasTemplate(AxeVisual))
-        runtime.RegisterTemplate(AxeVisual, [](engine::Object& root) {
-            AddToolVisual(root, engine::Color(0.55f, 0.4f, 0.25f, 1.0f));
-        });
+        runtime.RegisterTemplate(AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
     if (!runtime.HasTemplate(PickaxeVisual))
-        runtime.RegisterTemplate(PickaxeVisual, [](engine::Object& root) {
-            AddToolVisual(root, engine::Color(0.5f, 0.5f, 0.55f, 1.0f));
-        });
+        runtime.RegisterTemplate(PickaxeVisual,
+                                 [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
     if (!runtime.HasTemplate(WoodDrop))
-        runtime.RegisterTemplate(WoodDrop, [wood](engine::Object& root) {
-            BuildPickup(root, wood, engine::Color(0.6f, 0.45f, 0.3f, 1.0f));
-        });
+        runtime.RegisterTemplate(WoodDrop,
+                                 [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
     if (!runtime.HasTemplate(AxePickup))
-        runtime.RegisterTemplate(AxePickup, [axe](engine::Object& root) {
-            BuildPickup(root, axe, engine::Color(0.55f, 0.4f, 0.25f, 1.0f));
-        });
+        runtime.RegisterTemplate(AxePickup,
+                                 [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
     if (!runtime.HasTemplate(PickaxePickup))
-        runtime.RegisterTemplate(PickaxePickup, [pickaxe](engine::Object& root) {
-            BuildPickup(root, pickaxe, engine::Color(0.5f, 0.5f, 0.55f, 1.0f));
-        });
+        runtime.RegisterTemplate(
+            PickaxePickup, [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
 }
 
 // The hero of the content pack gets his gathering skills here the first time a forest is built.
@@ -135,12 +142,12 @@ void EquipHero(const std::shared_ptr<ItemData>& wood, const std::shared_ptr<Item
 }
 
 engine::Object& AddSolid(engine::Scene& scene, const std::string& name, engine::Vector3 at,
-                         engine::Vector2 size, engine::Color color) {
+                         engine::Vector2 size, const char* look) {
     engine::Object& object = scene.CreateObject(name);
     object.transform.SetPosition(at);
     object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     object.AddComponent<engine::BoxCollider2D>().size = size;
-    object.AddComponent<engine::SpriteRenderer>().color = color;
+    AddLook(object, look);
     return object;
 }
 
@@ -161,8 +168,7 @@ TweenUtilities& AddShake(engine::Object& object) {
 }
 
 void AddShakeTree(engine::Scene& scene) {
-    engine::Object& tree = AddSolid(scene, "ShakeTree", {-6.0f, -20.0f, 0.0f}, {0.6f, 0.6f},
-                                    engine::Color(0.2f, 0.5f, 0.2f, 1.0f));
+    engine::Object& tree = AddSolid(scene, "ShakeTree", {-6.0f, -20.0f, 0.0f}, {0.6f, 0.6f}, "Tree.Fruit");
     engine::Object& area = tree.CreateChild("ShakeArea");
     engine::BoxCollider2D& trigger = area.AddComponent<engine::BoxCollider2D>();
     trigger.size = {2.2f, 2.2f};
@@ -181,7 +187,7 @@ void AddShakeTree(engine::Scene& scene) {
 // The zone's close-up camera, its counter panel and the trigger area that arms the tool.
 void AddZoneParts(engine::Scene& scene, engine::Object& root, GatheringZoneController& zone, int counters) {
     engine::Object& camera = root.CreateChild("ZoneCamera");
-    camera.AddComponent<engine::VirtualCamera>();
+    camera.AddComponent<engine::VirtualCamera>().orthographicSize = CloseUpViewSize;
     zone.cam = engine::Ref<engine::Object>(&camera);
 
     engine::Object& canvas = AddScreenCanvas(scene, root.name + "Counter", GatheringCanvasOrder);
@@ -215,21 +221,42 @@ engine::Routine LetTheHeroGo(engine::Ref<GatheringZoneController> zone) {
     if (GatheringZoneController* spent = zone.Get()) spent->OnPlayerExit();
 }
 
-// Three looks: full, worked, spent. The spent look stops the tool and closes the work area until the
-// zone has grown back; the full look opens it again.
-void AddPhases(GatheringZoneController& zone, engine::SpriteRenderer& look,
-               const engine::Color (&colors)[3]) {
-    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+// The looks of a zone, one state per phase: full, worked, and spent (reached by a fall, or at once
+// when a spent zone is restored).
+std::shared_ptr<engine::AnimatorController> ZoneLooks(const char* name, const char* full, const char* worked,
+                                                      std::vector<std::shared_ptr<engine::Sprite>> falling,
+                                                      const char* spent) {
+    auto looks = std::make_shared<engine::AnimatorController>();
+    looks->name = name;
+    auto still = [&looks](const char* state, const char* art) {
+        looks->AddState(state, 1.0f, true).sprites = {engine::SpriteTrack::Evenly({art::Art(art)})};
+    };
+    still("Full", full);
+    still("Worked", worked);
+    const float fallSeconds = 0.15f * static_cast<float>(falling.size());
+    looks->AddState("Falling", fallSeconds).sprites = {engine::SpriteTrack::Evenly(std::move(falling))};
+    still("Spent", spent);
+    looks->AddTransition("Falling", "Spent").hasExitTime = true;
+    looks->defaultState = "Full";
+    return looks;
+}
+
+// Three phases: full, worked, spent. The spent phase stops the tool and closes the work area until
+// the zone has grown back; the full phase opens it again.
+void AddPhases(GatheringZoneController& zone, engine::Animator& look) {
+    const engine::Ref<engine::Animator> lookRef(&look);
     const engine::Ref<GatheringZoneController> zoneRef(&zone);
+    const char* shown[3] = {"Full", "Worked", "Falling"};
+    const char* restored[3] = {"Full", "Worked", "Spent"};
     for (int i = 0; i < 3; ++i) {
-        const engine::Color color = colors[i];
-        auto paint = [lookRef, color] {
-            if (lookRef) lookRef->color = color;
-        };
         zone.phases.emplace_back();
-        zone.phases.back().AddListener(paint);
+        zone.phases.back().AddListener([lookRef, state = shown[i]] {
+            if (lookRef) lookRef->Play(state);
+        });
         zone.phasesWithoutEffects.emplace_back();
-        zone.phasesWithoutEffects.back().AddListener(paint);
+        zone.phasesWithoutEffects.back().AddListener([lookRef, state = restored[i]] {
+            if (lookRef) lookRef->Play(state);
+        });
     }
     zone.phases[0].Bind(zoneRef, &GatheringZoneController::ActivateZone);
     zone.phasesWithoutEffects[0].Bind(zoneRef, &GatheringZoneController::ActivateZone);
@@ -247,32 +274,30 @@ void AddPhases(GatheringZoneController& zone, engine::SpriteRenderer& look,
 }
 
 void AddTreeZone(engine::Scene& scene) {
-    engine::Object& tree = AddSolid(scene, "TreeZone", {6.0f, -20.0f, 0.0f}, {0.6f, 0.6f},
-                                    engine::Color(0.15f, 0.45f, 0.15f, 1.0f));
+    engine::Object& tree = AddSolid(scene, "TreeZone", {6.0f, -20.0f, 0.0f}, {0.6f, 0.6f}, "Tree.Oak");
+    engine::Animator& look = tree.AddComponent<engine::Animator>();
+    look.controller = ZoneLooks("TreeZone", "Tree.Oak", "Tree.Oak.Worked",
+                                art::ArtFrames("Tree.Oak.Fall", art::TreeFallFrames), "Tree.Stump");
     GatheringZoneController& zone = tree.AddComponent<GatheringZoneController>();
     zone.id = ForestTreeZoneId;
     zone.type = GatheringZoneController::TypeOfMaterial::Wood;
     zone.treeZone = Enums::MapZones::Forest;
     zone.tweensFoliage = {engine::Ref<TweenUtilities>(&AddShake(tree))};
     AddZoneParts(scene, tree, zone, 1);
-    const engine::Color looks[3] = {engine::Color(0.15f, 0.45f, 0.15f, 1.0f),
-                                    engine::Color(0.3f, 0.5f, 0.2f, 1.0f),
-                                    engine::Color(0.45f, 0.35f, 0.2f, 1.0f)};
-    AddPhases(zone, *tree.GetComponent<engine::SpriteRenderer>(), looks);
+    AddPhases(zone, look);
 }
 
 void AddRockZone(engine::Scene& scene) {
-    engine::Object& rock = AddSolid(scene, "RockZone", {9.0f, -26.0f, 0.0f}, {0.8f, 0.6f},
-                                    engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    engine::Object& rock = AddSolid(scene, "RockZone", {9.0f, -26.0f, 0.0f}, {0.8f, 0.6f}, "Rock.Full");
+    engine::Animator& look = rock.AddComponent<engine::Animator>();
+    look.controller =
+        ZoneLooks("RockZone", "Rock.Full", "Rock.Cracked", {art::Art("Rock.Cracked")}, "Rock.Rubble");
     GatheringZoneController& zone = rock.AddComponent<GatheringZoneController>();
     zone.id = ForestRockZoneId;
     zone.type = GatheringZoneController::TypeOfMaterial::Stone;
     zone.typeGatherStone = GatheringZoneController::GatherStoneType::Normal;
     AddZoneParts(scene, rock, zone, 1);
-    const engine::Color looks[3] = {engine::Color(0.5f, 0.5f, 0.5f, 1.0f),
-                                    engine::Color(0.6f, 0.6f, 0.6f, 1.0f),
-                                    engine::Color(0.7f, 0.7f, 0.7f, 0.5f)};
-    AddPhases(zone, *rock.GetComponent<engine::SpriteRenderer>(), looks);
+    AddPhases(zone, look);
 }
 
 void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at) {
@@ -283,12 +308,12 @@ void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at) {
 
 void AddForestGathering(engine::Scene& scene) {
     engine::Runtime& runtime = engine::Runtime::Current();
-    const std::shared_ptr<ItemData> wood = Item(WoodItemPath, WoodItemId, "Wood");
-    const std::shared_ptr<ItemData> stone = Item(StoneItemPath, StoneItemId, "Stone");
+    const std::shared_ptr<ItemData> wood = Item(WoodItemPath, WoodItemId, "Wood", "Item.Wood");
+    const std::shared_ptr<ItemData> stone = Item(StoneItemPath, StoneItemId, "Stone", "Item.Stone");
     const std::shared_ptr<ItemData> axe =
-        Tool(AxeItemPath, GatheringZoneController::AxeId, "Axe", Enums::TypeOfTool::Axe);
-    const std::shared_ptr<ItemData> pickaxe =
-        Tool(PickaxeItemPath, GatheringZoneController::PickaxeId, "Pickaxe", Enums::TypeOfTool::Pickaxe);
+        Tool(AxeItemPath, GatheringZoneController::AxeId, "Axe", Enums::TypeOfTool::Axe, "Item.Axe");
+    const std::shared_ptr<ItemData> pickaxe = Tool(PickaxeItemPath, GatheringZoneController::PickaxeId,
+                                                   "Pickaxe", Enums::TypeOfTool::Pickaxe, "Item.Pickaxe");
     if (std::shared_ptr<ItemsInventory> bag = runtime.GetResources().Load<ItemsInventory>(HeroInventoryPath))
         for (const std::shared_ptr<ItemData>& item : {wood, stone, axe, pickaxe})
             AddToDatabase(*bag, item);

@@ -1,5 +1,6 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/core/Resources.h"
 #include "items/ItemData.h"
 #include "items/ItemsInventory.h"
@@ -11,15 +12,16 @@ namespace {
 struct ItemEntry {
     int id;
     const char* name;
+    const char* icon;
 };
 
 // The four key items: they set save flags and take no bag slot. The gathering tools and what
 // they gather come with the forest's gathering content.
 constexpr ItemEntry Table[] = {
-    {5, "Magnifying Glass"},
-    {126, "Tower Ticket"},
-    {361, "Golden Glass"},
-    {MirrorItemId, "Coronya Mirror"},
+    {5, "Magnifying Glass", "Item.MagnifyingGlass"},
+    {126, "Tower Ticket", "Item.TowerTicket"},
+    {361, "Golden Glass", "Item.GoldenGlass"},
+    {MirrorItemId, "Coronya Mirror", "Item.Mirror"},
 };
 
 } // namespace
@@ -41,6 +43,7 @@ void RegisterItems(engine::ResourceStore& store) {
             item = std::make_shared<ItemData>();
             item->id = entry.id;
             item->name = entry.name;
+            item->sprite = art::Art(entry.icon);
             store.Add(path, item);
         }
         if (!bag) continue;

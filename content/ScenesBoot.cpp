@@ -2,10 +2,12 @@
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/CheckAnyInput.h"
@@ -39,7 +41,10 @@ void BuildSplashScene(engine::Scene& scene) {
     if (!PlayerController::Instance()) BuildHero(scene);
 
     engine::Object& canvas = AddScreenCanvas(scene, "SplashCanvas", 10);
-    AddFullScreenImage(canvas, "Background", NightBlue);
+    // The title's view by night, dimmed, behind the loading text.
+    engine::ui::Image& background = *AddFullScreenImage(canvas, "Background", {0.55f, 0.55f, 0.7f, 1.0f})
+                                         .GetComponent<engine::ui::Image>();
+    background.sprite = art::Art("Title.Night");
     engine::Object& picture = AddFullScreenPanel(canvas, "ZadLoading");
     AddCentredText(picture, "ZadLoadingTitle", "Zad", 160.0f, 0.6f);
     picture.SetActive(false);

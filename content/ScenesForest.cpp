@@ -5,6 +5,9 @@
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/GroundMap.h"
+#include "content/art/PropArt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -18,6 +21,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
@@ -28,6 +32,7 @@
 #include "world/SavePointTutorial.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -35,7 +40,55 @@ namespace {
 
 constexpr const char* SignHeroKey = "forestsign";
 constexpr float HeroStartX = -1.62f;
-constexpr float HeroStartY = -28.86f;
+constexpr float StoneGlowSeconds = 1.2f;
+
+// The clearing around the hero's start, the forest all round it and, west beyond the trees, the
+// balloon's landing pad. Cell centres lie on the hero's start column and on whole units north.
+art::GroundMap ForestGround() {
+    art::GroundMap map;
+    map.origin = {HeroStartX - 40.0f, -43.0f};
+    map.seed = 1;
+    map.rows = {
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt..p..==..t.....a..t...==.pTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,,...==...............==..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,....==..r............==..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT......==...............==.tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt.....===================..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.......==================..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT............==...........,.TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,..........==....==b....,.TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT..t......Tp.,.........========.......TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.........T........b...========.......TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.======..T..::~~:.....==...........b.TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.======..T..:~~~~.....==.............TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.........T..~~~~:.....==............tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTb.......pT.r:::::.....======.........TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.........,,.======...,,....TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT..........,.==........,....TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt...a...t...==..b...t...p.tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+    };
+    return map;
+}
 
 // The sign holds the hero while its line shows, and lets him go however the line ends: closed by
 // a key, or cut off when the scene goes.
@@ -69,6 +122,7 @@ engine::Routine ShowSignLine() {
 void AddSign(engine::Scene& scene) {
     engine::Object& sign = scene.CreateObject("Sign");
     sign.transform.SetPosition({1.5f, -27.0f, 0.0f});
+    AddLook(sign, "Sign", -0.25f);
     InteractionSource& source = AddInteractable(sign, {1.0f, 1.0f});
     auto line = std::make_shared<engine::RoutineHandle>();
     const engine::Ref<InteractionSource> sourceRef(&source);
@@ -78,19 +132,49 @@ void AddSign(engine::Scene& scene) {
     });
 }
 
-void AddSavePoint(engine::Scene& scene) {
-    engine::Object& statue = scene.CreateObject("SavePoint");
-    statue.transform.SetPosition({4.0f, -24.0f, 0.0f});
+// The stone is dark until the game is kept here: the save lights its rune, which then breathes.
+std::shared_ptr<engine::AnimatorController> SaveStoneLights() {
+    using Mode = engine::AnimatorConditionMode;
     auto lights = std::make_shared<engine::AnimatorController>();
     lights->name = "SavePoint";
     lights->AddParameter("IsActive", engine::AnimatorParameterType::Bool);
     lights->AddParameter("Activate", engine::AnimatorParameterType::Trigger);
+    lights->AddState("Unlit", 1.0f, true).sprites = {
+        engine::SpriteTrack::Evenly({art::Art("SaveStone.Unlit")})};
+    std::vector<std::shared_ptr<engine::Sprite>> glow =
+        art::ArtFrames("SaveStone.Lit", art::SaveStoneGlowFrames);
+    glow.push_back(glow[1]);
+    // Lighting holds the light while the save is written, before the hub marks the stone active.
+    lights->AddState("Lighting", 0.4f).sprites = {engine::SpriteTrack::Evenly({glow[2], glow[1]})};
+    lights->AddState("Lit", StoneGlowSeconds, true).sprites = {engine::SpriteTrack::Evenly(glow)};
+    lights->AddAnyStateTransition("Lighting").conditions.push_back({"Activate", Mode::If, 0.0f});
+    lights->AddTransition("Lighting", "Lit").hasExitTime = true;
+    lights->AddTransition("Unlit", "Lit").conditions.push_back({"IsActive", Mode::If, 0.0f});
+    lights->AddTransition("Lit", "Unlit").conditions.push_back({"IsActive", Mode::IfNot, 0.0f});
+    lights->defaultState = "Unlit";
+    return lights;
+}
+
+void AddSavePoint(engine::Scene& scene) {
+    engine::Object& statue = scene.CreateObject("SavePoint");
+    statue.transform.SetPosition({4.0f, -24.0f, 0.0f});
+    AddLook(statue, "SaveStone.Unlit", -0.3f);
+    statue.GetComponent<engine::SpriteRenderer>()->sprite = art::Art("SaveStone.Unlit");
     engine::Animator& animator = statue.AddComponent<engine::Animator>();
-    animator.controller = lights;
+    animator.controller = SaveStoneLights();
     engine::Object& particles = statue.CreateChild("ActivationParticles");
+    // A short burst of small sparks in the rune's light, rising from the stone.
+    particles.transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
     engine::ParticleSystem& effect = particles.AddComponent<engine::ParticleSystem>();
+    effect.duration = 1.0f;
+    effect.looping = false;
+    effect.startLifetime = 0.8f;
+    effect.startSpeed = 1.5f;
+    effect.startSize = 0.12f;
+    effect.startColor = {0.55f, 0.95f, 1.0f, 0.9f};
+    effect.rateOverTime = 30.0f;
     engine::Object& camera = statue.CreateChild("SavePointCamera");
-    camera.AddComponent<engine::VirtualCamera>();
+    camera.AddComponent<engine::VirtualCamera>().orthographicSize = CloseUpViewSize;
     camera.SetActive(false);
 
     SavePoint& point = statue.AddComponent<SavePoint>();
@@ -102,7 +186,7 @@ void AddSavePoint(engine::Scene& scene) {
 
     engine::Object& lesson = statue.CreateChild("SavePointTutorial");
     engine::Object& lessonCamera = lesson.CreateChild("TutorialCamera");
-    lessonCamera.AddComponent<engine::VirtualCamera>();
+    lessonCamera.AddComponent<engine::VirtualCamera>().orthographicSize = CloseUpViewSize;
     lessonCamera.SetActive(false);
     SavePointTutorial& tutorial = lesson.AddComponent<SavePointTutorial>();
     tutorial.cameraObject = &lessonCamera;
@@ -124,13 +208,8 @@ void AddSavePoint(engine::Scene& scene) {
 }
 
 void BuildForestScene(engine::Scene& scene) {
-    AddRoomAndCameras(scene, ForestRoomDataPath, engine::Color(0.16f, 0.32f, 0.18f, 1.0f));
-
-    // The clearing around the hero's start point.
-    AddWall(scene, "WallNorth", {HeroStartX, -16.0f, 0.0f}, {30.0f, 1.0f});
-    AddWall(scene, "WallSouth", {HeroStartX, -34.0f, 0.0f}, {30.0f, 1.0f});
-    AddWall(scene, "WallWest", {HeroStartX - 14.0f, -25.0f, 0.0f}, {1.0f, 18.0f});
-    AddWall(scene, "WallEast", {HeroStartX + 14.0f, -25.0f, 0.0f}, {1.0f, 18.0f});
+    AddRoomAndCameras(scene, ForestRoomDataPath, engine::Color(0.06f, 0.16f, 0.1f, 1.0f));
+    art::BuildGround(scene, ForestGround());
 
     AddSign(scene);
     AddSavePoint(scene);

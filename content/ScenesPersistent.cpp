@@ -1,4 +1,6 @@
 #include "content/ScenesPersistent.h"
+#include "content/DepthSort.h"
+#include "content/FacingParameter.h"
 #include "content/HeroAnimator.h"
 #include "content/InputActions.h"
 #include "content/Items.h"
@@ -10,6 +12,10 @@
 #include "content/TouchControls.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/SpriteSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -26,6 +32,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -296,6 +304,15 @@ engine::Object& BuildHero(engine::Scene& scene) {
     input.defaultActionMap = "Player";
     engine::Animator& animator = heroObject.AddComponent<engine::Animator>();
     animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
+    // His picture hangs under him, so the mover can mirror it for the left without turning his body;
+    // he sorts as one with whatever he holds, by where his feet are.
+    engine::Object& visual = heroObject.CreateChild("Visual");
+    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Side, 0));
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    heroObject.AddComponent<engine::SortingGroup>();
+    heroObject.AddComponent<DepthSort>().footOffset =
+        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
 
     engine::Rigidbody2D& body = heroObject.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -305,6 +322,10 @@ engine::Object& BuildHero(engine::Scene& scene) {
     movement.initialDirection = Movement::Direction::Right;
     movement.animator = engine::Ref<engine::Animator>(&animator);
     movement.velocity = HeroWalkSpeed;
+    movement.visualContainer = engine::Ref<engine::Object>(&visual);
+    FacingParameter& facing = heroObject.AddComponent<FacingParameter>();
+    facing.movement = engine::Ref<Movement>(&movement);
+    facing.animator = engine::Ref<engine::Animator>(&animator);
     StatusEffects& effects = heroObject.AddComponent<StatusEffects>();
     PlayerInteraction& interaction = heroObject.AddComponent<PlayerInteraction>();
     interaction.gameData = gameData;

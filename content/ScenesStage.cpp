@@ -5,6 +5,9 @@
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/GroundMap.h"
+#include "content/art/PropArt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -16,6 +19,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,16 +56,63 @@ namespace {
 
 constexpr float ArrivalX = -10.96f; // the balloon's arrival point in the square
 constexpr float ArrivalY = 2.8f;
-constexpr int TravelCanvasOrder = 10;
 constexpr float BalloonSeconds = 3.0f;
 constexpr const char* ZoneNames[] = {"Tower",  "Village",  "Forest", "Beach",
                                      "Desert", "Mountain", "Swamp",  "Jungle"};
+
+// The square in its ring of trees: cobbles round the balloon's arrival point, a lane down to the
+// forest gate, a pond by the bell. Cell centres on whole units from the square's centre.
+art::GroundMap StageGround(engine::Vector3 centre) {
+    art::GroundMap map;
+    map.origin = {centre.x - 29.0f, centre.y - 18.0f};
+    map.seed = 4;
+    map.rows = {
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTt........a..t...........tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT....,....................TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT...,,.....r.,,........b..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT................ooo......TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT................ooo......TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT::::...oooooooooooo.....pTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT~~~:...oooooooooooo......TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT:~~:...oooooooooooo....,.TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT::::...oooooooooooo....,.TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT...====oooooooooooo......TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT...====oooooooooooo.....tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.......ooooooooooo===....TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTt.................====...TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT...................===...TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.,,........,,......===b..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTT.............,.....===...TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTp..b...t.......a...===..tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+    };
+    return map;
+}
 
 // The post the balloon is called from; it stands in for the wind song, which calls it in the game.
 void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
     engine::Object& stop = scene.CreateObject(name);
     stop.transform.SetPosition(position);
-    stop.AddComponent<engine::SpriteRenderer>().color = {0.85f, 0.3f, 0.25f, 1.0f};
+    AddLook(stop, "BalloonPost", 0.2f);
     AddInteractable(stop, {1.2f, 1.2f}).InteractionReceived.AddListener([] {
         GameController* hub = GameController::Instance();
         TeleportWindowController* travel = hub ? hub->teleportController.Get() : nullptr;
@@ -87,13 +138,14 @@ void AddFireflies(engine::Scene& scene, engine::Vector3 position) {
 void AddNightDress(engine::Scene& scene, engine::Vector3 stallAt, HouseTimeController& house) {
     engine::Object& stall = scene.CreateObject("MarketStall");
     stall.transform.SetPosition(stallAt);
-    stall.AddComponent<engine::SpriteRenderer>().color = {0.9f, 0.8f, 0.4f, 1.0f};
+    AddLook(stall, "Stall", -0.2f);
     engine::Object& lanterns = scene.CreateObject("NightLanterns");
     for (int i = 0; i < 3; ++i) {
         engine::Object& lantern = lanterns.CreateChild("NightLantern" + std::to_string(i + 1));
         lantern.transform.SetPosition(stallAt +
                                       engine::Vector3{-2.0f + 2.0f * static_cast<float>(i), 2.0f, 0.0f});
         lantern.AddComponent<engine::Light2D>().color = {0.6f, 0.5f, 1.0f, 1.0f};
+        AddLook(lantern, "Lamp.On", 0.1f);
     }
     lanterns.SetActive(false);
     engine::Object& dressObject = scene.CreateObject("AlwaysNightMode");
@@ -108,11 +160,13 @@ void AddNightDress(engine::Scene& scene, engine::Vector3 stallAt, HouseTimeContr
 HouseTimeController& AddHouse(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& house = scene.CreateObject("House");
     house.transform.SetPosition(position);
-    house.AddComponent<engine::SpriteRenderer>().color = {0.6f, 0.45f, 0.3f, 1.0f};
+    // The house and its door sort as one; the door hangs on its left post, so it swings open from it.
+    AddLook(house, "House.Red");
+    house.AddComponent<engine::SortingGroup>();
     AddWall(scene, "HouseWall", position + engine::Vector3{0.0f, 1.0f, 0.0f}, {4.0f, 2.0f});
     engine::Object& door = house.CreateChild("Door");
-    door.transform.SetLocalPosition({0.0f, -0.2f, 0.0f});
-    door.AddComponent<engine::SpriteRenderer>().color = {0.35f, 0.2f, 0.1f, 1.0f};
+    door.transform.SetLocalPosition({-0.4f, 0.0f, 0.0f});
+    door.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Door");
     TweenUtilities& swing = door.AddComponent<TweenUtilities>();
     TweenSettings turn;
     turn.tweenType = TweenType::Rotation;
@@ -128,19 +182,23 @@ HouseTimeController& AddHouse(engine::Scene& scene, engine::Vector3 position) {
 void AddLamp(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& lamp = scene.CreateObject("Lamp");
     lamp.transform.SetPosition(position);
-    lamp.AddComponent<engine::SpriteRenderer>().color = {0.2f, 0.2f, 0.2f, 1.0f};
+    engine::SpriteRenderer& look = AddLook(lamp, "Lamp.Off", 0.1f);
     engine::Object& glow = lamp.CreateChild("LampLight");
+    glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
     glow.AddComponent<engine::Light2D>().color = {1.0f, 0.85f, 0.5f, 1.0f};
     glow.SetActive(false);
     AutomaticLamp& hours = lamp.AddComponent<AutomaticLamp>();
     hours.gameData = engine::Resources::Load<GameData>(GameDataPath);
     hours.turnOnIntervals = {{18.0f, 23.0f}, {0.0f, 6.0f}};
     const engine::Ref<engine::Object> light(&glow);
-    hours.HourChangedInsideInterval.AddListener([light] {
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    hours.HourChangedInsideInterval.AddListener([light, lookRef] {
         if (light) light->SetActive(true);
+        if (lookRef) lookRef->sprite = art::Art("Lamp.On");
     });
-    hours.HourChangedOutsideInterval.AddListener([light] {
+    hours.HourChangedOutsideInterval.AddListener([light, lookRef] {
         if (light) light->SetActive(false);
+        if (lookRef) lookRef->sprite = art::Art("Lamp.Off");
     });
 }
 
@@ -161,13 +219,19 @@ void AddBell(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& bell = scene.CreateObject("VillageBell");
     bell.tag = "VillageBell";
     bell.transform.SetPosition(position);
-    bell.AddComponent<engine::SpriteRenderer>().color = {0.8f, 0.7f, 0.2f, 1.0f};
+    AddLook(bell, "Bell.Still", -0.4f);
     AddWall(scene, "BellPost", position, {0.8f, 0.8f});
     auto swings = std::make_shared<engine::AnimatorController>();
     swings->name = "VillageBell";
     swings->AddParameter("RingBell", engine::AnimatorParameterType::Trigger);
     swings->AddParameter("StopBell", engine::AnimatorParameterType::Trigger);
-    swings->AddState("Still");
+    swings->AddState("Still").sprites = {engine::SpriteTrack::Evenly({art::Art("Bell.Still")})};
+    swings->AddState("Ringing", 0.8f, true).sprites = {
+        engine::SpriteTrack::Evenly(art::ArtFrames("Bell.Swing", art::BellSwingFrames))};
+    swings->AddAnyStateTransition("Ringing").conditions.push_back(
+        {"RingBell", engine::AnimatorConditionMode::If, 0.0f});
+    swings->AddTransition("Ringing", "Still")
+        .conditions.push_back({"StopBell", engine::AnimatorConditionMode::If, 0.0f});
     engine::Animator& animator = bell.AddComponent<engine::Animator>();
     animator.controller = swings;
     BellController& controller = bell.AddComponent<BellController>();
@@ -179,7 +243,9 @@ void AddBerryBush(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& bushObject = scene.CreateObject("BerryBush");
     bushObject.transform.SetPosition(position);
     bushObject.SetActive(false);
-    bushObject.AddComponent<engine::SpriteRenderer>().color = {0.2f, 0.5f, 0.2f, 1.0f};
+    // The bush and its berries sort as one, by the bush's foot.
+    AddLook(bushObject, "Bush.Plain", 0.4f);
+    bushObject.AddComponent<engine::SortingGroup>();
     engine::BoxCollider2D& hintArea = bushObject.AddComponent<engine::BoxCollider2D>();
     hintArea.size = {2.5f, 2.5f};
     hintArea.isTrigger = true;
@@ -196,7 +262,7 @@ void AddBerryBush(engine::Scene& scene, engine::Vector3 position) {
     for (int i = 0; i < 3; ++i) {
         engine::Object& berry = berries.CreateChild("Berry" + std::to_string(i + 1));
         berry.transform.SetLocalPosition(spots[i]);
-        berry.AddComponent<engine::SpriteRenderer>().color = {0.7f, 0.1f, 0.3f, 1.0f};
+        berry.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Berry");
         *pictures[i] = engine::Ref<engine::Object>(&berry);
     }
     engine::Object& target = bushObject.CreateChild("Interaction");
@@ -209,14 +275,11 @@ void AddBerryBush(engine::Scene& scene, engine::Vector3 position) {
 }
 
 void BuildStageScene(engine::Scene& scene) {
-    AddRoomAndCameras(scene, StageRoomDataPath, engine::Color(0.35f, 0.45f, 0.25f, 1.0f));
+    AddRoomAndCameras(scene, StageRoomDataPath, engine::Color(0.06f, 0.16f, 0.1f, 1.0f));
 
     // The square around the balloon's arrival point.
     const engine::Vector3 centre{ArrivalX + 2.0f, ArrivalY + 1.0f, 0.0f};
-    AddWall(scene, "WallNorth", centre + engine::Vector3{0.0f, 9.0f, 0.0f}, {26.0f, 1.0f});
-    AddWall(scene, "WallSouth", centre + engine::Vector3{0.0f, -9.0f, 0.0f}, {26.0f, 1.0f});
-    AddWall(scene, "WallWest", centre + engine::Vector3{-13.0f, 0.0f, 0.0f}, {1.0f, 18.0f});
-    AddWall(scene, "WallEast", centre + engine::Vector3{13.0f, 0.0f, 0.0f}, {1.0f, 18.0f});
+    art::BuildGround(scene, StageGround(centre));
 
     AddDaylight(scene);
     HouseTimeController& house = AddHouse(scene, centre + engine::Vector3{5.0f, 5.5f, 0.0f});
@@ -228,6 +291,7 @@ void BuildStageScene(engine::Scene& scene) {
     AddBalloonStop(scene, "BalloonStop", {ArrivalX - 2.5f, ArrivalY, 0.0f});
     AddGate(scene, "GateToForest", centre + engine::Vector3{8.0f, -7.5f, 0.0f}, {0.0f, -1.0f},
             StageToForestGate, ForestToStageGate);
+    AddGateArch(scene, "GateToForestArch", centre + engine::Vector3{8.0f, -9.4f, 0.0f});
 }
 
 void AddBerryItem(engine::ResourceStore& store) {
@@ -237,6 +301,7 @@ void AddBerryItem(engine::ResourceStore& store) {
         berry = std::make_shared<ItemData>();
         berry->id = BerryItemId;
         berry->name = "Berries";
+        berry->sprite = art::Art("Item.Berries");
         store.Add(path, berry);
     }
     // The bag finds saved items by IDItem (id - 1).
@@ -336,7 +401,10 @@ void AddTravelWindow(GameController& hub) {
 
     // The balloon flies in the world, so it hangs under the hub rather than its canvas.
     engine::Object& balloon = hub.GetObject().CreateChild("Balloon");
-    balloon.AddComponent<engine::SpriteRenderer>().color = {0.9f, 0.35f, 0.3f, 1.0f};
+    // It flies over everything.
+    engine::SpriteRenderer& sky = balloon.AddComponent<engine::SpriteRenderer>();
+    sky.sprite = art::Art("Balloon");
+    sky.sortingLayerName = "Foreground";
     TweenUtilities& flight = balloon.AddComponent<TweenUtilities>();
     TweenSettings move;
     move.tweenType = TweenType::Position;
@@ -353,12 +421,11 @@ void AddTravelWindow(GameController& hub) {
 void AddForestStageLinks(engine::Scene& forest) {
     AddBalloonStop(forest, "BalloonStop", {2.0f, -30.0f, 0.0f});
     // The balloon lands west of the clearing's wall; a small pad with its own stop lets him fly on.
+    // Its walls are the forest's trees, in the forest's ground map.
     const engine::Vector3 landing{-23.14f, -27.7f, 0.0f};
-    AddWall(forest, "LandingNorth", landing + engine::Vector3{2.0f, 3.5f, 0.0f}, {10.0f, 1.0f});
-    AddWall(forest, "LandingSouth", landing + engine::Vector3{2.0f, -3.5f, 0.0f}, {10.0f, 1.0f});
-    AddWall(forest, "LandingWest", landing + engine::Vector3{-3.0f, 0.0f, 0.0f}, {1.0f, 7.0f});
     AddBalloonStop(forest, "LandingBalloonStop", landing + engine::Vector3{2.0f, 1.5f, 0.0f});
     AddGate(forest, "GateToStage", {9.0f, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToStageGate, StageToForestGate);
+    AddGateArch(forest, "GateToStageArch", {8.88f, -16.45f, 0.0f});
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 #include "content/ScenesBoot.h"
 #include "content/ScenesUi.h"
 #include "content/sound/SynthClips.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -28,10 +29,7 @@ namespace content {
 
 namespace {
 constexpr engine::Color DaySky{0.16f, 0.32f, 0.45f, 1.0f};
-constexpr engine::Color NightSky{0.05f, 0.06f, 0.2f, 1.0f};
-constexpr engine::Color Ground{0.22f, 0.45f, 0.27f, 1.0f};
 constexpr engine::Color Panel{0.1f, 0.1f, 0.12f, 0.85f};
-constexpr engine::Color Ink{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr engine::Color Badge{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr float MenuMusicSeconds = 60.0f;
 
@@ -44,11 +42,10 @@ engine::ui::CanvasGroup& AddCard(engine::Object& canvas, const std::string& name
     return group;
 }
 
-engine::Object& AddBackground(engine::Object& canvas, const std::string& name, engine::Color sky) {
-    engine::Object& background = AddFullScreenImage(canvas, name, sky);
-    AddFullScreenImage(background, name + "Ground", Ground)
-        .GetComponent<engine::ui::RectTransform>()
-        ->anchorMax = {1.0f, 0.35f};
+// The drawn view behind the menu: sky, hills, the village on its hill and the tower.
+engine::Object& AddBackground(engine::Object& canvas, const std::string& name, const char* view) {
+    engine::Object& background = AddFullScreenImage(canvas, name, engine::Color::White());
+    background.GetComponent<engine::ui::Image>()->sprite = art::Art(view);
     background.SetActive(false);
     return background;
 }
@@ -124,9 +121,10 @@ void BuildTitleScene(engine::Scene& scene) {
     title.MainMenuMusic = sound::SynthClips::MusicOfLength("title", "MainMenuMusic", MenuMusicSeconds);
 
     engine::Object& backgrounds = AddScreenCanvas(scene, "BackgroundCanvas", -1);
-    title.backgroundDay = engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundDay", DaySky));
+    title.backgroundDay =
+        engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundDay", "Title.Day"));
     title.backgroundNigth =
-        engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundNight", NightSky));
+        engine::Ref<engine::Object>(&AddBackground(backgrounds, "BackgroundNight", "Title.Night"));
 
     // Above the hub's canvas (50), which holds the video: the cards fade in over the video.
     engine::Object& intro = AddScreenCanvas(scene, "IntroCanvas", 60);

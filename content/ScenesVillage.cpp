@@ -3,6 +3,8 @@
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/GroundMap.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +37,7 @@
 #include "world/SittingArea.h"
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace content {
 
@@ -47,12 +51,117 @@ void AddRoomData(engine::ResourceStore& store, const char* path, const char* sce
     store.Add(path, roomData);
 }
 
-// A walls-only box around a centre.
-void AddBounds(engine::Scene& scene, engine::Vector2 centre, engine::Vector2 half) {
-    AddWall(scene, "WallNorth", {centre.x, centre.y + half.y, 0.0f}, {half.x * 2.0f, 1.0f});
-    AddWall(scene, "WallSouth", {centre.x, centre.y - half.y, 0.0f}, {half.x * 2.0f, 1.0f});
-    AddWall(scene, "WallWest", {centre.x - half.x, centre.y, 0.0f}, {1.0f, half.y * 2.0f});
-    AddWall(scene, "WallEast", {centre.x + half.x, centre.y, 0.0f}, {1.0f, half.y * 2.0f});
+// The village square in its ring of trees: cobbles in the middle, the road in from the forest at
+// the south, Zad's door at the north, a pond to the west. Cell centres on whole units.
+art::GroundMap VillageGround() {
+    art::GroundMap map;
+    map.origin = {-29.0f, -18.0f};
+    map.seed = 2;
+    map.rows = {
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTt.....................pTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.........b..........b..TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT..............===......TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT...=====......===......TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT...=====......===..,,..TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT........ooooooooo..,...TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTp.......ooooooooo.....aTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.,......ooooooooo......TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.,......ooooooooo=====.TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT........ooooooooo=====.TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTt.....b.ooooooooo......TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.::::...ooooooooo.....tTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.:~~:.....===.....r....TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.~~~:...,.===.,......,.TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT.::::...,,===,,.....,..TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTT..........===..........TTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTt....a....===...t...p.tTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+    };
+    return map;
+}
+
+// Zad's house: the central room, the bedroom to the left and the workroom to the right, walls all
+// round, nothing between them. Cell centres on whole units across and half units up. The walls are
+// one cell thick: the hero arriving in the village stands where the north wall would be, and the
+// house is still loaded for a moment then.
+art::GroundMap ZadHouseGround() {
+    art::GroundMap map;
+    map.origin = {-24.0f, -4.5f};
+    map.seed = 3;
+    map.rows = {
+        " +++++++            +++++++++            +++++++ ",
+        " +^^^^^+            +^^^^^^^+            +^^^^^+ ",
+        " #######            #########            ####### ",
+        " #_____#            #_______#            #_____# ",
+        " #_____#            #_______#            #_____# ",
+        " #_____#            #_______#            #_____# ",
+        " #_____#            #_______#            #_____# ",
+        " #_____#            #_______#            #_____# ",
+        " #_____#            #_______#            #_____# ",
+        " #######            #########            ####### ",
+        "                                                 ",
+    };
+    return map;
+}
+
+// A house standing on its base line, `doorway` wide open in the middle of its front: solid to either
+// side of the door, so the hero walks in only through it.
+void AddHouseFront(engine::Scene& scene, const std::string& name, const char* art, engine::Vector3 base,
+                   float width, float doorway) {
+    engine::Object& house = scene.CreateObject(name);
+    house.transform.SetPosition(base);
+    AddLook(house, art);
+    const float side = (width - doorway) * 0.5f;
+    const float depth = 1.1f;
+    for (int i = 0; i < 2; ++i) {
+        const float dir = i == 0 ? -1.0f : 1.0f;
+        AddWall(scene, name + (i == 0 ? "WallWest" : "WallEast"),
+                base + engine::Vector3{dir * (doorway * 0.5f + side * 0.5f), depth * 0.5f, 0.0f},
+                {side, depth});
+    }
+}
+
+// Furniture: a look and, for what one cannot walk through, a collider at its foot.
+void AddFurniture(engine::Scene& scene, const std::string& name, const char* art, engine::Vector3 at,
+                  engine::Vector2 solid, float feet = 0.0f) {
+    engine::Object& thing = scene.CreateObject(name);
+    thing.transform.SetPosition(at);
+    AddLook(thing, art, feet);
+    if (solid.x <= 0.0f) return;
+    engine::BoxCollider2D& foot = thing.AddComponent<engine::BoxCollider2D>();
+    foot.size = solid;
+    foot.offset = {0.0f, solid.y * 0.5f - feet};
+}
+
+// A mat on the floor (by default where a way leads on); it lies under everything that stands.
+engine::SpriteRenderer& AddMat(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                               const char* art = "Doormat") {
+    engine::Object& mat = scene.CreateObject(name);
+    mat.transform.SetPosition(at);
+    engine::SpriteRenderer& look = mat.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 10;
+    return look;
 }
 
 engine::Object& AddRoomCamera(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
@@ -60,6 +169,7 @@ engine::Object& AddRoomCamera(engine::Scene& scene, const std::string& name, eng
     camera.transform.SetPosition(position);
     engine::VirtualCamera& virtualCamera = camera.AddComponent<engine::VirtualCamera>();
     virtualCamera.priority = 20;
+    virtualCamera.orthographicSize = GameplayViewSize;
     camera.SetActive(false);
     return camera;
 }
@@ -73,6 +183,7 @@ engine::Object& AddSpot(engine::Scene& scene, const std::string& name, engine::V
 void AddBench(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& bench = scene.CreateObject("Bench");
     bench.transform.SetPosition(position);
+    AddLook(bench, "Bench", 0.2f);
     engine::Object& seat = bench.CreateChild("SitPoint");
     seat.transform.SetLocalPosition({0.0f, 0.2f, 0.0f});
     SittingArea& area = bench.AddComponent<SittingArea>();
@@ -86,18 +197,22 @@ void AddBench(engine::Scene& scene, engine::Vector3 position) {
 
 // The village square: the road from the forest comes in at the south, Zad's door is at the north.
 void BuildVillageScene(engine::Scene& scene) {
-    AddRoomAndCameras(scene, VillageRoomDataPath, engine::Color(0.30f, 0.42f, 0.22f, 1.0f));
-    AddBounds(scene, {0.0f, 0.0f}, {12.0f, 9.0f});
+    AddRoomAndCameras(scene, VillageRoomDataPath, engine::Color(0.06f, 0.16f, 0.1f, 1.0f));
+    art::BuildGround(scene, VillageGround());
     AddGate(scene, "GateToForest", {0.0f, -7.0f, 0.0f}, {0.0f, -1.0f}, VillageToForestGate,
             ForestToVillageGate);
+    AddGateArch(scene, "GateToForestArch", {0.0f, -9.4f, 0.0f});
     AddGate(scene, "GateToZadHouse", {4.0f, 7.0f, 0.0f}, {0.0f, 1.0f}, VillageToHouseGate,
             HouseToVillageGate);
+    AddHouseFront(scene, "ZadHouse", "House.Zad", {4.0f, 7.4f, 0.0f}, 6.4f, 0.8f);
+    AddHouseFront(scene, "NeighbourHouse", "House.Neighbour", {-6.5f, 6.4f, 0.0f}, 4.8f, 0.0f);
     AddBench(scene, {-4.0f, 2.0f, 0.0f});
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {
     engine::Object& bed = scene.CreateObject("Bed");
     bed.transform.SetPosition(position);
+    AddLook(bed, "Bed", 1.1f);
     const engine::Ref<InternalRoomsController> houseRef(&house);
     AddInteractable(bed, {1.5f, 1.0f}).InteractionReceived.AddListener([houseRef] {
         if (houseRef) houseRef->OpenWindowPassTime();
@@ -107,10 +222,18 @@ void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, eng
 // Zad's house: the central room, the bedroom to the left and a workroom to the right, each side
 // room with its own camera; the door back to the village is at the south of the central room.
 void BuildZadHouseScene(engine::Scene& scene) {
-    AddRoomAndCameras(scene, ZadHouseRoomDataPath, engine::Color(0.35f, 0.25f, 0.18f, 1.0f));
-    AddBounds(scene, {0.0f, 0.0f}, {4.0f, 3.5f});
-    AddBounds(scene, {-20.0f, 0.0f}, {3.0f, 3.0f});
-    AddBounds(scene, {20.0f, 0.0f}, {3.0f, 3.0f});
+    AddRoomAndCameras(scene, ZadHouseRoomDataPath, engine::Color(0.07f, 0.05f, 0.06f, 1.0f));
+    art::BuildGround(scene, ZadHouseGround());
+    AddMat(scene, "RugCentre", {0.0f, -0.3f, 0.0f}, "Rug");
+    AddFurniture(scene, "Table", "Table", {2.0f, 1.3f, 0.0f}, {1.8f, 0.5f});
+    AddFurniture(scene, "Shelf", "Shelf", {-2.0f, 2.7f, 0.0f}, {1.8f, 0.4f});
+    AddFurniture(scene, "WorkTable", "Table", {20.5f, 1.3f, 0.0f}, {1.8f, 0.5f});
+    AddFurniture(scene, "WorkShelf", "Shelf", {18.5f, 2.7f, 0.0f}, {1.8f, 0.4f});
+    // The side doors' mats lie across the way, along the walls.
+    for (const auto& [name, x] : {std::pair{"MatToLeft", -3.0f}, std::pair{"MatFromLeft", -17.95f},
+                                  std::pair{"MatToRigth", 3.0f}, std::pair{"MatFromRigth", 17.95f}})
+        AddMat(scene, name, {x, 0.0f, 0.0f}).GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    AddMat(scene, "MatToVillage", {0.0f, -2.7f, 0.0f});
 
     engine::Object& houseObject = scene.CreateObject("InternalRooms");
     houseObject.SetActive(false);
@@ -160,6 +283,7 @@ void RegisterVillageScenes(engine::Runtime& runtime) {
 void AddForestVillageGate(engine::Scene& forest) {
     AddGate(forest, "GateToVillage", {-8.0f, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToVillageGate,
             VillageToForestGate);
+    AddGateArch(forest, "GateToVillageArch", {-8.12f, -16.45f, 0.0f});
 }
 
 void AddPassTheTimeWindow(GameController& hub) {

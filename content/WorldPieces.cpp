@@ -1,7 +1,9 @@
 #include "content/WorldPieces.h"
+#include "content/DepthSort.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
@@ -25,6 +29,23 @@ namespace content {
 
 std::string GatePath(const char* gateId) {
     return std::string("Gates/") + gateId;
+}
+
+engine::SpriteRenderer& AddLook(engine::Object& object, std::string_view art, float feet) {
+    engine::SpriteRenderer* look = object.GetComponent<engine::SpriteRenderer>();
+    if (!look) look = &object.AddComponent<engine::SpriteRenderer>();
+    look->sprite = art::Art(art);
+    look->color = engine::Color::White();
+    DepthSort* sort = object.GetComponent<DepthSort>();
+    if (!sort) sort = &object.AddComponent<DepthSort>();
+    sort->footOffset = feet;
+    return *look;
+}
+
+void AddGateArch(engine::Scene& scene, const std::string& name, engine::Vector3 base) {
+    engine::Object& arch = scene.CreateObject(name);
+    arch.transform.SetPosition(base);
+    AddLook(arch, "Gate.Arch");
 }
 
 void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size) {
@@ -75,10 +96,12 @@ Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 pos
 engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomPath,
                                          engine::Color background) {
     engine::Object& cameraObject = AddMainCamera(scene, background);
+    cameraObject.GetComponent<engine::Camera>()->orthographicSize = GameplayViewSize;
     cameraObject.AddComponent<engine::CameraBrain>();
     engine::Object& rig = scene.CreateObject("PrincipalVCam");
     rig.tag = "PrincipalVCam";
     engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
+    follow.orthographicSize = GameplayViewSize;
     if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
 
     engine::Object& roomObject = scene.CreateObject("Room");

@@ -67,3 +67,23 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sound/TuneSounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound/VoiceSounds.cpp
 )
+# The art, made by code: the drawing toolkit, one generator per kind of thing, the ground maps,
+# and the components that sort the world's sprites and show a character's facing.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DepthSort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FacingParameter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ArtLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BuildingArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CharacterArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CharacterSheets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/GroundMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ItemArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/NatureArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/PixelCanvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/PropArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/SpriteSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TileArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TitleArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
+)

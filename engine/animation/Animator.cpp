@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 #include <cmath>
 #include <cstdint>
 
@@ -134,8 +135,8 @@ float Animator::NormalizedTime() {
     return s && s->length > 0.0f ? stateTime / s->length : 0.0f;
 }
 
-bool Animator::Passes(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
+bool Animator::Holds(const std::vector<AnimatorCondition>& conditions) {
+    for (const AnimatorCondition& c : conditions) {
         Parameter* p = Find(StringToHash(c.parameter));
         if (!p) return false;
         float value = p->type == AnimatorParameterType::Float ? p->f : static_cast<float>(p->i);
@@ -162,6 +163,11 @@ bool Animator::Passes(const AnimatorTransition& t) {
         }
         if (!pass) return false;
     }
+    return true;
+}
+
+bool Animator::Passes(const AnimatorTransition& t) {
+    if (!Holds(t.conditions)) return false;
     if (t.hasExitTime) {
         const AnimatorState* s = State();
         float normalized = s && s->length > 0.0f ? stateTime / s->length : 1.0f;
@@ -210,6 +216,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
         return;
     }
     EnterState(static_cast<int>(s - bound->states.data()), Mathf::Clamp01(normalizedTime) * s->length);
+    ShowFrame();
 }
 
 void Animator::Update(float dt) {
@@ -223,6 +230,47 @@ void Animator::Update(float dt) {
     Advance(dt * speed);
     for (int i = 0; i < 8 && EvaluateTransitions(); ++i) {
     }
+    ShowFrame();
+}
+
+std::shared_ptr<Sprite> Animator::CurrentFrame() {
+    EnsureBound();
+    return FrameNow();
+}
+
+std::shared_ptr<Sprite> Animator::FrameNow() {
+    const AnimatorState* s = State();
+    if (!s) return nullptr;
+    for (const SpriteTrack& track : s->sprites) {
+        if (track.keys.empty() || !Holds(track.conditions)) continue;
+        // Where in the cycle the clip is: a loop starts over, a one-shot holds its last frame.
+        float at = 0.0f;
+        if (s->length > 0.0f && std::isfinite(stateTime)) {
+            const float cycles = stateTime / s->length;
+            at = s->loop ? cycles - std::floor(cycles) : Mathf::Clamp01(cycles);
+        }
+        const SpriteKey* shown = &track.keys.front();
+        for (const SpriteKey& key : track.keys)
+            if (key.time <= at) shown = &key;
+        return shown->sprite;
+    }
+    return nullptr;
+}
+
+SpriteRenderer* Animator::FrameTarget() {
+    if (SpriteRenderer* set = spriteRenderer.Get()) return set;
+    if (SpriteRenderer* own = GetComponent<SpriteRenderer>()) return own;
+    return GetObject().GetComponentInChildren<SpriteRenderer>(true);
+}
+
+void Animator::ShowFrame() {
+    const AnimatorState* s = State();
+    if (!s || s->sprites.empty()) return;
+    // Not rebound here: a handler that swapped the controller mid-update is seen on the next call.
+    std::shared_ptr<Sprite> frame = FrameNow();
+    if (!frame) return;
+    if (SpriteRenderer* target = FrameTarget(); target && target->sprite != frame)
+        target->sprite = std::move(frame);
 }
 
 void Animator::Advance(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,17 +9,23 @@
 
 namespace engine {
 
+class Sprite;
+class SpriteRenderer;
+
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 // Drives an object's animation state machine from its controller asset: parameters set by game
 // code, transitions on them and events at times that call named handlers on the object's
 // components. Stepped by the animation system after the frame calls while enabled and active.
 // A parameter the controller lacks is ignored without a word, as game code sets them blindly.
+// States with sprite tracks put their frames on a sprite renderer as their clip plays.
 class Animator final : public Component {
 public:
     std::shared_ptr<AnimatorController> controller; // set by the scene; bound on first use
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    // Where the frames go; unset: the object's own renderer, else the first one below it.
+    Ref<SpriteRenderer> spriteRenderer;
 
     static int StringToHash(std::string_view name);
 
@@ -58,6 +65,8 @@ public:
 
     // Delivers an animation event now, as the clip would; false (with a warning) when nobody handles it.
     bool FireEvent(std::string_view handler);
+    // The frame the current state shows now, or none when it has no track that applies.
+    std::shared_ptr<Sprite> CurrentFrame();
 
 protected:
     void OnActivate() override;
@@ -77,7 +86,11 @@ private:
     Parameter* Find(int id);
     Parameter* FindTyped(int id, AnimatorParameterType type, const char* what);
     const AnimatorState* State() const;
+    bool Holds(const std::vector<AnimatorCondition>& conditions);
     bool Passes(const AnimatorTransition& t);
+    std::shared_ptr<Sprite> FrameNow();
+    SpriteRenderer* FrameTarget();
+    void ShowFrame();
     bool EvaluateTransitions();
     void EnterState(int index, float time);
     void Advance(float dt);

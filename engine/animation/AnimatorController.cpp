@@ -2,6 +2,16 @@
 
 namespace engine {
 
+SpriteTrack SpriteTrack::Evenly(std::vector<std::shared_ptr<Sprite>> frames,
+                                std::vector<AnimatorCondition> conditions) {
+    SpriteTrack track;
+    track.conditions = std::move(conditions);
+    const float count = static_cast<float>(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i)
+        track.keys.push_back({static_cast<float>(i) / count, std::move(frames[i])});
+    return track;
+}
+
 AnimatorController& AnimatorController::AddParameter(std::string parameterName, AnimatorParameterType type) {
     AnimatorParameter p;
     p.name = std::move(parameterName);

@@ -1,10 +1,13 @@
 #pragma once
 #include "engine/core/Resources.h"
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Sprite;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
@@ -42,12 +45,30 @@ struct AnimationEvent {
     std::string handler;
 };
 
+// A picture of a clip, shown from `time` (a fraction of one cycle, 0..1) until the next key.
+struct SpriteKey {
+    float time = 0.0f;
+    std::shared_ptr<Sprite> sprite;
+};
+
+// The pictures a state's clip puts on its object's sprite renderer as it plays. A state may hold one
+// track per look (a facing, say): the first whose conditions all pass is shown.
+struct SpriteTrack {
+    std::vector<AnimatorCondition> conditions;
+    std::vector<SpriteKey> keys; // in time order
+
+    // The frames spread evenly over one cycle.
+    static SpriteTrack Evenly(std::vector<std::shared_ptr<Sprite>> frames,
+                              std::vector<AnimatorCondition> conditions = {});
+};
+
 struct AnimatorState {
     std::string name;
     float length = 1.0f; // seconds at speed 1
     bool loop = false;
     float speed = 1.0f;
     std::vector<AnimationEvent> events;
+    std::vector<SpriteTrack> sprites; // none: the state leaves the renderer's sprite alone
 };
 
 // A state machine asset shared by every animator that uses it: parameters with defaults, states

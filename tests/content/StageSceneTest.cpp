@@ -105,7 +105,8 @@ TEST_F(StageSceneTest, SquareFollowsTheHours) {
     world.StepSeconds(1.2f); // past noon: the bell hour
     engine::Object* bell = world.runtime.FindWithTag("VillageBell");
     ASSERT_NE(bell, nullptr);
-    EXPECT_TRUE(bell->GetComponent<engine::Animator>()->IsTriggerSet("RingBell"));
+    EXPECT_TRUE(bell->GetComponent<engine::Animator>()->IsInState("Ringing"))
+        << "the bell swings as it tolls";
     EXPECT_FALSE(lampLight->ActiveSelf());
     EXPECT_FALSE(house->isDayTime) << "open in the day";
 

@@ -32,3 +32,10 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sound/SoundRecipesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound/SoundSketchTest.cpp
 )
+# The art the content pack draws, its ground maps and what the scenes show.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ArtLibraryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroundMapTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
+)

@@ -1,0 +1,35 @@
+#pragma once
+#include "content/art/CharacterArt.h"
+#include <string>
+#include <vector>
+
+namespace content::art {
+
+class SpriteSheet;
+
+inline constexpr int IdleFrames = 4;
+inline constexpr int WalkFrames = 4;
+inline constexpr Facing AllFacings[] = {Facing::Down, Facing::Up, Facing::Side};
+
+// The name of a character's frame: "<who>.<clip>.<facing>.<index>".
+std::string FrameName(const std::string& who, const std::string& clip, Facing facing, int index);
+
+// A character's standing and walking frames in the three views, as every villager has them.
+void AddCharacterFrames(SpriteSheet& sheet, const CharacterLook& look);
+
+// The villagers' looks: one colour set per character, over the species the generator knows.
+const std::vector<CharacterLook>& VillagerLooks();
+
+// Zad: his look, his standing and walking frames and the poses of his action clips.
+const CharacterLook& HeroLook();
+inline constexpr const char* HeroName = "Zad";
+struct HeroClip {
+    const char* name;
+    int frames;
+};
+inline constexpr HeroClip HeroClips[] = {{"Idle", IdleFrames}, {"Walk", WalkFrames}, {"Action", 2},
+                                         {"Chop", 3},          {"Pickaxe", 3},       {"Shovel", 3},
+                                         {"Water", 2},         {"Roll", 4},          {"Victory", 2}};
+void AddHeroFrames(SpriteSheet& sheet);
+
+} // namespace content::art
