@@ -57,14 +57,14 @@ void WindowMusicController::SetUpWindow(Enums::TypeOfInstrument type, std::share
     GameController* hub = GameController::Instance();
     if (hub)
         if (MusicController* music = hub->GetMusicController()) music->StopMusic();
-    if (hero) hero->StopPlayerActions(HeroKey);
+    hold.Hold(hero);
     if (hub) hub->DeactivatePauseWindowAndBag();
 }
 
 void WindowMusicController::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
+    hold.Release();
     if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
 }
 // <<< opening

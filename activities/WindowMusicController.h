@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Enums.h"
+#include "player/HeroHold.h"
 #include <memory>
 
 class ItemData;
@@ -45,4 +46,6 @@ public:
 
 private:
     engine::Routine StopAfterDelay();
+
+    HeroHold hold{HeroKey};
 };

@@ -11,9 +11,9 @@
 void TutorialWindowController::showWindow() {
     currentPage = 0;
     if (isItOpen) return;
-    WindowLinks::Current().StopPlayerActions(HeroKey);
+    session.HoldHero();
     if (WindowManager* manager = windowUtilities.Get())
-        manager->OpenWindow();
+        session.ShowPanel(manager);
     else if (engine::Object* panel = window.Get())
         panel->SetActive(true);
     else
@@ -22,21 +22,21 @@ void TutorialWindowController::showWindow() {
     std::shared_ptr<GameData> registry = gameData;
     if (!registry)
         if (GameController* hub = GameController::Instance()) registry = hub->gameData;
-    if (InputController* input = registry ? registry->InputController() : nullptr)
-        interactInput = input->ActionPerformed.Subscribe([this] { HideWindow(); });
+    InputController* input = registry ? registry->InputController() : nullptr;
+    session.ListenToClose(input ? &input->ActionPerformed : nullptr, [this] { HideWindow(); });
 }
 
 void TutorialWindowController::HideWindow() {
-    interactInput.Release();
     if (!isItOpen) return;
     isItOpen = false;
     UIFocus::ClearSelection();
     currentPage = 0;
-    if (WindowManager* manager = windowUtilities.Get(); manager && manager->isItOpen)
-        manager->CloseWindow();
-    else if (engine::Object* panel = window.Get())
-        panel->SetActive(false);
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    const WindowManager* manager = windowUtilities.Get();
+    const bool managerOpen = manager && manager->isItOpen;
+    session.Close();
+    if (!managerOpen)
+        if (engine::Object* panel = window.Get()) panel->SetActive(false);
+    // Opening leaves the map alone, but closing always hands the hero his own.
     WindowLinks::Current().SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
 }

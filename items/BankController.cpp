@@ -3,8 +3,6 @@
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/ui/WindowLinks.h"
-#include "foundation/ui/WindowManager.h"
 #include <cstdio>
 
 std::string BankController::PurseText(int coins, int bagLimit) {
@@ -24,17 +22,16 @@ void BankController::OpenBankWindow() {
     if (engine::ui::Text* bank = bankCoinsText.Get()) bank->text = std::to_string(save.BankCoins);
     GameController* hub = GameController::Instance();
     if (hub) hub->DeactivatePauseWindowAndBag();
-    if (WindowManager* panel = optionsWindow.Get()) panel->OpenWindow();
+    // The bank keeps the action map its panel leaves it in.
+    session.HoldHero();
+    session.ShowPanel(optionsWindow.Get());
+    session.ListenToClose([this] { CloseWindow(); });
     isItOpen = true;
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void BankController::CloseWindow() {
-    closeInput.Release();
     if (!isItOpen) return;
     isItOpen = false;
-    if (WindowManager* panel = optionsWindow.Get(); panel && panel->isItOpen) panel->CloseWindow();
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    session.Close();
     if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
 }

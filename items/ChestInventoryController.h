@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <string_view>
 
 class WindowManager;
@@ -22,5 +22,5 @@ protected:
     void OnDeactivate() override { CloseWindow(); }
 
 private:
-    engine::Subscription closeInput;
+    WindowSession session{HeroKey};
 };

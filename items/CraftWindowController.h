@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,5 +30,5 @@ protected:
     void OnDeactivate() override { CloseWindow(); }
 
 private:
-    engine::Subscription closeInput;
+    WindowSession session{HeroKey};
 };

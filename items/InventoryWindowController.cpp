@@ -6,7 +6,6 @@
 #include "engine/tween/TweenTypes.h"
 #include "foundation/core/GameController.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "items/InventoryItem.h"
 #include "items/ItemData.h"
@@ -85,39 +84,38 @@ void InventoryWindowController::ToggleItemInstance(const ItemData& item) {
 void InventoryWindowController::OpenWindow() {
     if (!GetObject().ActiveInHierarchy() || isItOpen) return;
     if (const PlayerController* hero = PlayerController::Instance(); hero && !hero->MenuInputsPass()) return;
-    WindowLinks::Current().SwitchCurActionMap("UI");
-    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
-    GameController* hub = GameController::Instance();
-    if (hub) {
+    if (GameController* hub = GameController::Instance()) {
         hub->isInventoryOpened = true;
         mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
         journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
     }
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
     engine::Time::SetTimeScale(0.0f);
 }
 
 void InventoryWindowController::Unhook() {
-    closeInput.Release();
+    session.StopListening();
     mapRequest.Release();
     journalRequest.Release();
 }
 
 void InventoryWindowController::CloseWindow() {
     if (!isItOpen || !canCloseWindow) return;
-    CloseWindowToMap();
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    Close(false);
 }
 
 void InventoryWindowController::CloseWindowToMap() {
     if (!isItOpen) return;
+    Close(true);
+}
+
+void InventoryWindowController::Close(bool toMap) {
     Unhook();
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    if (toMap) session.HandOverMap();
+    session.Close();
     isItOpen = false;
     if (GameController* hub = GameController::Instance()) hub->isInventoryOpened = false;
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
     engine::Time::SetTimeScale(1.0f);
 }
 

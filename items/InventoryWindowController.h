@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ protected:
 
 private:
     void Unhook();
+    // The map it gives way to takes the "UI" map over.
+    void Close(bool toMap);
     void OpenMapFromBag();
     void OpenJournalFromBag();
     // Listens to the hero's use-item requests for the whole life of the bag, hidden or not: scenes
@@ -52,7 +55,7 @@ private:
     // Spawns the item's world object under the screen centre, or takes away the one still there.
     void ToggleItemInstance(const ItemData& item);
 
-    engine::Subscription closeInput;
+    WindowSession session{HeroKey};
     engine::Subscription mapRequest;
     engine::Subscription journalRequest;
     engine::Subscription useItemRequest;

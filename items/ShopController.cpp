@@ -2,8 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/ui/WindowLinks.h"
-#include "foundation/ui/WindowManager.h"
 #include "items/ShopData.h"
 #include "npc/NPCMainController.h"
 
@@ -22,18 +20,12 @@ void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController
     if (NPCShop->ShopIndex == ShopData::GeneralStoreIndex) save.areNewItemsOnGeneralStore = 0;
     if (NPCShop->ShopIndex == ShopData::FlowerStoreIndex) save.areNewItemsOnFlowersStore = 0;
     if (isItOpen) return;
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("UI");
-    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
-    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void ShopController::CloseWindow() {
-    closeInput.Release();
     if (!isItOpen) return;
     isItOpen = false;
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.Close();
 }

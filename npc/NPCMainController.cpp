@@ -24,7 +24,7 @@ void NPCMainController::Interact() {
 
 engine::Routine NPCMainController::InteractionSequence() {
     interacting = true;
-    if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(holdKey);
+    hold.Hold();
     InteractionStarted.Invoke();
     co_await engine::WaitForSeconds{interactionSeconds};
     EndInteraction();
@@ -33,10 +33,8 @@ engine::Routine NPCMainController::InteractionSequence() {
 void NPCMainController::EndInteraction() {
     if (!interacting) return;
     interacting = false;
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->isInteractingWithNPC = false;
-        hero->ResumePlayerActions(holdKey);
-    }
+    if (PlayerController* hero = PlayerController::Instance()) hero->isInteractingWithNPC = false;
+    hold.Release();
     InteractionEnded.Invoke();
 }
 

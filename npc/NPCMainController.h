@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "player/HeroHold.h"
 #include <string>
 
 class NPC_Animation;
@@ -35,5 +36,6 @@ private:
 
     static constexpr const char* holdKey = "InteractingWithNPC";
     engine::RoutineHandle sequence;
+    HeroHold hold{holdKey};
     bool interacting = false;
 };

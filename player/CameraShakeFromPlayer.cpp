@@ -42,19 +42,10 @@ void CameraShakeFromPlayer::ShakeEarthquakeSong() {
 
 engine::Routine CameraShakeFromPlayer::EarthquakeSequence() {
     co_await engine::WaitForSeconds{EarthquakeWait};
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->StopPlayerActions(HeroKey);
-        holdingHero = true;
-    }
+    hold.Hold();
     Shake(EarthquakeDuration, EarthquakeIntensity);
     if (shakeRoutine) co_await shakeRoutine.Handle();
-    ReleaseHero();
-}
-
-void CameraShakeFromPlayer::ReleaseHero() {
-    if (!holdingHero) return;
-    holdingHero = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
+    hold.Release();
 }
 
 void CameraShakeFromPlayer::OnDeactivate() {
@@ -63,7 +54,7 @@ void CameraShakeFromPlayer::OnDeactivate() {
     earthquakeRoutine.Stop();
     shakeRoutine.Stop();
     motion.Restore();
-    ReleaseHero();
+    hold.Release();
 }
 
 void CameraShakeFromPlayer::OnDestroy() {

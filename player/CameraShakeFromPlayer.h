@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "player/CameraShakeMotion.h"
+#include "player/HeroHold.h"
 
 namespace engine {
 class CameraBrain;
@@ -39,10 +40,9 @@ private:
     bool FindMainCamera();
     engine::Routine ListenToEarthquakes();
     engine::Routine EarthquakeSequence();
-    void ReleaseHero();
 
     CameraShakeMotion motion;
     engine::RoutineSlot earthquakeRoutine;
     engine::Subscription earthquake;
-    bool holdingHero = false;
+    HeroHold hold{HeroKey};
 };

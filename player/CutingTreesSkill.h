@@ -1,10 +1,8 @@
 #pragma once
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
-#include "player/PlayerSkill.h"
+#include "player/GatheringToolSkill.h"
 #include <memory>
 #include <string>
 
@@ -12,30 +10,25 @@ namespace engine {
 class AudioClip;
 class Object;
 } // namespace engine
-class GatheringZoneController;
 class ItemData;
-class PlayerController;
 class VisualToolsBehavior;
 
 // The axe: while the hero stands in a tree zone it sits hidden in his right hand; the use-item input
 // holds him and loops the chop animation, whose swing frames hit the tree and bag its wood.
-class CutingTreesSkill final : public PlayerSkill {
+class CutingTreesSkill final : public GatheringToolSkill {
 public:
     static constexpr const char* HeroKey = "chopSkill";
     static constexpr const char* ChopSound = "HitSound";
-    static constexpr float StopSeconds = 0.1f;
     static constexpr engine::Vector3 HandPosition{-0.028f, 0.25f, 0.0f};
     static constexpr engine::Vector3 HandRotation{0.0f, -180.0f, 25.0f};
 
     std::string AxeTemplate; // template of the axe held in the hand
     engine::Ref<engine::Object> AxeObject;
-    std::shared_ptr<ItemData> Wood;                  // village, stage, lake, forest and mountain zones
-    std::shared_ptr<ItemData> WoodType2;             // swamp and jungle zones
-    std::shared_ptr<ItemData> WoodType3;             // beach and desert zones
-    engine::Ref<GatheringZoneController> GatherZone; // set by the zone's trigger
+    std::shared_ptr<ItemData> Wood;      // village, stage, lake, forest and mountain zones
+    std::shared_ptr<ItemData> WoodType2; // swamp and jungle zones
+    std::shared_ptr<ItemData> WoodType3; // beach and desert zones
     engine::Ref<VisualToolsBehavior> tmpAxe;
     std::shared_ptr<engine::AudioClip> hitSound;
-    engine::Ref<GatheringZoneController> interactingGatheringZone; // none when idle
     bool isChopping = false;
     int totalCount = 0; // wood pieces of this run
 
@@ -51,19 +44,11 @@ public:
 
     // The wood a tree of that map zone gives; none for the tower's outside.
     std::shared_ptr<ItemData> WoodFor(Enums::MapZones zone) const;
-    bool IsWorking() const { return holdingHero; }
+
+    CutingTreesSkill() : GatheringToolSkill(HeroKey, "chopingTriggered", "chopping") {}
 
 protected:
     void OnCreate() override;
-    void OnDeactivate() override;
-    void OnDestroy() override;
-
-private:
-    engine::Routine WorkLoop();
-    engine::Routine StopSequence();
-    void FinishStop(bool restorePose);
-    PlayerController* Hero() const;
-
-    engine::Subscription closePuzzle; // StopChopping on the close input while working
-    bool holdingHero = false;         // the key and the hidden menus are ours to give back
+    bool& WorkFlag() override { return isChopping; }
+    void PutToolAway() override { DeleteAxe(); }
 };

@@ -1,51 +1,20 @@
 #include "player/PickaxeSkill.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
-#include "foundation/core/GameData.h"
-#include "foundation/ui/UIFocus.h"
 #include "items/ItemData.h"
 #include "items/ItemsInventory.h"
 #include "player/GatheringZoneController.h"
-#include "player/InputController.h"
-#include "player/Movement.h"
 #include "player/PlayerController.h"
 #include "player/VisualToolsBehavior.h"
 #include <string>
 
-namespace {
-
-InputController* InputHub(const PlayerController* hero) {
-    if (hero && hero->gameData)
-        if (InputController* input = hero->gameData->InputController()) return input;
-    const GameController* hub = GameController::Instance();
-    return hub ? hub->GetInputController() : nullptr;
-}
-
-} // namespace
-
 void PickaxeSkill::OnCreate() {
     RegisterHandler("RegisterUsePickaxe", [this] { RegisterUsePickaxe(); });
     RegisterHandler("MakePickSound", [this] { MakePickSound(); });
-}
-
-void PickaxeSkill::OnDeactivate() {
-    // Switched off or gone mid-work: the hero and the menus are given back at once.
-    if (holdingHero) FinishStop(false);
-}
-
-void PickaxeSkill::OnDestroy() {
-    if (holdingHero) FinishStop(false);
-}
-
-PlayerController* PickaxeSkill::Hero() const {
-    if (PlayerController* own = GetComponent<PlayerController>()) return own;
-    return PlayerController::Instance();
 }
 
 void PickaxeSkill::SetPickaxe(int type) {
@@ -78,75 +47,22 @@ PickaxeSkill::RewardsOf(const GatheringZoneController& zone) const {
 
 void PickaxeSkill::StartPicking(const ItemData& item) {
     Request("StartPicking");
-    GatheringZoneController* zone = GatherZone.Get();
-    if (!zone) return;
-    if (holdingHero) return; // already working: a second press would hold the hero twice
-    PlayerController* hero = Hero();
-    if (InputController* input = InputHub(hero))
-        closePuzzle = input->ActionClosePuzzle.Subscribe([this] { StopPicking(); });
-    interactingGatheringZone = GatherZone;
-    holdingHero = true;
-    if (hero) hero->StopPlayerActions(HeroKey);
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
-    zone->EnterGatheringZone();
+    if (!BeginWork()) return;
     if (engine::Object* pickaxe = pickaxeObject.Get()) {
         pickaxe->SetActive(true);
         if (VisualToolsBehavior* visual = tmpPickaxe.Get()) visual->SetValues(item);
     }
-    zone->rewardsCollected.assign(RewardsOf(*zone).size(), 0);
-    isPicking = true;
-    StartRoutine(WorkLoop());
-}
-
-engine::Routine PickaxeSkill::WorkLoop() {
-    PlayerController* hero = Hero();
-    if (GatheringZoneController* zone = interactingGatheringZone.Get(); zone && hero)
-        if (Movement* mover = hero->Movement())
-            mover->ExternalChangeDirection(zone->GetTransform().Position().x >
-                                                   hero->GetTransform().Position().x
-                                               ? Enums::Direction::Right
-                                               : Enums::Direction::Left);
-    engine::Animator* animator = hero ? hero->animator.Get() : nullptr;
-    if (animator) animator->SetTrigger("StartPickaxing");
-    while (isPicking && interactingGatheringZone) {
-        co_await engine::WaitForSeconds{interactingGatheringZone->GatherTime};
-        if (!isPicking || !interactingGatheringZone) break;
-        if (animator) animator->SetTrigger("pickaxing");
-    }
-    // The zone went away under the hero (its scene unloaded): nobody will press stop for him.
-    if (holdingHero && !interactingGatheringZone) FinishStop(true);
+    if (GatheringZoneController* zone = interactingGatheringZone.Get())
+        zone->rewardsCollected.assign(RewardsOf(*zone).size(), 0);
+    RunWork();
 }
 
 void PickaxeSkill::StopPicking() {
-    if (!holdingHero) return; // not working: nothing of ours to put back
-    StopAllRoutines();
-    if (!GetObject().ActiveInHierarchy()) {
-        FinishStop(true);
-        return;
-    }
-    StartRoutine(StopSequence());
+    StopWork();
 }
 
-engine::Routine PickaxeSkill::StopSequence() {
-    co_await engine::WaitForSeconds{StopSeconds};
-    FinishStop(true);
-}
-
-void PickaxeSkill::FinishStop(bool restorePose) {
+void PickaxeSkill::PutToolAway() {
     if (engine::Object* pickaxe = pickaxeObject.Get()) pickaxe->SetActive(false);
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
-    if (GatheringZoneController* zone = interactingGatheringZone.Get()) zone->ExitGatheringZone();
-    UIFocus::ClearSelection();
-    PlayerController* hero = Hero();
-    if (engine::Animator* animator = hero ? hero->animator.Get() : nullptr; animator && restorePose) {
-        animator->Rebind();
-        animator->Update(0.0f);
-    }
-    closePuzzle.Release();
-    holdingHero = false;
-    isPicking = false;
-    interactingGatheringZone.Reset();
-    if (hero) hero->ResumePlayerActions(HeroKey);
 }
 
 int PickaxeSkill::PickReward(const std::vector<RewardStones>& rewards, float r) {

@@ -1,9 +1,7 @@
 #pragma once
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
-#include "player/PlayerSkill.h"
+#include "player/GatheringToolSkill.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +9,13 @@
 namespace engine {
 class Object;
 }
-class GatheringZoneController;
 class ItemData;
-class PlayerController;
 class VisualToolsBehavior;
 
 // The pickaxe: while the hero stands in a rock zone it sits hidden in his right hand; the use-item
 // input holds him and loops the pick animation, whose swing frames hit the rock and bag a stone
 // drawn from the rock's reward list.
-class PickaxeSkill final : public PlayerSkill {
+class PickaxeSkill final : public GatheringToolSkill {
 public:
     // One reward of a rock; the probabilities of a list are meant to add up to 1.
     struct RewardStones {
@@ -29,7 +25,6 @@ public:
 
     static constexpr const char* HeroKey = "pickaxeskill";
     static constexpr const char* PickSound = "LV_02_ZAD_PICKAXE_HIT_01";
-    static constexpr float StopSeconds = 0.1f;
     static constexpr engine::Vector3 HandPosition{0.268f, 0.169f, 0.0f};
     static constexpr engine::Vector3 HandRotation{0.0f, -180.0f, 90.0f};
 
@@ -38,9 +33,7 @@ public:
     engine::Ref<engine::Object> pickaxeObject;
     std::vector<RewardStones> rewardsNormal;
     std::vector<RewardStones> rewardsSpecial;
-    engine::Ref<GatheringZoneController> GatherZone; // set by the zone's trigger
     engine::Ref<VisualToolsBehavior> tmpPickaxe;
-    engine::Ref<GatheringZoneController> interactingGatheringZone;
     bool isPicking = false;
     int pickaxeLevel = 0; // the type last spawned: 1 normal, 2 strong; 0 before a rock zone armed it
 
@@ -60,20 +53,15 @@ public:
     int RouletteGift();
     // The first index whose running sum of probabilities reaches r; 0 when none does.
     static int PickReward(const std::vector<RewardStones>& rewards, float r);
-    bool IsWorking() const { return holdingHero; }
+
+    PickaxeSkill() : GatheringToolSkill(HeroKey, "StartPickaxing", "pickaxing") {}
 
 protected:
     void OnCreate() override;
-    void OnDeactivate() override;
-    void OnDestroy() override;
+    bool& WorkFlag() override { return isPicking; }
+    // Kept in the hand, hidden, for the next rock.
+    void PutToolAway() override;
 
 private:
-    engine::Routine WorkLoop();
-    engine::Routine StopSequence();
-    void FinishStop(bool restorePose);
     const std::vector<RewardStones>& RewardsOf(const GatheringZoneController& zone) const;
-    PlayerController* Hero() const;
-
-    engine::Subscription closePuzzle;
-    bool holdingHero = false;
 };

@@ -13,6 +13,7 @@ target_sources(zadgame PRIVATE
 # Gathering zones, the axe and the pickaxe, and the held tools' look.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CutingTreesSkill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GatheringToolSkill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GatheringZoneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GatheringZoneGrowth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GatheringZoneTrigger.cpp

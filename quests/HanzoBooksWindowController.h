@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/WindowSession.h"
 #include <string_view>
 
 class WindowManager;
@@ -27,9 +27,7 @@ protected:
 
 private:
     engine::Routine ReleaseLater();
-    void ReleaseHero();
 
-    engine::Subscription closeInput;
+    WindowSession session{HeroKey};
     engine::RoutineSlot release;
-    bool heroHeld = false;
 };

@@ -1,8 +1,6 @@
 #include "quests/NPCInteractionWindow.h"
 #include "engine/core/Log.h"
 #include "foundation/core/GameController.h"
-#include "foundation/ui/WindowLinks.h"
-#include "foundation/ui/WindowManager.h"
 #include "items/InventoryItem.h"
 #include "items/ItemData.h"
 #include "items/ItemsInventory.h"
@@ -17,25 +15,19 @@ void NPCInteractionWindow::OpenWindow() {
     if (hero && hero->inventory)
         for (const ItemsInventory::Entry& entry : hero->inventory->Items())
             if (entry && entry->item) cells.push_back(entry);
-    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("UI");
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(false);
     GameController* hub = GameController::Instance();
     // Ours first, so the hero's bubble shows the item before the askers take it.
     if (hub) giveItem = hub->eventGiveItemToNPC.Subscribe([this] { ShowChosenItem(); });
-    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void NPCInteractionWindow::CloseWindow() {
     giveItem.Release();
-    closeInput.Release();
     if (!isItOpen) return;
     isItOpen = false;
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.Close();
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(true);
     if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
     EventWhenCloseWindow.Invoke();

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,5 @@ private:
     void ShowChosenItem();
 
     engine::Subscription giveItem;
-    engine::Subscription closeInput;
+    WindowSession session{HeroKey};
 };

@@ -1,25 +1,16 @@
 #include "screens/FishesAquariumUI.h"
 #include "foundation/core/GameController.h"
-#include "foundation/ui/WindowLinks.h"
-#include "foundation/ui/WindowManager.h"
 
 void FishesAquariumUI::OpenWindow() {
     if (isItOpen) return;
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    GameController* hub = GameController::Instance();
-    if (hub) hub->DeactivatePauseWindowAndBag();
-    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
-    WindowLinks::Current().SwitchCurActionMap("UI");
-    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
 }
 
 void FishesAquariumUI::CloseWindow() {
-    closeInput.Release();
     if (!isItOpen) return;
     isItOpen = false;
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.Close();
     if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
 }

@@ -3,8 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "foundation/core/GameController.h"
-#include "foundation/ui/WindowLinks.h"
-#include "foundation/ui/WindowManager.h"
 #include "player/PlayerController.h"
 #include "screens/MapWindowController.h"
 #include <string>
@@ -21,11 +19,8 @@ void JornalWindowController::OpenWindow(bool CanCloseWindow) {
     if (RefusesToOpen()) return;
     canCloseWindow = CanCloseWindow;
     if (engine::Object* button = closeButton.Get()) button->SetActive(CanCloseWindow);
-    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
-    WindowLinks::Current().SwitchCurActionMap("UI");
-    closeInput = WindowLinks::Current().SubscribeCloseWindow([this] { CloseWindow(); });
-    WindowLinks::Current().StopPlayerActions(HeroKey);
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -34,12 +29,9 @@ void JornalWindowController::CloseWindow() {
 }
 
 void JornalWindowController::Close() {
-    closeInput.Release();
     if (!isItOpen) return;
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
+    session.Close();
     isItOpen = false;
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("Player");
     engine::Time::SetTimeScale(1.0f);
 }
 

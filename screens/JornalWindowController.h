@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <string_view>
 
 namespace engine {
@@ -35,5 +35,5 @@ private:
     bool RefusesToOpen() const;
     void Close();
 
-    engine::Subscription closeInput;
+    WindowSession session{HeroKey};
 };

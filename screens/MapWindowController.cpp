@@ -3,8 +3,6 @@
 #include "engine/core/Object.h"
 #include "foundation/core/GameController.h"
 #include "foundation/ui/UIFocus.h"
-#include "foundation/ui/WindowLinks.h"
-#include "foundation/ui/WindowManager.h"
 
 void MapWindowController::OpenWindow() {
     if (!IsActiveAndEnabled()) {
@@ -12,18 +10,14 @@ void MapWindowController::OpenWindow() {
         return;
     }
     if (isItOpen) return;
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("UI");
-    if (WindowManager* panel = window.Get()) panel->OpenWindow();
+    session.Open(window.Get());
     isItOpen = true;
 }
 
 void MapWindowController::CloseWindow() {
     if (!canCloseWindow || !isItOpen) return;
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.Close();
     UIFocus::ResetInputModule();
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
     isItOpen = false;
     if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <string_view>
 
 namespace engine {
@@ -25,4 +26,7 @@ public:
     void OpenWindow();
     void CloseWindow();
     void HideStars();
+
+private:
+    WindowSession session{HeroKey};
 };

@@ -37,36 +37,37 @@ void PauseWindowController::ButtonPressed() {
 }
 
 void PauseWindowController::OpenWindowPause() {
-    WindowLinks::Current().StopPlayerActions(HeroKey);
-    WindowLinks::Current().SwitchCurActionMap("UI");
-    if (WindowManager* panel = window.Get(); panel && !panel->isItOpen) panel->OpenWindow();
+    WindowManager* panel = window.Get();
+    session.Open(panel && !panel->isItOpen ? panel : nullptr);
     isItPaused = true;
     engine::Time::SetTimeScale(0.0f);
 }
 
 void PauseWindowController::ClosePanel() {
+    // A panel opened before the menu's own open still closes with the menu.
     if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
     isItPaused = false;
 }
 
 void PauseWindowController::CloseWindowPause() {
     ClosePanel();
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    session.Close();
+    // Closed from the hero map too, so the map goes back whether the menu took it or not.
+    WindowLinks::Current().SwitchCurActionMap("Player");
     engine::Time::SetTimeScale(1.0f);
     if (GameController* hub = GameController::Instance())
         if (engine::Object* bagButton = hub->BackpackButon.Get()) bagButton->SetActive(true);
-    WindowLinks::Current().SwitchCurActionMap("Player");
 }
 
 void PauseWindowController::GoToMenu() {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX("UI_OK_01");
     engine::Time::SetTimeScale(1.0f);
     ClosePanel();
-    WindowLinks::Current().ResumePlayerActions(HeroKey);
+    session.Close();
+    WindowLinks::Current().SwitchCurActionMap("Player");
     GameController* hub = GameController::Instance();
     if (hub)
         if (MusicController* music = hub->GetMusicController()) music->StopMusic();
-    WindowLinks::Current().SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
     if (hub) {
         // The garden and gathering listeners belong to the game being left.

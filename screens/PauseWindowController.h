@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,4 +38,5 @@ private:
     void ClosePanel();
 
     engine::Subscription pauseInput; // ActionPause of the input hub
+    WindowSession session{HeroKey};
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/ui/WindowSession.h"
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,8 @@ class TowerData;
 class WindowManager;
 
 // The elevator's floor-selection window, as far as the hub opens it: the list of floors, or the
-// elevator puzzle while the elevator is locked. The hub holds the hero before it opens the
-// window; closing it frees him.
+// elevator puzzle while the elevator is locked. Opening holds the hero, also over an open list;
+// whatever closes the window gives him back.
 class TowerSelectionController final : public engine::Component {
 public:
     static constexpr std::string_view HeroKey = "elevatorcontroller";
@@ -33,4 +34,6 @@ protected:
 private:
     void Open();
     void Close();
+
+    WindowSession session{HeroKey};
 };

@@ -75,7 +75,7 @@ void ASRMBeachController::ShowASMR() {
     BeginOpening();
     isBoatPaused = false;
     if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
-    if (hero) hero->StopPlayerActions(Key);
+    HoldHero();
     PlayCrossing();
     if (MobileControlsManager* controls = MobileControlsManager::Instance()) controls->ShowExitOnlyControls();
 }

@@ -91,8 +91,7 @@ void InternalRoomsController::Hold() {
     PlayerController* hero = Hero();
     // Without a running timer the key would never be released.
     if (!hero || !GetObject().ActiveInHierarchy()) return;
-    hero->StopPlayerActions(HeroKey);
-    holdingHero = true;
+    hold.Hold(hero);
     // Each move releases on its own timer: the first release frees the hero.
     StartRoutine(HoldSequence());
 }
@@ -103,9 +102,7 @@ engine::Routine InternalRoomsController::HoldSequence() {
 }
 
 void InternalRoomsController::ReleaseHero() {
-    if (!holdingHero) return;
-    holdingHero = false;
-    if (PlayerController* hero = Hero()) hero->ResumePlayerActions(HeroKey);
+    hold.Release();
 }
 
 void InternalRoomsController::OpenWindowPassTime() {

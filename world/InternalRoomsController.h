@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 #include <string_view>
 
@@ -77,5 +78,5 @@ private:
     engine::Subscription goCenterRigth;
     engine::Subscription goTopCenter;
     engine::Subscription goCenterTop;
-    bool holdingHero = false;
+    HeroHold hold{HeroKey};
 };

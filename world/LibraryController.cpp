@@ -51,8 +51,7 @@ void LibraryController::Hold() {
     PlayerController* hero = Hero();
     if (!hero || !GetObject().ActiveInHierarchy()) return;
     if (hero->animator) hero->animator->SetTrigger(FaceFront);
-    hero->StopPlayerActions(HeroKey);
-    holdingHero = true;
+    hold.Hold(hero);
     StartRoutine(HoldSequence());
 }
 
@@ -62,16 +61,10 @@ engine::Routine LibraryController::HoldSequence() {
 }
 
 void LibraryController::ReleaseHero() {
-    if (!holdingHero) return;
-    holdingHero = false;
-    if (PlayerController* hero = Hero()) hero->ResumePlayerActions(HeroKey);
+    hold.Release();
 }
 
 void LibraryController::OnDeactivate() {
     StopAllRoutines();
-    ReleaseHero();
-}
-
-void LibraryController::OnDestroy() {
     ReleaseHero();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 
 namespace engine {
@@ -30,7 +31,6 @@ public:
 protected:
     void OnStart() override;
     void OnDeactivate() override;
-    void OnDestroy() override;
 
 private:
     void GoUp(engine::Collider2D& other);
@@ -42,5 +42,5 @@ private:
 
     engine::Subscription goUp;
     engine::Subscription goDown;
-    bool holdingHero = false;
+    HeroHold hold{HeroKey};
 };

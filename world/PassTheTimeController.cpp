@@ -93,8 +93,7 @@ void PassTheTimeController::WaitForTime() {
 engine::Routine PassTheTimeController::TimeSequence(int targetHour) {
     if (PlayerController* hero = PlayerController::Instance()) {
         hero->isInteracting = false;
-        hero->StopPlayerActions(HeroKey);
-        holdingHero = true;
+        hold.Hold(hero);
     }
     co_await engine::WaitForEndOfFrame{};
     if (UIFader* fader = Fader()) {
@@ -119,9 +118,7 @@ void PassTheTimeController::RefreshCoins() const {
 }
 
 void PassTheTimeController::ReleaseHero() {
-    if (!holdingHero) return;
-    holdingHero = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
+    hold.Release();
 }
 
 void PassTheTimeController::OnDeactivate() {
@@ -137,5 +134,4 @@ void PassTheTimeController::OnDeactivate() {
 void PassTheTimeController::OnDestroy() {
     closeWindowInput.Release();
     timeSequence.Stop();
-    ReleaseHero();
 }

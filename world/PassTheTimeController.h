@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 
 namespace engine {
@@ -57,6 +58,6 @@ private:
 
     engine::Subscription closeWindowInput;
     engine::RoutineSlot timeSequence;
-    bool holdingHero = false;
+    HeroHold hold{HeroKey};
     bool screenCovered = false;
 };

@@ -116,7 +116,7 @@ void RelaxationView::BeginOpening() {
 }
 
 engine::Routine RelaxationView::OpenSequence() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(HeroKey());
+    HoldHero();
     if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) cover->GetObject().SetActive(true);
     float elapsed = 0.0f;
     while (elapsed <= transitionDuration) {
@@ -125,7 +125,7 @@ engine::Routine RelaxationView::OpenSequence() {
         elapsed += engine::Time::DeltaTime();
     }
     if (engine::Object* view = FirstChild()) view->SetActive(true);
-    if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(HeroKey());
+    HoldHero();
     float remaining = transitionDuration;
     while (remaining >= 0.0f) {
         SetCover(remaining);
@@ -159,7 +159,7 @@ engine::Routine RelaxationView::CloseSequence() {
         elapsed += engine::Time::DeltaTime();
     }
     if (engine::Object* view = FirstChild()) view->SetActive(false);
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey());
+    ReleaseHero();
     float remaining = transitionDuration;
     while (remaining >= 0.0f) {
         SetCover(remaining);
@@ -177,9 +177,9 @@ engine::Routine RelaxationView::ReleaseSequence() {
     if (auto* module = GetRuntime().FindObjectOfType<engine::ui::UIInputModule>()) module->ResetState();
     if (GameController* hub = GameController::Instance()) hub->ActivatePrincipalUI();
     OnReleaseShowsHud();
-    if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(HeroKey());
+    HoldHero();
     co_await engine::WaitForSeconds{ReleaseStepSeconds};
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey());
+    ReleaseHero();
 }
 
 void RelaxationView::SetCover(float alpha) {
@@ -198,6 +198,8 @@ engine::Object* RelaxationView::FirstChild() const {
 
 void RelaxationView::OnDestroy() {
     closeInput.Release();
-    // A view gone mid-way must not leave the hero held under its key.
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey());
+}
+
+void RelaxationView::HoldHero() {
+    hold.Hold(PlayerController::Instance(), HeroKey());
 }

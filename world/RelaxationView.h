@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ protected:
     void SetShown(const engine::Ref<engine::Object>& object, bool shown);
     engine::Object* FirstChild() const;
     void StepMusic();
+    // Under the view's own key; holding again while held changes nothing.
+    void HoldHero();
+    void ReleaseHero() { hold.Release(); }
 
 private:
     engine::Routine StarSweep(bool on);
@@ -90,4 +94,5 @@ private:
 
     int starsShown = -1; // -1 before the clock is known
     engine::Subscription closeInput;
+    HeroHold hold; // keyed on the first hold: the key is the view's own
 };

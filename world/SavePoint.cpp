@@ -39,7 +39,6 @@ void SavePoint::OnDeactivate() {
 
 void SavePoint::OnDestroy() {
     savePointChanged.Release();
-    ReleaseHero();
 }
 
 bool SavePoint::IsActiveScene(const std::string& sceneName) const {
@@ -56,10 +55,7 @@ engine::Routine SavePoint::ActivationSequence() {
         hub->DeactivatePauseWindowAndBag();
         menusHidden = true;
     }
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->StopPlayerActions(HeroKey);
-        holdingHero = true;
-    }
+    hold.Hold();
     if (cameraObject) cameraObject->SetActive(true);
     co_await engine::WaitForSeconds{CameraSeconds};
 
@@ -98,10 +94,7 @@ engine::Routine SavePoint::ActivationSequence() {
 }
 
 void SavePoint::ReleaseHero() {
-    if (holdingHero) {
-        holdingHero = false;
-        if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
-    }
+    hold.Release();
     if (menusHidden) {
         menusHidden = false;
         if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "player/HeroHold.h"
 
 namespace engine {
 class Animator;
@@ -51,7 +52,7 @@ private:
 
     engine::Subscription savePointChanged;
     engine::RoutineSlot activation;
-    bool holdingHero = false;
+    HeroHold hold{HeroKey};
     bool menusHidden = false;
     bool lastSaveSucceeded = false;
 };

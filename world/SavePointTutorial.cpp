@@ -39,8 +39,7 @@ engine::Routine SavePointTutorial::Tutorial() {
     PlayerController* hero = PlayerController::Instance();
     if (cameraObject) cameraObject->SetActive(true);
     if (hero) {
-        hero->StopPlayerActions(HeroKey);
-        holdingHero = true;
+        hold.Hold(hero);
         hero->OpenMirrorAnimation();
     }
     co_await engine::WaitForSeconds{1.0f};
@@ -69,10 +68,7 @@ engine::Routine SavePointTutorial::Tutorial() {
 
 void SavePointTutorial::Release() {
     if (heroDisabled) SetHeroComponentsEnabled(true);
-    if (holdingHero) {
-        holdingHero = false;
-        if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
-    }
+    hold.Release();
     if (menusHidden) {
         menusHidden = false;
         if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 
 namespace engine {
@@ -35,7 +36,7 @@ private:
     void Release();
 
     engine::RoutineSlot tutorial;
-    bool holdingHero = false;
+    HeroHold hold{HeroKey};
     bool heroDisabled = false;
     bool menusHidden = false;
 };

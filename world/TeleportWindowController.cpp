@@ -15,6 +15,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "npc/NPCMainController.h"
 #include "npc/NPC_Animation.h"
@@ -84,7 +85,7 @@ void TeleportWindowController::OnStart() {
 
 void TeleportWindowController::OnDeactivate() {
     // Whatever was under way stops here, so nothing it took may stay taken.
-    closeWindowListener.Release();
+    session.StopListening();
     isTeleporting = false;
     if (screenCovered) {
         screenCovered = false;
@@ -101,8 +102,7 @@ void TeleportWindowController::OnDeactivate() {
         }
     }
     ShowMenus();
-    if (mapSwitched) SwitchHeroMap("Player");
-    ReleaseHero();
+    session.Close();
 }
 
 void TeleportWindowController::OpenWindow() {
@@ -162,12 +162,12 @@ engine::Routine TeleportWindowController::OpenSequence() {
     co_await engine::WaitForSeconds{OpenDelay};
     if (isTutorialEnabled) co_await BirdLines();
 
-    if (WindowManager* window = teleportWindow.Get()) window->OpenWindow();
+    session.ShowPanel(teleportWindow.Get());
     HideMenus();
     GameController* hub = GameController::Instance();
     InputController* input = hub ? hub->inputController.Get() : nullptr;
     if (!input && hub && hub->gameData) input = hub->gameData->InputController();
-    if (input) closeWindowListener = input->ActionCloseWindow.Subscribe([this] { CloseWindow(); });
+    session.ListenToClose(input ? &input->ActionCloseWindow : nullptr, [this] { CloseWindow(); });
     co_await engine::WaitForSeconds{WindowSettleDelay};
 
     SwitchHeroMap("UI");
@@ -256,14 +256,14 @@ void TeleportWindowController::CloseWindow() {
     CloseTravelWindow();
     ReleaseHero();
     ShowMenus();
-    closeWindowListener.Release();
+    session.StopListening();
     GetObject().SetActive(false);
 }
 
 engine::Routine TeleportWindowController::Departure() {
     ReturnToMap();
     CloseTravelWindow();
-    closeWindowListener.Release();
+    session.StopListening();
     GetObject().SetActive(true);
     co_await engine::WaitForSeconds{DepartureDelay};
 
@@ -388,16 +388,11 @@ void TeleportWindowController::FinishTrip() {
 }
 
 void TeleportWindowController::HoldHero() {
-    if (PlayerController* hero = Hero()) {
-        hero->StopPlayerActions(HeroKey);
-        holdingHero = true;
-    }
+    session.HoldHero();
 }
 
 void TeleportWindowController::ReleaseHero() {
-    if (!holdingHero) return;
-    holdingHero = false;
-    if (PlayerController* hero = Hero()) hero->ResumePlayerActions(HeroKey);
+    session.ReleaseHero();
 }
 
 void TeleportWindowController::HideMenus() {
@@ -414,14 +409,17 @@ void TeleportWindowController::ShowMenus() {
 }
 
 void TeleportWindowController::SwitchHeroMap(const char* map) {
-    if (PlayerController* hero = Hero()) hero->SwitchCurActionMap(map);
-    mapSwitched = std::string_view(map) != "Player";
+    if (std::string_view(map) != "Player") {
+        session.TakeInterfaceMap();
+        return;
+    }
+    // Given back here even when the trip never took it.
+    session.HandOverMap();
+    WindowLinks::Current().SwitchCurActionMap(map);
 }
 
 void TeleportWindowController::CloseTravelWindow() {
-    // Closing a closed window would show the HUD and hand the hero his map mid-flight.
-    WindowManager* window = teleportWindow.Get();
-    if (window && window->isItOpen) window->CloseWindow();
+    session.ClosePanel();
 }
 
 void TeleportWindowController::ShowButton(int index, bool shown) {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/WindowSession.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -114,12 +115,10 @@ private:
     void PlaySound(const char* id) const;
 
     engine::Subscription sceneLoadedListener;
-    engine::Subscription closeWindowListener;
+    WindowSession session{HeroKey}; // the hero is held over the whole trip, not only while it shows
     engine::RoutineSlot arrival;
     engine::Ref<engine::Object> balloonHome; // the balloon's parent between trips
-    bool holdingHero = false;
     bool menusHidden = false;
-    bool mapSwitched = false;
     bool screenCovered = false;
     bool balloonOut = false; // detached from its home for a trip
 };

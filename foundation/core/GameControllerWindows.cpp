@@ -75,14 +75,7 @@ void GameController::CloseHanzoBooks() {
 }
 
 void GameController::ShowUITowerSelection() {
-    TowerSelectionController* window = towerSelectionUI.Get();
-    // Without the window nothing would ever give the hero back.
-    if (!window) return;
-    if (PlayerController* hero = Hero()) {
-        hero->StopPlayerActions(TowerSelectionController::HeroKey);
-        hero->SwitchCurActionMap("UI");
-    }
-    window->setWindow(true);
+    if (TowerSelectionController* window = towerSelectionUI.Get()) window->setWindow(true);
 }
 
 void GameController::OpenMusicWindow(Enums::TypeOfInstrument instrumentType,

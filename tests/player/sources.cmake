@@ -18,6 +18,7 @@ target_sources(game_tests PRIVATE
 )
 # The shovel, watering can, push skill, instruments, photo camera and magnifying glass.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeroHoldTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentSkillTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MagnifyingGlassTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoCameraSkillTest.cpp

@@ -8,6 +8,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ViewLoadingScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowLinksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowSessionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZadMenuBlockerTest.cpp
 )
