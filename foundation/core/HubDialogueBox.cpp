@@ -1,3 +1,4 @@
+#include "foundation/core/HubDialogueBox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -49,45 +50,45 @@ std::u32string DecodeUtf8(const std::string& text) {
 
 } // namespace
 
-DialogueSFXManager* GameController::VoiceBlips() const {
-    if (DialogueSFXManager* blips = dialogueSFXManager.Get()) return blips;
-    std::vector<DialogueSFXManager*> found = GetRuntime().FindObjectsOfType<DialogueSFXManager>(false);
+DialogueSFXManager* HubDialogueBox::VoiceBlips() const {
+    if (DialogueSFXManager* blips = hub.dialogueSFXManager.Get()) return blips;
+    std::vector<DialogueSFXManager*> found = hub.GetRuntime().FindObjectsOfType<DialogueSFXManager>(false);
     return found.empty() ? nullptr : found.front();
 }
 
-void GameController::OpenNPCDialog(std::shared_ptr<engine::Sprite> npcImage, const std::string& NPCNameID,
+void HubDialogueBox::OpenNPCDialog(std::shared_ptr<engine::Sprite> npcImage, const std::string& NPCNameID,
                                    const std::string& keyTextTranslate) {
-    if (engine::Object* arrow = npcDialogInteractionArrow.Get()) arrow->SetActive(false);
-    if (engine::ui::Image* portrait = npcDialogImage.Get()) {
+    if (engine::Object* arrow = hub.npcDialogInteractionArrow.Get()) arrow->SetActive(false);
+    if (engine::ui::Image* portrait = hub.npcDialogImage.Get()) {
         portrait->GetObject().SetActive(npcImage != nullptr);
         portrait->sprite = std::move(npcImage);
     }
-    if (TextTranslate* line = npcDialogText.Get()) {
+    if (TextTranslate* line = hub.npcDialogText.Get()) {
         if (line->translatableObjects.empty())
-            engine::Log::Warning("The dialogue text of " + GetObject().name + " has no entry; the line \"" +
-                                     keyTextTranslate + "\" cannot show.",
-                                 &GetObject());
+            engine::Log::Warning("The dialogue text of " + hub.GetObject().name +
+                                     " has no entry; the line \"" + keyTextTranslate + "\" cannot show.",
+                                 &hub.GetObject());
         line->ChangeKeyAt0(keyTextTranslate);
         line->TranslateTexts();
     }
-    if (engine::Object* box = npcDialogWindow.Get()) box->SetActive(true);
-    animatedDialogueRoutine = StartRoutine(AnimateDialogueText(NPCNameID));
+    if (engine::Object* box = hub.npcDialogWindow.Get()) box->SetActive(true);
+    hub.animatedDialogueRoutine = hub.StartRoutine(AnimateDialogueText(NPCNameID));
 
-    const NPCInfo* speaker = NPCDictionary ? NPCDictionary->Find(NPCNameID) : nullptr;
-    if (engine::ui::Text* name = npcDialogName.Get()) name->text = speaker ? speaker->name : "???";
+    const NPCInfo* speaker = hub.NPCDictionary ? hub.NPCDictionary->Find(NPCNameID) : nullptr;
+    if (engine::ui::Text* name = hub.npcDialogName.Get()) name->text = speaker ? speaker->name : "???";
 }
 
-engine::Routine GameController::AnimateDialogueText(std::string npc) {
-    const float speed = dialogTextAnimationSpeed;
-    if (engine::ui::Text* text = npcDialogTextElement.Get()) text->maxVisibleCharacters = 0;
+engine::Routine HubDialogueBox::AnimateDialogueText(std::string npc) {
+    const float speed = hub.dialogTextAnimationSpeed;
+    if (engine::ui::Text* text = hub.npcDialogTextElement.Get()) text->maxVisibleCharacters = 0;
     float elapsed = 0.0f;
     int revealed = 0;
-    IsDialogueAnimating = true;
+    hub.IsDialogueAnimating = true;
     if (DialogueSFXManager* blips = VoiceBlips()) blips->InitializeNpc(npc);
     bool shortOfFull = true;
 
     while (shortOfFull) {
-        engine::ui::Text* text = npcDialogTextElement.Get();
+        engine::ui::Text* text = hub.npcDialogTextElement.Get();
         const std::u32string characters = text ? DecodeUtf8(text->text) : std::u32string();
         const int length = static_cast<int>(characters.size());
         elapsed += engine::Time::UnscaledDeltaTime();
@@ -104,33 +105,36 @@ engine::Routine GameController::AnimateDialogueText(std::string npc) {
     }
 
     if (DialogueSFXManager* blips = VoiceBlips()) blips->Stop();
-    if (engine::ui::Text* text = npcDialogTextElement.Get()) text->maxVisibleCharacters = INT_MAX;
-    IsDialogueAnimating = false;
+    if (engine::ui::Text* text = hub.npcDialogTextElement.Get()) text->maxVisibleCharacters = INT_MAX;
+    hub.IsDialogueAnimating = false;
 }
 
-void GameController::ForceShowFullDialog() {
-    animatedDialogueRoutine.Stop();
-    animatedDialogueRoutine.Reset();
-    if (engine::ui::Text* text = npcDialogTextElement.Get())
+void HubDialogueBox::ForceShowFullDialog() {
+    hub.animatedDialogueRoutine.Stop();
+    hub.animatedDialogueRoutine.Reset();
+    if (engine::ui::Text* text = hub.npcDialogTextElement.Get())
         text->maxVisibleCharacters = static_cast<int>(DecodeUtf8(text->text).size());
-    IsDialogueAnimating = false;
+    hub.IsDialogueAnimating = false;
 }
 
-void GameController::NPCDialogShowNextArrow() {
-    if (engine::Object* arrow = npcDialogInteractionArrow.Get()) arrow->SetActive(true);
+void HubDialogueBox::NPCDialogShowNextArrow() {
+    if (engine::Object* arrow = hub.npcDialogInteractionArrow.Get()) arrow->SetActive(true);
 }
 
-engine::Routine GameController::WaitForInputAndCheckDialogue() {
-    while (true) {
+engine::Routine HubDialogueBox::WaitForInputAndCheckDialogue() {
+    // Awaited by other components' sequences, so it may outlive the hub (a return to the title):
+    // it then ends instead of reading a box that is gone.
+    const engine::Ref<GameController> owner(&hub);
+    while (owner) {
         if (engine::Input::AnyKeyDown()) {
-            if (!IsDialogueAnimating) co_return;
+            if (!hub.IsDialogueAnimating) co_return;
             ForceShowFullDialog();
         }
         co_await engine::NextFrame{};
     }
 }
 
-void GameController::CloseNPCDialog() {
+void HubDialogueBox::CloseNPCDialog() {
     ForceShowFullDialog();
-    if (engine::Object* box = npcDialogWindow.Get()) box->SetActive(false);
+    if (engine::Object* box = hub.npcDialogWindow.Get()) box->SetActive(false);
 }
