@@ -332,6 +332,10 @@ public:
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
+    // A duplicate hero tells us where it stood (the developer scene jump reads it).
+    void OnDuplicateMet(const engine::Object& duplicate) override {
+        spawnPosition = duplicate.transform.Position();
+    }
     void OnCreate() override;
     void OnActivate() override;
     void OnStart() override;

@@ -14,6 +14,7 @@
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
+#include "player/PlayerController.h"
 #include "world/GateConnector.h"
 #include "world/GateData.h"
 #include "world/TimeController.h"
@@ -35,6 +36,30 @@ GameController::~GameController() = default;
 void GameController::OnCreate() {
     SceneSingleton<GameController>::OnCreate();
     AnalyticsController = engine::Ref<AnalyticsManager>(GetComponent<AnalyticsManager>());
+    // A duplicate destroys itself: only the claimed hub applies the record.
+    if (Instance() != this) return;
+    coinsStoredToken = SaveData::CoinsStored.Subscribe([](int coins) {
+        if (PlayerController* hero = PlayerController::Instance()) hero->coins(coins);
+    });
+    applyingToGameToken =
+        SaveData::ApplyingToGame.Subscribe([this](SaveData& record) { ApplyToGame(record); });
+}
+
+// Only the steps whose owners exist so far; the bag, clock, collections, companion, HUD and garden
+// refreshes join as their subsystems arrive.
+void GameController::ApplyToGame(const SaveData& record) {
+    PlayerController* hero = PlayerController::Instance();
+    if (hero) hero->coins(record.PlayerCoins);
+    if (!record.LastPlayedScene.empty()) {
+        if (SceneController* scenes = sceneController.Get()) scenes->ChangeScene(record.LastPlayedScene);
+        if (hero)
+            hero->GetTransform().SetPosition(engine::Vector3(
+                static_cast<float>(record.debugPositionX), static_cast<float>(record.debugPositionY), 0.0f));
+    }
+    if (hero) {
+        hero->GetObject().SetActive(false);
+        hero->GetObject().SetActive(true);
+    }
 }
 
 void GameController::OnStart() {
@@ -114,6 +139,14 @@ void GameController::StoreLastPlayedScene() {
 std::string GameController::ActiveSceneName() const {
     const engine::Scene* active = GetRuntime().Scenes().ActiveScene();
     return active ? active->Name() : std::string();
+}
+
+engine::Object* GameController::CameraTargetOf(PlayerController* hero) {
+    return hero ? &hero->Center().GetObject() : nullptr;
+}
+
+void GameController::PlaceHero(engine::Vector3 position) {
+    if (PlayerController* hero = PlayerController::Instance()) hero->GetTransform().SetPosition(position);
 }
 
 void GameController::PrintCurrentFloor() const {

@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
 #include "tower/TowerData.h"
@@ -68,6 +69,7 @@ class PauseWindowController;
 class PhotoAlbum;
 class PhotoModeWindow;
 class PlayerController;
+class SaveData;
 class SceneController;
 class SelfiesController;
 class SelfiesController;
@@ -270,6 +272,11 @@ public:
     ::TimeController* GetTimeController() const { return timeController.Get(); }
     ::MusicController* GetMusicController() const { return musicController.Get(); }
 
+    // The hero as the rooms and the scene switcher need him, so they need not know his class: the
+    // object a room camera follows (his centre; none without a hero) and his placement on arrival.
+    static engine::Object* CameraTargetOf(PlayerController* hero);
+    static void PlaceHero(engine::Vector3 position);
+
     void setBlockUIDisplay(bool value) { blockUIDisplay = value; }
     void PrintCurrentFloor() const;
     bool CheckIfPlayerOnTower() const;
@@ -469,6 +476,8 @@ protected:
 private:
     engine::Routine StartSequence();
     void OnTimeControllerAssigned();
+    // SaveData.UpdateToGameManager's steps, for the record in play.
+    void ApplyToGame(const SaveData& record);
     void StoreLastPlayedScene();
     std::string ActiveSceneName() const;
     std::shared_ptr<engine::AudioMixer> MusicMixer() const;
@@ -489,6 +498,8 @@ private:
     std::unique_ptr<HubSequences> sequences;
     std::unique_ptr<HubWindowOpeners> windowOpeners;
 
+    engine::Subscription coinsStoredToken;    // SaveData.CoinsStored
+    engine::Subscription applyingToGameToken; // SaveData.ApplyingToGame
     engine::Subscription sceneLoadedToken;
     engine::Subscription gatesFailedToken;
     engine::Subscription timeControllerAssignedToken;

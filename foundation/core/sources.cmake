@@ -29,6 +29,7 @@ target_sources(zadgame PRIVATE
 )
 # The hub's window openers.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HubWindowLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HubWindowOpeners.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuStopper.cpp
 )

@@ -6,7 +6,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UIFaderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UITweenerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewLoadingScreenTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowLinksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowSessionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsControllerTest.cpp

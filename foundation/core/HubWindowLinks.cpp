@@ -1,4 +1,4 @@
-#include "foundation/ui/WindowLinks.h"
+#include "foundation/core/HubWindowLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputActionMap.h"
@@ -10,8 +10,6 @@
 
 namespace {
 
-WindowLinks* installed = nullptr;
-
 // The hero's own input, else the first one in the scene.
 engine::PlayerInput* HeroInput() {
     if (PlayerController* hero = PlayerController::Instance())
@@ -22,16 +20,13 @@ engine::PlayerInput* HeroInput() {
 
 } // namespace
 
+// Here, beside the game's links: the window code only asks for links, the hub provides them.
 WindowLinks& WindowLinks::Current() {
-    static WindowLinks game;
+    static HubWindowLinks game;
     return installed ? *installed : game;
 }
 
-void WindowLinks::Install(WindowLinks* links) {
-    installed = links;
-}
-
-void WindowLinks::SwitchCurActionMap(std::string_view mapName) {
+void HubWindowLinks::SwitchCurActionMap(std::string_view mapName) {
     if (PlayerController* hero = PlayerController::Instance()) {
         hero->SwitchCurActionMap(mapName);
         return;
@@ -44,7 +39,7 @@ void WindowLinks::SwitchCurActionMap(std::string_view mapName) {
     input->SwitchCurrentActionMap(mapName);
 }
 
-std::string WindowLinks::CurActionMapName() {
+std::string HubWindowLinks::CurActionMapName() {
     PlayerController* hero = PlayerController::Instance();
     if (hero && !hero->playerInputID.empty()) return hero->playerInputID;
     engine::PlayerInput* input = HeroInput();
@@ -52,44 +47,39 @@ std::string WindowLinks::CurActionMapName() {
     return input->CurrentActionMap()->Name();
 }
 
-void WindowLinks::StopPlayerActions(std::string_view key) {
+void HubWindowLinks::StopPlayerActions(std::string_view key) {
     if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(key);
 }
 
-void WindowLinks::ResumePlayerActions(std::string_view key) {
+void HubWindowLinks::ResumePlayerActions(std::string_view key) {
     if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(key);
 }
 
-engine::Event<>& WindowLinks::OnGamepadActive() {
+engine::Event<>& HubWindowLinks::OnGamepadActive() {
     if (PlayerController* hero = PlayerController::Instance()) return hero->OnGamepadActive;
-    return gamepadActive;
+    return WindowLinks::OnGamepadActive();
 }
 
-void WindowLinks::DeactivatePrincipalUI() {
+void HubWindowLinks::DeactivatePrincipalUI() {
     if (GameController* hub = GameController::Instance()) hub->DeactivatePrincipalUI();
 }
 
-void WindowLinks::ActivatePrincipalUI() {
+void HubWindowLinks::ActivatePrincipalUI() {
     if (GameController* hub = GameController::Instance()) hub->ActivatePrincipalUI();
 }
 
-engine::Subscription WindowLinks::SubscribeCloseWindow(std::function<void()> handler) {
+GameData* HubWindowLinks::HubGameData() {
     GameController* hub = GameController::Instance();
-    engine::Event<>* close = ActionCloseWindow(hub ? hub->GetGameData() : nullptr);
-    return close ? close->Subscribe(std::move(handler)) : engine::Subscription{};
+    return hub ? hub->GetGameData() : nullptr;
 }
 
-engine::Event<>* WindowLinks::ActionCloseWindow(GameData* gameData) {
+engine::Event<>* HubWindowLinks::ActionCloseWindow(GameData* gameData) {
     InputController* input = gameData ? gameData->InputController() : nullptr;
     return input ? &input->ActionCloseWindow : nullptr;
 }
 
-engine::Event<>* WindowLinks::ActionControllerDetected() {
+engine::Event<>* HubWindowLinks::ActionControllerDetected() {
     GameController* hub = GameController::Instance();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     return input ? &input->ActionControllerDetected : nullptr;
-}
-
-bool WindowLinks::TitleMenuPresent() {
-    return false;
 }
