@@ -1,8 +1,8 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "engine/core/Resources.h"
-#include "items/ItemData.h"
-#include "items/ItemsInventory.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
 
 namespace content {
 

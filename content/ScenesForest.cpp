@@ -23,10 +23,10 @@
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
 #include "player/HeroHold.h"
-#include "player/InteractionSource.h"
 #include "player/PlayerController.h"
-#include "world/SavePoint.h"
-#include "world/SavePointTutorial.h"
+#include "player/interaction/InteractionSource.h"
+#include "world/savepoints/SavePoint.h"
+#include "world/savepoints/SavePointTutorial.h"
 #include <memory>
 #include <string>
 

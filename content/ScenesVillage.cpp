@@ -24,14 +24,14 @@
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/InteractionSource.h"
 #include "player/PlayerController.h"
-#include "world/Gate.h"
-#include "world/GateConnector.h"
-#include "world/GateData.h"
-#include "world/InternalRoomsController.h"
-#include "world/PassTheTimeController.h"
-#include "world/SittingArea.h"
+#include "player/interaction/InteractionSource.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
+#include "world/houses/InternalRoomsController.h"
+#include "world/houses/PassTheTimeController.h"
+#include "world/seats/SittingArea.h"
 #include <memory>
 #include <string>
 

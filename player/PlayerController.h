@@ -8,7 +8,7 @@
 #include "engine/input/InputAction.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
-#include "player/ICollector.h"
+#include "player/interaction/ICollector.h"
 #include <memory>
 #include <string>
 #include <string_view>

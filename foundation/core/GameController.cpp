@@ -1,5 +1,5 @@
 #include "foundation/core/GameController.h"
-#include "activities/PhotoAlbum.h"
+#include "activities/photo/PhotoAlbum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,9 +15,9 @@
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
-#include "world/GateConnector.h"
-#include "world/GateData.h"
-#include "world/TimeController.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
+#include "world/hours/TimeController.h"
 #include <array>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
-#include "tower/TowerData.h"
+#include "tower/floors/TowerData.h"
 #include <cstddef>
 #include <map>
 #include <memory>

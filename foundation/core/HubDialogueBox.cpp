@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/localization/TextTranslate.h"
-#include "npc/DialogueSFXManager.h"
-#include "npc/NPCInfoDictionary.h"
+#include "npc/dialogue/DialogueSFXManager.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -19,13 +19,13 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
-#include "items/InventoryWindowController.h"
+#include "items/bag/InventoryWindowController.h"
 #include "player/InputController.h"
-#include "player/Movement.h"
 #include "player/PlayerController.h"
-#include "player/PlayerInteraction.h"
-#include "quests/CoronyaEventController.h"
-#include "screens/MapWindowController.h"
+#include "player/interaction/PlayerInteraction.h"
+#include "player/movement/Movement.h"
+#include "quests/guide/CoronyaEventController.h"
+#include "screens/map/MapWindowController.h"
 #include <array>
 #include <cmath>
 
