@@ -10,6 +10,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZadMenuBlocker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenCover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkipButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIFader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewLoadingScreen.cpp

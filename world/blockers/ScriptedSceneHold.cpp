@@ -39,14 +39,7 @@ void ScriptedSceneHold::ShowMenus() {
 
 void ScriptedSceneHold::Cover() {
     GameController* hub = Hub();
-    if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeIn();
-    covered = true;
-}
-
-void ScriptedSceneHold::Uncover() {
-    covered = false;
-    GameController* hub = Hub();
-    if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeOut();
+    cover.Cover(hub ? hub->fadeInGame.Get() : nullptr);
 }
 
 void ScriptedSceneHold::DisableController() {
@@ -62,7 +55,7 @@ void ScriptedSceneHold::EnableController() {
 
 void ScriptedSceneHold::ReleaseAll() {
     EnableController();
-    if (covered) Uncover();
+    Uncover();
     ShowHud();
     ShowMenus();
     ReleaseHero();

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/ui/ScreenCover.h"
 #include "player/HeroHold.h"
 #include <string_view>
 
@@ -21,13 +22,16 @@ public:
     void HideMenus();
     void ShowMenus();
     void Cover();
-    void Uncover();
+    void Uncover() { cover.Uncover(); }
     void DisableController();
     void EnableController();
-    bool IsCovered() const { return covered; }
+    bool IsCovered() const { return cover.IsCovered(); }
 
     // Forgets the covered screen and the hidden HUD without undoing them: a later scene takes over.
-    void HandOverScreen() { covered = false, hudHidden = false; }
+    void HandOverScreen() {
+        cover.HandOver();
+        hudHidden = false;
+    }
     // Gives back everything still taken; the screen is uncovered when this scene covered it.
     void ReleaseAll();
 
@@ -38,6 +42,6 @@ private:
     HeroHold hold;
     bool hudHidden = false;
     bool menusHidden = false;
-    bool covered = false;
+    ScreenCover cover;
     bool controllerOff = false;
 };

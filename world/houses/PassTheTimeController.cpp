@@ -96,16 +96,12 @@ engine::Routine PassTheTimeController::TimeSequence(int targetHour) {
         hold.Hold(hero);
     }
     co_await engine::WaitForEndOfFrame{};
-    if (UIFader* fader = Fader()) {
-        fader->FadeIn();
-        screenCovered = true;
-    }
+    cover.Cover(Fader());
     co_await engine::WaitForSeconds{CoveredSeconds};
     if (InternalRoomsController* house = engine::FindObjectOfType<InternalRoomsController>())
         house->GoToBeds();
     co_await engine::WaitForSeconds{BedroomSeconds};
-    if (UIFader* fader = Fader()) fader->FadeOut();
-    screenCovered = false;
+    cover.Uncover();
     if (TimeController* clock = Clock()) clock->SetTime(targetHour);
     ReleaseHero();
 }
@@ -125,10 +121,7 @@ void PassTheTimeController::OnDeactivate() {
     timeSequence.Stop();
     ReleaseHero();
     // Cut short behind the cover: uncover, or the player would be left with a black screen.
-    if (screenCovered) {
-        screenCovered = false;
-        if (UIFader* fader = Fader(); fader && fader->IsActiveAndEnabled()) fader->FadeOut();
-    }
+    cover.Uncover();
 }
 
 void PassTheTimeController::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/ScreenCover.h"
 #include "player/HeroHold.h"
 #include <memory>
 
@@ -59,5 +60,5 @@ private:
     engine::Subscription closeWindowInput;
     engine::RoutineSlot timeSequence;
     HeroHold hold{HeroKey};
-    bool screenCovered = false;
+    ScreenCover cover;
 };

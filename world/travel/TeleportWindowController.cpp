@@ -87,11 +87,7 @@ void TeleportWindowController::OnDeactivate() {
     // Whatever was under way stops here, so nothing it took may stay taken.
     session.StopListening();
     isTeleporting = false;
-    if (screenCovered) {
-        screenCovered = false;
-        if (GameController* hub = GameController::Instance())
-            if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
-    }
+    cover.Uncover();
     if (balloonOut) {
         if (!GetObject().IsDestroyQueued()) {
             PutBalloonBack();
@@ -289,11 +285,7 @@ engine::Routine TeleportWindowController::Departure() {
             }
         }
         co_await engine::WaitForSeconds{DescentSeconds};
-        if (GameController* hub = GameController::Instance())
-            if (UIFader* fader = hub->fadeInGame.Get()) {
-                fader->FadeIn();
-                screenCovered = true;
-            }
+        if (GameController* hub = GameController::Instance()) cover.Cover(hub->fadeInGame.Get());
         PlaySound(TravelSound);
         co_await engine::WaitForSeconds{FadeSeconds};
     }
@@ -359,9 +351,7 @@ engine::Routine TeleportWindowController::Arrival() {
         if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
         co_await engine::WaitForSeconds{1.5f};
     } else {
-        if (GameController* hub = GameController::Instance())
-            if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
-        screenCovered = false;
+        cover.Uncover();
         const engine::Vector3 at = heroPosition();
         engine::Log::Info("Zad position: " + std::to_string(at.x) + ", " + std::to_string(at.y),
                           &GetObject());

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/ScreenCover.h"
 #include "foundation/ui/WindowSession.h"
 #include <array>
 #include <memory>
@@ -116,9 +117,9 @@ private:
 
     engine::Subscription sceneLoadedListener;
     WindowSession session{HeroKey}; // the hero is held over the whole trip, not only while it shows
+    ScreenCover cover;              // the screen, from the descent to the arrival
     engine::RoutineSlot arrival;
     engine::Ref<engine::Object> balloonHome; // the balloon's parent between trips
     bool menusHidden = false;
-    bool screenCovered = false;
     bool balloonOut = false; // detached from its home for a trip
 };

@@ -117,22 +117,10 @@ void RelaxationView::BeginOpening() {
 
 engine::Routine RelaxationView::OpenSequence() {
     HoldHero();
-    if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) cover->GetObject().SetActive(true);
-    float elapsed = 0.0f;
-    while (elapsed <= transitionDuration) {
-        SetCover(elapsed);
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::DeltaTime();
-    }
+    co_await CoverRise();
     if (engine::Object* view = FirstChild()) view->SetActive(true);
     HoldHero();
-    float remaining = transitionDuration;
-    while (remaining >= 0.0f) {
-        SetCover(remaining);
-        if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) OnUncovering(cover->Alpha());
-        co_await engine::NextFrame{};
-        remaining -= engine::Time::DeltaTime();
-    }
+    co_await CoverClear(true);
     OnUncovered();
     co_await engine::WaitForSeconds{CloseInputDelay};
     GameController* hub = GameController::Instance();
@@ -151,21 +139,10 @@ void RelaxationView::BeginClosing() {
 }
 
 engine::Routine RelaxationView::CloseSequence() {
-    if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) cover->GetObject().SetActive(true);
-    float elapsed = 0.0f;
-    while (elapsed <= transitionDuration) {
-        SetCover(elapsed);
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::DeltaTime();
-    }
+    co_await CoverRise();
     if (engine::Object* view = FirstChild()) view->SetActive(false);
     ReleaseHero();
-    float remaining = transitionDuration;
-    while (remaining >= 0.0f) {
-        SetCover(remaining);
-        co_await engine::NextFrame{};
-        remaining -= engine::Time::DeltaTime();
-    }
+    co_await CoverClear(false);
     if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) cover->GetObject().SetActive(false);
     OnCloseUncovered();
 }
@@ -180,6 +157,27 @@ engine::Routine RelaxationView::ReleaseSequence() {
     HoldHero();
     co_await engine::WaitForSeconds{ReleaseStepSeconds};
     ReleaseHero();
+}
+
+engine::Routine RelaxationView::CoverRise() {
+    if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) cover->GetObject().SetActive(true);
+    float elapsed = 0.0f;
+    while (elapsed <= transitionDuration) {
+        SetCover(elapsed);
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::DeltaTime();
+    }
+}
+
+engine::Routine RelaxationView::CoverClear(bool reportUncovering) {
+    float remaining = transitionDuration;
+    while (remaining >= 0.0f) {
+        SetCover(remaining);
+        if (reportUncovering)
+            if (engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get()) OnUncovering(cover->Alpha());
+        co_await engine::NextFrame{};
+        remaining -= engine::Time::DeltaTime();
+    }
 }
 
 void RelaxationView::SetCover(float alpha) {

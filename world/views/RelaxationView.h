@@ -90,6 +90,10 @@ private:
     engine::Routine StarSweep(bool on);
     engine::Routine OpenSequence();
     engine::Routine CloseSequence();
+    // The cover over the swap of view and game: it rises over transitionDuration (shown first), then
+    // clears over the same time; the opening hears each step of its clearing.
+    engine::Routine CoverRise();
+    engine::Routine CoverClear(bool reportUncovering);
     engine::Routine ReleaseSequence();
 
     int starsShown = -1; // -1 before the clock is known
