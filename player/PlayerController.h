@@ -372,7 +372,7 @@ private:
     int _coins = 0;
     engine::Vector2 movementDirection;
     engine::Subscription sceneLoaded; // empties npcNameToInteract after every scene load
-    engine::RoutineHandle startup;
+    engine::RoutineSlot startup;
     engine::RoutineSlot itemOnDialogRoutine; // the item bubble now showing
     engine::Subscription movementTutorial;   // ActionMovingZad while the movement hint shows
     std::vector<engine::Subscription> inputHandlers;

@@ -35,7 +35,7 @@ private:
     void EndInteraction();
 
     static constexpr const char* holdKey = "InteractingWithNPC";
-    engine::RoutineHandle sequence;
+    engine::RoutineSlot sequence;
     HeroHold hold{holdKey};
     bool interacting = false;
 };

@@ -152,6 +152,9 @@ std::string InputNameController::Name() const {
 void InputNameController::SaveName() {
     const std::string name = Name();
     if (name.empty()) {
+        // A shake cut short by this one left the row off its place: the new one shakes about the
+        // place the row had before any shake.
+        if (!shake.IsRunning() && nameSection) shakeRest = nameSection->LocalPosition();
         shake = StartRoutine(ShakeNameSection());
         return;
     }
@@ -180,7 +183,7 @@ void InputNameController::SaveName() {
 
 engine::Routine InputNameController::ShakeNameSection() {
     if (!nameSection) co_return;
-    const engine::Vector3 rest = nameSection->LocalPosition();
+    const engine::Vector3 rest = shakeRest;
     for (float t = 0.0f; t < shakeSeconds; t += co_await engine::NextFrame{}) {
         const float fade = 1.0f - t / shakeSeconds;
         nameSection->SetLocalPosition(

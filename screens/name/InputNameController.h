@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,5 +63,6 @@ private:
     int slot = 0;
     std::vector<std::string> letterSpaces;
     std::vector<std::string> keyboardLetters; // built the first time the window is set up
-    engine::RoutineHandle shake;
+    engine::RoutineSlot shake;
+    engine::Vector3 shakeRest; // the row's place before the shakes in flight
 };

@@ -69,7 +69,6 @@ void RelaxationView::OnFrame() {
     const int wanted = StarsOutAt(hoursPlusMinutes) ? 1 : 0;
     if (wanted != starsShown) {
         starsShown = wanted;
-        starsRoutine.Stop();
         starsRoutine = StartRoutine(StarSweep(wanted == 1));
     }
     StepMusic();

@@ -43,7 +43,7 @@ public:
     engine::Ref<engine::Object> cameraASMR;
     engine::Ref<engine::Object> mainCanvas;
     float hoursPlusMinutes = 0.0f;
-    engine::RoutineHandle starsRoutine;
+    engine::RoutineSlot starsRoutine;
     bool openScene = false;
     bool activeASMR = false;
     bool stateChanged = false;

@@ -57,6 +57,16 @@ TEST_F(InputNameControllerTest, AnEmptyNameShakesTheSectionAndWritesNothing) {
     EXPECT_EQ(newGame->save.PlayerName, "");
 }
 
+TEST_F(InputNameControllerTest, TwoQuickEmptyPressesLeaveTheRowWhereItWas) {
+    window.SaveName();
+    world.StepSeconds(0.3f);
+    window.SaveName(); // within the first shake
+    world.StepSeconds(0.5f);
+    EXPECT_NE(section.transform.LocalPosition().x, 0.0f) << "the second press shakes too";
+    world.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(section.transform.LocalPosition().x, 0.0f);
+}
+
 TEST_F(InputNameControllerTest, TheNameStopsAtItsLengthAndDeletesFromTheEnd) {
     window.maxLetters = 4;
     window.SetUpWindow(1);
