@@ -5,6 +5,7 @@
 #include "foundation/save/SaveData.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,28 +14,18 @@ namespace {
 
 class TutorialWindowControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveData::current(nullptr);
-        world.runtime.BeginBuild(&world.TestScene());
-        hub = &world.CreateObject("Hub").AddComponent<GameController>();
-        hub->gameData = data;
-        input = &world.CreateObject("Input").AddComponent<InputController>();
-        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
-        tutorial = &world.CreateObject("Tutorial").AddComponent<TutorialWindowController>();
-        tutorial->window = &world.CreateObject("TutorialPanel");
-        hub->tutorialWindow = tutorial;
-        world.runtime.EndBuild();
-        data->SetInputController(engine::Ref<InputController>(input));
-        tutorial->window->SetActive(false);
-    }
-    void TearDown() override { SaveData::current(nullptr); }
+    void SetUp() override { tutorial->window->SetActive(false); }
 
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController* hub = nullptr;
-    InputController* input = nullptr;
-    PlayerController* hero = nullptr;
     TutorialWindowController* tutorial = nullptr;
+    HubRig rig{world, {}, [this](HubRig& built) {
+                   tutorial = &built.CreateObject("Tutorial").AddComponent<TutorialWindowController>();
+                   tutorial->window = &built.CreateObject("TutorialPanel");
+                   built.hub->tutorialWindow = tutorial;
+               }};
+    GameController* hub = rig.hub;
+    InputController* input = rig.input;
+    PlayerController* hero = rig.hero;
 };
 
 TEST_F(TutorialWindowControllerTest, TheNextInteractPressClosesTheBookAtItsFirstPage) {

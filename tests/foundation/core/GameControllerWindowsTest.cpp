@@ -28,6 +28,7 @@
 #include "screens/journal/FlowersStoreUIController.h"
 #include "screens/pause/PauseWindowController.h"
 #include "screens/prompts/ControllerIndicadorController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include "tower/elevator/TowerSelectionController.h"
 #include "tower/floors/TowerData.h"
@@ -45,33 +46,7 @@ namespace {
 // each window is built on demand with its panel behind a window manager.
 class GameControllerWindowsTest : public ::testing::Test {
 public: // the case table's builders reach the fixture through a reference
-    void SetUp() override {
-        SaveData::current(nullptr);
-        world.runtime.BeginBuild(&world.TestScene());
-        engine::Object& hubObject = world.CreateObject("Hub");
-        hub = &hubObject.AddComponent<GameController>();
-        hub->gameData = data;
-        clock = &hubObject.AddComponent<TimeController>();
-        hub->timeController = clock;
-        hub->clockUI = &world.CreateObject("ClockUI");
-        hub->InterationButon = &world.CreateObject("InteractionButton");
-        hub->BackpackButon = &world.CreateObject("BagButton");
-        hub->JoystickCanvas = &world.CreateObject("Joystick");
-        pause = &world.CreateObject("Pause").AddComponent<PauseWindowController>();
-        hub->pauseWindow = pause;
-        bag = &world.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
-        hub->inventoryWindow = bag;
-        input = &world.CreateObject("Input").AddComponent<InputController>();
-        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
-        hero->inventory = std::make_shared<ItemsInventory>();
-        world.runtime.EndBuild();
-        data->SetPlayer(engine::Ref<PlayerController>(hero));
-        data->SetInputController(engine::Ref<InputController>(input));
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        SaveData::current(nullptr);
-    }
+    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
     template <class T> T& MakeWindow(const std::string& name, engine::Ref<WindowManager>* panelSlot) {
         engine::Object& root = world.CreateObject(name);
@@ -88,13 +63,26 @@ public: // the case table's builders reach the fixture through a reference
     bool MenusHidden() const { return !pause->GetObject().ActiveSelf() && !hub->BackpackButon->ActiveSelf(); }
 
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController* hub = nullptr;
     TimeController* clock = nullptr;
     PauseWindowController* pause = nullptr;
     InventoryWindowController* bag = nullptr;
-    InputController* input = nullptr;
-    PlayerController* hero = nullptr;
+    HubRig rig{world, {}, [this](HubRig& built) {
+                   GameController& hub = *built.hub;
+                   clock = &hub.GetObject().AddComponent<TimeController>();
+                   hub.timeController = clock;
+                   hub.clockUI = &built.CreateObject("ClockUI");
+                   hub.InterationButon = &built.CreateObject("InteractionButton");
+                   hub.BackpackButon = &built.CreateObject("BagButton");
+                   hub.JoystickCanvas = &built.CreateObject("Joystick");
+                   pause = &built.CreateObject("Pause").AddComponent<PauseWindowController>();
+                   hub.pauseWindow = pause;
+                   bag = &built.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
+                   hub.inventoryWindow = bag;
+               }};
+    std::shared_ptr<GameData> data = rig.data;
+    GameController* hub = rig.hub;
+    InputController* input = rig.input;
+    PlayerController* hero = rig.hero;
     engine::Ref<WindowManager> panel; // the window manager of the window built last
 };
 

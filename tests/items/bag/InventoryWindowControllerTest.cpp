@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,22 +16,14 @@ namespace {
 
 class InventoryWindowControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hub.gameData = data;
-        data->SetInputController(engine::Ref<InputController>(&input));
-        hub.mapController = &map;
-        hub.jornalWindow = &journal;
-        hub.inventoryWindow = &bag;
-    }
-
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController& hub = world.Spawn<GameController>();
-    InputController& input = world.Spawn<InputController>();
-    PlayerController& hero = world.Spawn<PlayerController>();
-    MapWindowController& map = world.Spawn<MapWindowController>();
-    JornalWindowController& journal = world.Spawn<JornalWindowController>();
-    InventoryWindowController& bag = world.Spawn<InventoryWindowController>();
+    HubRig rig{world, {.menus = true}};
+    GameController& hub = *rig.hub;
+    InputController& input = *rig.input;
+    PlayerController& hero = *rig.hero;
+    MapWindowController& map = *rig.map;
+    JornalWindowController& journal = *rig.journal;
+    InventoryWindowController& bag = *rig.bag;
 };
 
 TEST_F(InventoryWindowControllerTest, OpensHoldingTheHeroWithTimeStoppedAndClosesOnInput) {

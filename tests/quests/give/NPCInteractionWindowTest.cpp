@@ -11,6 +11,7 @@
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,21 +21,6 @@ namespace {
 class NPCInteractionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SaveData::current(nullptr);
-        world.runtime.BeginBuild(&world.TestScene());
-        hub = &world.CreateObject("Hub").AddComponent<GameController>();
-        hub->gameData = data;
-        input = &world.CreateObject("Input").AddComponent<InputController>();
-        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
-        hero->inventory = std::make_shared<ItemsInventory>();
-        hero->HintObject = &world.CreateObject("Bubble");
-        hero->HintText = &world.CreateObject("BubbleText").AddComponent<engine::ui::Text>();
-        hero->Hintsprite = &world.CreateObject("BubbleImage").AddComponent<engine::ui::Image>();
-        window = &world.CreateObject("GiveItem").AddComponent<NPCInteractionWindow>();
-        hub->npcInteractionWindow = window;
-        world.runtime.EndBuild();
-        data->SetPlayer(engine::Ref<PlayerController>(hero));
-        data->SetInputController(engine::Ref<InputController>(input));
         for (int id : {7, 8}) {
             auto item = std::make_shared<ItemData>();
             item->id = id;
@@ -44,14 +30,20 @@ protected:
         }
         hero->HintObject->SetActive(false);
     }
-    void TearDown() override { SaveData::current(nullptr); }
-
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController* hub = nullptr;
-    InputController* input = nullptr;
-    PlayerController* hero = nullptr;
     NPCInteractionWindow* window = nullptr;
+    HubRig rig{world, {}, [this](HubRig& built) {
+                   PlayerController& zad = *built.hero;
+                   zad.HintObject = &built.CreateObject("Bubble");
+                   zad.HintText = &built.CreateObject("BubbleText").AddComponent<engine::ui::Text>();
+                   zad.Hintsprite = &built.CreateObject("BubbleImage").AddComponent<engine::ui::Image>();
+                   window = &built.CreateObject("GiveItem").AddComponent<NPCInteractionWindow>();
+                   built.hub->npcInteractionWindow = window;
+               }};
+    std::shared_ptr<GameData> data = rig.data;
+    GameController* hub = rig.hub;
+    InputController* input = rig.input;
+    PlayerController* hero = rig.hero;
     std::vector<std::shared_ptr<ItemData>> items;
 };
 

@@ -6,6 +6,7 @@
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "screens/map/MapWindowController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,20 +16,13 @@ namespace {
 
 class JornalWindowControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        hub.gameData = data;
-        data->SetInputController(engine::Ref<InputController>(&input));
-        hub.mapController = &map;
-        journal.closeButton = &world.CreateObject("Close");
-    }
-
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController& hub = world.Spawn<GameController>();
-    InputController& input = world.Spawn<InputController>();
-    PlayerController& hero = world.Spawn<PlayerController>();
-    MapWindowController& map = world.Spawn<MapWindowController>();
-    JornalWindowController& journal = world.Spawn<JornalWindowController>();
+    HubRig rig{world, {.menus = true}};
+    GameController& hub = *rig.hub;
+    InputController& input = *rig.input;
+    PlayerController& hero = *rig.hero;
+    MapWindowController& map = *rig.map;
+    JornalWindowController& journal = *rig.journal;
 };
 
 TEST_F(JornalWindowControllerTest, OpensHoldingTheHeroAndClosesOnTheCloseInput) {
