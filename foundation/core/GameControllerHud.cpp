@@ -1,13 +1,10 @@
-#include "cinematics/tutorials/TutorialWindowController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/ui/WindowManager.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "player/PlayerController.h"
@@ -16,7 +13,6 @@
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
 #include "world/hours/TimeController.h"
-#include "world/travel/TeleportWindowController.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
