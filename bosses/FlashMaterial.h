@@ -19,6 +19,6 @@ private:
     engine::Routine FlashOnce();
     void SetAmount(float amount);
 
-    engine::RoutineHandle flash;
+    engine::RoutineSlot flash;
     bool flashing = false;
 };

@@ -1,6 +1,6 @@
 #include "content/FacingParameter.h"
 #include "engine/animation/Animator.h"
-#include "player/Movement.h"
+#include "player/movement/Movement.h"
 
 namespace {
 const int ParameterId = engine::Animator::StringToHash(FacingParameter::Parameter);

@@ -2,8 +2,8 @@
 #include "content/ScenesPersistent.h"
 #include "content/art/ArtLibrary.h"
 #include "engine/core/Resources.h"
-#include "items/ItemData.h"
-#include "items/ItemsInventory.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
 
 namespace content {
 

@@ -17,7 +17,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "player/PlayerController.h"
-#include "world/GateConnector.h"
+#include "world/gates/GateConnector.h"
 
 namespace content {
 

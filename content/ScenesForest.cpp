@@ -26,10 +26,11 @@
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
-#include "player/InteractionSource.h"
+#include "player/HeroHold.h"
 #include "player/PlayerController.h"
-#include "world/SavePoint.h"
-#include "world/SavePointTutorial.h"
+#include "player/interaction/InteractionSource.h"
+#include "world/savepoints/SavePoint.h"
+#include "world/savepoints/SavePointTutorial.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,23 +91,12 @@ art::GroundMap ForestGround() {
     return map;
 }
 
-// The sign holds the hero while its line shows, and lets him go however the line ends: closed by
-// a key, or cut off when the scene goes.
-struct SignHold {
-    SignHold() {
-        if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(SignHeroKey);
-    }
-    ~SignHold() {
-        if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(SignHeroKey);
-    }
-    SignHold(const SignHold&) = delete;
-    SignHold& operator=(const SignHold&) = delete;
-};
-
 // The line in the hub's box until a key: the first key completes a line still typing, the next
-// closes it. The hub is looked up every frame, as a return to the title destroys it.
+// closes it. The hub is looked up every frame, as a return to the title destroys it. The hold lets
+// the hero go however the line ends: closed by a key, or cut off when the scene goes.
 engine::Routine ShowSignLine() {
-    SignHold hold;
+    HeroHold hold(SignHeroKey);
+    hold.Hold();
     if (GameController* hub = GameController::Instance()) hub->OpenNPCDialog(nullptr, "", ForestSignKey);
     while (true) {
         co_await engine::NextFrame{};

@@ -65,15 +65,15 @@
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CompletedQuestsData.h"
-#include "items/ItemsInventory.h"
+#include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
-#include "player/Movement.h"
 #include "player/PlayerController.h"
-#include "player/PlayerInteraction.h"
 #include "player/StatusEffects.h"
-#include "screens/PauseWindowController.h"
-#include "world/GateConnector.h"
-#include "world/TimeController.h"
+#include "player/interaction/PlayerInteraction.h"
+#include "player/movement/Movement.h"
+#include "screens/pause/PauseWindowController.h"
+#include "world/gates/GateConnector.h"
+#include "world/hours/TimeController.h"
 #include <memory>
 
 namespace content {

@@ -20,8 +20,8 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
-#include "screens/InputNameController.h"
-#include "tower/TowerData.h"
+#include "screens/name/InputNameController.h"
+#include "tower/floors/TowerData.h"
 #include <memory>
 #include <string>
 

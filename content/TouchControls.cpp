@@ -6,9 +6,9 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "player/MobileControlsManager.h"
-#include "player/MobileInputHelper.h"
-#include "player/OnScreenMovement.h"
+#include "player/touch/MobileControlsManager.h"
+#include "player/touch/MobileInputHelper.h"
+#include "player/touch/OnScreenMovement.h"
 #include <string>
 
 namespace content {

@@ -18,11 +18,11 @@
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/InteractionSource.h"
 #include "player/PlayerController.h"
-#include "world/Gate.h"
-#include "world/GateConnector.h"
-#include "world/GateData.h"
+#include "player/interaction/InteractionSource.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
 #include <memory>
 
 namespace content {

@@ -1,12 +1,4 @@
-# Sources of this folder, added to the game library.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ActiveQuestIndicador.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BehavioursHandler.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DialogueSFXManager.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPC_Animation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPC_Behaviours.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPC_DialogsSystem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPCController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPCFollower.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPCMainController.cpp
-)
+# Sources of npc, one list per part of the folder.
+foreach(part villagers dialogue older companion)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

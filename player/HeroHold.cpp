@@ -14,6 +14,18 @@ void HeroHold::Hold(PlayerController* target) {
     target->StopPlayerActions(key);
 }
 
+void HeroHold::Hold() {
+    Hold(PlayerController::Instance());
+}
+
+void HeroHold::Hold(PlayerController* target, std::string_view newKey) {
+    if (newKey != key) {
+        Release();
+        key = std::string(newKey);
+    }
+    Hold(target);
+}
+
 void HeroHold::Release() {
     PlayerController* held = hero.Get();
     hero.Reset();

@@ -9,12 +9,12 @@
 #include "foundation/core/GameData.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/SaveData.h"
-#include "items/ItemsInventory.h"
+#include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
-#include "player/Movement.h"
-#include "player/PlayerInteraction.h"
-#include "quests/CoronyaEventController.h"
-#include "quests/CoronyaMirrorController.h"
+#include "player/interaction/PlayerInteraction.h"
+#include "player/movement/Movement.h"
+#include "quests/guide/CoronyaEventController.h"
+#include "quests/guide/CoronyaMirrorController.h"
 #include <algorithm>
 
 void PlayerController::OnCreate() {

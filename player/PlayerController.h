@@ -8,7 +8,7 @@
 #include "engine/input/InputAction.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
-#include "player/ICollector.h"
+#include "player/interaction/ICollector.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -332,6 +332,10 @@ public:
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
+    // A duplicate hero tells us where it stood (the developer scene jump reads it).
+    void OnDuplicateMet(const engine::Object& duplicate) override {
+        spawnPosition = duplicate.transform.Position();
+    }
     void OnCreate() override;
     void OnActivate() override;
     void OnStart() override;
@@ -368,7 +372,7 @@ private:
     int _coins = 0;
     engine::Vector2 movementDirection;
     engine::Subscription sceneLoaded; // empties npcNameToInteract after every scene load
-    engine::RoutineHandle startup;
+    engine::RoutineSlot startup;
     engine::RoutineSlot itemOnDialogRoutine; // the item bubble now showing
     engine::Subscription movementTutorial;   // ActionMovingZad while the movement hint shows
     std::vector<engine::Subscription> inputHandlers;

@@ -15,10 +15,10 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "items/ItemData.h"
+#include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
-#include "player/Movement.h"
 #include "player/PlayerController.h"
+#include "player/movement/Movement.h"
 #include <string>
 
 namespace {

@@ -1,8 +1,4 @@
-# Sources of this folder, added to the game library.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/CoronyaEventController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CoronyaMirrorController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HanzoBooksWindowController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPCInteractionWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlatypusCutscene.cpp
-)
+# Sources of quests, one list per part of the folder.
+foreach(part requests give books guide story)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

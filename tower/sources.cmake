@@ -1,13 +1,4 @@
-# Sources of this folder, added to the game library.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/TowerData.cpp
-)
-# The elevator's floor selection and the doors.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Door.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TowerSelectionController.cpp
-)
-# What the magnifying glass reveals.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/RevealObjWithGlass.cpp
-)
+# Sources of tower, one list per part of the folder.
+foreach(part floors blocks elevator)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

@@ -3,7 +3,7 @@
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
-#include "world/TimeController.h"
+#include "world/hours/TimeController.h"
 
 void ChangeTrackOnTime::OnStart() {
     GameController* hub = GameController::Instance();

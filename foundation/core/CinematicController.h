@@ -109,11 +109,11 @@ private:
     engine::Subscription videoStopsToken;
     engine::Subscription skipToken;
     engine::Subscription saveFileToken;
-    engine::RoutineHandle cardRoutine;
-    engine::RoutineHandle cutRoutine;
-    engine::RoutineHandle musicRoutine;
-    engine::RoutineHandle restartRoutine;
-    engine::RoutineHandle bagRoutine;
+    engine::RoutineSlot cardRoutine;
+    engine::RoutineSlot cutRoutine;
+    engine::RoutineSlot musicRoutine;
+    engine::RoutineSlot restartRoutine;
+    engine::RoutineSlot bagRoutine;
     bool restarting = false;
     bool refreshingButtons = false;
     bool buttonsOutOfDate = false; // a slot file was written; refreshed on the next frame

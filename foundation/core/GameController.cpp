@@ -1,4 +1,5 @@
 #include "foundation/core/GameController.h"
+#include "activities/photo/PhotoAlbum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -6,13 +7,17 @@
 #include "engine/render/Light2D.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/core/HubDialogueBox.h"
+#include "foundation/core/HubSequences.h"
+#include "foundation/core/HubWindowOpeners.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
-#include "world/GateConnector.h"
-#include "world/GateData.h"
-#include "world/TimeController.h"
+#include "player/PlayerController.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
+#include "world/hours/TimeController.h"
 #include <array>
 
 namespace {
@@ -21,9 +26,40 @@ constexpr std::array<std::string_view, 5> NotPlayableScenes = {
     "000_CinematicMenu", "002_Credits", "000_SplashControls", "000_SplashThanksForPlaying", "000_iniScene"};
 } // namespace
 
+GameController::GameController()
+    : Album(std::make_shared<PhotoAlbum>()), dialogueBox(std::make_unique<HubDialogueBox>(*this)),
+      sequences(std::make_unique<HubSequences>(*this)),
+      windowOpeners(std::make_unique<HubWindowOpeners>(*this)) {}
+
+GameController::~GameController() = default;
+
 void GameController::OnCreate() {
     SceneSingleton<GameController>::OnCreate();
     AnalyticsController = engine::Ref<AnalyticsManager>(GetComponent<AnalyticsManager>());
+    // A duplicate destroys itself: only the claimed hub applies the record.
+    if (Instance() != this) return;
+    coinsStoredToken = SaveData::CoinsStored.Subscribe([](int coins) {
+        if (PlayerController* hero = PlayerController::Instance()) hero->coins(coins);
+    });
+    applyingToGameToken =
+        SaveData::ApplyingToGame.Subscribe([this](SaveData& record) { ApplyToGame(record); });
+}
+
+// Only the steps whose owners exist so far; the bag, clock, collections, companion, HUD and garden
+// refreshes join as their subsystems arrive.
+void GameController::ApplyToGame(const SaveData& record) {
+    PlayerController* hero = PlayerController::Instance();
+    if (hero) hero->coins(record.PlayerCoins);
+    if (!record.LastPlayedScene.empty()) {
+        if (SceneController* scenes = sceneController.Get()) scenes->ChangeScene(record.LastPlayedScene);
+        if (hero)
+            hero->GetTransform().SetPosition(engine::Vector3(
+                static_cast<float>(record.debugPositionX), static_cast<float>(record.debugPositionY), 0.0f));
+    }
+    if (hero) {
+        hero->GetObject().SetActive(false);
+        hero->GetObject().SetActive(true);
+    }
 }
 
 void GameController::OnStart() {
@@ -111,6 +147,14 @@ std::string GameController::ActiveSceneName() const {
     return active ? active->Name() : std::string();
 }
 
+engine::Object* GameController::CameraTargetOf(PlayerController* hero) {
+    return hero ? &hero->Center().GetObject() : nullptr;
+}
+
+void GameController::PlaceHero(engine::Vector3 position) {
+    if (PlayerController* hero = PlayerController::Instance()) hero->GetTransform().SetPosition(position);
+}
+
 void GameController::PrintCurrentFloor() const {
     engine::Log::Info("Current Floor: " + std::to_string(RoomSaveIndex), &GetObject());
 }
@@ -141,3 +185,184 @@ void GameController::SetUpLigths() {
         if (light && light->GetObject().name.find("(blocked") == std::string::npos)
             light->GetObject().SetActive(false);
 }
+
+// window openers >>>
+
+void GameController::SendToShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc,
+                                bool applyDiscount, bool isItBuyer, engine::ParticleSystem* hearts) {
+    windowOpeners->SendToShop(std::move(shopData), npc, applyDiscount, isItBuyer, hearts);
+}
+void GameController::SendEzraTicketShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc,
+                                        bool applyDiscount, bool isItBuyer, engine::ParticleSystem* hearts) {
+    windowOpeners->SendEzraTicketShop(std::move(shopData), npc, applyDiscount, isItBuyer, hearts);
+}
+void GameController::OpenBank() {
+    windowOpeners->OpenBank();
+}
+void GameController::SentToCraftSpace(std::shared_ptr<CraftableData> craftData, NPCMainController* npc,
+                                      bool isCafeteria) {
+    windowOpeners->SentToCraftSpace(std::move(craftData), npc, isCafeteria);
+}
+void GameController::OpenChestWindow() {
+    windowOpeners->OpenChestWindow();
+}
+void GameController::OpenDropWindow(std::shared_ptr<InventoryItem> entry, bool itItDroping,
+                                    ItemSource* picked) {
+    windowOpeners->OpenDropWindow(std::move(entry), itItDroping, picked);
+}
+void GameController::OpenConfirmationChestWindow() {
+    windowOpeners->OpenConfirmationChestWindow();
+}
+void GameController::ShowNPCInteractionOptions() {
+    windowOpeners->ShowNPCInteractionOptions();
+}
+void GameController::HideNPCInteractionOptions() {
+    windowOpeners->HideNPCInteractionOptions();
+}
+void GameController::OpenHanzoBooks(int bookID) {
+    windowOpeners->OpenHanzoBooks(bookID);
+}
+void GameController::CloseHanzoBooks() {
+    windowOpeners->CloseHanzoBooks();
+}
+void GameController::ShowUITowerSelection() {
+    windowOpeners->ShowUITowerSelection();
+}
+void GameController::OpenMusicWindow(Enums::TypeOfInstrument instrumentType,
+                                     std::shared_ptr<ItemData> instrument) {
+    windowOpeners->OpenMusicWindow(instrumentType, std::move(instrument));
+}
+void GameController::OpenFishesVillageAquariumUI() {
+    windowOpeners->OpenFishesVillageAquariumUI();
+}
+void GameController::OpenFishesBeachAquariumUI() {
+    windowOpeners->OpenFishesBeachAquariumUI();
+}
+void GameController::OpenFlowersShopUI() {
+    windowOpeners->OpenFlowersShopUI();
+}
+void GameController::ShowControllerIndicador(bool controllerConecter) {
+    windowOpeners->ShowControllerIndicador(controllerConecter);
+}
+void GameController::OpenTutorial() {
+    windowOpeners->OpenTutorial();
+}
+void GameController::OpenMapWindow() {
+    windowOpeners->OpenMapWindow();
+}
+void GameController::OpenTeleportWindow() {
+    windowOpeners->OpenTeleportWindow();
+}
+void GameController::OpenCoronyaConfirmationWindow() {
+    windowOpeners->OpenCoronyaConfirmationWindow();
+}
+void GameController::CloseCoronyaConfirmationWindow() {
+    windowOpeners->CloseCoronyaConfirmationWindow();
+}
+void GameController::StopPlayerMovementDelay(float delay) {
+    windowOpeners->StopPlayerMovementDelay(delay);
+}
+void GameController::ResumePlayerMovementDelay(float delay) {
+    windowOpeners->ResumePlayerMovementDelay(delay);
+}
+void GameController::OpenJournalNewItem(int labelJournal) {
+    windowOpeners->OpenJournalNewItem(labelJournal);
+}
+void GameController::Upgrade1Bag() {
+    windowOpeners->Upgrade1Bag();
+}
+
+// <<< window openers
+// videos, badges and map sequences >>>
+
+void GameController::PlayVideo(const std::string& IDVideoToPlay, bool isWeatherVideo, float delay) {
+    sequences->PlayVideo(IDVideoToPlay, isWeatherVideo, delay);
+}
+void GameController::SkipVideo() {
+    sequences->SkipVideo();
+}
+void GameController::SkipVideoWeather() {
+    sequences->SkipVideoWeather();
+}
+void GameController::PreviewChapterBadge() {
+    sequences->PreviewChapterBadge();
+}
+void GameController::PreviewChapter1Badge() {
+    sequences->PreviewChapter1Badge();
+}
+void GameController::PreviewChapter2Badge() {
+    sequences->PreviewChapter2Badge();
+}
+void GameController::PreviewChapter3Badge() {
+    sequences->PreviewChapter3Badge();
+}
+void GameController::PreviewChapter4Badge() {
+    sequences->PreviewChapter4Badge();
+}
+void GameController::PreviewChapter5Badge() {
+    sequences->PreviewChapter5Badge();
+}
+void GameController::PreviewChapterEpilogueBadge() {
+    sequences->PreviewChapterEpilogueBadge();
+}
+void GameController::PreviewChapterEpilogueBadgeAfterNextScene() {
+    sequences->PreviewChapterEpilogueBadgeAfterNextScene();
+}
+void GameController::WaitForCH4R() {
+    sequences->WaitForCH4R();
+}
+void GameController::UnlockBeachZone() {
+    sequences->UnlockBeachZone();
+}
+void GameController::UnlockDesertZone() {
+    sequences->UnlockDesertZone();
+}
+void GameController::UnlockMountainsZone() {
+    sequences->UnlockMountainsZone();
+}
+void GameController::UnlockSwampZone() {
+    sequences->UnlockSwampZone();
+}
+void GameController::UnlockJungleZone() {
+    sequences->UnlockJungleZone();
+}
+void GameController::StartMapTutorial() {
+    sequences->StartMapTutorial();
+}
+void GameController::OpenMapForMarkers(int markerIndex) {
+    sequences->OpenMapForMarkers(markerIndex);
+}
+void GameController::OpenMapHighlightQuest() {
+    sequences->OpenMapHighlightQuest();
+}
+void GameController::GoToForestBuildBridge() {
+    sequences->GoToForestBuildBridge();
+}
+void GameController::CheckIfStartQuestActive() {
+    sequences->CheckIfStartQuestActive();
+}
+bool GameController::IsBadgeRunning() const {
+    return sequences->IsBadgeRunning();
+}
+
+// <<< videos, badges and map sequences
+// dialogue box >>>
+
+void GameController::OpenNPCDialog(std::shared_ptr<engine::Sprite> npcImage, const std::string& NPCNameID,
+                                   const std::string& keyTextTranslate) {
+    dialogueBox->OpenNPCDialog(std::move(npcImage), NPCNameID, keyTextTranslate);
+}
+void GameController::ForceShowFullDialog() {
+    dialogueBox->ForceShowFullDialog();
+}
+void GameController::NPCDialogShowNextArrow() {
+    dialogueBox->NPCDialogShowNextArrow();
+}
+engine::Routine GameController::WaitForInputAndCheckDialogue() {
+    return dialogueBox->WaitForInputAndCheckDialogue();
+}
+void GameController::CloseNPCDialog() {
+    dialogueBox->CloseNPCDialog();
+}
+
+// <<< dialogue box

@@ -1,11 +1,12 @@
 #pragma once
-#include "activities/PhotoAlbum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
 #include "foundation/util/SceneSingleton.h"
-#include "tower/TowerData.h"
+#include "tower/floors/TowerData.h"
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ class FishesAquariumUI;
 class FishesController;
 class FlowersStoreUIController;
 class GatheringZoneGrowth;
+class HubDialogueBox;
+class HubSequences;
+class HubWindowOpeners;
 class DropedItemsController;
 class GameData;
 class GateConnector;
@@ -62,9 +66,12 @@ class NPCMainController;
 class NPCInteractionWindow;
 class PassTheTimeController;
 class PauseWindowController;
+class PhotoAlbum;
 class PhotoModeWindow;
 class PlayerController;
+class SaveData;
 class SceneController;
+class SelfiesController;
 class SelfiesController;
 class ShopData;
 class ShopController;
@@ -91,6 +98,9 @@ class Text;
 // holds the services and windows, the game-wide events and flags, and the tower floor in play.
 class GameController final : public SceneSingleton<GameController> {
 public:
+    GameController();
+    ~GameController() override;
+
     static constexpr int DefaultRoomSaveIndex = 14;
     static constexpr float HourListenersDelay = 0.5f;
     static constexpr float TollInterval = 2.5f;
@@ -156,7 +166,7 @@ public:
     engine::Ref<DropWindowController> dropWiwndow;
     int maxPhotos = 5;
     engine::Ref<PhotoModeWindow> photoWindow;
-    std::shared_ptr<PhotoAlbum> Album = std::make_shared<PhotoAlbum>(); // the photo slots, for the hub's life
+    std::shared_ptr<PhotoAlbum> Album; // the photo slots, for the hub's life
     engine::Ref<FishesController> fishesController;
     engine::Ref<FishesController> flowerController;
     engine::Ref<FishesController> treasuresController;
@@ -261,6 +271,11 @@ public:
     ::InputController* GetInputController() const { return inputController.Get(); }
     ::TimeController* GetTimeController() const { return timeController.Get(); }
     ::MusicController* GetMusicController() const { return musicController.Get(); }
+
+    // The hero as the rooms and the scene switcher need him, so they need not know his class: the
+    // object a room camera follows (his centre; none without a hero) and his placement on arrival.
+    static engine::Object* CameraTargetOf(PlayerController* hero);
+    static void PlaceHero(engine::Vector3 position);
 
     void setBlockUIDisplay(bool value) { blockUIDisplay = value; }
     void PrintCurrentFloor() const;
@@ -426,35 +441,7 @@ public:
     void OpenMapHighlightQuest();
     void GoToForestBuildBridge();
     void CheckIfStartQuestActive();
-    bool IsBadgeRunning() const { return badgeRoutine.IsRunning(); }
-
-private:
-    engine::Routine PlayVideoSequence(float delay);
-    engine::Routine StopVideoSequence();
-    engine::Routine WeatherVideoSequence(float delay);
-    engine::Routine StopWeatherVideoSequence();
-    void FinishVideo(bool weather);
-    void StartBadge(int badgeIndex);
-    engine::Routine ChapterBadge(int badgeIndex);
-    engine::Routine ChapterFourWhenMoving();
-    // Zones in the order beach, desert, mountains, swamp, jungle.
-    void StartZoneUnlock(int zone);
-    engine::Routine ZoneUnlock(int zone);
-    engine::Routine MapTutorial();
-    engine::Routine MapForMarkers(int markerIndex);
-    engine::Routine MapHighlightQuest();
-    engine::Routine ForestBuildBridge();
-
-    engine::Subscription skipVideoToken;
-    engine::Subscription skipWeatherToken;
-    engine::Subscription chapter4MoveToken;
-    engine::Subscription epilogueSceneToken;
-    engine::RoutineSlot badgeRoutine;
-    engine::RoutineSlot mapRoutine;
-    engine::RoutineSlot forestRoutine;
-    engine::RoutineSlot chapter4Routine;
-
-public:
+    bool IsBadgeRunning() const;
     // <<< videos, badges and map sequences
 
     // dialogue box >>>
@@ -477,12 +464,6 @@ public:
     // Ends on a press once the line shows whole; a press while it types completes it instead.
     engine::Routine WaitForInputAndCheckDialogue();
     void CloseNPCDialog();
-
-private:
-    engine::Routine AnimateDialogueText(std::string npc);
-    DialogueSFXManager* VoiceBlips() const;
-
-public:
     // <<< dialogue box
 
 protected:
@@ -495,20 +476,30 @@ protected:
 private:
     engine::Routine StartSequence();
     void OnTimeControllerAssigned();
+    // SaveData.UpdateToGameManager's steps, for the record in play.
+    void ApplyToGame(const SaveData& record);
     void StoreLastPlayedScene();
     std::string ActiveSceneName() const;
     std::shared_ptr<engine::AudioMixer> MusicMixer() const;
     engine::Routine TollBell();
     engine::Routine MirrorNotification(float duration);
-    engine::Routine PlayerDelay(float delay, bool stop);
     engine::Routine RestartCamera();
-    engine::Routine JournalNewItem(int labelJournal);
-    engine::Routine UpgradeBag1();
     engine::Routine SetUpInventoryLater();
     std::size_t SelfieCatalogueCount() const;
+    // The registry's hero, else the single instance.
     PlayerController* Hero() const;
     ItemsInventory* HeroBag() const;
 
+    // The hub's body by concern; they read the fields above and run their sequences on the hub.
+    friend class HubDialogueBox;
+    friend class HubSequences;
+    friend class HubWindowOpeners;
+    std::unique_ptr<HubDialogueBox> dialogueBox;
+    std::unique_ptr<HubSequences> sequences;
+    std::unique_ptr<HubWindowOpeners> windowOpeners;
+
+    engine::Subscription coinsStoredToken;    // SaveData.CoinsStored
+    engine::Subscription applyingToGameToken; // SaveData.ApplyingToGame
     engine::Subscription sceneLoadedToken;
     engine::Subscription activeSceneToken;
     engine::Subscription gatesFailedToken;

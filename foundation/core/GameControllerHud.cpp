@@ -1,22 +1,18 @@
-#include "cinematics/TutorialWindowController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/ui/WindowManager.h"
-#include "items/InventoryWindowController.h"
-#include "items/ItemsInventory.h"
-#include "player/MobileControlsManager.h"
+#include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
 #include "player/PlayerController.h"
-#include "screens/JornalWindowController.h"
-#include "screens/MapWindowController.h"
-#include "screens/PauseWindowController.h"
-#include "world/TeleportWindowController.h"
-#include "world/TimeController.h"
+#include "player/touch/MobileControlsManager.h"
+#include "screens/journal/JornalWindowController.h"
+#include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
+#include "world/hours/TimeController.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
@@ -156,78 +152,17 @@ void GameController::SetUpgradeBag1ToDefault() {
     SaveData::current().BagUpgradePhase = 1;
 }
 
-void GameController::OpenTutorial() {
-    if (TutorialWindowController* tutorial = tutorialWindow.Get()) tutorial->showWindow();
+void GameController::SetUpInventory() {
+    StartRoutine(SetUpInventoryLater());
 }
 
-void GameController::OpenMapWindow() {
-    if (MapWindowController* map = mapController.Get()) map->OpenWindow();
+engine::Routine GameController::SetUpInventoryLater() {
+    co_await engine::WaitForSeconds{InventorySetUpDelay};
+    if (ItemsInventory* bag = HeroBag()) bag->SetUpInventory(SaveData::current().Inventoryitems, false);
 }
 
-void GameController::OpenTeleportWindow() {
-    if (TeleportWindowController* travel = teleportController.Get()) travel->OpenWindow();
-}
-
-void GameController::OpenCoronyaConfirmationWindow() {
-    if (WindowManager* window = coronyaConfirmationWindow.Get()) window->OpenWindow();
-}
-
-void GameController::CloseCoronyaConfirmationWindow() {
-    if (WindowManager* window = coronyaConfirmationWindow.Get()) window->CloseWindow();
-}
-
-void GameController::StopPlayerMovementDelay(float delay) {
-    StartRoutine(PlayerDelay(delay, true));
-}
-
-void GameController::ResumePlayerMovementDelay(float delay) {
-    StartRoutine(PlayerDelay(delay, false));
-}
-
-engine::Routine GameController::PlayerDelay(float delay, bool stop) {
-    if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
-    PlayerController* hero = Hero();
-    if (!hero) co_return;
-    if (stop)
-        hero->StopPlayerActions(PlayerDelayKey);
-    else
-        hero->ResumePlayerActions(PlayerDelayKey);
-}
-
-void GameController::OpenJournalNewItem(int labelJournal) {
-    StartRoutine(JournalNewItem(labelJournal));
-}
-
-engine::Routine GameController::JournalNewItem(int labelJournal) {
-    co_await engine::WaitForSeconds{JournalNewItemDelay};
-    if (JornalWindowController* journal = jornalWindow.Get()) {
-        journal->OpenWindow(false);
-        journal->ChangeOfLabel(labelJournal);
-    }
-    // The open journal holds game time at 0, so a game-time wait would never let it close.
-    co_await engine::WaitForSecondsRealtime{JournalNewItemCloseDelay};
-    if (JornalWindowController* journal = jornalWindow.Get()) {
-        journal->canCloseWindow = true;
-        if (engine::Object* button = journal->closeButton.Get()) button->SetActive(true);
-    }
-}
-
-void GameController::Upgrade1Bag() {
-    StartRoutine(UpgradeBag1());
-}
-
-engine::Routine GameController::UpgradeBag1() {
-    if (ItemsInventory* bag = HeroBag()) bag->inventorySize = UpgradedBagSize;
-    SaveData::current().BagUpgradePhase = 1;
-    if (InventoryWindowController* bagWindow = inventoryWindow.Get()) bagWindow->OpenWindow();
-    for (const engine::Ref<engine::Object>& slot : slotsBagUpgrade1) {
-        engine::Object* target = slot.Get();
-        if (!target) continue;
-        target->transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-        // Unscaled: the open bag holds game time at 0.
-        engine::Tweens::LocalScale(target->transform, 1.0f, BagSlotGrowSeconds).SetUpdate(true);
-    }
-    co_await engine::WaitForSecondsRealtime{BagUpgradeSeconds};
+void GameController::ClearInventory() {
+    if (ItemsInventory* bag = HeroBag()) bag->ClearIventory();
 }
 
 PlayerController* GameController::Hero() const {

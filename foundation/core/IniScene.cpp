@@ -9,9 +9,9 @@
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/ViewLoadingScreen.h"
 #include "foundation/util/CompletedQuestsData.h"
-#include "npc/NPCFollower.h"
+#include "npc/companion/NPCFollower.h"
 #include "player/PlayerController.h"
-#include "world/GateConnector.h"
+#include "world/gates/GateConnector.h"
 
 void IniScene::OnStart() {
     StartRoutine(ResetSequence());

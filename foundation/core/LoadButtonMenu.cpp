@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
-#include "tower/TowerData.h"
+#include "tower/floors/TowerData.h"
 #include <string>
 #include <vector>
 

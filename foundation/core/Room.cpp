@@ -1,9 +1,9 @@
 #include "foundation/core/Room.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
+#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/RoomData.h"
-#include "player/PlayerController.h"
 
 void Room::OnCreate() {
     if (roomData) roomData->SetRoom(this);
@@ -18,8 +18,8 @@ void Room::OnCreate() {
 
 void Room::OnPlayerAssigned() {
     if (!usePlayerAsTarget || !roomCamera || !gameData) return;
-    PlayerController* hero = gameData->Player();
+    engine::Object* hero = GameController::CameraTargetOf(gameData->Player());
     if (!hero) return;
-    roomCamera->SetFollow(&hero->Center().GetObject());
+    roomCamera->SetFollow(hero);
     roomCamera->damping.y = framingVerticalDamping;
 }

@@ -2,7 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
 #include <memory>
 
 std::string SceneController::GetCurrentSceneName() const {
@@ -66,8 +65,7 @@ engine::Routine SceneController::ChangeSequence(std::string sceneName,
 
     engine::Log::Info("Loaded scene " + sceneName, &GetObject());
     if (placement) {
-        if (PlayerController* hero = PlayerController::Instance())
-            hero->GetTransform().SetPosition(engine::Vector3(placement->x, placement->y, 0.0f));
+        GameController::PlaceHero(engine::Vector3(placement->x, placement->y, 0.0f));
         if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
     }
     SceneLoaded.Invoke();

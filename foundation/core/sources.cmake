@@ -10,7 +10,7 @@ target_sources(zadgame PRIVATE
 )
 # The hub's dialogue box.
 target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/GameControllerDialogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubDialogueBox.cpp
 )
 # The boot road: reset scene and splashes.
 target_sources(zadgame PRIVATE
@@ -20,7 +20,7 @@ target_sources(zadgame PRIVATE
 )
 # The hub's videos, chapter badges and map sequences.
 target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/GameControllerVideo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubSequences.cpp
 )
 # The title and its save slots.
 target_sources(zadgame PRIVATE
@@ -29,6 +29,7 @@ target_sources(zadgame PRIVATE
 )
 # The hub's window openers.
 target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/GameControllerWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubWindowLinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubWindowOpeners.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuStopper.cpp
 )

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "foundation/save/BlockerHubDoorsSaveData.h"
 #include "foundation/save/BlockerOfferingSaveData.h"
 #include "foundation/save/BloquersSaveData.h"
@@ -168,10 +169,16 @@ public:
     // Replaces the record in play whole; none makes the next read start blank.
     static void current(std::shared_ptr<SaveData> record);
 
-    // Carried coins are capped at 999 (no lower bound) and handed to the hero.
+    // Carried coins are capped at 999 (no lower bound) and handed to the hero through CoinsStored.
     void SetCoins(int newQuantity);
-    // Developer tools only: applies this record, already current, to the running game.
+    // Developer tools only: applies this record, already current, to the running game through
+    // ApplyingToGame.
     void UpdateToGameManager();
+
+    // The record knows nothing of the game: the hub answers these, giving the hero his coins and
+    // applying the record to the running game.
+    static inline engine::Event<int> CoinsStored;
+    static inline engine::Event<SaveData&> ApplyingToGame;
 
     template <class V> void VisitFields(V& v) {
         v.Field("version", version);

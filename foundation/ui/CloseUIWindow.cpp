@@ -4,7 +4,6 @@
 #include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
-#include "foundation/ui/WindowsController.h"
 
 void CloseUIWindow::WindowOpen() {
     // Reopening an open window must not arm a second close: one action would close it twice.
@@ -27,8 +26,7 @@ void CloseUIWindow::CloseWindow() {
     WindowManager* window = _windowManager.Get();
     // The hero gets his map back only with the last window of the stack; the window's own close
     // decides that.
-    WindowsController* stack = window ? window->Controller() : nullptr;
-    const bool siblingOpen = stack && stack->AnyWindowOpen(window);
+    const bool siblingOpen = window && window->SiblingOpen();
     if (_typeOfActionMap == TypeOfActionMap::Player && !siblingOpen) {
         WindowLinks::Current().SwitchCurActionMap("Player");
         UIFocus::ResetInputModule();

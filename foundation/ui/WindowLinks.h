@@ -6,8 +6,9 @@
 
 class GameData;
 
-// The window code's one road to the hero, the hub and the input hub, so their wiring lives in one
-// place; tests install their own links.
+// The window code's one road to the hero, the hub and the input hub, so it needs none of their
+// headers. The game's own links are the hub's (HubWindowLinks); tests install their own. What a
+// link cannot reach does nothing.
 class WindowLinks {
 public:
     virtual ~WindowLinks() = default;
@@ -15,29 +16,35 @@ public:
     // The links in use: the installed ones, else the game's own.
     static WindowLinks& Current();
     // Null puts the game's own links back. The caller keeps `links` alive while installed.
-    static void Install(WindowLinks* links);
+    static void Install(WindowLinks* links) { installed = links; }
 
     // PlayerController.SwitchCurActionMap and the name of the current map.
-    virtual void SwitchCurActionMap(std::string_view mapName);
-    virtual std::string CurActionMapName();
+    virtual void SwitchCurActionMap(std::string_view /*mapName*/) {}
+    virtual std::string CurActionMapName() { return {}; }
     // PlayerController.StopPlayerActions / ResumePlayerActions.
-    virtual void StopPlayerActions(std::string_view key);
-    virtual void ResumePlayerActions(std::string_view key);
+    virtual void StopPlayerActions(std::string_view /*key*/) {}
+    virtual void ResumePlayerActions(std::string_view /*key*/) {}
     // PlayerController.OnGamepadActive.
-    virtual engine::Event<>& OnGamepadActive();
+    virtual engine::Event<>& OnGamepadActive() { return gamepadActive; }
     // GameController.DeactivatePrincipalUI / ActivatePrincipalUI: HUD and clock.
-    virtual void DeactivatePrincipalUI();
-    virtual void ActivatePrincipalUI();
+    virtual void DeactivatePrincipalUI() {}
+    virtual void ActivatePrincipalUI() {}
     // InputController.ActionCloseWindow of the registry's input hub; null when there is none.
-    virtual engine::Event<>* ActionCloseWindow(GameData* gameData);
+    virtual engine::Event<>* ActionCloseWindow(GameData* /*gameData*/) { return nullptr; }
+    // The hub's registry, whose input hub closes the windows; null when there is none.
+    virtual GameData* HubGameData() { return nullptr; }
     // The hub's close-window input, through ActionCloseWindow; an empty subscription when there is none.
-    engine::Subscription SubscribeCloseWindow(std::function<void()> handler);
+    engine::Subscription SubscribeCloseWindow(std::function<void()> handler) {
+        engine::Event<>* close = ActionCloseWindow(HubGameData());
+        return close ? close->Subscribe(std::move(handler)) : engine::Subscription{};
+    }
     // InputController.ActionControllerDetected of the hub's input hub; null when there is none.
-    virtual engine::Event<>* ActionControllerDetected();
+    virtual engine::Event<>* ActionControllerDetected() { return nullptr; }
     // The title menu's CinematicController is in the scene.
-    virtual bool TitleMenuPresent();
+    virtual bool TitleMenuPresent() { return false; }
 
 private:
+    static inline WindowLinks* installed = nullptr;
     // Stand-in while there is no hero to own it.
     engine::Event<> gamepadActive;
 };

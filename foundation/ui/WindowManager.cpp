@@ -63,8 +63,7 @@ void WindowManager::CloseWindow() {
     if (!stayActive && panel) panel->GetObject().SetActive(false);
     // Handing the hero his map back while a sibling is still open would leave that window
     // unusable, so only the close that leaves the stack empty does it.
-    const bool siblingOpen = stack && stack->AnyWindowOpen();
-    if (!isEraseData && !siblingOpen) {
+    if (!isEraseData && !SiblingOpen()) {
         WindowLinks::Current().SwitchCurActionMap("Player");
         UIFocus::ResetInputModule();
     }
@@ -101,6 +100,11 @@ void WindowManager::SetButonsInteractable(bool interactable) {
 void WindowManager::FollowGamepad() {
     // Assigning replaces the previous token, so the window is subscribed at most once.
     gamepadActive = WindowLinks::Current().OnGamepadActive().Subscribe([this] { SetSelectedObject(); });
+}
+
+bool WindowManager::SiblingOpen() const {
+    const WindowsController* stack = Controller();
+    return stack && stack->AnyWindowOpen(this);
 }
 
 void WindowManager::Controller(WindowsController* value) {

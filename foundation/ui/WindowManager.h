@@ -31,6 +31,8 @@ public:
     // The stack that owns the window, set by the stack on its start; none for a lone window.
     WindowsController* Controller() const { return controller.Get(); }
     void Controller(WindowsController* value);
+    // Another window of its stack is open; false for a lone window.
+    bool SiblingOpen() const;
 
     void OpenWindow();
     void CloseWindow();

@@ -1,5 +1,4 @@
 #include "foundation/util/SceneSingleton.h"
-#include "player/PlayerController.h"
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -11,11 +10,6 @@ std::string TypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
-
-void HandOverSpawnPosition(engine::Object& claimed, const engine::Object& duplicate) {
-    if (PlayerController* hero = claimed.GetComponent<PlayerController>())
-        hero->spawnPosition = duplicate.transform.Position();
 }
 
 void MakePersistent(engine::Object& object) {

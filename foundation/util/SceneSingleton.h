@@ -10,8 +10,6 @@
 namespace SceneSingletonDetail {
 // Readable type name for log lines ("PlayerController", not a mangled symbol).
 std::string TypeName(const std::type_info& type);
-// A duplicate hero tells the claimed one where it stood (the developer scene jump reads it).
-void HandOverSpawnPosition(engine::Object& claimed, const engine::Object& duplicate);
 void MakePersistent(engine::Object& object);
 } // namespace SceneSingletonDetail
 
@@ -46,6 +44,8 @@ public:
 
 protected:
     virtual void InitializeSingleton() = 0;
+    // The claimed instance hears of a duplicate just before the duplicate destroys itself.
+    virtual void OnDuplicateMet(const engine::Object& /*duplicate*/) {}
 
     void SetAsPersistentSingleton() { SceneSingletonDetail::MakePersistent(GetObject()); }
 
@@ -58,7 +58,7 @@ protected:
             InitializeSingleton();
             return;
         }
-        SceneSingletonDetail::HandOverSpawnPosition(claimed->GetObject(), GetObject());
+        static_cast<SceneSingleton<T>*>(claimed)->OnDuplicateMet(GetObject());
         engine::Destroy(GetObject());
     }
 

@@ -23,19 +23,11 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ShakeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteAlphaAnimation.cpp
 )
-# The waypoint walker.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/WayPoint.cpp
-)
 # Trigger zones, contact relays and world buttons.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CollisionListener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContactEvent.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DirectionalTrigger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LongClickButton.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerFollowWaypoint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerInteractionZone.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerRemoteControlArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TriggerEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldButton.cpp
 )

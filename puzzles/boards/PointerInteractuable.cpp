@@ -1,6 +1,6 @@
 #include "puzzles/boards/PointerInteractuable.h"
 #include "engine/core/Object.h"
-#include "player/MobilePointerInteractable.h"
+#include "player/touch/MobilePointerInteractable.h"
 
 void PointerInteractuable::OnCreate() {
     if (!GetComponent<MobilePointerInteractable>()) GetObject().AddComponent<MobilePointerInteractable>();

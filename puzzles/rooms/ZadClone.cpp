@@ -1,8 +1,8 @@
 #include "puzzles/rooms/ZadClone.h"
 #include "engine/animation/Animator.h"
-#include "player/Movement.h"
 #include "player/PlayerController.h"
-#include "player/PushSkill.h"
+#include "player/movement/Movement.h"
+#include "player/tools/PushSkill.h"
 
 void ZadClone::OnActivate() {
     if (!animator) animator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());

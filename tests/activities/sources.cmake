@@ -1,5 +1,4 @@
-# Tests of this folder.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/GardeningGridTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowMusicControllerTest.cpp
-)
+# Tests of activities, one list per part of the folder.
+foreach(part garden music)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

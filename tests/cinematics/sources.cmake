@@ -1,5 +1,4 @@
-# Tests of this folder.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowControllerTest.cpp
-)
+# Tests of cinematics, one list per part of the folder.
+foreach(part tutorials)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

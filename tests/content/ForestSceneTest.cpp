@@ -10,11 +10,11 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "player/PlayerController.h"
-#include "player/PlayerInteraction.h"
-#include "screens/PauseWindowController.h"
+#include "player/interaction/PlayerInteraction.h"
+#include "screens/pause/PauseWindowController.h"
 #include "tests/support/TestWorld.h"
-#include "world/SavePoint.h"
-#include "world/SavePointTutorial.h"
+#include "world/savepoints/SavePoint.h"
+#include "world/savepoints/SavePointTutorial.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -16,8 +16,8 @@
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
-#include "world/Gate.h"
-#include "world/SavePoint.h"
+#include "world/gates/Gate.h"
+#include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>

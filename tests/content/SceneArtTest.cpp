@@ -13,12 +13,12 @@
 #include "engine/render/Texture2D.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
-#include "player/GatheringZoneController.h"
 #include "player/PlayerController.h"
+#include "player/gathering/GatheringZoneController.h"
 #include "tests/support/TestWorld.h"
-#include "world/BerryBush.h"
-#include "world/SavePoint.h"
-#include "world/TimeController.h"
+#include "world/hours/TimeController.h"
+#include "world/props/BerryBush.h"
+#include "world/savepoints/SavePoint.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>

@@ -19,7 +19,7 @@
 #include "foundation/save/SaveData.h"
 #include "tests/content/sound/ClipMeasures.h"
 #include "tests/support/TestWorld.h"
-#include "world/TimeController.h"
+#include "world/hours/TimeController.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>

@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
-#include "player/MobileControlsManager.h"
 #include "player/PlayerController.h"
+#include "player/touch/MobileControlsManager.h"
 #include "tests/support/TestWorld.h"
-#include "world/SavePoint.h"
+#include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,10 +1,4 @@
-# Tests of this folder.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerUseItemTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ItemsInventoryTest.cpp
-)
-# The bag's view.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryTest.cpp
-)
+# Tests of items, one list per part of the folder.
+foreach(part bag)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

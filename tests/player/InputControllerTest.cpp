@@ -1,5 +1,5 @@
 #include "engine/input/PlayerInput.h"
-#include "tests/player/HeroRig.h"
+#include "tests/support/HeroRig.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "items/ItemData.h"
-#include "tests/player/HeroRig.h"
+#include "items/catalogue/ItemData.h"
+#include "tests/support/HeroRig.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -2,10 +2,10 @@
 #include "engine/input/InputActionMap.h"
 #include "engine/input/PlayerInput.h"
 #include "foundation/core/GameController.h"
-#include "items/ItemData.h"
-#include "quests/CoronyaEventController.h"
-#include "quests/CoronyaMirrorController.h"
-#include "tests/player/HeroRig.h"
+#include "items/catalogue/ItemData.h"
+#include "quests/guide/CoronyaEventController.h"
+#include "quests/guide/CoronyaMirrorController.h"
+#include "tests/support/HeroRig.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -1,6 +1,4 @@
-# Tests of this folder.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/CoronyaEventControllerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HanzoBooksWindowControllerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NPCInteractionWindowTest.cpp
-)
+# Tests of quests, one list per part of the folder.
+foreach(part books give guide)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

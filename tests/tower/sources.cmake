@@ -1,8 +1,4 @@
-# Tests of this folder.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/TowerDataTest.cpp
-)
-# The doors.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/DoorTest.cpp
-)
+# Tests of tower, one list per part of the folder.
+foreach(part blocks floors)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+endforeach()

@@ -10,7 +10,7 @@
 #include "foundation/core/GameData.h"
 #include "foundation/save/SaveData.h"
 #include "tests/support/TestWorld.h"
-#include "world/TimeController.h"
+#include "world/hours/TimeController.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>

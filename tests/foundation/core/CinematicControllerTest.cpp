@@ -17,12 +17,12 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/PlayerController.h"
-#include "screens/BagOverwritter.h"
-#include "screens/HeartsControllerUI.h"
-#include "screens/InputNameController.h"
+#include "screens/hud/BagOverwritter.h"
+#include "screens/hud/HeartsControllerUI.h"
+#include "screens/name/InputNameController.h"
 #include "tests/support/TestWorld.h"
-#include "tower/TowerData.h"
-#include "world/SavePoint.h"
+#include "tower/floors/TowerData.h"
+#include "world/savepoints/SavePoint.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

@@ -14,8 +14,8 @@
 #include "foundation/localization/LocalizationSettings.h"
 #include "foundation/localization/TextAsset.h"
 #include "foundation/localization/TextTranslate.h"
-#include "npc/DialogueSFXManager.h"
-#include "npc/NPCInfoDictionary.h"
+#include "npc/dialogue/DialogueSFXManager.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
 #include "tests/support/TestWorld.h"
 #include <climits>
 #include <gtest/gtest.h>

@@ -7,17 +7,18 @@
 #include "foundation/core/Room.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
-#include "items/InventoryWindowController.h"
-#include "items/ItemData.h"
-#include "items/ItemsInventory.h"
+#include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
-#include "screens/CaptureFishesData.h"
-#include "screens/FishesController.h"
-#include "screens/JornalWindowController.h"
-#include "screens/MapWindowController.h"
-#include "screens/PauseWindowController.h"
-#include "screens/SelfiesController.h"
-#include "screens/SelfiesData.h"
+#include "screens/journal/CaptureFishesData.h"
+#include "screens/journal/FishesController.h"
+#include "screens/journal/JornalWindowController.h"
+#include "screens/journal/SelfiesController.h"
+#include "screens/journal/SelfiesData.h"
+#include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,29 +28,7 @@ namespace {
 // The hub with the real pause, bag, map and journal windows and the hero, as a gameplay scene has them.
 class GameControllerHudTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveData::current(nullptr);
-        world.runtime.BeginBuild(&world.TestScene());
-        hub = &world.CreateObject("Hub").AddComponent<GameController>();
-        hub->gameData = data;
-        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
-        hero->inventory = std::make_shared<ItemsInventory>();
-        hero->inventory->inventorySize = 8;
-        pause = &world.CreateObject("Pause").AddComponent<PauseWindowController>();
-        bag = &world.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
-        map = &world.CreateObject("Map").AddComponent<MapWindowController>();
-        journal = &world.CreateObject("Journal").AddComponent<JornalWindowController>();
-        journal->closeButton = &world.CreateObject("JournalClose");
-        hub->pauseWindow = pause;
-        hub->inventoryWindow = bag;
-        hub->mapController = map;
-        hub->jornalWindow = journal;
-        hub->BackpackButon = &world.CreateObject("BagButton");
-        hub->JoystickCanvas = &world.CreateObject("Joystick");
-        world.runtime.EndBuild();
-        data->SetPlayer(engine::Ref<PlayerController>(hero));
-    }
-    void TearDown() override { SaveData::current(nullptr); }
+    void SetUp() override { hero->inventory->inventorySize = 8; }
 
     bool MenusShown() const {
         return pause->GetObject().ActiveSelf() && bag->GetObject().ActiveSelf() && map->Enabled() &&
@@ -61,13 +40,14 @@ protected:
     }
 
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
-    PauseWindowController* pause = nullptr;
-    InventoryWindowController* bag = nullptr;
-    MapWindowController* map = nullptr;
-    JornalWindowController* journal = nullptr;
+    HubRig rig{world, {.menus = true}};
+    std::shared_ptr<GameData> data = rig.data;
+    GameController* hub = rig.hub;
+    PlayerController* hero = rig.hero;
+    PauseWindowController* pause = rig.pause;
+    InventoryWindowController* bag = rig.bag;
+    MapWindowController* map = rig.map;
+    JornalWindowController* journal = rig.journal;
 };
 
 TEST_F(GameControllerHudTest, OneRestoreUndoesAnyNumberOfHides) {

@@ -4,8 +4,8 @@
 #include "foundation/core/GameData.h"
 #include "foundation/save/SaveData.h"
 #include "tests/support/TestWorld.h"
-#include "world/BellController.h"
-#include "world/TimeController.h"
+#include "world/hours/BellController.h"
+#include "world/hours/TimeController.h"
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 #include "foundation/core/GameController.h"
-#include "player/MobileControlsManager.h"
+#include "player/touch/MobileControlsManager.h"
 #include "tests/support/TestWorld.h"
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "activities/WindowMusicController.h"
+#include "activities/music/WindowMusicController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -9,29 +9,30 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
-#include "items/BankController.h"
-#include "items/ChestInventoryController.h"
-#include "items/CraftWindowController.h"
-#include "items/CraftableData.h"
-#include "items/DropWindowController.h"
-#include "items/InventoryItem.h"
-#include "items/InventoryWindowController.h"
-#include "items/ItemData.h"
-#include "items/ItemsInventory.h"
-#include "items/ShopController.h"
-#include "items/ShopData.h"
+#include "items/bag/DropWindowController.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
+#include "items/chests/ChestInventoryController.h"
+#include "items/crafting/CraftWindowController.h"
+#include "items/crafting/CraftableData.h"
+#include "items/shop/BankController.h"
+#include "items/shop/ShopController.h"
+#include "items/shop/ShopData.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
-#include "quests/HanzoBooksWindowController.h"
-#include "quests/NPCInteractionWindow.h"
-#include "screens/ControllerIndicadorController.h"
-#include "screens/FishesAquariumUI.h"
-#include "screens/FlowersStoreUIController.h"
-#include "screens/PauseWindowController.h"
+#include "quests/books/HanzoBooksWindowController.h"
+#include "quests/give/NPCInteractionWindow.h"
+#include "screens/journal/FishesAquariumUI.h"
+#include "screens/journal/FlowersStoreUIController.h"
+#include "screens/pause/PauseWindowController.h"
+#include "screens/prompts/ControllerIndicadorController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
-#include "tower/TowerData.h"
-#include "tower/TowerSelectionController.h"
-#include "world/TimeController.h"
+#include "tower/elevator/TowerSelectionController.h"
+#include "tower/floors/TowerData.h"
+#include "world/hours/TimeController.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,33 +46,7 @@ namespace {
 // each window is built on demand with its panel behind a window manager.
 class GameControllerWindowsTest : public ::testing::Test {
 public: // the case table's builders reach the fixture through a reference
-    void SetUp() override {
-        SaveData::current(nullptr);
-        world.runtime.BeginBuild(&world.TestScene());
-        engine::Object& hubObject = world.CreateObject("Hub");
-        hub = &hubObject.AddComponent<GameController>();
-        hub->gameData = data;
-        clock = &hubObject.AddComponent<TimeController>();
-        hub->timeController = clock;
-        hub->clockUI = &world.CreateObject("ClockUI");
-        hub->InterationButon = &world.CreateObject("InteractionButton");
-        hub->BackpackButon = &world.CreateObject("BagButton");
-        hub->JoystickCanvas = &world.CreateObject("Joystick");
-        pause = &world.CreateObject("Pause").AddComponent<PauseWindowController>();
-        hub->pauseWindow = pause;
-        bag = &world.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
-        hub->inventoryWindow = bag;
-        input = &world.CreateObject("Input").AddComponent<InputController>();
-        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
-        hero->inventory = std::make_shared<ItemsInventory>();
-        world.runtime.EndBuild();
-        data->SetPlayer(engine::Ref<PlayerController>(hero));
-        data->SetInputController(engine::Ref<InputController>(input));
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        SaveData::current(nullptr);
-    }
+    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
     template <class T> T& MakeWindow(const std::string& name, engine::Ref<WindowManager>* panelSlot) {
         engine::Object& root = world.CreateObject(name);
@@ -88,13 +63,26 @@ public: // the case table's builders reach the fixture through a reference
     bool MenusHidden() const { return !pause->GetObject().ActiveSelf() && !hub->BackpackButon->ActiveSelf(); }
 
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController* hub = nullptr;
     TimeController* clock = nullptr;
     PauseWindowController* pause = nullptr;
     InventoryWindowController* bag = nullptr;
-    InputController* input = nullptr;
-    PlayerController* hero = nullptr;
+    HubRig rig{world, {}, [this](HubRig& built) {
+                   GameController& hub = *built.hub;
+                   clock = &hub.GetObject().AddComponent<TimeController>();
+                   hub.timeController = clock;
+                   hub.clockUI = &built.CreateObject("ClockUI");
+                   hub.InterationButon = &built.CreateObject("InteractionButton");
+                   hub.BackpackButon = &built.CreateObject("BagButton");
+                   hub.JoystickCanvas = &built.CreateObject("Joystick");
+                   pause = &built.CreateObject("Pause").AddComponent<PauseWindowController>();
+                   hub.pauseWindow = pause;
+                   bag = &built.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
+                   hub.inventoryWindow = bag;
+               }};
+    std::shared_ptr<GameData> data = rig.data;
+    GameController* hub = rig.hub;
+    InputController* input = rig.input;
+    PlayerController* hero = rig.hero;
     engine::Ref<WindowManager> panel; // the window manager of the window built last
 };
 

@@ -5,7 +5,7 @@
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "tests/support/TestWorld.h"
-#include "world/TimeController.h"
+#include "world/hours/TimeController.h"
 #include <gtest/gtest.h>
 #include <string>
 

@@ -7,11 +7,11 @@
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/ViewLoadingScreen.h"
 #include "foundation/util/CompletedQuestsData.h"
-#include "npc/NPCFollower.h"
+#include "npc/companion/NPCFollower.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
-#include "world/GateConnector.h"
-#include "world/GateData.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
 #include <gtest/gtest.h>
 #include <memory>
 

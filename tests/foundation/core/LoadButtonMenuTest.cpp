@@ -5,7 +5,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "tests/support/TestWorld.h"
-#include "tower/TowerData.h"
+#include "tower/floors/TowerData.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>

@@ -3,13 +3,14 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/save/SaveData.h"
-#include "items/InventoryWindowController.h"
-#include "items/ItemsInventory.h"
+#include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
-#include "screens/JornalWindowController.h"
-#include "screens/MapWindowController.h"
-#include "screens/PauseWindowController.h"
+#include "screens/journal/JornalWindowController.h"
+#include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,32 +20,7 @@ namespace {
 // The hub with its pause, bag, map and journal windows, the hero and the input hub.
 class MenuStopperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveData::current(nullptr);
-        world.runtime.BeginBuild(&world.TestScene());
-        hub = &world.CreateObject("Hub").AddComponent<GameController>();
-        hub->gameData = data;
-        hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
-        hero->inventory = std::make_shared<ItemsInventory>();
-        hero->inventory->inventorySize = 8;
-        input = &world.CreateObject("Input").AddComponent<InputController>();
-        pause = &world.CreateObject("Pause").AddComponent<PauseWindowController>();
-        bag = &world.CreateObject("BagWindow").AddComponent<InventoryWindowController>();
-        map = &world.CreateObject("Map").AddComponent<MapWindowController>();
-        journal = &world.CreateObject("Journal").AddComponent<JornalWindowController>();
-        journal->closeButton = &world.CreateObject("JournalClose");
-        hub->pauseWindow = pause;
-        hub->inventoryWindow = bag;
-        hub->mapController = map;
-        hub->jornalWindow = journal;
-        hub->BackpackButon = &world.CreateObject("BagButton");
-        hub->JoystickCanvas = &world.CreateObject("Joystick");
-        stopper = &world.CreateObject("Stopper").AddComponent<MenuStopper>();
-        world.runtime.EndBuild();
-        data->SetPlayer(engine::Ref<PlayerController>(hero));
-        data->SetInputController(engine::Ref<InputController>(input));
-    }
-    void TearDown() override { SaveData::current(nullptr); }
+    void SetUp() override { hero->inventory->inventorySize = 8; }
 
     bool MenusShown() const {
         return pause->GetObject().ActiveSelf() && bag->GetObject().ActiveSelf() && map->Enabled() &&
@@ -56,15 +32,18 @@ protected:
     }
 
     TestWorld world;
-    std::shared_ptr<GameData> data = std::make_shared<GameData>();
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
-    InputController* input = nullptr;
-    PauseWindowController* pause = nullptr;
-    InventoryWindowController* bag = nullptr;
-    MapWindowController* map = nullptr;
-    JornalWindowController* journal = nullptr;
     MenuStopper* stopper = nullptr;
+    HubRig rig{world, {.menus = true}, [this](HubRig& built) {
+                   stopper = &built.CreateObject("Stopper").AddComponent<MenuStopper>();
+               }};
+    std::shared_ptr<GameData> data = rig.data;
+    GameController* hub = rig.hub;
+    PlayerController* hero = rig.hero;
+    InputController* input = rig.input;
+    PauseWindowController* pause = rig.pause;
+    InventoryWindowController* bag = rig.bag;
+    MapWindowController* map = rig.map;
+    JornalWindowController* journal = rig.journal;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameDataTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubWindowLinksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerStartTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerWorldTest.cpp

@@ -1,4 +1,5 @@
 #include "foundation/save/SaveData.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/ClothingSystemSaveData.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SerializationManager.h"
@@ -42,6 +43,7 @@ TEST_F(SaveDataTest, SettingNoneStartsTheNextReadBlank) {
 
 TEST_F(SaveDataTest, SetCoinsCapsAt999WithNoLowerBoundAndReachesTheHero) {
     TestWorld world;
+    world.Spawn<GameController>(); // hands the stored coins on to the hero
     PlayerController& hero = world.Spawn<PlayerController>();
     const struct { int asked, stored; } cases[] = {{1500, 999}, {999, 999}, {998, 998}, {-5, -5}};
     for (const auto& c : cases) {

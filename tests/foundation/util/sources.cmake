@@ -10,10 +10,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DistanceOptimizerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisualEffectsTest.cpp
 )
-# The waypoint walker.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/WayPointTest.cpp
-)
 # Trigger zones, contact relays and world buttons.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TriggerZonesTest.cpp

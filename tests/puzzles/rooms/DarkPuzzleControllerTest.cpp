@@ -1,7 +1,7 @@
 #include "puzzles/rooms/DarkPuzzleController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
-#include "player/Movement.h"
+#include "player/movement/Movement.h"
 #include "puzzles/rooms/ZadClone.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>

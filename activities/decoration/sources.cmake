@@ -1,0 +1,3 @@
+# Sources of activities/decoration.
+target_sources(zadgame PRIVATE
+)

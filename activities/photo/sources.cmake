@@ -1,0 +1,6 @@
+# Sources of activities/photo.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoAlbum.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoModeWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotHandler.cpp
+)

@@ -1,9 +1,0 @@
-#include "cinematics/HomeDecorationTutorialTrigger.h"
-#include "player/PlayerController.h"
-
-void HomeDecorationTutorialTrigger::StartTutorial() {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero) return;
-    hero->ResetNpcNameToInteract();
-    hero->StartHomeDecorationTutorial();
-}

@@ -1,0 +1,6 @@
+# Sources of cinematics/tutorials.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTrigger.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowController.cpp
+)

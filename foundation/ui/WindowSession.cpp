@@ -1,0 +1,61 @@
+#include "foundation/ui/WindowSession.h"
+#include "foundation/ui/WindowLinks.h"
+#include "foundation/ui/WindowManager.h"
+
+void WindowSession::Open(WindowManager* window, std::function<void()> onCloseInput) {
+    HoldHero();
+    TakeInterfaceMap();
+    ShowPanel(window);
+    if (onCloseInput) ListenToClose(std::move(onCloseInput));
+}
+
+void WindowSession::HoldHero() {
+    WindowLinks::Current().StopPlayerActions(key);
+    heroHeld = true;
+}
+
+void WindowSession::TakeInterfaceMap() {
+    WindowLinks::Current().SwitchCurActionMap("UI");
+    mapTaken = true;
+}
+
+void WindowSession::ShowPanel(WindowManager* window) {
+    if (!window) return;
+    panel = engine::Ref<WindowManager>(window);
+    window->OpenWindow();
+}
+
+void WindowSession::ListenToClose(std::function<void()> onCloseInput) {
+    closeInput = WindowLinks::Current().SubscribeCloseWindow(std::move(onCloseInput));
+}
+
+void WindowSession::ListenToClose(engine::Event<>* input, std::function<void()> onCloseInput) {
+    closeInput = input ? input->Subscribe(std::move(onCloseInput)) : engine::Subscription{};
+}
+
+void WindowSession::Close() {
+    CloseKeepingHero();
+    ReleaseHero();
+}
+
+void WindowSession::CloseKeepingHero() {
+    closeInput.Release();
+    ClosePanel();
+    if (mapTaken) {
+        mapTaken = false;
+        WindowLinks::Current().SwitchCurActionMap("Player");
+    }
+}
+
+void WindowSession::ReleaseHero() {
+    if (!heroHeld) return;
+    heroHeld = false;
+    WindowLinks::Current().ResumePlayerActions(key);
+}
+
+void WindowSession::ClosePanel() {
+    WindowManager* window = panel.Get();
+    panel.Reset();
+    // Closing a closed panel would show the HUD and hand the hero his map under another window.
+    if (window && window->isItOpen) window->CloseWindow();
+}

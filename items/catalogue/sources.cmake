@@ -1,0 +1,3 @@
+# Sources of items/catalogue.
+target_sources(zadgame PRIVATE
+)

@@ -1,0 +1,4 @@
+# Sources of items/crafting.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CraftWindowController.cpp
+)

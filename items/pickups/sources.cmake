@@ -1,0 +1,5 @@
+# Sources of items/pickups.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DropedItemsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemSource.cpp
+)

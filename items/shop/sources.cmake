@@ -1,0 +1,5 @@
+# Sources of items/shop.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BankController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopController.cpp
+)

@@ -1,0 +1,4 @@
+# Sources of npc/dialogue.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogueSFXManager.cpp
+)

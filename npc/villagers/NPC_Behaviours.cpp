@@ -1,0 +1,55 @@
+#include "npc/villagers/NPC_Behaviours.h"
+#include "engine/core/Log.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "npc/villagers/NPCBehaviourData.h"
+#include "world/hours/TimeController.h"
+
+void NPC_Behaviours::ChangeBehaviourSet(int newBehaviourSetIndex, bool isOnRandomSet_) {
+    const int sets = behaviourData ? static_cast<int>(behaviourData->behaviourSets.size()) : 0;
+    if (newBehaviourSetIndex < 0 || newBehaviourSetIndex >= sets) {
+        engine::Log::Warning("NPC_Behaviours: behaviour set " + std::to_string(newBehaviourSetIndex) +
+                                 " does not exist (" + std::to_string(sets) + " sets); kept the current one.",
+                             &GetObject());
+        return;
+    }
+    behaviourSetIndex = newBehaviourSetIndex;
+    isOnRandomSet = isOnRandomSet_;
+    currentBehaviour = 0;
+    externalChange = true;
+    ApplyBehaviourForHour(CurrentGameHour());
+    WriteSaveRecord();
+}
+
+void NPC_Behaviours::ApplyBehaviourForHour(int hour) {
+    if (!behaviourData || behaviourSetIndex < 0 ||
+        behaviourSetIndex >= static_cast<int>(behaviourData->behaviourSets.size()))
+        return;
+    const auto& steps = behaviourData->behaviourSets[static_cast<std::size_t>(behaviourSetIndex)].behaviours;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].startHour <= hour) currentBehaviour = static_cast<int>(i);
+}
+
+int NPC_Behaviours::CurrentGameHour() {
+    const GameController* hub = GameController::Instance();
+    const TimeController* clock = hub ? hub->timeController.Get() : nullptr;
+    return clock ? clock->CurrentHours() : 0;
+}
+
+void NPC_Behaviours::WriteSaveRecord() const {
+    std::vector<NpcBehaviourSetSaveData>& records = SaveData::current().NPCBehavioursSavedata;
+    NpcBehaviourSetSaveData* record = nullptr;
+    for (NpcBehaviourSetSaveData& entry : records)
+        if (entry.idKey == idKey) {
+            record = &entry;
+            break;
+        }
+    if (!record) {
+        records.push_back({});
+        record = &records.back();
+        record->idKey = idKey;
+    }
+    record->isOnRandomBehaviourSet = isOnRandomSet ? 1 : 0;
+    record->behaviourSetIndex = behaviourSetIndex;
+    record->currentBehaviour = currentBehaviour;
+}

@@ -1,6 +1,0 @@
-#include "player/DestroyComponentOnNonMobile.h"
-#include "engine/core/Runtime.h"
-
-void DestroyComponentOnNonMobile::OnCreate() {
-    engine::Destroy(*this);
-}

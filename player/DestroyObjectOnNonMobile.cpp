@@ -1,6 +1,0 @@
-#include "player/DestroyObjectOnNonMobile.h"
-#include "engine/core/Runtime.h"
-
-void DestroyObjectOnNonMobile::OnCreate() {
-    engine::Destroy(*this);
-}

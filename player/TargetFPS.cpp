@@ -1,6 +1,0 @@
-#include "player/TargetFPS.h"
-#include "engine/platform/Application.h"
-
-void TargetFPS::OnCreate() {
-    engine::Application::SetTargetFrameRate(targetFrameRate);
-}

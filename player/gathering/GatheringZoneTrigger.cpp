@@ -1,0 +1,40 @@
+#include "player/gathering/GatheringZoneTrigger.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "items/bag/InventoryItem.h"
+#include "items/catalogue/ItemData.h"
+#include "player/PlayerController.h"
+#include "player/gathering/GatheringZoneController.h"
+#include <string>
+
+void GatheringZoneTrigger::OnTriggerStay2D(engine::Collider2D& other) {
+    if (!other.GetObject().CompareTag("Player")) return;
+    const PlayerController* hero = PlayerController::Instance();
+    const ItemData* item = hero && hero->currentSelectedItem ? hero->currentSelectedItem->Item() : nullptr;
+    if (!item) return;
+    GatheringZoneController* zone = gatheringZone.Get();
+    if (!zone) return;
+    if (zone->type == GatheringZoneController::TypeOfMaterial::Stone) {
+        if (item->id != GatheringZoneController::PickaxeId &&
+            item->id != GatheringZoneController::StrongPickaxeId) {
+            engine::Log::Info("Not item, currentItem: " + std::to_string(item->id), &GetObject());
+            alreadyInside = false;
+            return;
+        }
+    } else if (item->id != GatheringZoneController::AxeId) {
+        alreadyInside = false;
+        return;
+    }
+    zone->SetGatheringZone();
+    if (alreadyInside) return;
+    alreadyInside = true;
+    OnAreaEnterEvent.Invoke();
+}
+
+void GatheringZoneTrigger::OnTriggerExit2D(engine::Collider2D& other) {
+    if (!other.GetObject().CompareTag("Player")) return;
+    alreadyInside = false;
+    if (GatheringZoneController* zone = gatheringZone.Get()) zone->ClearGatheringZone();
+    OnAreaExitEvent.Invoke();
+}

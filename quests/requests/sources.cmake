@@ -1,0 +1,3 @@
+# Sources of quests/requests.
+target_sources(zadgame PRIVATE
+)

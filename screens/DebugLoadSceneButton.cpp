@@ -1,5 +1,0 @@
-#include "screens/DebugLoadSceneButton.h"
-
-void DebugLoadSceneButton::Load() {
-    jump.Start(sceneName, "DebugLoadSceneButton", GetObject());
-}

@@ -1,0 +1,5 @@
+#include "screens/dev/DebugLoadSceneButton.h"
+
+void DebugLoadSceneButton::Load() {
+    jump.Start(sceneName, "DebugLoadSceneButton", GetObject());
+}

@@ -1,0 +1,5 @@
+# Sources of screens/hud.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BagOverwritter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUI.cpp
+)

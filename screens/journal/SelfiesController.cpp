@@ -1,0 +1,30 @@
+#include "screens/journal/SelfiesController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "screens/journal/SelfiesData.h"
+#include <vector>
+
+std::size_t SelfiesController::CatalogueCount() const {
+    return selfiesData ? selfiesData->selfies.size() : 0;
+}
+
+void SelfiesController::LoadSaveDataInfo() {
+    if (!selfiesData) {
+        engine::Log::Warning("SelfiesController on " + GetObject().name + " has no selfie catalogue",
+                             &GetObject());
+        return;
+    }
+    if (GameController* hub = GameController::Instance()) hub->CheckSelfies(CatalogueCount());
+    std::vector<::SelfiesSaveData>& records = SaveData::current().SelfiesSaveData;
+    if (records.empty())
+        for (const SelfiesData::Selfie& selfie : selfiesData->selfies)
+            records.push_back({selfie.id, 0});
+    for (SelfiesData::Selfie& selfie : selfiesData->selfies)
+        for (const ::SelfiesSaveData& record : records)
+            if (record.id == selfie.id) {
+                selfie.isUnlocked = record.isUnlocked != 0;
+                break;
+            }
+}

@@ -1,0 +1,8 @@
+# Sources of screens/journal.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FishesAquariumUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishesController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FlowersStoreUIController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JornalWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelfiesController.cpp
+)

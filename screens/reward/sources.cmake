@@ -1,0 +1,3 @@
+# Sources of screens/reward.
+target_sources(zadgame PRIVATE
+)

@@ -1,0 +1,5 @@
+# Tests of cinematics/tutorials.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowControllerTest.cpp
+)

@@ -1,0 +1,45 @@
+#include "items/bag/ViewInventory.h"
+#include "engine/core/Object.h"
+#include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/ViewInventoryItem.h"
+#include "player/PlayerController.h"
+#include "tests/support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ViewInventoryTest : public ::testing::Test {
+protected:
+    void TearDown() override { SaveData::current(nullptr); }
+
+    TestWorld world;
+    PlayerController& hero = world.Spawn<PlayerController>();
+    ViewInventory& view = world.Spawn<ViewInventory>();
+};
+
+TEST_F(ViewInventoryTest, ErasingDestroysTheEntryObjectsAndForgetsThem) {
+    engine::Object& slot = world.CreateObject("Slot");
+    ViewInventoryItem& entry = slot.AddComponent<ViewInventoryItem>();
+    view.itemsUI = {&slot, engine::Ref<engine::Object>()};
+    view.itemsView = {&entry};
+    engine::Ref<engine::Object> handle(&slot);
+    view.erraseUIObjects();
+    world.StepFrames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(view.itemsUI.empty());
+    EXPECT_TRUE(view.itemsView.empty());
+}
+
+TEST_F(ViewInventoryTest, SelectingASlotMakesItsEntryTheHerosSelection) {
+    ViewInventoryItem& slot = world.Spawn<ViewInventoryItem>();
+    slot.item = std::make_shared<InventoryItem>(nullptr, 4);
+    int changes = 0;
+    engine::Subscription changed = hero.ChangedItemSelected.Subscribe([&] { ++changes; });
+    slot.SelectItem();
+    EXPECT_EQ(hero.currentSelectedItem, slot.item);
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+# Tests of items/bag.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerUseItemTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemsInventoryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryTest.cpp
+)

@@ -1,0 +1,4 @@
+# Tests of quests/books.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoBooksWindowControllerTest.cpp
+)

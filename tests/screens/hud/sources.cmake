@@ -1,0 +1,5 @@
+# Tests of screens/hud.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BagOverwritterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUITest.cpp
+)

@@ -1,0 +1,102 @@
+#include "screens/journal/FishesController.h"
+#include "engine/core/Object.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "items/catalogue/ItemData.h"
+#include "screens/journal/CaptureFishesData.h"
+#include "tests/support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<ItemData> Item(int id) {
+    auto item = std::make_shared<ItemData>();
+    item->id = id;
+    return item;
+}
+
+class FishesControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveData::current(nullptr);
+        catalogue->fisesData = {Item(10), Item(11), Item(12)};
+    }
+    void TearDown() override { SaveData::current(nullptr); }
+
+    FishesController& Registry(Enums::JournalSaveDataTypes type) {
+        world.runtime.BeginBuild(&world.TestScene());
+        FishesController& registry = world.CreateObject("Registry").AddComponent<FishesController>();
+        registry.type = type;
+        registry.fishesData = catalogue;
+        world.runtime.EndBuild();
+        world.StepFrames(1); // its start builds the save list
+        return registry;
+    }
+
+    TestWorld world;
+    GameController& hub = world.Spawn<GameController>();
+    std::shared_ptr<CaptureFishesData> catalogue = std::make_shared<CaptureFishesData>();
+};
+
+TEST_F(FishesControllerTest, EachTypeFillsItsOwnSaveListOnce) {
+    const struct {
+        Enums::JournalSaveDataTypes type;
+        std::vector<FishStatusSaveData> SaveData::*list;
+    } cases[] = {
+        {Enums::JournalSaveDataTypes::Fishes, &SaveData::FishesSaveData},
+        {Enums::JournalSaveDataTypes::Flowers, &SaveData::FlowersJournalSaveData},
+        {Enums::JournalSaveDataTypes::Treasures, &SaveData::TreasuresSaveData},
+    };
+    for (const auto& entry : cases) {
+        SaveData::current(nullptr);
+        FishesController& registry = Registry(entry.type);
+        std::vector<FishStatusSaveData>& records = SaveData::current().*entry.list;
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[2].ID, 12);
+        records[1].traped = 1;
+        registry.InitialSetup2(); // a filled list is read, not refilled
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_TRUE(catalogue->Fishes[1].cachet);
+        EXPECT_FALSE(catalogue->Fishes[0].cachet);
+    }
+}
+
+TEST_F(FishesControllerTest, AnUnknownTypeOrMissingCatalogueIsReported) {
+    FishesController& registry = Registry(static_cast<Enums::JournalSaveDataTypes>(7));
+    EXPECT_TRUE(world.log.Contains("Data for Registry is null"));
+    registry.TrapFish(catalogue->fisesData[0]);
+    EXPECT_TRUE(SaveData::current().FishesSaveData.empty());
+}
+
+TEST_F(FishesControllerTest, ACatchIsRecordedOnceAndTheLastCompletesTheSection) {
+    FishesController& registry = Registry(Enums::JournalSaveDataTypes::Treasures);
+    registry.TrapFish(Item(99)); // not in the catalogue
+    registry.TrapFish(catalogue->fisesData[0]);
+    registry.TrapFish(Item(11)); // the same item by id
+    std::vector<FishStatusSaveData>& records = SaveData::current().TreasuresSaveData;
+    EXPECT_EQ(records[0].traped, 1);
+    EXPECT_EQ(records[1].traped, 1);
+    EXPECT_TRUE(SaveData::current().JournalSectionsCompleted.empty());
+    registry.TrapFish(catalogue->fisesData[2]);
+    ASSERT_EQ(SaveData::current().JournalSectionsCompleted.size(), 1u);
+    EXPECT_EQ(SaveData::current().JournalSectionsCompleted[0], "Treasures");
+}
+
+TEST_F(FishesControllerTest, TheFirstFlowerIsAnnounced) {
+    FishesController& registry = Registry(Enums::JournalSaveDataTypes::Flowers);
+    registry.TrapFish(catalogue->fisesData[1]);
+    EXPECT_EQ(SaveData::current().firstFlowerRegistered, 1);
+    EXPECT_EQ(SaveData::current().firstFishRegistered, 0);
+}
+
+TEST_F(FishesControllerTest, AShortSaveListRecordsNothingPastItsEnd) {
+    FishesController& registry = Registry(Enums::JournalSaveDataTypes::Fishes);
+    SaveData::current().FishesSaveData.resize(1);
+    registry.TrapFish(catalogue->fisesData[2]);
+    EXPECT_TRUE(world.log.Contains("shorter than its catalogue"));
+    EXPECT_EQ(SaveData::current().FishesSaveData.size(), 1u);
+}
+
+} // namespace

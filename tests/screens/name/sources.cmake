@@ -1,0 +1,4 @@
+# Tests of screens/name.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InputNameControllerTest.cpp
+)

@@ -1,0 +1,4 @@
+# Tests of tower/floors.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerDataTest.cpp
+)

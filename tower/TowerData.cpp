@@ -1,7 +1,0 @@
-#include "tower/TowerData.h"
-
-TowerData::TowerData() {
-    Rooms.reserve(LastFloorIndex - FirstFloorIndex + 1);
-    for (int index = FirstFloorIndex; index <= LastFloorIndex; ++index)
-        Rooms.push_back(RoomData{index});
-}
