@@ -29,6 +29,8 @@ public:
 
 private:
     std::vector<float> lightPixels; // the light map, three floats a cell
+    std::vector<float> glow;        // a light over a row of cells
+    std::vector<float> across;      // the cells' distances from the light across the screen
     std::vector<std::uint16_t> levels;
     std::vector<std::uint16_t> spread;
     std::vector<std::uint16_t> flatRow;

@@ -29,6 +29,10 @@ constexpr int kLightMapDivisor = PixelPasses::kLightMapDivisor;
 // A light stronger than white is laid on in this many passes at most.
 constexpr int kMaxLightPasses = 4;
 constexpr float kAligned = 1e-3f;
+// Opaque copies after the clear from which the software frame keeps them as one picture.
+constexpr size_t kGroundCopies = 8;
+// The scratch texture's least side: most pictures drawn once fit at first.
+constexpr int kScratchSide = 256;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround((std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f) * 255.0f));
@@ -114,17 +118,36 @@ size_t SdlDrawer::ShapeHash::operator()(const ShapeKey& key) const {
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, cached] : textures)
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        Release(cached.texture, cached.picture);
     for (auto& [key, run] : runs)
         if (run.texture) SDL_DestroyTexture(run.texture);
     for (auto& [key, copy] : baked)
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        Release(copy.texture, copy.picture);
     for (auto& [key, copy] : shapes)
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        Release(copy.texture, copy.picture);
     for (auto& [step, glow] : glows)
         if (glow) SDL_DestroyTexture(glow);
-    for (SDL_Texture* texture : {disc, lightMap, layer})
+    for (SDL_Texture* texture : {disc, lightMap, layer, scratch})
         if (texture) SDL_DestroyTexture(texture);
+    if (stretch) SDL_FreeSurface(stretch);
+}
+
+void SdlDrawer::Release(SDL_Texture*& texture, SDL_Surface*& picture) {
+    if (texture) SDL_DestroyTexture(texture);
+    if (picture) SDL_FreeSurface(picture);
+    texture = nullptr;
+    picture = nullptr;
+}
+
+SDL_Surface* SdlDrawer::PictureOfStaging(int w, int h) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+    if (!picture) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch,
+                    staging.data() + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
+    // Copied straight, as the renderer copies an opaque picture.
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    return picture;
 }
 
 const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirrorX, bool mirrorY) {
@@ -132,12 +155,12 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
     if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4) return nullptr;
     Cached& cached = textures[Key{texture.Serial(), mirrorX, mirrorY}];
     cached.used = frame;
-    if (cached.texture && cached.version == texture.Version() && cached.width == w && cached.height == h)
-        return &cached;
-    if (cached.texture && (cached.width != w || cached.height != h)) {
-        SDL_DestroyTexture(cached.texture);
-        cached.texture = nullptr;
-    }
+    const bool current =
+        cached.texture && cached.version == texture.Version() && cached.width == w && cached.height == h;
+    const bool wantPicture = keepEveryCopy && surface;
+    if (current && (!wantPicture || cached.picture)) return &cached;
+    if (!current && cached.texture && (cached.width != w || cached.height != h))
+        Release(cached.texture, cached.picture);
     if (!cached.texture) {
         cached.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!cached.texture) {
@@ -165,12 +188,18 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
         for (size_t i = 3; i < row && opaque; i += 4)
             opaque = out[i] == 255;
     }
-    SDL_UpdateTexture(cached.texture, nullptr, staging.data(), static_cast<int>(row));
-    ++uploads;
-    cached.version = texture.Version();
-    cached.width = w;
-    cached.height = h;
-    cached.opaque = opaque;
+    if (!current) {
+        SDL_UpdateTexture(cached.texture, nullptr, staging.data(), static_cast<int>(row));
+        ++uploads;
+        cached.version = texture.Version();
+        cached.id = nextPictureId++;
+        cached.width = w;
+        cached.height = h;
+        cached.opaque = opaque;
+        if (cached.picture) SDL_FreeSurface(cached.picture);
+        cached.picture = nullptr;
+    }
+    if (wantPicture) cached.picture = PictureOfStaging(w, h);
     return &cached;
 }
 
@@ -213,14 +242,18 @@ SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& gly
 
 const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* picture) {
     auto it = baked.find(key);
+    const bool wantPicture = keepEveryCopy && surface;
     if (it != baked.end()) {
         it->second.used = frame;
-        return it->second.texture ? &it->second : nullptr;
+        if (it->second.texture && (!wantPicture || it->second.picture)) return &it->second;
     }
     const int dw = key.dw, dh = key.dh;
     if (dw <= 0 || dh <= 0 || dw > 8192 || dh > 8192) return nullptr;
     const size_t count = static_cast<size_t>(dw) * dh;
-    MakeRoom(count);
+    // A picture is kept from the second frame it shows in: one that changes every frame (a fade, a
+    // turn, a moving streak) would otherwise make a texture a frame.
+    const bool keep = it != baked.end() || keepEveryCopy;
+    if (keep) MakeRoom(count);
     staging.resize(count * 4);
     const std::uint32_t tint = key.tint;
     const int tr = static_cast<int>(tint >> 24), tg = static_cast<int>(tint >> 16 & 0xFF),
@@ -259,17 +292,48 @@ const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* pictu
             }
         }
     }
-    Baked copy;
-    copy.used = frame;
-    copy.opaque = opaque;
-    copy.pixels = count;
-    copy.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, dw, dh);
-    if (copy.texture) {
-        SDL_UpdateTexture(copy.texture, nullptr, staging.data(), dw * 4);
+    Baked& entry = it != baked.end() ? it->second : baked.emplace(key, Baked{}).first->second;
+    entry.used = frame;
+    entry.opaque = opaque;
+    if (wantPicture && !entry.picture && (entry.picture = PictureOfStaging(dw, dh))) {
+        entry.pixels += count;
         bakedPixels += count;
     }
-    const Baked& kept = baked.emplace(key, copy).first->second;
-    return kept.texture ? &kept : nullptr;
+    if (entry.texture) return &entry;
+    return Send(entry, dw, dh, keep);
+}
+
+const SdlDrawer::Baked* SdlDrawer::Send(Baked& entry, int w, int h, bool keep) {
+    const size_t count = static_cast<size_t>(w) * h;
+    if (keep) {
+        entry.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (entry.texture) {
+            SDL_UpdateTexture(entry.texture, nullptr, staging.data(), w * 4);
+            entry.pixels += count;
+            entry.id = nextPictureId++;
+            bakedPixels += count;
+            return &entry;
+        }
+    }
+    // Drawn once so far: through the one scratch texture, which SDL finishes drawing from before
+    // it takes new pixels.
+    if (!scratch || scratchWidth < w || scratchHeight < h) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        scratchWidth = std::max({w, scratchWidth, kScratchSide});
+        scratchHeight = std::max({h, scratchHeight, kScratchSide});
+        scratch =
+            SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, scratchWidth, scratchHeight);
+        if (!scratch) {
+            scratchWidth = scratchHeight = 0;
+            return nullptr;
+        }
+    }
+    const SDL_Rect region{0, 0, w, h};
+    SDL_UpdateTexture(scratch, &region, staging.data(), w * 4);
+    once = entry;
+    once.texture = scratch;
+    once.id = nextPictureId++;
+    return &once;
 }
 
 void SdlDrawer::MakeRoom(size_t count) {
@@ -277,7 +341,7 @@ void SdlDrawer::MakeRoom(size_t count) {
     auto purge = [&](auto& copies) {
         for (auto old = copies.begin(); old != copies.end();) {
             if (old->second.used != frame) {
-                if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+                Release(old->second.texture, old->second.picture);
                 bakedPixels -= old->second.pixels;
                 old = copies.erase(old);
             } else {
@@ -356,7 +420,9 @@ void SdlDrawer::Draw(const DrawList& list) {
         target = layer;
         SDL_SetRenderTarget(renderer, target);
     }
-    for (const DrawList::Step& step : list.Steps()) {
+    const std::vector<DrawList::Step>& steps = list.Steps();
+    for (size_t i = surface ? DrawGround(list) : 0; i < steps.size(); ++i) {
+        const DrawList::Step& step = steps[i];
         if (step.op != DrawList::Op::Quad) FlushGeometry();
         switch (step.op) {
         case DrawList::Op::Clear: {
@@ -457,6 +523,14 @@ SDL_Rect SourceOf(const Aligned& a, int w, int h, bool intoMirrored) {
     return {sx, sy, sw, sh};
 }
 
+// A colour as the four bytes of a pixel of the drawer's format.
+std::uint32_t PixelOf(SDL_Color c) {
+    const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::uint32_t pixel;
+    std::memcpy(&pixel, bytes, 4);
+    return pixel;
+}
+
 std::uint32_t PackTint(SDL_Color c) {
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
            static_cast<std::uint32_t>(c.b) << 8 | c.a;
@@ -501,22 +575,30 @@ bool SdlDrawer::DrawAlignedQuad(const DrawList::Quad& quad) {
 }
 
 bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
+    Copy copy;
+    const Planned planned = PlanSizedQuad(quad, copy);
+    if (planned == Planned::Turned) return false;
+    if (planned == Planned::Copy) RunCopy(copy);
+    return true;
+}
+
+SdlDrawer::Planned SdlDrawer::PlanSizedQuad(const DrawList::Quad& quad, Copy& out) {
     Aligned a;
-    if (!AlignedOf(quad, a)) return false;
+    if (!AlignedOf(quad, a)) return Planned::Turned;
     // Whole pixels: the copy lands unscaled.
     const SDL_Rect to{static_cast<int>(std::lround(a.x0)), static_cast<int>(std::lround(a.y0)),
                       static_cast<int>(std::lround(a.x1)) - static_cast<int>(std::lround(a.x0)),
                       static_cast<int>(std::lround(a.y1)) - static_cast<int>(std::lround(a.y0))};
-    if (to.w <= 0 || to.h <= 0) return true;
+    if (to.w <= 0 || to.h <= 0) return Planned::Nothing;
     FlushGeometry();
+    out = Copy{};
+    out.to = to;
     const SDL_Color color = ToColor(quad.color);
     const SDL_BlendMode blend = ToBlend(quad.blend);
     if (quad.fill == QuadFill::Flat && (color.a == 255 || quad.blend != DrawBlend::Blend)) {
-        SDL_SetRenderDrawBlendMode(
-            renderer, color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer, &to);
-        return true;
+        out.blend = color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend;
+        out.color = color;
+        return Planned::Copy;
     }
     BakeKey key;
     key.tint = PackTint(color);
@@ -526,21 +608,22 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
     if (quad.fill == QuadFill::Texture) {
         const Texture& texture = *quad.texture;
         const int w = texture.Width(), h = texture.Height();
-        if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4) return true;
+        if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4)
+            return Planned::Nothing;
         const SDL_Rect from = SourceOf(a, w, h, false);
         const bool white = color.r == 255 && color.g == 255 && color.b == 255;
         if (color.a == 255 && quad.blend == DrawBlend::Blend) {
             const Cached* whole = TextureOf(texture, a.mirrorX, a.mirrorY);
-            if (!whole) return true;
+            if (!whole) return Planned::Nothing;
             if (whole->opaque) {
                 // Opaque: SDL stretches it straight; a tint is laid on at the picture's own size.
-                const SDL_Rect mirrored = SourceOf(a, w, h, true);
+                out.blend = SDL_BLENDMODE_NONE;
                 if (white) {
-                    SDL_SetTextureColorMod(whole->texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(whole->texture, 255);
-                    SDL_SetTextureBlendMode(whole->texture, SDL_BLENDMODE_NONE);
-                    SDL_RenderCopy(renderer, whole->texture, &mirrored, &to);
-                    return true;
+                    out.texture = whole->texture;
+                    out.picture = whole->picture;
+                    out.id = whole->id;
+                    out.from = SourceOf(a, w, h, true);
+                    return Planned::Copy;
                 }
                 key.serial = texture.Serial();
                 key.version = texture.Version();
@@ -553,10 +636,12 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
                 key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
                 const Picture tinted{texture.Pixels().data(), w, h, true};
                 const Baked* copy = Bake(key, &tinted);
-                if (!copy) return true;
-                SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_NONE);
-                SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
-                return true;
+                if (!copy) return Planned::Nothing;
+                out.texture = copy->texture;
+                out.picture = copy->picture;
+                out.id = copy->id;
+                out.from = {0, 0, from.w, from.h};
+                return Planned::Copy;
             }
         }
         key.serial = texture.Serial();
@@ -568,7 +653,7 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
         key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
         picture = {texture.Pixels().data(), w, h, true};
     } else if (quad.fill == QuadFill::Disc) {
-        if (!Disc()) return true;
+        if (!Disc()) return Planned::Nothing;
         key.serial = kDiscSerial;
         const SDL_Rect from = SourceOf(a, kDiscSide, kDiscSide, false);
         key.sx = from.x;
@@ -578,11 +663,106 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
         picture = {discPixels.data(), kDiscSide, kDiscSide, false};
     }
     const Baked* copy = Bake(key, quad.fill == QuadFill::Flat ? nullptr : &picture);
-    if (!copy) return true;
-    SDL_SetTextureBlendMode(copy->texture,
-                            copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
-    SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
-    return true;
+    if (!copy) return Planned::Nothing;
+    out.texture = copy->texture;
+    out.picture = copy->picture;
+    out.id = copy->id;
+    out.from = {0, 0, key.dw, key.dh};
+    out.blend = copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend;
+    return Planned::Copy;
+}
+
+void SdlDrawer::RunCopy(const Copy& copy) {
+    if (!copy.texture) {
+        SDL_SetRenderDrawBlendMode(renderer, copy.blend);
+        SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+        SDL_RenderFillRect(renderer, &copy.to);
+        return;
+    }
+    // Kept pictures carry their tint; any mod would take SDL off its straight copies.
+    SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy.texture, 255);
+    SDL_SetTextureBlendMode(copy.texture, copy.blend);
+    SDL_RenderCopy(renderer, copy.texture, &copy.from, &copy.to);
+}
+
+size_t SdlDrawer::DrawGround(const DrawList& list) {
+    const std::vector<DrawList::Step>& steps = list.Steps();
+    if (!keepGround || steps.empty() || steps[0].op != DrawList::Op::Clear) return 0;
+    groundCopies.clear();
+    size_t next = 1;
+    // The copies are all planned before any is drawn, so none may go through the scratch texture;
+    // each brings a picture to copy from.
+    keepEveryCopy = true;
+    for (; next < steps.size() && steps[next].op == DrawList::Op::Quad; ++next) {
+        Copy copy;
+        const Planned planned = PlanSizedQuad(list.Quads()[steps[next].index], copy);
+        if (planned == Planned::Nothing) continue;
+        if (planned != Planned::Copy || copy.blend != SDL_BLENDMODE_NONE || !Groundable(copy)) break;
+        groundCopies.push_back(copy);
+    }
+    keepEveryCopy = false;
+    // A few copies are drawn quicker than the kept picture is shown.
+    if (groundCopies.size() < kGroundCopies) return 0;
+    if (groundPicture.Resize(outWidth, outHeight)) ground.Forget();
+    groundLooks.clear();
+    for (const Copy& copy : groundCopies)
+        groundLooks.push_back(
+            {copy.picture ? copy.id : 0, copy.from, copy.to, copy.picture ? 0u : PixelOf(copy.color)});
+    SDL_Color clear = ToColor(list.Colors()[steps[0].index]);
+    clear.a = 255;
+    const GroundLayer::Plan& plan = ground.Next(outWidth, outHeight, PixelOf(clear), groundLooks);
+    if (plan.work == GroundLayer::Work::Redraw) {
+        ++groundRedraws;
+        groundPicture.Fill({0, 0, outWidth, outHeight}, PixelOf(clear));
+    } else if (plan.work == GroundLayer::Work::Scroll) {
+        ++groundScrolls;
+        groundPicture.Move(plan.dx, plan.dy);
+        for (const SDL_Rect& bare : plan.bare)
+            groundPicture.Fill(bare, PixelOf(clear));
+    }
+    for (std::uint32_t i : plan.redraw)
+        PutCopy(groundCopies[i]);
+    groundPicture.Show(LockPixels(), surface->pitch);
+    UnlockPixels();
+    return next;
+}
+
+bool SdlDrawer::Groundable(const Copy& copy) const {
+    if (!copy.texture) return true;
+    if (!copy.picture) return false;
+    // Parts reaching past the picture are clipped by SDL in ways not worth copying here.
+    const SDL_Rect whole{0, 0, copy.picture->w, copy.picture->h};
+    SDL_Rect inside;
+    return SDL_IntersectRect(&copy.from, &whole, &inside) && inside.x == copy.from.x &&
+           inside.y == copy.from.y && inside.w == copy.from.w && inside.h == copy.from.h;
+}
+
+void SdlDrawer::PutCopy(const Copy& copy) {
+    const SDL_Rect screen{0, 0, outWidth, outHeight};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&copy.to, &screen, &shown)) return;
+    if (!copy.picture) {
+        groundPicture.Fill(shown, PixelOf(copy.color));
+        return;
+    }
+    const SDL_Surface* from = copy.picture;
+    int x = copy.from.x, y = copy.from.y;
+    if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) {
+        // SDL's own stretch of the whole picture, as its renderer draws one reaching past the screen.
+        if (!stretch || stretch->w < copy.to.w || stretch->h < copy.to.h) {
+            const int w = std::max(copy.to.w, stretch ? stretch->w : 0);
+            const int h = std::max(copy.to.h, stretch ? stretch->h : 0);
+            if (stretch) SDL_FreeSurface(stretch);
+            stretch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+            if (!stretch) return;
+        }
+        SDL_Rect part = copy.from, into{0, 0, copy.to.w, copy.to.h};
+        if (SDL_BlitScaled(copy.picture, &part, stretch, &into) != 0) return;
+        from = stretch;
+        x = y = 0;
+    }
+    groundPicture.Put(*from, x + shown.x - copy.to.x, y + shown.y - copy.to.y, shown);
 }
 
 bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
@@ -632,13 +812,15 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
     auto found = shapes.find(key);
     if (found != shapes.end()) {
         found->second.used = frame;
-        if (!found->second.texture) return true;
-        SDL_SetTextureBlendMode(found->second.texture, blend);
-        SDL_RenderCopy(renderer, found->second.texture, nullptr, &to);
-        return true;
+        if (found->second.texture) {
+            SDL_SetTextureBlendMode(found->second.texture, blend);
+            SDL_RenderCopy(renderer, found->second.texture, nullptr, &to);
+            return true;
+        }
     }
     const size_t count = static_cast<size_t>(w) * h;
-    MakeRoom(count);
+    const bool keep = found != shapes.end();
+    if (keep) MakeRoom(count);
     staging.assign(count * 4, 0);
     // Each pixel whose centre falls inside the parallelogram, read back to where it lies in the
     // picture; the rest stays clear.
@@ -680,17 +862,13 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
             }
         }
     }
-    Baked copy;
-    copy.used = frame;
-    copy.pixels = count;
-    copy.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (copy.texture) {
-        SDL_UpdateTexture(copy.texture, nullptr, staging.data(), w * 4);
-        bakedPixels += count;
-        SDL_SetTextureBlendMode(copy.texture, blend);
-        SDL_RenderCopy(renderer, copy.texture, nullptr, &to);
+    Baked& entry = keep ? found->second : shapes.emplace(key, Baked{}).first->second;
+    entry.used = frame;
+    if (const Baked* copy = Send(entry, w, h, keep)) {
+        const SDL_Rect from{0, 0, w, h};
+        SDL_SetTextureBlendMode(copy->texture, blend);
+        SDL_RenderCopy(renderer, copy->texture, &from, &to);
     }
-    shapes.emplace(key, copy);
     return true;
 }
 
@@ -710,8 +888,9 @@ void SdlDrawer::DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs)
         const Baked* copy = Bake(key, &picture);
         if (!copy) return;
         SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect from{0, 0, run->width, run->height};
         const SDL_Rect to{x, y, run->width, run->height};
-        SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
+        SDL_RenderCopy(renderer, copy->texture, &from, &to);
         return;
     }
     SDL_SetTextureColorMod(run->texture, c.r, c.g, c.b);
@@ -876,7 +1055,7 @@ void SdlDrawer::DrawWobble(const DrawList::WobbleStep& wobble) {
 void SdlDrawer::Forget() {
     for (auto it = textures.begin(); it != textures.end();) {
         if (frame - it->second.used > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second.texture, it->second.picture);
             it = textures.erase(it);
         } else {
             ++it;
@@ -896,9 +1075,11 @@ void SdlDrawer::Forget() {
     // A large one (a turning or fading picture the size of the screen) only as long as it is drawn.
     auto forgetCopies = [&](auto& copies) {
         for (auto it = copies.begin(); it != copies.end();) {
-            const long long keep = it->second.pixels >= kLargeCopyPixels ? 2 : kKeepBakedFrames;
+            const long long keep = !it->second.texture                     ? 1
+                                   : it->second.pixels >= kLargeCopyPixels ? 2
+                                                                           : kKeepBakedFrames;
             if (frame - it->second.used > keep) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                Release(it->second.texture, it->second.picture);
                 bakedPixels -= it->second.pixels;
                 it = copies.erase(it);
             } else {
