@@ -9,7 +9,16 @@ namespace engine::sdl {
 namespace {
 // The loops over whole pictures are built twice where the machine may have AVX2, which runs them
 // twice as many bytes at a time; the plain build stays for the rest.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__SANITIZE_ADDRESS__)
+// Not under the address sanitizer, whose start-up the choosing of a build would run before.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZAD_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZAD_SANITIZED
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(ZAD_SANITIZED)
 #define ZAD_WIDE_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define ZAD_WIDE_LOOP
