@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
@@ -90,6 +93,97 @@ std::uint8_t ToByte(float v) {
         std::lround((std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f) * 255.0f));
 }
 } // namespace
+
+// SDL's blend of a pixel over another: each colour channel mixed in 256ths, alpha as the picture's
+// alpha times 255 in 256ths plus what shows through.
+void PixelPasses::BlendRow(std::uint8_t* to, const std::uint8_t* from, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    // Two pixels as eight 16-bit lanes.
+    auto mix = [&](__m128i source, __m128i under) {
+        __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+        alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i times =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, times), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, alpha)), 8));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
+        const __m128i alpha = _mm_and_si128(source, alphaBits);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaBits);
+        const int clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xFFFF) continue;
+        auto* out = reinterpret_cast<__m128i*>(to + i * 4);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(out, source);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(out);
+        __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero)),
+                             mix(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero)));
+        mixed = _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
+        mixed = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, mixed));
+        _mm_storeu_si128(out, mixed);
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint8_t* p = from + i * 4;
+        std::uint8_t* q = to + i * 4;
+        const int a = p[3];
+        if (a == 0) continue;
+        if (a == 255) {
+            std::memcpy(q, p, 4);
+            continue;
+        }
+        for (int c = 0; c < 3; ++c)
+            q[c] = static_cast<std::uint8_t>((p[c] * a >> 8) + (q[c] * (255 - a) >> 8));
+        q[3] = static_cast<std::uint8_t>((a * 255 >> 8) + (q[3] * (255 - a) >> 8));
+    }
+}
+
+void PixelPasses::BlendColorRow(std::uint8_t* to, const std::uint8_t rgba[4], size_t count) {
+    const int a = rgba[3];
+    if (a == 0) return;
+    if (a == 255) {
+        for (size_t i = 0; i < count; ++i)
+            std::memcpy(to + i * 4, rgba, 4);
+        return;
+    }
+    // What the colour gives each channel, and what shows through of the pixel under it.
+    const std::uint16_t given[4] = {
+        static_cast<std::uint16_t>(rgba[0] * a >> 8), static_cast<std::uint16_t>(rgba[1] * a >> 8),
+        static_cast<std::uint16_t>(rgba[2] * a >> 8), static_cast<std::uint16_t>(a * 255 >> 8)};
+    const std::uint16_t through = static_cast<std::uint16_t>(255 - a);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i add = _mm_set_epi16(static_cast<short>(given[3]), static_cast<short>(given[2]),
+                                      static_cast<short>(given[1]), static_cast<short>(given[0]),
+                                      static_cast<short>(given[3]), static_cast<short>(given[2]),
+                                      static_cast<short>(given[1]), static_cast<short>(given[0]));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(through));
+    for (; i + 4 <= count; i += 4) {
+        auto* out = reinterpret_cast<__m128i*>(to + i * 4);
+        const __m128i under = _mm_loadu_si128(out);
+        const __m128i low =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep), 8), add);
+        const __m128i high =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep), 8), add);
+        _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i)
+        for (int c = 0; c < 4; ++c) {
+            std::uint8_t& q = to[i * 4 + static_cast<size_t>(c)];
+            q = static_cast<std::uint8_t>(given[c] + (q * through >> 8));
+        }
+}
 
 float PixelPasses::GlowAt(float d, float inner) {
     float t = std::clamp((1.0f - d) / std::max(1e-3f, 1.0f - inner), 0.0f, 1.0f);

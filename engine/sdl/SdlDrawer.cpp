@@ -240,12 +240,13 @@ SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& gly
     return kept.width > 0 ? &kept : nullptr;
 }
 
-const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* picture) {
+const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* picture, bool straight) {
     auto it = baked.find(key);
     const bool wantPicture = keepEveryCopy && surface;
     if (it != baked.end()) {
-        it->second.used = frame;
-        if (it->second.texture && (!wantPicture || it->second.picture)) return &it->second;
+        Baked& found = it->second;
+        found.used = frame;
+        if (Drawable(found, straight) && (!wantPicture || found.picture)) return &found;
     }
     const int dw = key.dw, dh = key.dh;
     if (dw <= 0 || dh <= 0 || dw > 8192 || dh > 8192) return nullptr;
@@ -299,12 +300,35 @@ const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* pictu
         entry.pixels += count;
         bakedPixels += count;
     }
-    if (entry.texture) return &entry;
-    return Send(entry, dw, dh, keep);
+    return Send(entry, dw, dh, keep, straight);
 }
 
-const SdlDrawer::Baked* SdlDrawer::Send(Baked& entry, int w, int h, bool keep) {
+bool SdlDrawer::Drawable(const Baked& copy, bool straight) {
+    return copy.texture || (straight && !copy.rgba.empty());
+}
+
+const SdlDrawer::Baked* SdlDrawer::Send(Baked& entry, int w, int h, bool keep, bool straight) {
+    if (Drawable(entry, straight)) return &entry; // only its picture was missing
     const size_t count = static_cast<size_t>(w) * h;
+    entry.width = w;
+    entry.height = h;
+    if (straight) {
+        // Kept as pixels, or lent the staging pixels until the next picture is made.
+        if (keep) {
+            entry.rgba.assign(staging.begin(), staging.begin() + static_cast<std::ptrdiff_t>(count * 4));
+            entry.pixels += count;
+            entry.id = nextPictureId++;
+            bakedPixels += count;
+            return &entry;
+        }
+        once = Baked{};
+        std::swap(once.rgba, staging);
+        once.width = w;
+        once.height = h;
+        once.opaque = entry.opaque;
+        once.id = nextPictureId++;
+        return &once;
+    }
     if (keep) {
         entry.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (entry.texture) {
@@ -330,8 +354,11 @@ const SdlDrawer::Baked* SdlDrawer::Send(Baked& entry, int w, int h, bool keep) {
     }
     const SDL_Rect region{0, 0, w, h};
     SDL_UpdateTexture(scratch, &region, staging.data(), w * 4);
-    once = entry;
+    once = Baked{};
     once.texture = scratch;
+    once.width = w;
+    once.height = h;
+    once.opaque = entry.opaque;
     once.id = nextPictureId++;
     return &once;
 }
@@ -416,6 +443,7 @@ void SdlDrawer::Draw(const DrawList& list) {
         outHeight = std::min(outHeight, surface->h);
     }
     target = nullptr;
+    clip = {0, 0, outWidth, outHeight};
     if (!surface && list.HasWobble() && Target(layer, layerWidth, layerHeight, outWidth, outHeight)) {
         target = layer;
         SDL_SetRenderTarget(renderer, target);
@@ -448,12 +476,15 @@ void SdlDrawer::Draw(const DrawList& list) {
             break;
         case DrawList::Op::Clip: {
             const DrawList::ClipRect& r = list.Clips()[step.index];
-            const SDL_Rect clip{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
-            SDL_RenderSetClipRect(renderer, &clip);
+            const SDL_Rect box{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
+            SDL_RenderSetClipRect(renderer, &box);
+            const SDL_Rect screen{0, 0, outWidth, outHeight};
+            if (!SDL_IntersectRect(&box, &screen, &clip)) clip = {0, 0, 0, 0};
             break;
         }
         case DrawList::Op::Unclip:
             SDL_RenderSetClipRect(renderer, nullptr);
+            clip = {0, 0, outWidth, outHeight};
             break;
         }
     }
@@ -595,7 +626,9 @@ SdlDrawer::Planned SdlDrawer::PlanSizedQuad(const DrawList::Quad& quad, Copy& ou
     out.to = to;
     const SDL_Color color = ToColor(quad.color);
     const SDL_BlendMode blend = ToBlend(quad.blend);
-    if (quad.fill == QuadFill::Flat && (color.a == 255 || quad.blend != DrawBlend::Blend)) {
+    // Blended pictures go straight onto the frame's pixels.
+    const bool straight = quad.blend == DrawBlend::Blend;
+    if (quad.fill == QuadFill::Flat) {
         out.blend = color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend;
         out.color = color;
         return Planned::Copy;
@@ -635,7 +668,7 @@ SdlDrawer::Planned SdlDrawer::PlanSizedQuad(const DrawList::Quad& quad, Copy& ou
                 key.dh = from.h;
                 key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
                 const Picture tinted{texture.Pixels().data(), w, h, true};
-                const Baked* copy = Bake(key, &tinted);
+                const Baked* copy = Bake(key, &tinted, false);
                 if (!copy) return Planned::Nothing;
                 out.texture = copy->texture;
                 out.picture = copy->picture;
@@ -662,9 +695,10 @@ SdlDrawer::Planned SdlDrawer::PlanSizedQuad(const DrawList::Quad& quad, Copy& ou
         key.sh = from.h;
         picture = {discPixels.data(), kDiscSide, kDiscSide, false};
     }
-    const Baked* copy = Bake(key, quad.fill == QuadFill::Flat ? nullptr : &picture);
+    const Baked* copy = Bake(key, &picture, straight);
     if (!copy) return Planned::Nothing;
     out.texture = copy->texture;
+    if (straight && !copy->rgba.empty()) out.pixels = copy->rgba.data();
     out.picture = copy->picture;
     out.id = copy->id;
     out.from = {0, 0, key.dw, key.dh};
@@ -673,6 +707,15 @@ SdlDrawer::Planned SdlDrawer::PlanSizedQuad(const DrawList::Quad& quad, Copy& ou
 }
 
 void SdlDrawer::RunCopy(const Copy& copy) {
+    if (copy.pixels) {
+        DrawStraight(copy.pixels, copy.to, copy.blend == SDL_BLENDMODE_NONE);
+        return;
+    }
+    if (!copy.texture && copy.blend == SDL_BLENDMODE_BLEND) {
+        // SDL's renderer fills with a blend of its own; its copies' blend is the one kept to.
+        FillStraight(copy.to, copy.color);
+        return;
+    }
     if (!copy.texture) {
         SDL_SetRenderDrawBlendMode(renderer, copy.blend);
         SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
@@ -684,6 +727,36 @@ void SdlDrawer::RunCopy(const Copy& copy) {
     SDL_SetTextureAlphaMod(copy.texture, 255);
     SDL_SetTextureBlendMode(copy.texture, copy.blend);
     SDL_RenderCopy(renderer, copy.texture, &copy.from, &copy.to);
+}
+
+void SdlDrawer::DrawStraight(const std::uint8_t* rgba, const SDL_Rect& to, bool opaque) {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &clip, &shown)) return;
+    std::uint8_t* pixels = LockPixels();
+    const size_t width = static_cast<size_t>(shown.w);
+    for (int y = 0; y < shown.h; ++y) {
+        const std::uint8_t* from =
+            rgba + (static_cast<size_t>(shown.y - to.y + y) * to.w + static_cast<size_t>(shown.x - to.x)) * 4;
+        std::uint8_t* into =
+            pixels + static_cast<size_t>(shown.y + y) * surface->pitch + static_cast<size_t>(shown.x) * 4;
+        if (opaque)
+            std::memcpy(into, from, width * 4);
+        else
+            PixelPasses::BlendRow(into, from, width);
+    }
+    UnlockPixels();
+}
+
+void SdlDrawer::FillStraight(const SDL_Rect& to, SDL_Color color) {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &clip, &shown)) return;
+    std::uint8_t* pixels = LockPixels();
+    const std::uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
+    for (int y = 0; y < shown.h; ++y)
+        PixelPasses::BlendColorRow(pixels + static_cast<size_t>(shown.y + y) * surface->pitch +
+                                       static_cast<size_t>(shown.x) * 4,
+                                   rgba, static_cast<size_t>(shown.w));
+    UnlockPixels();
 }
 
 size_t SdlDrawer::DrawGround(const DrawList& list) {
@@ -808,13 +881,22 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
         picture = {discPixels.data(), kDiscSide, kDiscSide, false};
     }
     const SDL_BlendMode blend = ToBlend(quad.blend);
+    const bool straight = quad.blend == DrawBlend::Blend;
     const SDL_Rect to{x0, y0, w, h};
+    auto show = [&](const Baked& copy) {
+        if (straight && !copy.rgba.empty()) {
+            DrawStraight(copy.rgba.data(), to, false);
+            return;
+        }
+        const SDL_Rect from{0, 0, w, h};
+        SDL_SetTextureBlendMode(copy.texture, blend);
+        SDL_RenderCopy(renderer, copy.texture, &from, &to);
+    };
     auto found = shapes.find(key);
     if (found != shapes.end()) {
         found->second.used = frame;
-        if (found->second.texture) {
-            SDL_SetTextureBlendMode(found->second.texture, blend);
-            SDL_RenderCopy(renderer, found->second.texture, nullptr, &to);
+        if (Drawable(found->second, straight)) {
+            show(found->second);
             return true;
         }
     }
@@ -864,11 +946,7 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
     }
     Baked& entry = keep ? found->second : shapes.emplace(key, Baked{}).first->second;
     entry.used = frame;
-    if (const Baked* copy = Send(entry, w, h, keep)) {
-        const SDL_Rect from{0, 0, w, h};
-        SDL_SetTextureBlendMode(copy->texture, blend);
-        SDL_RenderCopy(renderer, copy->texture, &from, &to);
-    }
+    if (const Baked* copy = Send(entry, w, h, keep, straight)) show(*copy);
     return true;
 }
 
@@ -885,11 +963,15 @@ void SdlDrawer::DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs)
         key.sh = key.dh = run->height;
         key.tint = PackTint(c);
         const Picture picture{run->rgba.data(), run->width, run->height, false};
-        const Baked* copy = Bake(key, &picture);
+        const Baked* copy = Bake(key, &picture, true);
         if (!copy) return;
+        const SDL_Rect to{x, y, run->width, run->height};
+        if (!copy->rgba.empty()) {
+            DrawStraight(copy->rgba.data(), to, false);
+            return;
+        }
         SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
         const SDL_Rect from{0, 0, run->width, run->height};
-        const SDL_Rect to{x, y, run->width, run->height};
         SDL_RenderCopy(renderer, copy->texture, &from, &to);
         return;
     }

@@ -97,11 +97,15 @@ private:
     struct BakeHash {
         size_t operator()(const BakeKey& key) const;
     };
-    // A sized copy or a shape; without a texture, one drawn once so far.
+    // A sized copy or a shape: a texture to draw through the renderer, or pixels to blend straight
+    // onto a software frame's; with neither, one drawn once so far.
     struct Baked {
         SDL_Texture* texture = nullptr;
+        std::vector<std::uint8_t> rgba;
         SDL_Surface* picture = nullptr; // as Cached's
         std::uint64_t id = 0;
+        int width = 0;
+        int height = 0;
         bool opaque = false;
         long long used = 0;
         size_t pixels = 0;
@@ -124,9 +128,10 @@ private:
     // An upright quad of the software frame as one renderer call: a fill, or a copy of a kept
     // picture at whole pixels.
     struct Copy {
-        SDL_Texture* texture = nullptr; // null: a fill of `color`
-        SDL_Surface* picture = nullptr; // the same, for the kept ground
-        std::uint64_t id = 0;           // the picture's: every upload and sized copy has its own
+        SDL_Texture* texture = nullptr;       // null, and no pixels: a fill of `color`
+        const std::uint8_t* pixels = nullptr; // the picture to blend straight, `to`'s size
+        SDL_Surface* picture = nullptr;       // the same, for the kept ground
+        std::uint64_t id = 0;                 // the picture's: every upload and sized copy has its own
         SDL_Rect from{};
         SDL_Rect to{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -140,10 +145,16 @@ private:
 
     const Cached* TextureOf(const Texture& texture, bool mirrorX, bool mirrorY);
     Run* RunOf(FontLibrary& fonts, const DrawList::Glyphs& glyphs);
-    const Baked* Bake(const BakeKey& key, const Picture* picture);
-    // The w x h picture in `staging` as a texture to draw from: kept in `entry`, or else the
-    // scratch texture's corner; null when SDL makes neither.
-    const Baked* Send(Baked& entry, int w, int h, bool keep);
+    // `straight`: the copy may be blended straight onto a software frame's pixels.
+    const Baked* Bake(const BakeKey& key, const Picture* picture, bool straight);
+    static bool Drawable(const Baked& copy, bool straight);
+    // The w x h picture in `staging` to draw: kept in `entry` (as pixels when `straight`, else as
+    // a texture), or lent for this once (the staging pixels, or the scratch texture's corner);
+    // null when SDL makes no texture.
+    const Baked* Send(Baked& entry, int w, int h, bool keep, bool straight);
+    // SDL's blend of a picture or a colour, worked on the software frame's pixels within the clip.
+    void DrawStraight(const std::uint8_t* rgba, const SDL_Rect& to, bool opaque);
+    void FillStraight(const SDL_Rect& to, SDL_Color color);
     SDL_Texture* Disc();
     SDL_Texture* Glow(int innerStep);
     SDL_Texture* Target(SDL_Texture*& texture, int& width, int& height, int wantWidth, int wantHeight);
@@ -206,6 +217,7 @@ private:
     int layerWidth = 0;
     int layerHeight = 0;
     SDL_Texture* target = nullptr; // where steps land now: null is the renderer's output
+    SDL_Rect clip{};               // what steps may draw on now
 
     // The software frame's kept ground.
     bool keepGround = true;

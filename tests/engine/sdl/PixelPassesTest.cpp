@@ -1,8 +1,11 @@
 #include "engine/sdl/PixelPasses.h"
 #include "engine/render/ScreenEffects.h"
+#include "engine/sdl/SdlDrawer.h"
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -240,4 +243,91 @@ TEST(PixelPasses, AWobbleShiftsRowsAndFillsTheEdge) {
         EXPECT_EQ(picture.At(w - 1, y)[0], 0);
     }
     EXPECT_GT(moved, h / 2);
+}
+
+// Software frames blend pictures on their pixels themselves, many at a time; the picture must be the
+// very one SDL's renderer draws. Every alpha over every value beneath, for colours of every kind,
+// through rows whose lengths leave odd pixels over.
+TEST(PixelPasses, BlendsAsSdlsRendererDoesToTheBit) {
+    constexpr int kSide = 256; // a row per alpha, a column per value beneath
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, engine::sdl::SdlDrawer::kFormat);
+    ASSERT_NE(frame, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, engine::sdl::SdlDrawer::kFormat,
+                                             SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<std::uint8_t> source(kSide * kSide * 4), under(kSide * kSide * 4), mine;
+    auto beneath = [&]() {
+        for (int a = 0; a < kSide; ++a)
+            for (int d = 0; d < kSide; ++d) {
+                std::uint8_t* p = &under[(a * kSide + d) * 4];
+                p[0] = static_cast<std::uint8_t>(d);
+                p[1] = static_cast<std::uint8_t>(255 - d);
+                p[2] = static_cast<std::uint8_t>(d * 3);
+                p[3] = static_cast<std::uint8_t>(d * 5);
+            }
+    };
+    auto sdlDraws = [&]() {
+        SDL_LockSurface(frame);
+        for (int y = 0; y < kSide; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch, &under[y * kSide * 4],
+                        kSide * 4);
+        SDL_UnlockSurface(frame);
+        SDL_UpdateTexture(texture, nullptr, source.data(), kSide * 4);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    };
+    auto differing = [&](const std::string& what) {
+        int count = 0;
+        SDL_LockSurface(frame);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide * 4; ++x) {
+                const std::uint8_t theirs =
+                    static_cast<const std::uint8_t*>(frame->pixels)[y * frame->pitch + x];
+                if (theirs != mine[y * kSide * 4 + x] && count++ == 0)
+                    ADD_FAILURE() << what << ": alpha " << y << ", beneath " << x / 4 << ", channel " << x % 4
+                                  << ": " << int(mine[y * kSide * 4 + x]) << " for SDL's " << int(theirs);
+            }
+        SDL_UnlockSurface(frame);
+        return count;
+    };
+    for (int value : {0, 1, 77, 128, 200, 254, 255}) {
+        beneath();
+        for (int a = 0; a < kSide; ++a)
+            for (int d = 0; d < kSide; ++d) {
+                std::uint8_t* p = &source[(a * kSide + d) * 4];
+                p[0] = static_cast<std::uint8_t>(value);
+                p[1] = static_cast<std::uint8_t>(255 - value);
+                p[2] = static_cast<std::uint8_t>(value * 7 + d);
+                p[3] = static_cast<std::uint8_t>(a);
+            }
+        sdlDraws();
+        mine = under;
+        // Rows cut into lengths of 1, 2, 3 and 5 pixels and the rest, so both the quick and the
+        // plain ways are checked.
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0, length = 1; x < kSide; x += length, length = length == 5 ? 244 : length + 1)
+                PixelPasses::BlendRow(&mine[(y * kSide + x) * 4], &source[(y * kSide + x) * 4],
+                                      static_cast<size_t>(std::min(length, kSide - x)));
+        EXPECT_EQ(differing("a picture of " + std::to_string(value)), 0);
+
+        // One colour: each alpha in its own row.
+        for (int a = 0; a < kSide; ++a)
+            for (int d = 0; d < kSide; ++d)
+                source[(a * kSide + d) * 4 + 2] = static_cast<std::uint8_t>(value * 7);
+        sdlDraws();
+        mine = under;
+        for (int y = 0; y < kSide; ++y) {
+            const std::uint8_t rgba[4] = {source[y * kSide * 4], source[y * kSide * 4 + 1],
+                                          source[y * kSide * 4 + 2], source[y * kSide * 4 + 3]};
+            PixelPasses::BlendColorRow(&mine[y * kSide * 4], rgba, 3);
+            PixelPasses::BlendColorRow(&mine[(y * kSide + 3) * 4], rgba, kSide - 3);
+        }
+        EXPECT_EQ(differing("a colour of " + std::to_string(value)), 0);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
 }
