@@ -31,6 +31,8 @@ constexpr int kMaxLightPasses = 4;
 constexpr float kAligned = 1e-3f;
 // Opaque copies after the clear from which the software frame keeps them as one picture.
 constexpr size_t kGroundCopies = 8;
+// Rows of the frame asked for ahead of a picture blended onto it.
+constexpr int kRowsAhead = 3;
 // The scratch texture's least side: most pictures drawn once fit at first.
 constexpr int kScratchSide = 256;
 
@@ -98,21 +100,26 @@ size_t SdlDrawer::BakeHash::operator()(const BakeKey& key) const {
 }
 
 size_t SdlDrawer::ShapeHash::operator()(const ShapeKey& key) const {
+    // Eight bytes a step: a frame looks up a key for each turned picture.
     std::uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](const void* bytes, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        for (size_t i = 0; i < size; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
+    auto mix = [&h](std::uint64_t v) {
+        h = (h ^ v) * 1099511628211ull;
+        h ^= h >> 29;
+    };
+    auto mixFloats = [&mix](const std::array<float, 8>& values) {
+        for (size_t i = 0; i < values.size(); i += 2) {
+            std::uint32_t a, b;
+            std::memcpy(&a, &values[i], 4);
+            std::memcpy(&b, &values[i + 1], 4);
+            mix(static_cast<std::uint64_t>(a) << 32 | b);
         }
     };
-    mix(&key.serial, sizeof key.serial);
-    mix(&key.version, sizeof key.version);
-    mix(&key.tint, sizeof key.tint);
-    mix(&key.w, sizeof key.w);
-    mix(&key.h, sizeof key.h);
-    mix(key.corners.data(), sizeof key.corners);
-    mix(key.uvs.data(), sizeof key.uvs);
+    mix(key.serial);
+    mix(key.version);
+    mix(static_cast<std::uint64_t>(key.tint) << 32 ^ static_cast<std::uint32_t>(key.w));
+    mix(static_cast<std::uint32_t>(key.h));
+    mixFloats(key.corners);
+    mixFloats(key.uvs);
     return static_cast<size_t>(h);
 }
 
@@ -734,11 +741,17 @@ void SdlDrawer::DrawStraight(const std::uint8_t* rgba, const SDL_Rect& to, bool 
     if (!SDL_IntersectRect(&to, &clip, &shown)) return;
     std::uint8_t* pixels = LockPixels();
     const size_t width = static_cast<size_t>(shown.w);
+    const int pitch = surface->pitch;
     for (int y = 0; y < shown.h; ++y) {
         const std::uint8_t* from =
             rgba + (static_cast<size_t>(shown.y - to.y + y) * to.w + static_cast<size_t>(shown.x - to.x)) * 4;
         std::uint8_t* into =
-            pixels + static_cast<size_t>(shown.y + y) * surface->pitch + static_cast<size_t>(shown.x) * 4;
+            pixels + static_cast<size_t>(shown.y + y) * pitch + static_cast<size_t>(shown.x) * 4;
+        // A picture's rows lie a screen's width apart: the frame's pixels a few rows on are asked
+        // for now, so they have arrived by the time they are blended.
+        if (y + kRowsAhead < shown.h)
+            for (size_t b = 0; b < width * 4; b += 64)
+                __builtin_prefetch(into + static_cast<size_t>(kRowsAhead) * pitch + b, 1);
         if (opaque)
             std::memcpy(into, from, width * 4);
         else
@@ -866,6 +879,48 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
         key.uvs[i * 2] = quad.uvs[i].x;
         key.uvs[i * 2 + 1] = quad.uvs[i].y;
     }
+    // Each pixel whose centre falls inside the parallelogram is read back to where it lies in the
+    // picture, walking each row; the rest stays clear.
+    const Vector2 origin{key.corners[6], key.corners[7]}; // bottom-left
+    const Vector2 across{key.corners[4] - origin.x, key.corners[5] - origin.y};
+    const Vector2 up{key.corners[0] - origin.x, key.corners[1] - origin.y};
+    const float det = across.x * up.y - across.y * up.x;
+    const bool solid = std::isfinite(det) && std::fabs(det) > 1e-6f;
+    const float ds = solid ? up.y / det : 0.0f, dt = solid ? -across.y / det : 0.0f;
+    auto rowStart = [&](int y, float& s, float& t) {
+        const float dy = static_cast<float>(y) + 0.5f - origin.y, dx = 0.5f - origin.x;
+        s = (dx * up.y - dy * up.x) / det;
+        t = (across.x * dy - across.y * dx) / det;
+    };
+    const SDL_BlendMode blend = ToBlend(quad.blend);
+    const bool straight = quad.blend == DrawBlend::Blend;
+    if (quad.fill == QuadFill::Flat && straight) {
+        // A flat shape is blended on where it lies, unkept: one rarely shows twice alike (a
+        // streak moves every frame).
+        const SDL_Color tint = ToColor(quad.color);
+        const std::uint8_t rgba[4] = {tint.r, tint.g, tint.b, tint.a};
+        if (!solid) return true;
+        std::uint8_t* pixels = LockPixels();
+        const int clipX1 = clip.x + clip.w;
+        for (int y = std::max(0, clip.y - y0); y < std::min(h, clip.y + clip.h - y0); ++y) {
+            float s, t;
+            rowStart(y, s, t);
+            std::uint8_t* row = pixels + static_cast<size_t>(y0 + y) * surface->pitch;
+            int run = -1; // where the row's run inside began
+            for (int x = 0; x <= w; ++x, s += ds, t += dt) {
+                const bool inside = x < w && s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f;
+                if (inside && run < 0) run = x;
+                if (inside || run < 0) continue;
+                const int from = std::max(x0 + run, clip.x), to = std::min(x0 + x, clipX1);
+                if (from < to)
+                    PixelPasses::BlendColorRow(row + static_cast<size_t>(from) * 4, rgba,
+                                               static_cast<size_t>(to - from));
+                run = -1;
+            }
+        }
+        UnlockPixels();
+        return true;
+    }
     Picture picture;
     if (quad.fill == QuadFill::Texture) {
         const Texture& texture = *quad.texture;
@@ -880,8 +935,6 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
         key.serial = kDiscSerial;
         picture = {discPixels.data(), kDiscSide, kDiscSide, false};
     }
-    const SDL_BlendMode blend = ToBlend(quad.blend);
-    const bool straight = quad.blend == DrawBlend::Blend;
     const SDL_Rect to{x0, y0, w, h};
     auto show = [&](const Baked& copy) {
         if (straight && !copy.rgba.empty()) {
@@ -904,21 +957,16 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
     const bool keep = found != shapes.end();
     if (keep) MakeRoom(count);
     staging.assign(count * 4, 0);
-    // Each pixel whose centre falls inside the parallelogram, read back to where it lies in the
-    // picture; the rest stays clear.
-    const Vector2 origin{key.corners[6], key.corners[7]}; // bottom-left
-    const Vector2 across{key.corners[4] - origin.x, key.corners[5] - origin.y};
-    const Vector2 up{key.corners[0] - origin.x, key.corners[1] - origin.y};
-    const float det = across.x * up.y - across.y * up.x;
     const SDL_Color tint = ToColor(quad.color);
-    if (std::isfinite(det) && std::fabs(det) > 1e-6f) {
+    // A white tint leaves every texel as it is: (p * 255 + 127) / 255 is p.
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (solid) {
         const Vector2 uvOrigin = quad.uvs[3];
         const Vector2 uvAcross = quad.uvs[2] - uvOrigin, uvUp = quad.uvs[0] - uvOrigin;
-        const float ds = up.y / det, dt = -across.y / det;
+        const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
         for (int y = 0; y < h; ++y) {
-            const float dy = static_cast<float>(y) + 0.5f - origin.y, dx = 0.5f - origin.x;
-            float s = (dx * up.y - dy * up.x) / det;
-            float t = (across.x * dy - across.y * dx) / det;
+            float s, t;
+            rowStart(y, s, t);
             std::uint8_t* out = staging.data() + static_cast<size_t>(y) * w * 4;
             for (int x = 0; x < w; ++x, s += ds, t += dt, out += 4) {
                 if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
@@ -931,12 +979,14 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
                 }
                 const float u = uvOrigin.x + uvAcross.x * s + uvUp.x * t;
                 const float v = uvOrigin.y + uvAcross.y * s + uvUp.y * t;
-                const int tx =
-                    std::clamp(static_cast<int>(u * static_cast<float>(picture.width)), 0, picture.width - 1);
-                int ty = std::clamp(static_cast<int>(v * static_cast<float>(picture.height)), 0,
-                                    picture.height - 1);
+                const int tx = std::clamp(static_cast<int>(u * width), 0, picture.width - 1);
+                int ty = std::clamp(static_cast<int>(v * height), 0, picture.height - 1);
                 if (picture.bottomUp) ty = picture.height - 1 - ty;
                 const std::uint8_t* p = picture.rgba + (static_cast<size_t>(ty) * picture.width + tx) * 4;
+                if (white) {
+                    std::memcpy(out, p, 4);
+                    continue;
+                }
                 out[0] = static_cast<std::uint8_t>((p[0] * tint.r + 127) / 255);
                 out[1] = static_cast<std::uint8_t>((p[1] * tint.g + 127) / 255);
                 out[2] = static_cast<std::uint8_t>((p[2] * tint.b + 127) / 255);
