@@ -539,3 +539,64 @@ TEST_F(FrameDrawingTest, TheKeptGroundDrawsWhatAWholeFrameDraws) {
         << "only the repainted atlas draws the ground afresh; swapped tiles and a new tint are drawn alone";
     EXPECT_GT(kept.Drawer()->GroundScrolls(), scrolls + 5);
 }
+
+// A turned flat quad (a particle's streak) is blended straight onto the frame where it lies; a turned
+// picture is drawn into its box first and then blended. A white picture tinted as the flat quad is
+// coloured must give the very same pixels, edges and all, clipped or reaching past the screen.
+TEST(FrameDrawing, TurnedFlatQuadsLandAsTurnedPicturesDo) {
+    auto white = std::make_shared<engine::Texture2D>(4, 4);
+    white->Fill(Color::White());
+    struct Turned {
+        engine::Vector2 centre;
+        float half, length, angle; // degrees
+        Color color;
+    };
+    const Turned shapes[] = {
+        {{50.3f, 40.7f}, 4.5f, 30.0f, 23.0f, {1.0f, 0.6f, 0.2f, 0.8f}},
+        {{120.0f, 60.0f}, 10.0f, 12.0f, 47.5f, {0.2f, 0.9f, 0.4f, 1.0f}},
+        {{3.0f, 150.0f}, 6.0f, 40.0f, -71.0f, {0.9f, 0.9f, 1.0f, 0.35f}}, // past the left edge
+        {{150.5f, 150.5f}, 2.2f, 50.0f, 91.0f, {1.0f, 0.0f, 1.0f, 0.5f}},
+        {{100.0f, 198.0f}, 8.0f, 20.0f, 12.0f, {0.1f, 0.1f, 0.1f, 0.9f}}, // past the bottom
+    };
+    auto describe = [&](DrawList& list, bool pictures) {
+        list.Reset(200, 200);
+        list.Clear({0.3f, 0.2f, 0.1f, 1.0f});
+        for (int clipped = 0; clipped < 2; ++clipped) {
+            if (clipped) list.PushClip({40, 30, 160, 170});
+            for (const Turned& t : shapes) {
+                const float a = (t.angle + static_cast<float>(clipped) * 30.0f) * 3.14159265f / 180.0f;
+                const engine::Vector2 along{std::cos(a) * t.length, std::sin(a) * t.length};
+                const engine::Vector2 side{-std::sin(a) * t.half, std::cos(a) * t.half};
+                DrawList::Quad quad;
+                quad.corners = {t.centre - along + side, t.centre + along + side, t.centre + along - side,
+                                t.centre - along - side};
+                quad.color = t.color;
+                if (pictures) {
+                    quad.fill = engine::sdl::QuadFill::Texture;
+                    quad.texture = white.get();
+                }
+                list.AddQuad(quad);
+            }
+            if (clipped) list.PopClip();
+        }
+    };
+    DrawList flat, pictured;
+    describe(flat, false);
+    describe(pictured, true);
+    engine::sdl::SoftwareFrame a(200, 200), b(200, 200);
+    ASSERT_TRUE(a.Ready() && b.Ready());
+    a.Draw(flat);
+    b.Draw(pictured);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        differing += std::memcmp(static_cast<const std::uint8_t*>(a.Pixels()) + y * a.Pitch(),
+                                 static_cast<const std::uint8_t*>(b.Pixels()) + y * b.Pitch(), 200 * 4) != 0;
+    EXPECT_EQ(differing, 0) << differing << " rows differ";
+    FrameImage image(1, 1);
+    a.Read(image);
+    int drawn = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            drawn += !Near(image.GetPixel(x, y), {0.3f, 0.2f, 0.1f, 1.0f}, 0.01f);
+    EXPECT_GT(drawn, 2000) << "the streaks were drawn";
+}
