@@ -32,7 +32,7 @@ constexpr float kAligned = 1e-3f;
 // Opaque copies after the clear from which the software frame keeps them as one picture.
 constexpr size_t kGroundCopies = 8;
 // Rows of the frame asked for ahead of a picture blended onto it.
-constexpr int kRowsAhead = 3;
+constexpr int kRowsAhead = 8;
 // The scratch texture's least side: most pictures drawn once fit at first.
 constexpr int kScratchSide = 256;
 
