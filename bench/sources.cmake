@@ -2,4 +2,5 @@ target_sources(engine_bench PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FrameBench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonBench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageBench.cpp
 )

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ class Collider2D : public Component {
 public:
     bool isTrigger = false;
     Vector2 offset;
+    PhysicsMaterial2D material;
 
     // The body it moves with, or none for a static collider.
     Rigidbody2D* AttachedRigidbody() const;

@@ -21,7 +21,6 @@ constexpr int kPositionIterations = 3;
 constexpr float kPartTolerance = 1e-4f; // below this a recomputed outline counts as unchanged
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinPolygonArea = 1e-6f;
-constexpr float kDefaultFriction = 0.4f;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -420,7 +419,8 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
 void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
     b2FixtureDef def;
     def.density = 1.0f;
-    def.friction = kDefaultFriction;
+    def.friction = c.material.friction;
+    def.restitution = c.material.bounciness;
     def.isSensor = c.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto add = [&](const b2Shape& shape) {
