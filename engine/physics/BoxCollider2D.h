@@ -10,6 +10,11 @@ public:
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
+    bool ShapeFieldsChanged() const override { return !SameBits(size, builtSize); }
+    void KeepShapeFields() override { builtSize = size; }
+
+private:
+    Vector2 builtSize;
 };
 
 } // namespace engine

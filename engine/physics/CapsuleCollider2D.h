@@ -12,6 +12,17 @@ public:
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
+    bool ShapeFieldsChanged() const override {
+        return !SameBits(size, builtSize) || direction != builtDirection;
+    }
+    void KeepShapeFields() override {
+        builtSize = size;
+        builtDirection = direction;
+    }
+
+private:
+    Vector2 builtSize;
+    Direction builtDirection = Direction::Vertical;
 };
 
 } // namespace engine

@@ -10,6 +10,11 @@ public:
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
+    bool ShapeFieldsChanged() const override { return !SameBits(radius, builtRadius); }
+    void KeepShapeFields() override { builtRadius = radius; }
+
+private:
+    float builtRadius = 0.0f;
 };
 
 } // namespace engine

@@ -10,6 +10,11 @@ public:
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
+    bool ShapeFieldsChanged() const override;
+    void KeepShapeFields() override { builtPoints = points; }
+
+private:
+    std::vector<Vector2> builtPoints;
 };
 
 } // namespace engine
