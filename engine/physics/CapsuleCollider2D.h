@@ -10,6 +10,8 @@ public:
     Vector2 size{0.5f, 1.0f};
     Direction direction = Direction::Vertical;
 
+    CapsuleCollider2D() : Collider2D(ShapeKind::Capsule) {}
+
 protected:
     void BuildParts(std::vector<Part>& out) const override;
     bool ShapeFieldsChanged() const override {
@@ -21,6 +23,8 @@ protected:
     }
 
 private:
+    friend class PhysicsWorld2D;
+
     Vector2 builtSize;
     Direction builtDirection = Direction::Vertical;
 };

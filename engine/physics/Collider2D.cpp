@@ -13,7 +13,7 @@ Object& Collision2D::GetObject() const {
     return collider->GetObject();
 }
 
-bool Collider2D::Part::operator==(const Part& other) const {
+bool ColliderPart::operator==(const ColliderPart& other) const {
     if (kind != other.kind || count != other.count || radius != other.radius) return false;
     for (int i = 0; i < count; ++i)
         if (!(points[static_cast<size_t>(i)] == other.points[static_cast<size_t>(i)])) return false;

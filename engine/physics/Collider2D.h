@@ -16,14 +16,51 @@ namespace engine {
 class PhysicsWorld2D;
 class Rigidbody2D;
 
+// A piece of a collider's outline in its object's local space, offset included: a convex polygon, a
+// circle (one point, its centre) or one edge segment (two points). Fixed size, so outlines are
+// rebuilt without allocating.
+struct ColliderPart {
+    enum class Kind { Polygon, Circle, Edge };
+    static constexpr int kMaxPoints = 8; // what one simulated polygon can hold
+    Kind kind = Kind::Polygon;
+    int count = 0;
+    std::array<Vector2, kMaxPoints> points{};
+    float radius = 0.0f;
+
+    void Add(Vector2 p) {
+        if (count < kMaxPoints) points[static_cast<size_t>(count++)] = p;
+    }
+    bool operator==(const ColliderPart& other) const;
+};
+
+namespace detail {
+
+// What the physics world keeps of a collider that it reads only when building or pairing it. A
+// base of Collider2D so that it lies before the fields read every step, which then share one line.
+struct ColliderState {
+    PhysicsWorld2D* world = nullptr;
+    uint64_t id = 0; // creation order in the world, orders pairs and hits deterministically
+    Rigidbody2D* body = nullptr;
+    b2Body* ownBody = nullptr; // the static body of a collider with no Rigidbody2D
+    std::vector<b2Fixture*> fixtures;
+    std::vector<ColliderPart> localParts;
+    std::vector<ColliderPart> bodyParts; // in the frame of the body the fixtures hang on
+    int pairCount = 0;                   // entries in the world's pair tables
+    mutable bool badShapeReported = false;
+};
+
+} // namespace detail
+
 // Base of the 2D collider shapes. A collider takes part while it is enabled on an active object; its
 // layer and tag are its object's. Without a Rigidbody2D on its object or a parent it is static. The
 // fields may be changed at any time: the physics world picks them up before its next step or query.
-class Collider2D : public Component {
+class Collider2D : public Component, private detail::ColliderState {
 public:
-    bool isTrigger = false;
+    // The physics world looks at these and at the shape's own fields every step, so they start a
+    // cache line of their own with what it compares them to.
+    alignas(64) PhysicsMaterial2D material;
     Vector2 offset;
-    PhysicsMaterial2D material;
+    bool isTrigger = false;
 
     // The body it moves with, or none for a static collider.
     Rigidbody2D* AttachedRigidbody() const;
@@ -33,24 +70,13 @@ public:
     Vector2 BoundsMax();
     bool CompareTag(std::string_view tag) const;
 
-    // A piece of the outline in the object's local space, offset included: a convex polygon, a
-    // circle (one point, its centre) or one edge segment (two points). Fixed size, so outlines are
-    // rebuilt without allocating.
-    struct Part {
-        enum class Kind { Polygon, Circle, Edge };
-        static constexpr int kMaxPoints = 8; // what one simulated polygon can hold
-        Kind kind = Kind::Polygon;
-        int count = 0;
-        std::array<Vector2, kMaxPoints> points{};
-        float radius = 0.0f;
-
-        void Add(Vector2 p) {
-            if (count < kMaxPoints) points[static_cast<size_t>(count++)] = p;
-        }
-        bool operator==(const Part& other) const;
-    };
+    using Part = ColliderPart;
 
 protected:
+    // The shapes the physics world checks without a virtual call; the rest say Other.
+    enum class ShapeKind : uint8_t { Box, Circle, Capsule, Other };
+    explicit Collider2D(ShapeKind kind = ShapeKind::Other) : shapeKind(kind) {}
+
     void OnActivate() override;
     void OnDeactivate() override;
     // Appends the outline pieces; fields that make no shape are reported and skipped.
@@ -70,25 +96,17 @@ protected:
     }
 
 private:
-    // Kept by PhysicsWorld2D while registered. What it reads every step comes first, beside the
-    // fields above, so the look touches few cache lines.
+    // Kept by PhysicsWorld2D, beside the fields above.
+    bool builtTrigger = false;
+    ShapeKind shapeKind;
+    bool attachDirty = true;
+    bool pairsDirty = false;    // moved or rebuilt: pairs no Box2D contact covers are looked up again
+    bool bodyElsewhere = false; // the body it hangs on is on another object
+    uint16_t listening = 0;     // hooks its object and its body's object override, as of the last look
     unsigned stamp = 0;
-    unsigned listening = 0; // hooks its object and its body's object override, as of the last look
     int builtLayer = 0;
     Vector2 builtOffset;
     PhysicsMaterial2D builtMaterial;
-    bool builtTrigger = false;
-    bool attachDirty = true;
-    bool pairsDirty = false; // moved or rebuilt: pairs no Box2D contact covers are looked up again
-    mutable bool badShapeReported = false;
-    int pairCount = 0; // entries in the world's pair tables
-    PhysicsWorld2D* world = nullptr;
-    uint64_t id = 0; // creation order in the world, orders pairs and hits deterministically
-    Rigidbody2D* body = nullptr;
-    b2Body* ownBody = nullptr; // the static body of a collider with no Rigidbody2D
-    std::vector<b2Fixture*> fixtures;
-    std::vector<Part> localParts;
-    std::vector<Part> bodyParts; // in the frame of the body the fixtures hang on
 
     friend class PhysicsWorld2D;
 };

@@ -2,6 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -197,7 +200,8 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         b->world = nullptr;
         b->attached.clear();
     }
-    for (Collider2D* c : colliders) {
+    for (const Registered& r : colliders) {
+        Collider2D* c = r.collider;
         c->fixtures.clear();
         c->ownBody = nullptr;
         c->body = nullptr;
@@ -247,10 +251,10 @@ bool PhysicsWorld2D::LayersCollide(int layerA, int layerB) const {
 }
 
 void PhysicsWorld2D::RefilterAll() {
-    for (Collider2D* c : colliders) {
-        for (b2Fixture* f : c->fixtures)
+    for (const Registered& r : colliders) {
+        for (b2Fixture* f : r.collider->fixtures)
             f->Refilter();
-        MarkPairsDirty(*c);
+        MarkPairsDirty(*r.collider);
     }
 }
 
@@ -304,6 +308,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         c->fixtures.clear();
         c->bodyParts.clear();
         c->body = nullptr;
+        c->bodyElsewhere = false;
         c->attachDirty = true;
     }
     rb.attached.clear();
@@ -328,12 +333,14 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.bodyParts.clear();
     // Kept in creation order, so pairs and hits sort the same way on every run; a collider switched
     // on again goes back to its place.
-    if (colliders.empty() || colliders.back()->id < c.id)
-        colliders.push_back(&c);
+    const Registered entry{&c, &c.GetObject()};
+    if (colliders.empty() || colliders.back().collider->id < c.id)
+        colliders.push_back(entry);
     else
-        colliders.insert(std::lower_bound(colliders.begin(), colliders.end(), c.id,
-                                          [](const Collider2D* x, uint64_t id) { return x->id < id; }),
-                         &c);
+        colliders.insert(
+            std::lower_bound(colliders.begin(), colliders.end(), c.id,
+                             [](const Registered& x, uint64_t id) { return x.collider->id < id; }),
+            entry);
 }
 
 void PhysicsWorld2D::DropPairsOf(Collider2D& c, std::vector<Event>& events, std::vector<EventGuard>& guards) {
@@ -365,14 +372,15 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     }
     DetachFixtures(c);
     auto it = std::lower_bound(colliders.begin(), colliders.end(), c.id,
-                               [](const Collider2D* x, uint64_t id) { return x->id < id; });
-    if (it != colliders.end() && *it == &c) colliders.erase(it);
+                               [](const Registered& x, uint64_t id) { return x.collider->id < id; });
+    if (it != colliders.end() && it->collider == &c) colliders.erase(it);
     c.world = nullptr;
     c.localParts.clear();
     c.bodyParts.clear();
     // Raised now, while both colliders still exist: a destroyed one is gone by the next step.
     Deliver(events, &guards);
     c.body = nullptr;
+    c.bodyElsewhere = false;
 }
 
 void PhysicsWorld2D::AddJoint(SpringJoint2D& joint) {
@@ -396,25 +404,12 @@ void PhysicsWorld2D::RemoveJoint(SpringJoint2D& joint) {
 void PhysicsWorld2D::SyncTransforms() {
     for (Rigidbody2D* rb : bodies)
         SyncBody(*rb);
-    // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
-    // look is a few loads from each collider and its object, which are fetched well ahead.
-    constexpr size_t kAhead = 8;
-    const size_t n = colliders.size();
-    for (size_t i = 0; i < std::min(n, 2 * kAhead); ++i)
-        __builtin_prefetch(colliders[i]);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) __builtin_prefetch(colliders[i + 2 * kAhead]);
-        if (i + kAhead < n) {
-            const char* ahead = reinterpret_cast<const char*>(colliders[i + kAhead]);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-            __builtin_prefetch(ahead + 256);
-            __builtin_prefetch(&colliders[i + kAhead]->GetObject().layer);
-        }
-        Collider2D* c = colliders[i];
-        const unsigned stamp = ChainStamp(c->GetObject().transform);
-        if (NeedsSync(*c, stamp)) SyncCollider(*c, stamp);
-        ReadListening(*c);
+    // Most colliders neither moved nor changed since the last look; only the others are rebuilt.
+    for (const Registered& r : colliders) {
+        Collider2D& c = *r.collider;
+        const unsigned stamp = ChainStamp(r.object->transform);
+        if (NeedsSync(c, *r.object, stamp)) SyncCollider(c, stamp);
+        ReadListening(c, *r.object);
     }
     syncedAttachments = runtime.AttachedComponentCount();
     for (Rigidbody2D* rb : bodies)
@@ -434,16 +429,31 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     if (rb.body->GetType() != b2_staticBody) rb.body->SetAwake(true);
 }
 
-void PhysicsWorld2D::ReadListening(Collider2D& c) {
-    const Object& object = c.GetObject();
-    c.listening = object.ComponentHookUnion();
-    if (c.body && &c.body->GetObject() != &object) c.listening |= c.body->GetObject().ComponentHookUnion();
+void PhysicsWorld2D::ReadListening(Collider2D& c, const Object& object) {
+    unsigned hooks = object.ComponentHookUnion();
+    if (c.bodyElsewhere && c.body) hooks |= c.body->GetObject().ComponentHookUnion();
+    c.listening = static_cast<uint16_t>(hooks);
 }
 
-bool PhysicsWorld2D::NeedsSync(Collider2D& c, unsigned stamp) const {
+inline bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) const {
     return c.attachDirty || stamp != c.stamp || c.isTrigger != c.builtTrigger ||
-           c.GetObject().layer != c.builtLayer || !Collider2D::SameBits(c.offset, c.builtOffset) ||
-           !SameMaterial(c.material, c.builtMaterial) || c.ShapeFieldsChanged();
+           object.layer != c.builtLayer || !Collider2D::SameBits(c.offset, c.builtOffset) ||
+           !SameMaterial(c.material, c.builtMaterial) || ShapeFieldsChanged(c);
+}
+
+inline bool PhysicsWorld2D::ShapeFieldsChanged(const Collider2D& c) {
+    // The common shapes without the virtual call.
+    switch (c.shapeKind) {
+    case Collider2D::ShapeKind::Box:
+        return static_cast<const BoxCollider2D&>(c).BoxCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Circle:
+        return static_cast<const CircleCollider2D&>(c).CircleCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Capsule:
+        return static_cast<const CapsuleCollider2D&>(c).CapsuleCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Other:
+        break;
+    }
+    return c.ShapeFieldsChanged();
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
@@ -520,7 +530,8 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
         c.builtLayer = c.GetObject().layer;
     }
     if (!SameMaterial(c.material, c.builtMaterial)) ApplyMaterial(c);
-    ReadListening(c);
+    c.bodyElsewhere = c.body && &c.body->GetObject() != &c.GetObject();
+    ReadListening(c, c.GetObject());
     MarkPairsDirty(c);
 }
 

@@ -106,7 +106,8 @@ private:
     void BodyChanged(Rigidbody2D& body);
 
     void SyncBody(Rigidbody2D& body);
-    bool NeedsSync(Collider2D& collider, unsigned stamp) const;
+    bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp) const;
+    static bool ShapeFieldsChanged(const Collider2D& collider);
     void SyncCollider(Collider2D& collider, unsigned stamp);
     void ApplyMaterial(Collider2D& collider);
     void SyncJoint(SpringJoint2D& joint);
@@ -130,7 +131,7 @@ private:
     static unsigned HookOf(EventKind kind);
     void AddPoints(ContactPairTable::Pair& pair, b2Contact* contact, bool swapped);
     void GatherSkippedPoints(ContactPairTable::Pair& pair);
-    void ReadListening(Collider2D& collider);
+    static void ReadListening(Collider2D& collider, const Object& object);
     std::vector<RaycastHit2D> CastShape(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,
                                         float distance, int layerMask, bool all);
     std::vector<Collider2D*> OverlapShape(const b2Shape& shape, Vector2 point, float angle, int layerMask,
@@ -140,9 +141,15 @@ private:
 
     std::unique_ptr<b2World> world;
     std::unique_ptr<Callbacks> callbacks;
-    b2Body* ground = nullptr;           // anchors joints with no connected body
-    std::vector<Rigidbody2D*> bodies;   // registration order
-    std::vector<Collider2D*> colliders; // by id, which is creation order
+    b2Body* ground = nullptr;         // anchors joints with no connected body
+    std::vector<Rigidbody2D*> bodies; // registration order
+    // Registered colliders by id, which is creation order, each with its object, so the look over
+    // them every step reads the two side by side.
+    struct Registered {
+        Collider2D* collider;
+        Object* object;
+    };
+    std::vector<Registered> colliders;
     std::vector<SpringJoint2D*> joints;
     ContactPairTable triggerPairs; // overlapping now, at least one side a trigger
     ContactPairTable collisionPairs;
