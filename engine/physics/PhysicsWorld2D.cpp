@@ -172,7 +172,8 @@ struct PhysicsWorld2D::Callbacks final : public b2ContactFilter, public b2Destru
         Collider2D* ca = ColliderOf(a);
         Collider2D* cb = ColliderOf(b);
         if (!ca || !cb) return true;
-        return owner.LayersCollide(ca->GetObject().layer, cb->GetObject().layer);
+        // Asked only while the world steps, when the layers kept at the last sync are the objects'.
+        return owner.LayersCollide(ca->builtLayer, cb->builtLayer);
     }
     void SayGoodbye(b2Joint* joint) override {
         if (auto* spring = reinterpret_cast<SpringJoint2D*>(joint->GetUserData().pointer))
@@ -419,7 +420,7 @@ void PhysicsWorld2D::SyncTransforms() {
 }
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
-    unsigned stamp = ChainStamp(rb.GetTransform());
+    unsigned stamp = ChainStamp(rb.GetObject().transform);
     if (stamp == rb.stamp) return;
     rb.stamp = stamp;
     b2Vec2 position;
@@ -812,7 +813,7 @@ void PhysicsWorld2D::AfterStep() {
         const Vector2 position = FromB2(body.GetPosition());
         const float angle = body.GetAngle();
         if (position == rb->frozenPosition && angle == rb->preStepAngle) continue;
-        Transform& t = rb->GetTransform();
+        Transform& t = rb->GetObject().transform;
         if (t.Parent()) {
             const Vector3 old = t.Position();
             t.SetPosition({position.x, position.y, old.z});
@@ -832,7 +833,7 @@ void PhysicsWorld2D::AfterStep() {
         // The simulation moved these, not game code: no teleport at the next sync.
         rb->stamp = ChainStamp(t);
         for (Collider2D* c : rb->attached) {
-            c->stamp = &c->GetTransform() == &t ? rb->stamp : ChainStamp(c->GetTransform());
+            c->stamp = &c->GetObject().transform == &t ? rb->stamp : ChainStamp(c->GetObject().transform);
             // Box2D's contacts cover a moving dynamic body's pairs, all but a few kinds.
             if (body.GetType() != b2_dynamicBody || NeedsHandPairs(*c)) MarkPairsDirty(*c);
         }
@@ -873,7 +874,21 @@ void PhysicsWorld2D::CollectPairs() {
     ++step;
     triggerPairs.CompactOrder();
     collisionPairs.CompactOrder();
-    for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
+    // Contacts, their fixtures and the fixtures' bounds lie apart in memory: each is fetched a few
+    // contacts ahead of its use.
+    b2Contact* contact = world->GetContactList();
+    b2Contact* next = contact ? contact->GetNext() : nullptr;
+    b2Contact* after = next ? next->GetNext() : nullptr;
+    for (; contact; contact = next, next = after, after = after ? after->GetNext() : nullptr) {
+        if (after) {
+            __builtin_prefetch(after->GetNext());
+            __builtin_prefetch(after->GetFixtureA());
+            __builtin_prefetch(after->GetFixtureB());
+        }
+        if (next) {
+            __builtin_prefetch(&next->GetFixtureA()->GetAABB(next->GetChildIndexA()));
+            __builtin_prefetch(&next->GetFixtureB()->GetAABB(next->GetChildIndexB()));
+        }
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         if (fa->IsSensor() || fb->IsSensor()) {
