@@ -84,13 +84,17 @@ void ContactPairTable::Remove(uint32_t slot) {
     if (pair.fresh) {
         pair.fresh = false;
         std::erase(fresh, slot);
+        freeSlots.push_back(slot); // the order never named it
+    } else {
+        released.push_back(slot); // free once the order no longer names it
     }
-    freeSlots.push_back(slot);
     --live;
 }
 
 void ContactPairTable::CompactOrder() {
     std::erase_if(order, [this](uint32_t slot) { return !slots[slot].live; });
+    freeSlots.insert(freeSlots.end(), released.begin(), released.end());
+    released.clear();
 }
 
 void ContactPairTable::Merge() {

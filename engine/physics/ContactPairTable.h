@@ -44,8 +44,7 @@ public:
 
     // The pairs of the last step, sorted; slots removed since then read as not live.
     const std::vector<uint32_t>& Order() const { return order; }
-    // Drops removed slots from the order; done before a step adds pairs, so no slot is reused while
-    // the order still names it.
+    // Drops removed slots from the order; only then are they reused.
     void CompactOrder();
     // Removes, in order, the pairs not seen in `step`, handing each to `exit` first; then merges the
     // new pairs in and hands every pair of `step` to `now`, in order, with whether it is new.
@@ -70,6 +69,7 @@ private:
 
     std::vector<Pair> slots;
     std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> released; // removed, but maybe still named by the order
     std::vector<uint32_t> index; // open addressing by key, kNone where empty
     std::vector<uint32_t> order;
     std::vector<uint32_t> fresh;

@@ -390,14 +390,27 @@ void PhysicsWorld2D::AddJoint(SpringJoint2D& joint) {
 }
 
 void PhysicsWorld2D::RemoveJoint(SpringJoint2D& joint) {
-    if (joint.joint) {
-        if (auto* own = joint.GetObject().GetComponent<Rigidbody2D>()) MarkBodyPairsDirty(*own);
-        if (Rigidbody2D* other = joint.connectedBody.Get()) MarkBodyPairsDirty(*other);
-        world->DestroyJoint(joint.joint);
-    }
-    joint.joint = nullptr;
+    DropJoint(joint);
     joint.world = nullptr;
     joints.erase(std::remove(joints.begin(), joints.end(), &joint), joints.end());
+}
+
+// Joined bodies make no Box2D contacts with each other, so their pairs change hands too. Box2D pairs
+// up fixtures that the joint kept apart only once they move; triggers are made to look at once, which
+// changes no solid contact.
+void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
+    if (!j.joint) return;
+    b2Body* ends[2] = {j.joint->GetBodyA(), j.joint->GetBodyB()};
+    world->DestroyJoint(j.joint);
+    j.joint = nullptr;
+    for (b2Body* b : ends)
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) {
+            MarkBodyPairsDirty(*rb);
+            for (Collider2D* c : rb->attached)
+                if (c->isTrigger)
+                    for (b2Fixture* f : c->fixtures)
+                        f->Refilter();
+        }
 }
 
 // Syncing
@@ -641,14 +654,7 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::SyncJoint(SpringJoint2D& j) {
     Rigidbody2D* own = j.GetObject().GetComponent<Rigidbody2D>();
-    // Joined bodies make no Box2D contacts with each other, so their pairs change hands too.
-    auto drop = [&] {
-        if (!j.joint) return;
-        for (b2Body* b : {j.joint->GetBodyA(), j.joint->GetBodyB()})
-            if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) MarkBodyPairsDirty(*rb);
-        world->DestroyJoint(j.joint);
-        j.joint = nullptr;
-    };
+    auto drop = [&] { DropJoint(j); };
     if (!own || !own->body) {
         if (!j.missingBodyReported)
             Log::Warning("SpringJoint2D needs an active Rigidbody2D on its object; it does nothing until one "

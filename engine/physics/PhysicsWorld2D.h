@@ -102,6 +102,7 @@ private:
     void RemoveCollider(Collider2D& collider);
     void AddJoint(SpringJoint2D& joint);
     void RemoveJoint(SpringJoint2D& joint);
+    void DropJoint(SpringJoint2D& joint);
     // A body's type or settings changed: its pairs may pass between Box2D and the hand-found ones.
     void BodyChanged(Rigidbody2D& body);
 
