@@ -206,6 +206,19 @@ private:
     }
 };
 
+// A square as the engine builds it: corners taken to the world and back into the body, which rounds
+// them the same way, so both sides simulate the very same shapes.
+b2PolygonShape BoxAt(engine::Vector2 at, float size) {
+    const float h = size * 0.5f;
+    const engine::Vector2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+    b2Vec2 points[4];
+    for (int i = 0; i < 4; ++i)
+        points[i].Set((corners[i].x + at.x) - at.x, (corners[i].y + at.y) - at.y);
+    b2PolygonShape box;
+    box.Set(points, 4);
+    return box;
+}
+
 class RawVillage {
 public:
     RawVillage() : world(b2Vec2(0.0f, -9.81f)) {
@@ -237,16 +250,16 @@ public:
             b2BodyDef def;
             const engine::Vector2 p = HouseAt(i);
             def.position.Set(p.x, p.y);
-            b2PolygonShape box;
-            box.SetAsBox(kHouseSize * 0.5f, kHouseSize * 0.5f);
-            world.CreateBody(&def)->CreateFixture(&box, 1.0f)->SetFriction(0.4f);
+            b2PolygonShape box = BoxAt(p, kHouseSize);
+            world.CreateBody(&def)
+                ->CreateFixture(&box, 1.0f)
+                ->SetFriction(engine::PhysicsMaterial2D{}.friction);
         }
         for (int i = 0; i < kZones; ++i) {
             b2BodyDef def;
             const engine::Vector2 p = ZoneAt(i);
             def.position.Set(p.x, p.y);
-            b2PolygonShape box;
-            box.SetAsBox(kZoneSize * 0.5f, kZoneSize * 0.5f);
+            b2PolygonShape box = BoxAt(p, kZoneSize);
             b2FixtureDef fixture;
             fixture.shape = &box;
             fixture.isSensor = true;
@@ -256,11 +269,15 @@ public:
         for (b2Body* body : villagers) {
             b2CircleShape circle;
             circle.m_radius = kVillagerRadius;
-            villagerShapes.push_back(body->CreateFixture(&circle, 1.0f));
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.density = 1.0f;
+            fixture.friction = engine::PhysicsMaterial2D{}.friction; // the engine's default material
+            villagerShapes.push_back(body->CreateFixture(&fixture));
         }
         for (b2Body* body : crates) {
-            b2PolygonShape box;
-            box.SetAsBox(kCrateSize * 0.5f, kCrateSize * 0.5f);
+            const b2Vec2 at = body->GetPosition();
+            b2PolygonShape box = BoxAt({at.x, at.y}, kCrateSize);
             b2FixtureDef fixture;
             fixture.shape = &box;
             fixture.density = 1.0f;
@@ -270,7 +287,7 @@ public:
             // A mass of one, as the engine gives every body.
             b2MassData mass;
             body->GetMassData(&mass);
-            mass.I /= mass.mass;
+            mass.I *= 1.0f / mass.mass;
             mass.mass = 1.0f;
             body->SetMassData(&mass);
         }

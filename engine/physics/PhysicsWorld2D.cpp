@@ -128,6 +128,19 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
     return ShapesOverlap(shapeA, xfA, shapeB, xfB);
 }
 
+// Sine and cosine of half a step's turn. A step turns a body a little, where a few terms of the
+// series agree with the library to within the last bit of a float; larger turns go to the library.
+void HalfTurn(float x, float& s, float& c) {
+    if (std::fabs(x) < 0.0625f) {
+        const float x2 = x * x;
+        s = x * (1.0f - x2 * (1.0f / 6.0f - x2 * (1.0f / 120.0f)));
+        c = 1.0f - x2 * (0.5f - x2 * (1.0f / 24.0f - x2 * (1.0f / 720.0f)));
+        return;
+    }
+    s = std::sin(x);
+    c = std::cos(x);
+}
+
 bool MaskHas(int layerMask, int layer) {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1u) != 0;
 }
@@ -831,8 +844,8 @@ void PhysicsWorld2D::AfterStep() {
             // every turning body every step.
             const float degrees = (angle - rb->preStepAngle) * Mathf::Rad2Deg;
             const float half = degrees * Mathf::Deg2Rad * 0.5f;
-            const float s = std::sin(half);
-            const float w = std::cos(half);
+            float s, w;
+            HalfTurn(half, s, w);
             const Quaternion q = t.Parent() ? t.Rotation() : t.LocalRotation();
             t.SetRotation({w * q.x - s * q.y, w * q.y + s * q.x, w * q.z + s * q.w, w * q.w - s * q.z});
         }
