@@ -33,7 +33,7 @@ constexpr float kCrateSize = 0.6f;
 constexpr engine::PhysicsMaterial2D kCrateMaterial{0.5f, 0.2f};
 constexpr float kStep = 0.02f;
 constexpr int kSteps = 6000;
-constexpr int kChunk = 250;           // steps run on one side before the other side's turn
+constexpr int kChunk = 1000;          // steps run on one side before the other side's turn
 constexpr float kHourSeconds = 10.0f; // game time of one clock hour
 
 engine::Vector2 HouseAt(int i) {

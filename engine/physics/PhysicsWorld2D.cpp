@@ -431,8 +431,15 @@ void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
 void PhysicsWorld2D::SyncTransforms() {
     for (Rigidbody2D* rb : bodies)
         SyncBody(*rb);
-    // Most colliders neither moved nor changed since the last look; only the others are rebuilt.
-    for (const Registered& r : colliders) {
+    // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
+    // look reads one line of each collider and one of its object, fetched a few colliders ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(&colliders[i + kAhead].collider->material);
+            __builtin_prefetch(&colliders[i + kAhead].object->layer);
+        }
+        const Registered& r = colliders[i];
         Collider2D& c = *r.collider;
         const unsigned stamp = ChainStamp(r.object->transform);
         if (NeedsSync(c, *r.object, stamp)) SyncCollider(c, stamp);
