@@ -46,6 +46,7 @@ struct ColliderState {
     std::vector<ColliderPart> localParts;
     std::vector<ColliderPart> bodyParts; // in the frame of the body the fixtures hang on
     int pairCount = 0;                   // entries in the world's pair tables
+    bool standingTrigger = false;        // in the world's list of triggers on bodies that are not dynamic
     mutable bool badShapeReported = false;
 };
 

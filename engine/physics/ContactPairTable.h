@@ -70,7 +70,7 @@ private:
     std::vector<Pair> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> released; // removed, but maybe still named by the order
-    std::vector<uint32_t> index; // open addressing by key, kNone where empty
+    std::vector<uint32_t> index;    // open addressing by key, kNone where empty
     std::vector<uint32_t> order;
     std::vector<uint32_t> fresh;
     std::vector<uint32_t> merged;

@@ -159,6 +159,19 @@ public:
     }
 };
 
+// The same into a list kept by the caller, so repeated queries reuse its storage.
+class GatherInto final : public b2QueryCallback {
+public:
+    explicit GatherInto(std::vector<b2Fixture*>& out) : out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        out.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& out;
+};
+
 class RayGather final : public b2RayCastCallback {
 public:
     struct Hit {
@@ -324,6 +337,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         c->body = nullptr;
         c->bodyElsewhere = false;
         c->attachDirty = true;
+        ListStandingTrigger(*c);
     }
     rb.attached.clear();
     world->DestroyBody(rb.body);
@@ -336,6 +350,8 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::BodyChanged(Rigidbody2D& rb) {
     MarkBodyPairsDirty(rb);
+    for (Collider2D* c : rb.attached)
+        ListStandingTrigger(*c);
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
@@ -389,6 +405,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
                                [](const Registered& x, uint64_t id) { return x.collider->id < id; });
     if (it != colliders.end() && it->collider == &c) colliders.erase(it);
     c.world = nullptr;
+    ListStandingTrigger(c);
     c.localParts.clear();
     c.bodyParts.clear();
     // Raised now, while both colliders still exist: a destroyed one is gone by the next step.
@@ -564,6 +581,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
         c.builtLayer = c.GetObject().layer;
     }
     if (!SameMaterial(c.material, c.builtMaterial)) ApplyMaterial(c);
+    ListStandingTrigger(c);
     c.bodyElsewhere = c.body && &c.body->GetObject() != &c.GetObject();
     ReadListening(c, c.GetObject());
     MarkPairsDirty(c);
@@ -1012,12 +1030,26 @@ void PhysicsWorld2D::RefreshHandPairs() {
 }
 
 void PhysicsWorld2D::QueryHandPairs(Collider2D& x) {
+    if (x.fixtures.empty()) return;
     found.clear();
-    Gather gather;
+    // A solid collider on a body that is not dynamic, not joined and not an edge can pair by hand only
+    // with a trigger on such a body: those few are looked at instead of the whole broadphase.
+    const b2Body& body = *x.fixtures.front()->GetBody();
+    const bool fewCandidates = !x.isTrigger && body.GetType() != b2_dynamicBody && !body.GetJointList() &&
+                               x.fixtures.front()->GetType() != b2Shape::e_edge &&
+                               standingTriggers.size() <= kMaxListedTriggers;
     for (b2Fixture* f : x.fixtures) {
-        gather.found.clear();
-        world->QueryAABB(&gather, f->GetAABB(0));
-        for (b2Fixture* g : gather.found) {
+        gathered.clear();
+        if (fewCandidates) {
+            const b2AABB& box = f->GetAABB(0);
+            for (Collider2D* trigger : standingTriggers)
+                for (b2Fixture* g : trigger->fixtures)
+                    if (b2TestOverlap(box, g->GetAABB(0))) gathered.push_back(g);
+        } else {
+            GatherInto gather(gathered);
+            world->QueryAABB(&gather, f->GetAABB(0));
+        }
+        for (b2Fixture* g : gathered) {
             Collider2D* y = ColliderOf(g);
             if (!y || y == &x || g->GetBody() == f->GetBody()) continue;
             if (!x.isTrigger && !y->isTrigger) continue;
@@ -1030,6 +1062,18 @@ void PhysicsWorld2D::QueryHandPairs(Collider2D& x) {
             handPairs.push_back(x.id < y->id ? HandPair{&x, y} : HandPair{y, &x});
         }
     }
+}
+
+// Keeps the list of triggers on bodies that are not dynamic in step with a collider's state.
+void PhysicsWorld2D::ListStandingTrigger(Collider2D& c) {
+    const bool standing = c.world == this && c.builtTrigger && !c.fixtures.empty() &&
+                          c.fixtures.front()->GetBody()->GetType() != b2_dynamicBody;
+    if (standing == c.standingTrigger) return;
+    c.standingTrigger = standing;
+    if (standing)
+        standingTriggers.push_back(&c);
+    else
+        std::erase(standingTriggers, &c);
 }
 
 void PhysicsWorld2D::EndStepEvents(ContactPairTable& table, bool triggers) {

@@ -124,6 +124,7 @@ private:
     void CollectPairs();
     void RefreshHandPairs();
     void QueryHandPairs(Collider2D& collider);
+    void ListStandingTrigger(Collider2D& collider);
     void TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact);
     void EndStepEvents(ContactPairTable& table, bool triggers);
     void DropPairsOf(Collider2D& collider, std::vector<Event>& events, std::vector<EventGuard>& guards);
@@ -155,7 +156,10 @@ private:
     ContactPairTable triggerPairs; // overlapping now, at least one side a trigger
     ContactPairTable collisionPairs;
     std::vector<HandPair> handPairs;
-    std::vector<Collider2D*> pairsDirty; // whose hand-found pairs are looked up again after the step
+    std::vector<Collider2D*> pairsDirty;       // whose hand-found pairs are looked up again after the step
+    std::vector<Collider2D*> standingTriggers; // triggers on bodies that are not dynamic
+    static constexpr size_t kMaxListedTriggers = 64; // beyond this many the broadphase finds them sooner
+    std::vector<b2Fixture*> gathered;
     std::array<uint32_t, 32> layerCollisions;
     uint64_t nextColliderId = 1;
     uint32_t step = 0;
