@@ -74,8 +74,9 @@ public:
     using Part = ColliderPart;
 
 protected:
-    // The shapes the physics world checks without a virtual call; the rest say Other.
-    enum class ShapeKind : uint8_t { Box, Circle, Capsule, Other };
+    // The shapes the physics world checks without a virtual call, and edges, which Box2D does not
+    // pair with each other; the rest say Other.
+    enum class ShapeKind : uint8_t { Box, Circle, Capsule, Edge, Other };
     explicit Collider2D(ShapeKind kind = ShapeKind::Other) : shapeKind(kind) {}
 
     void OnActivate() override;

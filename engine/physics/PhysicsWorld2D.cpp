@@ -501,6 +501,7 @@ inline bool PhysicsWorld2D::ShapeFieldsChanged(const Collider2D& c) {
         return static_cast<const CircleCollider2D&>(c).CircleCollider2D::ShapeFieldsChanged();
     case Collider2D::ShapeKind::Capsule:
         return static_cast<const CapsuleCollider2D&>(c).CapsuleCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Edge:
     case Collider2D::ShapeKind::Other:
         break;
     }
@@ -877,9 +878,9 @@ void PhysicsWorld2D::AfterStep() {
         // The simulation moved these, not game code: no teleport at the next sync.
         rb->stamp = ChainStamp(t);
         for (Collider2D* c : rb->attached) {
-            c->stamp = &c->GetObject().transform == &t ? rb->stamp : ChainStamp(c->GetObject().transform);
+            c->stamp = c->bodyElsewhere ? ChainStamp(c->GetObject().transform) : rb->stamp;
             // Box2D's contacts cover a moving dynamic body's pairs, all but a few kinds.
-            if (body.GetType() != b2_dynamicBody || NeedsHandPairs(*c)) MarkPairsDirty(*c);
+            if (body.GetType() != b2_dynamicBody || NeedsHandPairs(*c, body)) MarkPairsDirty(*c);
         }
     }
 }
@@ -897,9 +898,8 @@ void PhysicsWorld2D::MarkBodyPairsDirty(Rigidbody2D& rb) {
         MarkPairsDirty(*c);
 }
 
-bool PhysicsWorld2D::NeedsHandPairs(const Collider2D& c) {
-    if (c.fixtures.empty()) return false;
-    return c.fixtures.front()->GetType() == b2Shape::e_edge || c.fixtures.front()->GetBody()->GetJointList();
+bool PhysicsWorld2D::NeedsHandPairs(const Collider2D& c, const b2Body& body) {
+    return c.shapeKind == Collider2D::ShapeKind::Edge || body.GetJointList();
 }
 
 // Whether Box2D keeps a contact for the two fixtures, as its broadphase does: one body dynamic, no

@@ -119,7 +119,7 @@ private:
     void AfterStep();
     void MarkPairsDirty(Collider2D& collider);
     void MarkBodyPairsDirty(Rigidbody2D& body);
-    static bool NeedsHandPairs(const Collider2D& collider);
+    static bool NeedsHandPairs(const Collider2D& collider, const b2Body& body);
     static bool Box2DPairs(const b2Fixture& a, const b2Fixture& b);
     void CollectPairs();
     void RefreshHandPairs();
