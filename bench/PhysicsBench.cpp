@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <chrono>
@@ -164,19 +165,26 @@ void EngineStepOverRawBox2DStep(benchmark::State& state) {
         EngineScene ours;
         RawScene raw;
         double engineSeconds = 0.0, rawSeconds = 0.0;
+        std::vector<double> chunkRatios;
         for (int done = 0; done < kRatioSteps; done += kRatioChunk) {
             Clock::time_point start = Clock::now();
             for (int i = 0; i < kRatioChunk; ++i)
                 ours.Step();
-            engineSeconds += seconds(start);
+            const double engineChunk = seconds(start);
             start = Clock::now();
             for (int i = 0; i < kRatioChunk; ++i)
                 raw.Step();
-            rawSeconds += seconds(start);
+            const double rawChunk = seconds(start);
+            engineSeconds += engineChunk;
+            rawSeconds += rawChunk;
+            chunkRatios.push_back(engineChunk / rawChunk);
         }
         state.counters["engine_step_us"] = engineSeconds / kRatioSteps * 1e6;
         state.counters["raw_step_us"] = rawSeconds / kRatioSteps * 1e6;
         state.counters["ratio"] = engineSeconds / rawSeconds;
+        // The median of the chunks' ratios shrugs off the moments another program takes the machine.
+        std::sort(chunkRatios.begin(), chunkRatios.end());
+        state.counters["median_chunk_ratio"] = chunkRatios[chunkRatios.size() / 2];
     }
 }
 BENCHMARK(EngineStepOverRawBox2DStep)->Iterations(1)->Unit(benchmark::kMillisecond);

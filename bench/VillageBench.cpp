@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <chrono>
@@ -33,7 +34,7 @@ constexpr float kCrateSize = 0.6f;
 constexpr engine::PhysicsMaterial2D kCrateMaterial{0.5f, 0.2f};
 constexpr float kStep = 0.02f;
 constexpr int kSteps = 6000;
-constexpr int kChunk = 1000;          // steps run on one side before the other side's turn
+constexpr int kChunk = 200;           // steps run on one side before the other side's turn
 constexpr float kHourSeconds = 10.0f; // game time of one clock hour
 
 engine::Vector2 HouseAt(int i) {
@@ -73,6 +74,11 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // ---- Through the engine --------------------------------------------------------------------
@@ -369,19 +375,26 @@ void VillageFrame(benchmark::State& state) {
         auto raw = std::make_unique<RawVillage>();
         const double rawBuild = Seconds(start);
         double engineSeconds = 0.0, rawSeconds = 0.0;
+        std::vector<double> chunkRatios;
         for (int done = 0; done < kSteps; done += kChunk) {
             start = Clock::now();
             for (int i = 0; i < kChunk; ++i)
                 ours->Step();
-            engineSeconds += Seconds(start);
+            const double engineChunk = Seconds(start);
             start = Clock::now();
             for (int i = 0; i < kChunk; ++i)
                 raw->Step();
-            rawSeconds += Seconds(start);
+            const double rawChunk = Seconds(start);
+            engineSeconds += engineChunk;
+            rawSeconds += rawChunk;
+            chunkRatios.push_back(engineChunk / rawChunk);
         }
         state.counters["engine_frame_us"] = engineSeconds / kSteps * 1e6;
         state.counters["raw_frame_us"] = rawSeconds / kSteps * 1e6;
         state.counters["ratio"] = engineSeconds / rawSeconds;
+        // Both sides run the same scene chunk by chunk, so each chunk's ratio is a fair sample; their
+        // median shrugs off the moments another program takes the machine.
+        state.counters["median_chunk_ratio"] = Median(chunkRatios);
         state.counters["engine_build_ms"] = engineBuild * 1e3;
         state.counters["raw_build_ms"] = rawBuild * 1e3;
         state.counters["engine_enters"] = ours->Enters();
