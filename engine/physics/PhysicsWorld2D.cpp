@@ -944,7 +944,8 @@ void PhysicsWorld2D::CollectPairs() {
             Collider2D* ca = ColliderOf(fa);
             Collider2D* cb = ColliderOf(fb);
             if (!ca || !cb || ca == cb) continue;
-            if (!LayersCollide(ca->builtLayer, cb->builtLayer)) continue; // the objects' layers, as synced
+            // No layer test: a layer change refilters the collider's contacts before the step, and Box2D
+            // drops the ones the layer matrix rules out before it keeps any.
             if (!FixturesOverlap(*fa, *fb)) continue;
             TouchPair(triggerPairs, *ca, *cb, nullptr);
         } else if (contact->IsTouching() && contact->IsEnabled()) {
