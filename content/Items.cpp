@@ -2,7 +2,9 @@
 #include "content/ScenesPersistent.h"
 #include "content/art/ArtLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
@@ -217,6 +219,11 @@ void RegisterItems(engine::ResourceStore& store) {
     }
     if (std::shared_ptr<ItemsInventory> bag = store.Load<ItemsInventory>(HeroInventoryPath))
         bag->MaxQntPerObject = StackLimit;
+}
+
+void AddBagUse(engine::Object& hubObject) {
+    // Not the hub's bag window, so nothing ever opens it; it hooks the hero once he is built.
+    hubObject.CreateChild("BagUse").AddComponent<InventoryWindowController>();
 }
 
 } // namespace content

@@ -290,6 +290,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
+    AddBagUse(hubObject);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
     return hubObject;

@@ -213,6 +213,13 @@ void ItemsInventory::SetUpInventory(const std::vector<InventorySaveData>& savedI
         }
         if (RebuildRecord(record, item)) InventoryChanged.Invoke(*this);
     }
+    std::string held;
+    for (const Entry& entry : items)
+        held += (held.empty() ? "" : ", ") + entry->item->name + " x" + std::to_string(entry->quantity) +
+                " (IDItem " + std::to_string(entry->item->id - 1) + ")";
+    engine::Log::Info("The " + std::string(isItChest ? "chest" : "bag") + " holds " +
+                      std::to_string(items.size()) + " stacks from " + std::to_string(savedItems.size()) +
+                      " saved records: " + held);
     ItemAdded.Invoke(nullptr, savedItems, isItChest, nullptr, true);
 }
 
