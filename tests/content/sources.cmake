@@ -39,3 +39,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
 )
+# The pack's item database: every id in place, and the items the game names.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ItemsContentTest.cpp
+)
