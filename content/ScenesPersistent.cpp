@@ -10,12 +10,13 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
-#include "content/sound/SoundRecipes.h"
-#include "content/sound/SynthClips.h"
+#include "content/VillagersVillage.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/SpriteSheet.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -290,6 +291,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AddHubCanvas(scene, hubObject, hub);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
+    AddDialogueVoices(hub);
     return hubObject;
 }
 
@@ -344,6 +346,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
+    AddQuestCamera(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }
