@@ -180,6 +180,9 @@ void AddDog(engine::Scene& scene) {
     dog.transform.SetPosition({DogSpots[0].x, DogSpots[0].y, 0.0f});
 
     engine::NavMeshAgent& agent = dog.AddComponent<engine::NavMeshAgent>();
+    // Off until its walker switches it on: placed now, it would bake the mesh before the scene's
+    // gates have made their areas triggers, and their doorways would be cut out.
+    agent.SetEnabled(false);
     engine::Animator& animator = dog.AddComponent<engine::Animator>();
     animator.controller = Shared<engine::AnimatorController>("Animation/Villager.Dog", &MakeDogAnimator);
     // The picture hangs under the dog, turned about y to face left, sorted by where its feet are.

@@ -39,3 +39,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
 )
+# The village's newer villagers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+)
