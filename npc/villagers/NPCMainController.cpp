@@ -216,8 +216,12 @@ void NPCMainController::GiveTheHeroBack() {
 }
 
 void NPCMainController::OnDeactivate() {
-    // The talk's routines die with the object: what they took from the hero is given back here.
+    // The talk's routines die with the object: what they took from the hero is given back here,
+    // and a schedule paused for the hero walks on when the villager is back.
+    const bool pausedForHero = isOnInteractionRoutine || (playerAlreadyOnZone && !isOnCinematicRoutine);
     if (isOnInteractionRoutine || hold.IsHeld()) GiveTheHeroBack();
+    if (pausedForHero)
+        if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
     PlayerController* hero = PlayerController::Instance();
     if (hero && hero->npcNameToInteract == idName) hero->npcNameToInteract.clear();
     playerAlreadyOnZone = false;

@@ -28,7 +28,15 @@ void NPC_Behaviours::PauseBehaviours() {
 
 void NPC_Behaviours::ResumeBehaviours() {
     areBehavioursPaused = false;
-    if (setUp && !strollSpots.empty() && IsActiveAndEnabled()) stroll = StartRoutine(Stroll(0.0f));
+    // While its object is on its way off, the stroll waits for the object to come back.
+    if (setUp && !strollSpots.empty() && IsActiveAndEnabled() && GetObject().ActiveInHierarchy())
+        stroll = StartRoutine(Stroll(0.0f));
+}
+
+void NPC_Behaviours::OnActivate() {
+    // The stroll stopped with the object; switched on again, the villager walks on.
+    if (setUp && !areBehavioursPaused && !strollSpots.empty() && !stroll.IsRunning())
+        stroll = StartRoutine(Stroll(0.0f));
 }
 
 void NPC_Behaviours::OnDeactivate() {

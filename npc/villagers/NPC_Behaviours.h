@@ -42,6 +42,7 @@ public:
     void ApplyBehaviourForHour(int hour);
 
 protected:
+    void OnActivate() override;
     void OnDeactivate() override;
 
 private:

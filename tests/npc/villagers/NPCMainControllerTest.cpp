@@ -220,6 +220,19 @@ TEST_F(NPCMainControllerTest, AVillagerSwitchedOffMidTalkGivesEverythingBack) {
     EXPECT_EQ(hero.npcNameToInteract, "");
 }
 
+TEST_F(NPCMainControllerTest, AVillagerSwitchedOffBesideTheHeroStrollsOnWhenBack) {
+    rig.behaviours->restSeconds = 0.5f;
+    rig.PlaceHero(2.0f);
+    ASSERT_TRUE(rig.behaviours->areBehavioursPaused);
+    rig.villager->SetActive(false);
+    rig.PlaceHero(-6.0f); // no zone to leave while it is away
+    rig.villager->SetActive(true);
+    world.StepSeconds(3.5f);
+    EXPECT_FALSE(rig.behaviours->areBehavioursPaused);
+    EXPECT_GT(rig.villager->transform.Position().y, 1.0f);
+    EXPECT_FALSE(world.log.Contains("A routine could not be started"));
+}
+
 class NPCMainControllerWithoutIdeologiesTest : public ::testing::Test {
 protected:
     TestWorld world{1.0f / 20.0f};
