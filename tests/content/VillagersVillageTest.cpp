@@ -34,6 +34,7 @@
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -209,6 +210,31 @@ TEST_F(VillagersVillageTest, TheDogStrollsOnTheVillageMeshBetweenItsSpots) {
     EXPECT_NEAR(at.y, content::DogSpots[1].y, 0.1f);
     EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot 1"));
     EXPECT_FALSE(world.log.Contains(NPC_Movement::OffMeshMessage));
+}
+
+TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAway) {
+    npc->behaviours->PauseBehaviours();
+    engine::SpriteRenderer* look = nullptr;
+    for (engine::Transform* child : dog->transform.Children())
+        if (child->GetObject().name == "Graphics") look = child->GetObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    const engine::Vector3 start = dog->transform.Position();
+    struct Walk {
+        engine::Vector3 to;
+        const char* view;
+        float turn; // about y: 180 faces left
+    };
+    for (const Walk& walk : {Walk{{start.x - 3.0f, start.y, 0.0f}, ".Walk.Side.", 180.0f},
+                             Walk{{start.x - 3.0f, start.y + 3.0f, 0.0f}, ".Walk.Up.", 180.0f},
+                             Walk{{start.x, start.y + 3.0f, 0.0f}, ".Walk.Side.", 0.0f}}) {
+        npc->movement->NavigateToPosition(walk.to);
+        world.StepSeconds(0.4f);
+        ASSERT_NE(look->sprite, nullptr);
+        EXPECT_NE(look->sprite->name.find(walk.view), std::string::npos) << look->sprite->name;
+        EXPECT_NEAR(std::fabs(look->GetTransform().LocalEulerAngles().y), walk.turn, 0.01f) << walk.view;
+        world.StepSeconds(2.0f);
+    }
+    EXPECT_NE(look->sprite->name.find(".Idle."), std::string::npos) << look->sprite->name;
 }
 
 // The content's hub has no dialogue box of its own yet: the test gives it one, as the hub's
