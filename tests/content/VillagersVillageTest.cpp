@@ -216,7 +216,8 @@ TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAwa
     npc->behaviours->PauseBehaviours();
     engine::SpriteRenderer* look = nullptr;
     for (engine::Transform* child : dog->transform.Children())
-        if (child->GetObject().name == "Graphics") look = child->GetObject().GetComponent<engine::SpriteRenderer>();
+        if (child->GetObject().name == "Graphics")
+            look = child->GetObject().GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(look, nullptr);
     const engine::Vector3 start = dog->transform.Position();
     struct Walk {
