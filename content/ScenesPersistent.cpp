@@ -10,6 +10,7 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
+#include "content/VillagersVillage.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -293,6 +294,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AddBagUse(hubObject);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
+    AddDialogueVoices(hub);
     return hubObject;
 }
 
@@ -347,6 +349,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
+    AddQuestCamera(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

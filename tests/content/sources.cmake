@@ -43,3 +43,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ItemsContentTest.cpp
 )
+# The village's newer villagers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+)
