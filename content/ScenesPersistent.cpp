@@ -10,12 +10,13 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
-#include "content/sound/SoundRecipes.h"
-#include "content/sound/SynthClips.h"
+#include "content/VillagersVillage.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/SpriteSheet.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -66,6 +67,7 @@
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemDataSaveController.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/StatusEffects.h"
@@ -280,6 +282,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
 
     GameController& hub = hubObject.AddComponent<GameController>();
     hub.gameData = gameData;
+    hub.Items = engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
     hub.sceneController = engine::Ref<SceneController>(&scenes);
     hub.inputController = engine::Ref<InputController>(&input);
     hub.timeController = engine::Ref<TimeController>(&clock);
@@ -288,8 +291,10 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
+    AddBagUse(hubObject);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
+    AddDialogueVoices(hub);
     return hubObject;
 }
 
@@ -344,6 +349,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
+    AddQuestCamera(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }
