@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <string>
 
 namespace {
 
@@ -65,6 +66,8 @@ engine::Routine PuzzleRewardController::RewardSequence() {
     const bool taken = save && save->CheckItemStatus();
     const bool coin = PuzzleRoomRules::RewardFor(taken) == PuzzleRoomRules::Reward::Coin;
     SetActive(coin ? coinObject : itemObject, true);
+    engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
+                      (coin ? "coin" : "item") + ")");
     OnRewardShown.Invoke();
     if (CageItemPuzzles* cageItem = cage.Get()) cageItem->UnlockItem();
     co_await engine::WaitForSeconds{releasePause};

@@ -41,7 +41,9 @@ bool SavePuzzleController::CheckItemStatus() {
 }
 
 void SavePuzzleController::saveItemColected() {
-    if (TowerQuestRecords::MarkItemTaken(SaveData::current().Dungeonquest, RoomIndex) > 0) Refresh();
+    if (TowerQuestRecords::MarkItemTaken(SaveData::current().Dungeonquest, RoomIndex) == 0) return;
+    Refresh();
+    engine::Log::Info("Room " + std::to_string(RoomIndex) + ": reward taken");
 }
 
 void SavePuzzleController::savePuzzleCompleted() {
