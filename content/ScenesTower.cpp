@@ -114,7 +114,7 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
     engine::Object& shadow = cageRoot.CreateChild("CageShadow");
     shadow.transform.SetLocalPosition({0.0f, 0.1f, 0.0f});
     engine::SpriteRenderer& shadowLook = shadow.AddComponent<engine::SpriteRenderer>();
-    shadowLook.sprite = art::Art("Cage.Shadow");
+    shadowLook.sprite = art::Art("Shadow.Cage");
     shadowLook.color.a = 0.0f;
 
     engine::Object& body = cageRoot.CreateChild("CageBody");

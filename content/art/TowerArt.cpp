@@ -34,12 +34,15 @@ PixelCanvas Cage() {
 
 // The door: a small barred panel in the cage's front, hinged at its top.
 PixelCanvas CageDoor() {
-    PixelCanvas c(14, 18);
-    c.ShadeRect(0, 0, 14, 2, Palette::Gold);
-    c.ShadeRect(0, 16, 14, 2, Palette::Gold);
+    PixelCanvas d(14, 18);
+    d.FillRect(0, 0, 14, 18, Palette::Night.Deep()); // the cage's dark inside, seen between the bars
+    d.ShadeRect(0, 0, 14, 2, Palette::Gold);
+    d.ShadeRect(0, 16, 14, 2, Palette::Gold);
     for (int x = 1; x < 14; x += 4)
-        c.FillRect(x, 2, 2, 14, x == 1 ? Palette::Gold.Light() : Palette::Gold.Base());
-    c.Set(12, 9, Palette::Metal.Shine()); // the latch
+        d.FillRect(x, 2, 2, 14, x == 1 ? Palette::Gold.Light() : Palette::Gold.Base());
+    d.Set(12, 9, Palette::Metal.Shine()); // the latch
+    PixelCanvas c(16, 20);                // a pixel of room all round for the outline
+    c.Blit(d, 1, 1);
     c.Outline();
     return c;
 }
@@ -100,9 +103,9 @@ PixelCanvas Lever(bool pulled) {
 void AddTowerArt(SpriteSheet& sheet) {
     // The cage hangs from its ring; its pivot is where the base hoop meets the floor's plinth.
     sheet.Add("Cage", Cage(), {18.0f, 40.0f});
-    sheet.Add("Cage.Door", CageDoor(), {7.0f, 0.0f});
+    sheet.Add("Cage.Door", CageDoor(), {8.0f, 1.0f});
     sheet.Add("Cage.Chain", Chain(), {3.0f, 60.0f});
-    sheet.Add("Cage.Shadow", Shadow(), {17.0f, 6.0f});
+    sheet.Add("Shadow.Cage", Shadow(), {17.0f, 6.0f});
     sheet.Add("Plinth", Plinth(), {16.0f, 20.0f});
     sheet.Add("Lever.Up", Lever(false), {12.0f, 30.0f});
     sheet.Add("Lever.Pulled", Lever(true), {12.0f, 30.0f});
