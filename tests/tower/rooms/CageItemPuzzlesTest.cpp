@@ -1,4 +1,6 @@
 #include "tower/rooms/CageItemPuzzles.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
 #include "tests/tower/rooms/CageRig.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -123,4 +125,14 @@ TEST_F(CageItemPuzzlesTest, ACageWithoutTweensIsLoggedAndLeftAlone) {
     EXPECT_FALSE(rig->Holds(Key));
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "cageGoDownTween has no first tween"));
     EXPECT_TRUE(cage->IsDoorOpen()) << "the door's own tween still says where it opens";
+}
+
+TEST_F(CageItemPuzzlesTest, TheMainCamerasBlendIsSetToOneSecondForTheHighlights) {
+    engine::Object& view = world.CreateObject("MainCamera");
+    view.tag = "MainCamera";
+    view.AddComponent<engine::Camera>();
+    engine::CameraBrain& brain = view.AddComponent<engine::CameraBrain>();
+    brain.defaultBlend.time = 2.0f;
+    cage->cage->UnlockItem();
+    EXPECT_FLOAT_EQ(brain.defaultBlend.time, 1.0f);
 }
