@@ -4,6 +4,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesTitle.h"
+#include "content/ScenesTower.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
@@ -20,6 +21,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);
     RegisterTitleScene(runtime);
+    RegisterTowerRooms(runtime);
 }
 
 } // namespace content

@@ -33,6 +33,10 @@ target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
 )
+# The tower's puzzle rooms.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
+)
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStage.cpp
@@ -86,6 +90,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TileArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TitleArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
 )
 # The village's newer villagers: their look, animation, bubbles, talks and voices.
 target_sources(zadgame PRIVATE

@@ -47,3 +47,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
 )
+# The tower's rooms as the content pack places them.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomsTest.cpp
+)
