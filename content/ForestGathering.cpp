@@ -102,20 +102,12 @@ void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, co
 
 void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>& wood,
                        const std::shared_ptr<ItemData>& axe, const std::shared_ptr<ItemData>& pickaxe) {
-    if (!runtime.HasTemplate(AxeVisual))
-        runtime.RegisterTemplate(AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
-    if (!runtime.HasTemplate(PickaxeVisual))
-        runtime.RegisterTemplate(PickaxeVisual,
-                                 [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
-    if (!runtime.HasTemplate(WoodDrop))
-        runtime.RegisterTemplate(WoodDrop,
-                                 [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
-    if (!runtime.HasTemplate(AxePickup))
-        runtime.RegisterTemplate(AxePickup,
-                                 [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
-    if (!runtime.HasTemplate(PickaxePickup))
-        runtime.RegisterTemplate(
-            PickaxePickup, [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
+    AddTemplate(runtime, AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
+    AddTemplate(runtime, PickaxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
+    AddTemplate(runtime, WoodDrop, [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
+    AddTemplate(runtime, AxePickup, [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
+    AddTemplate(runtime, PickaxePickup,
+                [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
 }
 
 // The hero of the content pack gets his gathering skills here the first time a forest is built.

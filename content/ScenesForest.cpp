@@ -4,6 +4,7 @@
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/SoundTable.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -60,10 +61,10 @@ art::GroundMap ForestGround() {
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt..p..==..t.....a..t...==.pTTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,,...==...............==..TTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,....==..r............==..TTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTT......==...............==.tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt..p..==..t..=..a..t...==.pTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,,...==.....=.........==..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,....==..r..=.........==..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT......==.....=.........==.tTTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTt.....===================..TTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTT.......==================..TTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTT............==...........,.TTTTTTTTTTTTTTTTT",
@@ -206,6 +207,13 @@ void BuildForestScene(engine::Scene& scene) {
     AddForestVillageGate(scene);
     AddForestStageLinks(scene);
     AddForestGathering(scene);
+    // The road north out of the clearing, to the lake.
+    AddGate(scene, "GateToLake", {HeroStartX, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToLake.gateId,
+            ForestToLake.connectedId);
+    AddGateArch(scene, "GateToLakeArch", {HeroStartX, -16.45f, 0.0f});
+    AddDaylight(scene);
+    AddDayNightMusic(scene);
+    AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
 }
 
 } // namespace
@@ -218,6 +226,7 @@ void RegisterForestScene(engine::Runtime& runtime) {
         roomData->sceneName = ForestScene;
         store.Add(ForestRoomDataPath, roomData);
     }
+    AddGateData(store, ForestToLake.gateId, ForestRoomDataPath);
     runtime.Scenes().RegisterScene(ForestScene, BuildForestScene);
 }
 

@@ -59,15 +59,17 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 15217677306579319737ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 15901088346976928479ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {
     ArtLibrary library;
     int checked = 0;
     for (const std::string& name : library.Names()) {
-        // The title's views are pictures, not things; flowers and tufts are ground detail.
-        if (StartsWith(name, "Title.") || StartsWith(name, "Flowers.") || StartsWith(name, "Grass."))
+        // The title's and the relaxation views are pictures, not things; flowers and tufts are ground
+        // detail; mist, drops and prints are effects laid over the world.
+        if (StartsWith(name, "Title.") || StartsWith(name, "View.") || StartsWith(name, "Fx.") ||
+            StartsWith(name, "Flowers.") || StartsWith(name, "Grass."))
             continue;
         const std::shared_ptr<engine::Sprite> sprite = library.Find(name);
         ASSERT_TRUE(sprite && sprite->texture) << name;
