@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
@@ -25,6 +26,7 @@
 #include "player/gathering/GatheringZoneTrigger.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/tools/CutingTreesSkill.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "player/tools/PickaxeSkill.h"
 #include "player/tools/VisualToolsBehavior.h"
 #include "world/props/InteractuableTree.h"
@@ -37,8 +39,8 @@ namespace content {
 
 namespace {
 
-constexpr const char* AxeVisual = "ForestAxeVisual";
-constexpr const char* PickaxeVisual = "ForestPickaxeVisual";
+constexpr const char* AxeVisual = AxeVisualTemplate;
+constexpr const char* PickaxeVisual = PickaxeVisualTemplate;
 constexpr const char* WoodDrop = "ForestWoodDrop";
 constexpr const char* AxePickup = "ForestAxePickup";
 constexpr const char* PickaxePickup = "ForestPickaxePickup";
@@ -104,32 +106,36 @@ void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>
                        const std::shared_ptr<ItemData>& axe, const std::shared_ptr<ItemData>& pickaxe) {
     AddTemplate(runtime, AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
     AddTemplate(runtime, PickaxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
+    AddTemplate(runtime, ShovelVisualTemplate,
+                [](engine::Object& root) { AddToolVisual(root, "Item.Shovel"); });
+    AddTemplate(runtime, WateringCanVisualTemplate,
+                [](engine::Object& root) { AddToolVisual(root, "Item.WateringCan"); });
+    // The lens over the world, moved with the pointer or the stick; what it finds hidden shows.
+    AddTemplate(runtime, MagnifyingLensTemplate, [](engine::Object& root) {
+        engine::SpriteRenderer& lens = root.AddComponent<engine::SpriteRenderer>();
+        lens.sprite = art::Art("Item.MagnifyingGlass");
+        lens.sortingLayerName = "Foreground";
+        root.transform.SetLocalScale({3.0f, 3.0f, 1.0f});
+        root.AddComponent<MagnifyingGlass>().gameData = engine::Resources::Load<GameData>(GameDataPath);
+    });
     AddTemplate(runtime, WoodDrop, [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
     AddTemplate(runtime, AxePickup, [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
     AddTemplate(runtime, PickaxePickup,
                 [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
 }
 
-// The hero of the content pack gets his gathering skills here the first time a forest is built.
+// The hero carries his gathering skills from the start; here they learn what the forest gives.
 void EquipHero(const std::shared_ptr<ItemData>& wood, const std::shared_ptr<ItemData>& stone) {
     PlayerController* hero = PlayerController::Instance();
     if (!hero) return;
-    engine::Object& body = hero->GetObject();
-    if (!hero->cutingTreesSkill) {
-        CutingTreesSkill& axe = body.AddComponent<CutingTreesSkill>();
-        axe.AxeTemplate = AxeVisual;
-        axe.Wood = axe.WoodType2 = axe.WoodType3 = wood;
-        axe.SetEnabled(false);
-        hero->cutingTreesSkill = engine::Ref<CutingTreesSkill>(&axe);
+    if (CutingTreesSkill* axe = hero->cutingTreesSkill.Get()) {
+        if (!axe->Wood) axe->Wood = wood;
+        if (!axe->WoodType2) axe->WoodType2 = wood;
+        if (!axe->WoodType3) axe->WoodType3 = wood;
     }
-    if (!hero->pickaxeSkill) {
-        PickaxeSkill& pickaxe = body.AddComponent<PickaxeSkill>();
-        pickaxe.pickaxeTemplate = PickaxeVisual;
-        pickaxe.pickaxeStrongTemplate = PickaxeVisual;
-        pickaxe.rewardsNormal.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
-        pickaxe.rewardsSpecial.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
-        pickaxe.SetEnabled(false);
-        hero->pickaxeSkill = engine::Ref<PickaxeSkill>(&pickaxe);
+    if (PickaxeSkill* pickaxe = hero->pickaxeSkill.Get(); pickaxe && pickaxe->rewardsNormal.empty()) {
+        pickaxe->rewardsNormal.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
+        pickaxe->rewardsSpecial.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
     }
 }
 

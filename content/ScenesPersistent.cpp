@@ -1,6 +1,7 @@
 #include "content/ScenesPersistent.h"
 #include "content/DepthSort.h"
 #include "content/FacingParameter.h"
+#include "content/ForestGathering.h"
 #include "content/HeroAnimator.h"
 #include "content/InputActions.h"
 #include "content/Items.h"
@@ -10,6 +11,7 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
+#include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -31,6 +33,8 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -69,8 +73,17 @@
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/StatusEffects.h"
+#include "player/camera/CameraShakeFromPlayer.h"
+#include "player/camera/ZadLighting.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
+#include "player/tools/CutingTreesSkill.h"
+#include "player/tools/InstrumentSkill.h"
+#include "player/tools/PhotoCameraSkill.h"
+#include "player/tools/PickaxeSkill.h"
+#include "player/tools/PushSkill.h"
+#include "player/tools/ShovelSkill.h"
+#include "player/tools/WateringCanSkill.h"
 #include "screens/pause/PauseWindowController.h"
 #include "world/gates/GateConnector.h"
 #include "world/hours/TimeController.h"
@@ -293,6 +306,51 @@ engine::Object& BuildHub(engine::Scene& scene) {
     return hubObject;
 }
 
+namespace {
+
+// Every tool the hero can carry: each stays off until what he stands in, or what he takes from the
+// bag, calls for it.
+void EquipTools(engine::Object& heroObject, PlayerController& hero,
+                const std::shared_ptr<GameData>& gameData) {
+    CutingTreesSkill& axe = heroObject.AddComponent<CutingTreesSkill>();
+    axe.AxeTemplate = AxeVisualTemplate;
+    axe.hitSound = sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_ZAD_AXE_HIT_01"), "AxeHit");
+    axe.SetEnabled(false);
+    hero.cutingTreesSkill = engine::Ref<CutingTreesSkill>(&axe);
+    PickaxeSkill& pickaxe = heroObject.AddComponent<PickaxeSkill>();
+    pickaxe.pickaxeTemplate = PickaxeVisualTemplate;
+    pickaxe.pickaxeStrongTemplate = PickaxeVisualTemplate;
+    pickaxe.SetEnabled(false);
+    hero.pickaxeSkill = engine::Ref<PickaxeSkill>(&pickaxe);
+    ShovelSkill& shovel = heroObject.AddComponent<ShovelSkill>();
+    shovel.ShovelTemplate = ShovelVisualTemplate;
+    shovel.gameData = gameData;
+    shovel.particlesDirt = engine::Ref<engine::ParticleSystem>(
+        &AddParticles(heroObject, "DirtParticles", {0.3f, -0.5f, 0.0f}, {0.55f, 0.4f, 0.25f, 1.0f}, 0.0f,
+                      1.5f, 0.5f, false));
+    shovel.SetEnabled(false);
+    hero.shovelSkill = engine::Ref<ShovelSkill>(&shovel);
+    WateringCanSkill& can = heroObject.AddComponent<WateringCanSkill>();
+    can.WaterCanVisual = WateringCanVisualTemplate;
+    can.gameData = gameData;
+    can.SetEnabled(false);
+    hero.wateringcanSkill = engine::Ref<WateringCanSkill>(&can);
+    PushSkill& push = heroObject.AddComponent<PushSkill>();
+    push.animator = hero.animator;
+    push.movement = hero.movement;
+    push.rigidbody = engine::Ref<engine::Rigidbody2D>(heroObject.GetComponent<engine::Rigidbody2D>());
+    push.gameData = gameData;
+    hero.pushSkill = engine::Ref<PushSkill>(&push);
+    InstrumentSkill& instrument = heroObject.AddComponent<InstrumentSkill>();
+    instrument.gameData = gameData;
+    hero.istrumentSkill = engine::Ref<InstrumentSkill>(&instrument);
+    PhotoCameraSkill& photo = heroObject.AddComponent<PhotoCameraSkill>();
+    photo.gameData = gameData;
+    hero.photoSkill = engine::Ref<PhotoCameraSkill>(&photo);
+}
+
+} // namespace
+
 engine::Object& BuildHero(engine::Scene& scene) {
     std::shared_ptr<GameData> gameData = engine::Resources::Load<GameData>(GameDataPath);
     engine::Object& heroObject = scene.CreateObject("Zad");
@@ -344,6 +402,21 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
+    hero.rollClip = sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_ZAD_ROLLOUT_O1"), "ZadRoll");
+    hero.rollClip2 = sound::SynthClips::Sound(sound::SoundRecipes::For("ZAD_ROLL_CLIP_2"), "ZadRoll2");
+    EquipTools(heroObject, hero, gameData);
+
+    // The cameras' side of him: a shake of the view for the earthquake song, and his own light,
+    // which comes up in the caves and the tower.
+    heroObject.AddComponent<CameraShakeFromPlayer>();
+    engine::Object& glow = heroObject.CreateChild("ZadLight");
+    glow.transform.SetLocalPosition({0.0f, 0.8f, 0.0f});
+    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
+    light.color = {1.0f, 0.9f, 0.7f, 1.0f};
+    light.intensity = 0.0f;
+    light.pointLightInnerRadius = 0.5f;
+    light.pointLightOuterRadius = 5.0f;
+    heroObject.AddComponent<ZadLighting>().pointLightZad = engine::Ref<engine::Light2D>(&light);
     heroObject.SetActive(true);
     return heroObject;
 }

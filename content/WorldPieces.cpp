@@ -36,6 +36,9 @@
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/DestroyOnTime.h"
 #include "player/PlayerController.h"
+#include "player/camera/CameraShake.h"
+#include "player/camera/FollowPlayerCamera.h"
+#include "player/camera/GivePlayerReferenceToCamera.h"
 #include "player/interaction/InteractionSource.h"
 #include "tower/blocks/Door.h"
 #include "world/gates/Gate.h"
@@ -128,6 +131,10 @@ engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomP
     engine::VirtualCamera& follow = rig.AddComponent<engine::VirtualCamera>();
     follow.orthographicSize = GameplayViewSize;
     if (PlayerController* hero = PlayerController::Instance()) follow.SetFollow(&hero->GetObject());
+    // The rig finds the hero again whenever he is registered anew, and the view shakes when the earth does.
+    rig.AddComponent<GivePlayerReferenceToCamera>().cam = engine::Ref<engine::VirtualCamera>(&follow);
+    rig.AddComponent<FollowPlayerCamera>();
+    cameraObject.AddComponent<CameraShake>();
 
     engine::Object& roomObject = scene.CreateObject("Room");
     roomObject.SetActive(false);
