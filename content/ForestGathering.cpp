@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameData.h"
@@ -22,6 +23,7 @@
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
+#include "player/gathering/CopyGatheringZoneID.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "player/gathering/GatheringZoneTrigger.h"
 #include "player/interaction/InteractionSource.h"
@@ -29,7 +31,9 @@
 #include "player/tools/MagnifyingGlass.h"
 #include "player/tools/PickaxeSkill.h"
 #include "player/tools/VisualToolsBehavior.h"
+#include "world/props/FadeTreeFolliage.h"
 #include "world/props/InteractuableTree.h"
+#include "world/props/ShakeTreeEvent.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -180,6 +184,17 @@ void AddShakeTree(engine::Scene& scene) {
     area.AddComponent<InteractionSource>().InteractionReceived.AddListener([shakerRef] {
         if (shakerRef) shakerRef->ShakeTree();
     });
+    // A rustle of its crown when the hero brushes past its trunk, without dropping anything.
+    area.tag = "Tree";
+    engine::Object& brush = tree.CreateChild("BrushArea");
+    engine::BoxCollider2D& brushArea = brush.AddComponent<engine::BoxCollider2D>();
+    brushArea.size = {1.0f, 0.6f};
+    brushArea.isTrigger = true;
+    ShakeTreeEvent& rustle = brush.AddComponent<ShakeTreeEvent>();
+    const engine::Ref<ShakeTreeEvent> rustleRef(&rustle);
+    AddHeroArea(brush, "BrushTouch", {}, {1.0f, 0.6f}, [rustleRef] {
+        if (rustleRef) rustleRef->ShakeTree();
+    });
 }
 
 // The zone's close-up camera, its counter panel and the trigger area that arms the tool.
@@ -281,6 +296,13 @@ void AddTreeZone(engine::Scene& scene) {
     zone.type = GatheringZoneController::TypeOfMaterial::Wood;
     zone.treeZone = Enums::MapZones::Forest;
     zone.tweensFoliage = {engine::Ref<TweenUtilities>(&AddShake(tree))};
+    tree.AddComponent<CopyGatheringZoneID>();
+    // The felled tree's crown and trunk fade away once it is down.
+    FadeTreeFolliage& fade = tree.AddComponent<FadeTreeFolliage>();
+    fade.trunk = engine::Ref<engine::SpriteRenderer>(tree.GetComponent<engine::SpriteRenderer>());
+    fade.delayToStartFade = 1.0f;
+    fade.particles = {engine::Ref<engine::ParticleSystem>(&AddParticles(
+        tree, "Leaves", {0.0f, 2.5f, 0.0f}, {0.4f, 0.7f, 0.3f, 1.0f}, 0.0f, 1.0f, 1.0f, false))};
     AddZoneParts(scene, tree, zone, 1);
     AddPhases(zone, look);
 }

@@ -1,4 +1,5 @@
 #include "content/ScenesBeach.h"
+#include "activities/digging/TreasureHuntSpot.h"
 #include "content/Items.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
@@ -17,7 +18,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/audio/AudioPlayerOneShot.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/DisableAnimatorOptimizedByDistance.h"
+#include "foundation/util/TriggerEvent.h"
+#include "foundation/util/Waiter.h"
 #include "items/pickups/ItemSource.h"
 #include "player/interaction/InteractionSource.h"
 #include "world/rewards/OfferingController.h"
@@ -78,9 +83,18 @@ void AddStatue(engine::Scene& scene, engine::Vector3 at) {
     animator.spriteRenderer =
         engine::Ref<engine::SpriteRenderer>(statue.GetComponent<engine::SpriteRenderer>());
     BeachStatueAnimation& sinking = statue.AddComponent<BeachStatueAnimation>();
+    statue.AddComponent<Optimization::DisableAnimatorOptimizedByDistance>();
+    // Sunk, it comes back up by itself a while later.
+    Waiter& later = statue.AddComponent<Waiter>();
     const engine::Ref<BeachStatueAnimation> sinkingRef(&sinking);
-    AddInteractable(statue, {1.6f, 1.6f}).InteractionReceived.AddListener([sinkingRef] {
-        if (sinkingRef) sinkingRef->PlayAnimation();
+    const engine::Ref<Waiter> laterRef(&later);
+    later.actionsAfterWait.AddListener([sinkingRef] {
+        if (sinkingRef && !sinkingRef->isActive) sinkingRef->PlayAnimation();
+    });
+    AddInteractable(statue, {1.6f, 1.6f}).InteractionReceived.AddListener([sinkingRef, laterRef] {
+        if (!sinkingRef) return;
+        sinkingRef->PlayAnimation();
+        if (laterRef && !sinkingRef->isActive) laterRef->Wait(6.0f);
     });
 }
 
@@ -151,6 +165,41 @@ void AddBeachView(engine::Scene& scene, engine::Vector3 spot) {
     AddViewSpot(scene, view, spot, "Bench");
 }
 
+// Where the road meets the sea the waves break over the hero's feet.
+void AddShoreSplash(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& shore = scene.CreateObject("ShoreSplash");
+    shore.transform.SetPosition(at);
+    shore.SetActive(false);
+    engine::BoxCollider2D& area = shore.AddComponent<engine::BoxCollider2D>();
+    area.size = {3.0f, 1.0f};
+    area.isTrigger = true;
+    AudioPlayerOneShot& splash = shore.AddComponent<AudioPlayerOneShot>();
+    splash.audioId = SoundId("LV_02_ZAD_FS_SAND_WATER_01");
+    TriggerEvent& reached = shore.AddComponent<TriggerEvent>();
+    const engine::Ref<AudioPlayerOneShot> splashRef(&splash);
+    reached.eventToTrigger.AddListener([splashRef] {
+        if (splashRef) splashRef->Play();
+    });
+    shore.SetActive(true);
+}
+
+// A cross scratched in the sand: the shovel digs up what lies under it.
+void AddTreasureSpot(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& spot = scene.CreateObject("TreasureSpot");
+    spot.transform.SetPosition(at);
+    spot.SetActive(false);
+    engine::SpriteRenderer& mark = spot.AddComponent<engine::SpriteRenderer>();
+    mark.sprite = art::Art("Fx.Footprint");
+    mark.sortingLayerName = "Ground";
+    mark.sortingOrder = 20;
+    spot.transform.SetLocalScale({4.0f, 4.0f, 1.0f});
+    engine::BoxCollider2D& area = spot.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.4f, 0.4f};
+    area.isTrigger = true;
+    spot.AddComponent<TreasureHuntSpot>().reward = FindItem(BerryItemId);
+    spot.SetActive(true);
+}
+
 void BuildBeachScene(engine::Scene& scene) {
     AddOutdoorBasics(scene, BeachScene, engine::Color(0.2f, 0.4f, 0.65f, 1.0f), "beach", "night");
     art::BuildGround(scene, BeachGround());
@@ -162,6 +211,8 @@ void BuildBeachScene(engine::Scene& scene) {
     AddOffering(scene, BeachZone.At(24.0f, 13.0f));
     AddBeachView(scene, BeachZone.At(9.0f, 5.0f));
     AddLamp(scene, BeachZone.At(17.0f, 3.5f));
+    AddShoreSplash(scene, BeachZone.At(Zone::RoadColumn, 15.0f));
+    AddTreasureSpot(scene, BeachZone.At(12.0f, 7.0f));
 }
 
 } // namespace

@@ -17,10 +17,18 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
+#include "foundation/audio/MusicPlayer.h"
 #include "foundation/core/GameData.h"
+#include "foundation/platform/DevelopRoomAchievement.h"
+#include "foundation/save/CurrentSaveData.h"
 #include "foundation/tween/Toggle.h"
+#include "foundation/util/ActionExecuter.h"
+#include "foundation/util/ComponentFinderUtility.h"
+#include "foundation/util/EnablerTrackerUtility.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "tower/blocks/Door.h"
+#include "tower/blocks/RevealObjWithGlass.h"
 #include "world/blockers/BloquerController.h"
 #include "world/blockers/BloquerJungleDoor.h"
 #include "world/rewards/TorchesCaves.h"
@@ -103,6 +111,9 @@ void AddTorches(engine::Scene& scene) {
         torches.torchesFirstHalf.emplace_back(&toggle);
         torch.SetActive(true);
     }
+    // The cache's glint, once the torches are all lit.
+    ActionExecuter& glint = puzzle.AddComponent<ActionExecuter>();
+    glint.executeOnActivate = false;
     puzzle.SetActive(true);
 }
 
@@ -121,6 +132,7 @@ void AddOneWayDoor(engine::Scene& scene) {
     AddInteractable(lever, {1.0f, 1.2f}).InteractionReceived.AddListener([lockRef] {
         if (lockRef) lockRef->UnlockDoor();
     });
+    if (engine::Object* shut = door.doorObject.Get()) shut->AddComponent<EnablerTrackerUtility>();
     root.SetActive(true);
 }
 
@@ -179,11 +191,45 @@ void AddDrips(engine::Scene& scene) {
         });
 }
 
+// Behind the one-way door: a rune on the wall that only the magnifying glass shows, and the secret of
+// having found the chamber at all.
+void AddChamberSecrets(engine::Scene& scene) {
+    engine::Object& rune = AddProp(scene, "HiddenRune", "SaveStone.Lit.0", CavesZone.At(29.0f, 13.0f));
+    rune.tag = MagnifyingGlass::HiddenTag;
+    engine::BoxCollider2D& seen = rune.AddComponent<engine::BoxCollider2D>();
+    seen.size = {1.0f, 1.0f};
+    seen.isTrigger = true;
+    engine::SpriteRenderer& look = *rune.GetComponent<engine::SpriteRenderer>();
+    look.color = {1.0f, 1.0f, 1.0f, 0.0f};
+    RevealObjWithGlass& reveal = rune.AddComponent<RevealObjWithGlass>();
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    reveal.eventOnReveal.AddListener([lookRef] {
+        if (lookRef) lookRef->color = engine::Color::White();
+    });
+    engine::Object& found = scene.CreateObject("ChamberFound");
+    found.SetActive(false);
+    found.AddComponent<DevelopRoomAchievement>();
+    const engine::Ref<engine::Object> foundRef(&found);
+    engine::Object& chamber = scene.CreateObject("Chamber");
+    chamber.transform.SetPosition(CavesZone.At(29.5f, 13.0f));
+    AddHeroArea(chamber, "ChamberArea", {}, {1.5f, 3.0f}, [foundRef] {
+        if (foundRef) foundRef->SetActive(true);
+    });
+    scene.CreateObject("SaveView").AddComponent<CurrentSaveData>();
+}
+
 void BuildCavesScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, RoomPath(CavesScene).c_str(), engine::Color(0.02f, 0.02f, 0.04f, 1.0f));
     art::BuildGround(scene, CavesGround());
     AddCaveDark(scene);
-    AddDayNightMusic(scene, "night", "night");
+    // The caves keep one tune, day or night.
+    engine::Object& music = scene.CreateObject("CaveMusic");
+    MusicPlayer& player = music.AddComponent<MusicPlayer>();
+    player.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    player.musicKey = "night";
+    player.playImmediately = true;
+    // What the caves hold, listed when they open: an aid for whoever builds them.
+    scene.CreateObject("CaveInventory").AddComponent<ComponentFinderUtility>();
     AddAmbience(scene, "LV_02_AMB_MINES_LOOP");
     AddZoneWays(scene, CavesZone, CavesToMountain, CavesToJungle);
     AddTorches(scene);
@@ -191,6 +237,7 @@ void BuildCavesScene(engine::Scene& scene) {
     AddBoulder(scene);
     AddPillar(scene);
     AddDrips(scene);
+    AddChamberSecrets(scene);
 }
 
 } // namespace

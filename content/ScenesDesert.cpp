@@ -4,6 +4,7 @@
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -13,9 +14,11 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/SfxPlayer.h"
 #include "foundation/tween/Toggle.h"
 #include "items/pickups/ItemSource.h"
 #include "player/interaction/InteractionSource.h"
+#include "quests/story/PlatypusCutscene.h"
 #include "world/rewards/LeversOrderQuest.h"
 #include "world/scenery/DesiertoBall.h"
 #include "world/travel/TeleportWindowController.h"
@@ -97,6 +100,7 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
     quest.id = "000_Desert_LeversOrder";
     quest.rightCombination = {1, 0, 2};
     quest.itemToGive = engine::Ref<engine::Object>(&reward);
+    quest.platypusCutscene = engine::Ref<PlatypusCutscene>(&questObject.AddComponent<PlatypusCutscene>());
     const engine::Ref<LeversOrderQuest> questRef(&quest);
     for (int i = 0; i < 3; ++i) {
         engine::Object& lever =
@@ -113,6 +117,13 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
             if (look) look->sprite = art::Art("Lever.Up");
         });
         engine::Object& handle = lever.CreateChild("Handle");
+        lever.AddComponent<engine::AudioSource>();
+        SfxPlayer& clunk = lever.AddComponent<SfxPlayer>();
+        clunk.audioSource = engine::Ref<engine::AudioSource>(lever.GetComponent<engine::AudioSource>());
+        const engine::Ref<SfxPlayer> clunkRef(&clunk);
+        toggle.TurnedOn.AddListener([clunkRef] {
+            if (clunkRef) clunkRef->PlaySFX();
+        });
         const engine::Ref<Toggle> toggleRef(&toggle);
         const engine::Ref<engine::Object> handleRef(&handle);
         AddInteractable(handle, {1.0f, 1.2f})

@@ -17,7 +17,9 @@
 #include "player/movement/DirectionalTrigger.h"
 #include "tower/blocks/Door.h"
 #include "world/blockers/BloquerJungleDoor.h"
+#include "world/blockers/DeactivateGatesEnabled.h"
 #include "world/rewards/WateringPlantReward.h"
+#include "world/scenery/ParallaxShafts.h"
 #include "world/travel/TeleportWindowController.h"
 #include "world/traversal/MazeDoor.h"
 #include "world/weather/TriggerActivateLightShafts.h"
@@ -137,6 +139,7 @@ void AddSunbeamGlade(engine::Scene& scene, engine::Vector3 at) {
     area.size = {8.0f, 5.0f};
     area.isTrigger = true;
     glade.AddComponent<TriggerActivateLightShafts>();
+    glade.AddComponent<ParallaxShafts>();
 }
 
 void BuildJungleScene(engine::Scene& scene) {
@@ -150,6 +153,10 @@ void BuildJungleScene(engine::Scene& scene) {
     AddThirstyPlant(scene, JungleZone.At(6.0f, 12.0f));
     AddTempleDoor(scene);
     AddSunbeamGlade(scene, JungleZone.At(9.0f, 5.0f));
+    for (engine::Object* root : scene.RootObjects())
+        if (root->name == "GateSouth")
+            scene.CreateObject("GateSouthRearm").AddComponent<DeactivateGatesEnabled>().DoorEnterObject =
+                engine::Ref<engine::Object>(root);
 }
 
 } // namespace

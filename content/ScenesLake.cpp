@@ -17,10 +17,19 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/AudioPlayerGenericTarget.h"
+#include "foundation/audio/AudioSimpleTool.h"
 #include "foundation/core/GameData.h"
 #include "foundation/util/CollisionListener.h"
+#include "foundation/util/ContactEvent.h"
+#include "foundation/util/DialogueData.h"
+#include "foundation/util/FadeRendererUtil.h"
+#include "foundation/util/GameEntity.h"
+#include "foundation/util/IndenticalParticles.h"
+#include "foundation/util/KS_BubbleController.h"
 #include "items/pickups/ItemSource.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/interaction/PlayerInteractionZone.h"
 #include "player/tools/PushableObject.h"
 #include "world/rewards/LakesSongReward.h"
 #include "world/scenery/BridgeWaterEffect.h"
@@ -87,8 +96,9 @@ void AddSongSpot(engine::Scene& scene, engine::Vector3 at) {
     reward.AddComponent<ItemSource>().item = FindItem(BerryItemId);
     reward.SetActive(false);
     engine::Object& ripples =
-        AddProp(scene, "LakeRipples", "Fx.Mist", at + engine::Vector3{-3.0f, 1.0f, 0.0f});
-    ripples.GetComponent<engine::SpriteRenderer>()->color = {0.7f, 0.85f, 1.0f, 0.35f};
+        AddProp(scene, "LakeLilies", "Flowers.Blue", at + engine::Vector3{-2.0f, 1.0f, 0.0f});
+    ripples.AddComponent<FadeRendererUtil>().rend =
+        engine::Ref<engine::SpriteRenderer>(ripples.GetComponent<engine::SpriteRenderer>());
     LakesSongReward& song = spot.AddComponent<LakesSongReward>();
     song.id = "000_Lake_SongReward";
     song.typeOfSong = Enums::TypeOgSong::Rain;
@@ -130,6 +140,7 @@ void AddStream(engine::Scene& scene) {
         spray.particles.emplace_back(&AddParticles(bridge, side < 0 ? "SprayNorth" : "SpraySouth",
                                                    {0.0f, side, 0.0f}, {0.85f, 0.95f, 1.0f, 0.9f}, 12.0f,
                                                    0.8f, 0.6f));
+    bridge.AddComponent<IndenticalParticles>().setSeedParticles = spray.particles;
 }
 
 // Where the hero wades along the shore the water splashes about his feet.
@@ -178,7 +189,40 @@ void AddBoulder(engine::Scene& scene, engine::Vector3 at) {
     push.canRestrictMovement = true;
     push.minMaxXPosition = {at.x - 4.0f, at.x + 4.0f};
     push.minMaxYPosition = {at.y - 2.0f, at.y + 2.0f};
+    // It grinds when the hero leans on it.
+    ContactEvent& contact = boulder.AddComponent<ContactEvent>();
+    contact.tagToCompare = "Player";
+    AudioPlayerGenericTarget& grind = boulder.AddComponent<AudioPlayerGenericTarget>();
+    const engine::Ref<AudioPlayerGenericTarget> grindRef(&grind);
+    auto grindSound = SoundId("LV_00_DRAG_BOX_LOOP");
+    contact.eventOnEnter.AddListener([grindRef, grindSound] {
+        if (grindRef) grindRef->Play(grindSound);
+    });
+    contact.eventOnExit.AddListener([grindRef, grindSound] {
+        if (grindRef) grindRef->Stop(grindSound);
+    });
     boulder.SetActive(true);
+}
+
+// The sign by the road greets the hero the first time he walks up to it.
+void AddLakeSign(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& sign = AddProp(scene, "LakeSign", "Sign", at, {0.6f, 0.3f}, -0.25f);
+    sign.AddComponent<DialogueData>();
+    sign.AddComponent<GameEntity>();
+    engine::Object& bubble =
+        AddProp(scene, "LakeSignBubble", "Flowers.Blue", at + engine::Vector3{0.0f, 1.8f, 0.0f});
+    bubble.SetActive(false);
+    KS_BubbleController& say = sign.AddComponent<KS_BubbleController>();
+    say.buble = engine::Ref<engine::Object>(&bubble);
+    engine::Object& zoneObject = sign.CreateChild("GreetingZone");
+    zoneObject.AddComponent<engine::BoxCollider2D>().size = {3.0f, 2.0f};
+    PlayerInteractionZone& zone = zoneObject.AddComponent<PlayerInteractionZone>();
+    zone.collisionListener = engine::Ref<CollisionListener>(&zoneObject.AddComponent<CollisionListener>());
+    zone.onlyOnce = true;
+    const engine::Ref<KS_BubbleController> sayRef(&say);
+    zone.OnInteractionReceived.AddListener([sayRef] {
+        if (sayRef) sayRef->ShowBubble();
+    });
 }
 
 void BuildLakeScene(engine::Scene& scene) {
@@ -193,6 +237,8 @@ void BuildLakeScene(engine::Scene& scene) {
     AddLakeMist(scene);
     AddBoulder(scene, LakeZone.At(19.0f, 14.0f));
     AddLamp(scene, LakeZone.At(17.0f, 7.8f));
+    AddLakeSign(scene, LakeZone.At(17.0f, 4.0f));
+    scene.CreateObject("SceneSources").AddComponent<AudioSimpleTool>();
 }
 
 } // namespace

@@ -18,8 +18,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/ChangeTrackOnTime.h"
 #include "foundation/core/GameData.h"
+#include "foundation/tween/TweenGroup.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CollisionListener.h"
+#include "foundation/util/KS_BubbleController.h"
+#include "foundation/util/ShakeController.h"
 #include "world/blockers/BloquerController.h"
 #include "world/travel/TeleportWindowController.h"
 #include "world/traversal/DirectionColliderJump.h"
@@ -168,6 +171,8 @@ void AddMountainView(engine::Scene& scene, engine::Vector3 spot) {
         sway.tweens.push_back(std::move(lean));
         view.treeTweens.emplace_back(&sway);
     }
+    TweenGroup& grove = scene.CreateObject("SwayingPines").AddComponent<TweenGroup>();
+    grove.tweeners = view.treeTweens;
     canvas.SetActive(true);
     AddViewSpot(scene, view, spot, "Sign");
 }
@@ -192,7 +197,22 @@ void AddSongStatue(engine::Scene& scene, engine::Vector3 at) {
     camera.priority = 30;
     highlight.SetActive(false);
     blocker.cameraHighlight = engine::Ref<engine::VirtualCamera>(&camera);
+    engine::Object& hum = root.CreateChild("HumBubble");
+    hum.transform.SetLocalPosition({0.0f, 3.2f, 0.0f});
+    AddLook(hum, "Flowers.Pink", 0.0f);
+    hum.SetActive(false);
+    KS_BubbleController& bubble = root.AddComponent<KS_BubbleController>();
+    bubble.buble = engine::Ref<engine::Object>(&hum);
+    ShakeController& tremble = root.AddComponent<ShakeController>();
+    tremble.transform = engine::Ref<engine::Object>(&hum);
+    tremble.Duration = 0.5f;
+    const engine::Ref<KS_BubbleController> bubbleRef(&bubble);
+    const engine::Ref<ShakeController> trembleRef(&tremble);
     const engine::Ref<BloquerController> blockerRef(&blocker);
+    AddHeroArea(root, "HumArea", {}, {6.0f, 5.0f}, [bubbleRef, trembleRef] {
+        if (bubbleRef) bubbleRef->ShowBubble();
+        if (trembleRef) trembleRef->Shake();
+    });
     AddHeroArea(
         root, "StatueArea", {}, {4.0f, 3.0f},
         [blockerRef] {

@@ -1,4 +1,5 @@
 #include "content/ScenesPersistent.h"
+#include "bosses/FlashMaterial.h"
 #include "content/DepthSort.h"
 #include "content/FacingParameter.h"
 #include "content/ForestGathering.h"
@@ -409,6 +410,9 @@ engine::Object& BuildHero(engine::Scene& scene) {
     // The cameras' side of him: a shake of the view for the earthquake song, and his own light,
     // which comes up in the caves and the tower.
     heroObject.AddComponent<CameraShakeFromPlayer>();
+    FlashMaterial& flash = heroObject.AddComponent<FlashMaterial>();
+    flash.target = engine::Ref<engine::SpriteRenderer>(&look);
+    hero.flashMaterial = engine::Ref<FlashMaterial>(&flash);
     engine::Object& glow = heroObject.CreateChild("ZadLight");
     glow.transform.SetLocalPosition({0.0f, 0.8f, 0.0f});
     engine::Light2D& light = glow.AddComponent<engine::Light2D>();

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/audio/BallonSounds.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
@@ -362,6 +363,8 @@ void AddTravelWindow(GameController& hub) {
     move.tweenType = TweenType::Position;
     move.tweenDuration = BalloonSeconds;
     flight.tweens.push_back(std::move(move));
+    // Its burner roars as it comes and goes, called by its flight's animation.
+    balloon.AddComponent<BallonSounds>();
     balloon.SetActive(false);
     travel.balloonForScene = engine::Ref<TweenUtilities>(&flight);
 

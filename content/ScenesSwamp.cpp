@@ -11,12 +11,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
 #include "foundation/util/CollisionListener.h"
+#include "foundation/util/EnableEvents.h"
 #include "foundation/util/IndenticalParticles.h"
+#include "foundation/util/LineRendererDrawer.h"
 #include "foundation/util/SpriteAlphaAnimation.h"
 #include "player/PlayerController.h"
 #include "player/camera/CameraController.h"
@@ -89,6 +92,7 @@ void AddWeather(engine::Scene& scene) {
 void AddWisps(engine::Scene& scene) {
     engine::Object& wisps = scene.CreateObject("Wisps");
     wisps.SetActive(false);
+    wisps.AddComponent<EnableEvents>();
     SpriteAlphaAnimation& fade = wisps.AddComponent<SpriteAlphaAnimation>();
     fade.duration = 2.0f;
     fade.onActivate = true;
@@ -132,7 +136,17 @@ void AddRaft(engine::Scene& scene) {
     follow.wayPoint = engine::Ref<WayPoint>(&path);
     follow.gameData = engine::Resources::Load<GameData>(GameDataPath);
     walker.SetActive(true);
+    engine::Object& ropeObject = raft.CreateChild("Rope");
+    engine::LineRenderer& rope = ropeObject.AddComponent<engine::LineRenderer>();
+    rope.startColor = rope.endColor = {0.45f, 0.32f, 0.2f, 1.0f};
+    rope.SetPositions({SwampZone.At(9.0f, 13.5f), SwampZone.At(4.0f, 13.5f)});
+    LineRendererDrawer& drawer = ropeObject.AddComponent<LineRendererDrawer>();
+    drawer.lineRenderer = engine::Ref<engine::LineRenderer>(&rope);
+    const engine::Ref<LineRendererDrawer> drawerRef(&drawer);
     const engine::Ref<WayPoint> pathRef(&path);
+    path.WayPointFinished.AddListener([drawerRef] {
+        if (drawerRef) drawerRef->Draw();
+    });
     AddInteractable(raft, {2.0f, 1.4f}).InteractionReceived.AddListener([pathRef] {
         if (pathRef && !pathRef->IsFollowing()) pathRef->FollowPath();
     });

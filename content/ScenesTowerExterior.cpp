@@ -13,8 +13,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/TowerDoorAudioController.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/DoorBackUtility.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/touch/DestroyComponentOnMobile.h"
 #include "world/scenery/ParallaxShadows.h"
 #include "world/scenery/SetOutlineValues.h"
 #include "world/scenery/UpdatePlayerPosToShader.h"
@@ -62,6 +65,13 @@ void AddTower(engine::Scene& scene) {
     glow->name = "TowerDoorGlow";
     door.AddComponent<SetOutlineValues>().mat = glow;
     door.AddComponent<TowerDoorAudioController>();
+    TweenUtilities& swing = door.AddComponent<TweenUtilities>();
+    TweenSettings open;
+    open.tweenType = TweenType::Scale;
+    open.endValue = {0.2f, 1.0f, 1.0f};
+    open.tweenDuration = 0.8f;
+    swing.tweens.push_back(std::move(open));
+    door.AddComponent<DoorBackUtility>().tweenDoors = {engine::Ref<TweenUtilities>(&swing)};
     // The stone of the tower's foot and the terrace sparkle about the hero.
     engine::Object& shader = scene.CreateObject("TerraceSparkle");
     UpdatePlayerPosToShader& feed = shader.AddComponent<UpdatePlayerPosToShader>();
@@ -78,7 +88,9 @@ void AddCloudShadows(engine::Scene& scene) {
     look.color = {0.1f, 0.12f, 0.2f, 0.18f};
     look.sortingLayerName = "Foreground";
     clouds.transform.SetLocalScale({1.5f, 1.0f, 1.0f});
-    clouds.AddComponent<ParallaxShadows>().parallaxSpeed = 0.3f;
+    ParallaxShadows& drift = clouds.AddComponent<ParallaxShadows>();
+    drift.parallaxSpeed = 0.3f;
+    clouds.AddComponent<DestroyComponentOnMobile>().component = engine::Ref<engine::Component>(&drift);
 }
 
 // The tower view from the terrace's balcony: clouds far below; the stars shine there once the game

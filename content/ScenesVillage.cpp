@@ -33,6 +33,7 @@
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include "world/houses/InternalRoomsController.h"
+#include "world/houses/LibraryController.h"
 #include "world/houses/PassTheTimeController.h"
 #include "world/seats/SittingArea.h"
 #include <memory>
@@ -219,6 +220,23 @@ void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, eng
     });
 }
 
+// The workroom's bookcase: stepping onto its ladder takes the hero up to the top shelf and its camera,
+// stepping off takes him down.
+void AddLibraryLadder(engine::Scene& scene, engine::Vector3 foot) {
+    engine::Object& root = scene.CreateObject("Library");
+    root.transform.SetPosition(foot);
+    root.SetActive(false);
+    AddFurniture(scene, "LibraryShelf", "Shelf", foot + engine::Vector3{0.0f, 1.1f, 0.0f}, {});
+    LibraryController& library = root.AddComponent<LibraryController>();
+    library.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    library.goUpListener = &AddArea(root, "LadderFoot", {0.0f, -0.2f, 0.0f}, {0.8f, 0.4f});
+    library.goDownListener = &AddArea(root, "LadderTop", {0.0f, 1.4f, 0.0f}, {0.8f, 0.4f});
+    library.UpLibraryPosition = &AddSpot(scene, "LibraryUp", foot + engine::Vector3{0.0f, 1.0f, 0.0f});
+    library.DownLibraryPosition = &AddSpot(scene, "LibraryDown", foot + engine::Vector3{0.0f, -0.9f, 0.0f});
+    library.UpCamera = &AddRoomCamera(scene, "LibraryCamera", foot + engine::Vector3{0.0f, 1.0f, 0.0f});
+    root.SetActive(true);
+}
+
 // Zad's house: the central room, the bedroom to the left and a workroom to the right, each side
 // room with its own camera; the door back to the village is at the south of the central room.
 void BuildZadHouseScene(engine::Scene& scene) {
@@ -256,6 +274,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
     houseObject.SetActive(true);
 
     AddPassTheTimeBed(scene, house, {-21.5f, 1.5f, 0.0f});
+    AddLibraryLadder(scene, {21.8f, 1.6f, 0.0f});
     AddGate(scene, "GateToVillage", {0.0f, -2.4f, 0.0f}, {0.0f, -1.0f}, HouseToVillageGate,
             VillageToHouseGate);
 }

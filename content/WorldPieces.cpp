@@ -1,4 +1,7 @@
 #include "content/WorldPieces.h"
+#include "foundation/core/MenuStopper.h"
+#include "foundation/ui/UITweener.h"
+#include "foundation/ui/ZadMenuBlocker.h"
 #include "content/DepthSort.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
@@ -35,11 +38,17 @@
 #include "foundation/core/RoomData.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/DestroyOnTime.h"
+#include "foundation/util/OptimizerByDistanceManager.h"
+#include "foundation/util/WorldButton.h"
 #include "player/PlayerController.h"
 #include "player/camera/CameraShake.h"
 #include "player/camera/FollowPlayerCamera.h"
 #include "player/camera/GivePlayerReferenceToCamera.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/touch/DestroyComponentOnNonMobile.h"
+#include "player/touch/DestroyObjectOnNonMobile.h"
+#include "player/touch/EnableComponentOnMobile.h"
+#include "player/touch/InstantiateOnMobile.h"
 #include "tower/blocks/Door.h"
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
@@ -193,9 +202,14 @@ art::GroundMap FramedGround(const Zone& zone, const std::vector<std::string>& mi
     return map;
 }
 
+void AddDistanceOptimizer(engine::Scene& scene) {
+    scene.CreateObject("DistanceOptimizer").AddComponent<Optimization::OptimizerByDistanceManager>();
+}
+
 void AddOutdoorBasics(engine::Scene& scene, const char* sceneName, engine::Color background,
                       const char* dayMusic, const char* nightMusic) {
     AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
+    AddDistanceOptimizer(scene);
     AddDaylight(scene);
     AddDayNightMusic(scene, dayMusic, nightMusic);
 }
@@ -302,6 +316,10 @@ ViewParts AddViewCanvas(engine::Scene& scene, RelaxationView& view, engine::Obje
     parts.canvas = &canvas;
     engine::Object& picture = AddFullScreenImage(canvas, "ViewPicture", engine::Color::White());
     picture.GetComponent<engine::ui::Image>()->sprite = art::Art(art);
+    // While the view shows, the menus stay shut.
+    picture.AddComponent<ZadMenuBlocker>();
+    picture.AddComponent<UITweener>();
+    canvas.AddComponent<MenuStopper>();
     picture.SetActive(false);
     parts.picture = &picture;
     engine::Object& cover = AddFullScreenImage(canvas, "ViewCover", {0.0f, 0.0f, 0.0f, 1.0f});
@@ -339,6 +357,11 @@ void AddViewSpot(engine::Scene& scene, RelaxationView& view, engine::Vector3 at,
 }
 
 void RegisterBlockerTemplates(engine::Runtime& runtime) {
+    AddTemplate(runtime, TapHintTemplate, [](engine::Object& root) {
+        engine::SpriteRenderer& look = root.AddComponent<engine::SpriteRenderer>();
+        look.sprite = art::Art("Fx.Footprint");
+        look.sortingLayerName = "Foreground";
+    });
     AddTemplate(runtime, BlockerRockTemplate, [](engine::Object& root) {
         AddLook(root, "Rock.Full");
         root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
@@ -394,13 +417,27 @@ void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vecto
     engine::Object& stop = scene.CreateObject(name);
     stop.transform.SetPosition(position);
     AddLook(stop, "BalloonPost", 0.2f);
-    AddInteractable(stop, {1.2f, 1.2f}).InteractionReceived.AddListener([] {
+    auto call = [] {
         GameController* hub = GameController::Instance();
         TeleportWindowController* travel = hub ? hub->teleportController.Get() : nullptr;
         if (!travel) return;
         travel->GetObject().SetActive(true);
         hub->OpenTeleportWindow();
-    });
+    };
+    AddInteractable(stop, {1.2f, 1.2f}).InteractionReceived.AddListener(call);
+    // On a phone the post is tapped; elsewhere the tap does nothing and its hint goes.
+    engine::Object& tap = stop.CreateChild("TapArea");
+    tap.transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    tap.AddComponent<engine::BoxCollider2D>().size = {1.0f, 2.0f};
+    WorldButton& button = tap.AddComponent<WorldButton>();
+    button.MouseReleased.AddListener(call);
+    button.SetEnabled(false);
+    tap.AddComponent<EnableComponentOnMobile>().component = engine::Ref<engine::Component>(&button);
+    tap.AddComponent<DestroyComponentOnNonMobile>().component = engine::Ref<engine::Component>(&button);
+    engine::Object& hint = stop.CreateChild("TapHint");
+    hint.transform.SetLocalPosition({0.0f, 2.6f, 0.0f});
+    hint.AddComponent<DestroyObjectOnNonMobile>();
+    hint.AddComponent<InstantiateOnMobile>().templateName = TapHintTemplate;
 }
 
 void AddLamp(engine::Scene& scene, engine::Vector3 position) {

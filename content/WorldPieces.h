@@ -117,6 +117,10 @@ art::GroundMap FramedGround(const Zone& zone, const std::vector<std::string>& mi
 // Room, cameras, the sky that follows the clock, and day and night music: what every outdoor zone has.
 void AddOutdoorBasics(engine::Scene& scene, const char* sceneName, engine::Color background,
                       const char* dayMusic, const char* nightMusic);
+// Far from the view, animated things stop animating: one manager per scene.
+void AddDistanceOptimizer(engine::Scene& scene);
+// A small pointing hand over what a phone player taps.
+inline constexpr const char* TapHintTemplate = "TapHint";
 // The road's gates with their arches: in at the bottom (leading back) and out at the top.
 void AddZoneWays(engine::Scene& scene, const Zone& zone, ZoneWay south, ZoneWay north);
 void RegisterZoneRoom(engine::ResourceStore& store, const char* sceneName, ZoneWay south, ZoneWay north);
