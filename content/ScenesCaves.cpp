@@ -7,6 +7,7 @@
 #include "content/art/GroundMap.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -152,7 +153,9 @@ void AddBoulder(engine::Scene& scene) {
     AddHeroArea(
         root, "BoulderArea", {1.0f, 0.0f, 0.0f}, {3.0f, 2.5f},
         [blockerRef] {
-            if (blockerRef) blockerRef->OnPlayerEntered();
+            if (!blockerRef) return;
+            engine::Log::Info("Zad meets the boulder across the west passage");
+            blockerRef->OnPlayerEntered();
         },
         [blockerRef] {
             if (blockerRef) blockerRef->OnPlayerExit();

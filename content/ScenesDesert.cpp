@@ -6,6 +6,7 @@
 #include "content/art/GroundMap.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -132,6 +133,8 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
                 toggleRef->TurnOn();
                 if (handleRef) handleRef->SetActive(false);
                 questRef->AddToCombination(i);
+                engine::Log::Info("Lever " + std::to_string(i + 1) + " of the old well pulled");
+                if (questRef->IsPaying()) engine::Log::Info("The well's levers are pulled in order");
             });
         quest.levers.emplace_back(&toggle);
         quest.interactionSourceLevers.emplace_back(&handle);

@@ -8,6 +8,7 @@
 #include "content/art/GroundMap.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -78,7 +79,9 @@ void AddShoreBench(engine::Scene& scene, engine::Vector3 at) {
     sitting.benchCamera = engine::Ref<engine::Object>(&view);
     const engine::Ref<BenchSitting> sittingRef(&sitting);
     AddInteractable(bench, {1.6f, 0.8f}).InteractionReceived.AddListener([sittingRef] {
-        if (sittingRef) sittingRef->PlayerSit();
+        if (!sittingRef) return;
+        engine::Log::Info("Zad sits on the shore bench");
+        sittingRef->PlayerSit();
     });
 }
 

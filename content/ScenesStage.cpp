@@ -281,6 +281,8 @@ void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int 
     rect.anchorMin = rect.anchorMax = {x, y};
     rect.sizeDelta = {230.0f, 100.0f};
     cloud.AddComponent<engine::ui::Image>().color = {0.92f, 0.94f, 0.98f, 1.0f};
+    // The window puts clouds over the zones still locked when it opens.
+    cloud.SetActive(false);
     travel.cloudsZones.emplace_back(&cloud);
 }
 
@@ -308,8 +310,8 @@ void RegisterStageScene(engine::Runtime& runtime) {
 void AddTravelWindow(GameController& hub) {
     engine::Object* canvas = hub.Canvas.Get();
     if (!canvas) return;
-    engine::Object& root = canvas->CreateChild("TeleportWindow");
-    root.AddComponent<engine::ui::RectTransform>();
+    // The window's root spans the screen, so its panel and buttons are laid out over the whole of it.
+    engine::Object& root = AddFullScreenPanel(*canvas, "TeleportWindow");
     root.SetActive(false); // whoever opens the window switches it on
     engine::Object& panel = AddFullScreenImage(root, "TeleportPanel", {0.45f, 0.7f, 0.9f, 0.9f});
     AddCentredText(panel, "TeleportTitle", "Where to?", 64.0f, 0.85f);

@@ -7,6 +7,7 @@
 #include "content/art/GroundMap.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -308,8 +309,7 @@ void AddForestVillageGate(engine::Scene& forest) {
 void AddPassTheTimeWindow(GameController& hub) {
     engine::Object* canvas = hub.Canvas.Get();
     if (!canvas) return;
-    engine::Object& root = canvas->CreateChild("PassTheTimeWindow");
-    root.AddComponent<engine::ui::RectTransform>();
+    engine::Object& root = AddFullScreenPanel(*canvas, "PassTheTimeWindow");
     engine::Object& panel = AddFullScreenImage(root, "PassTheTimePanel", {0.08f, 0.06f, 0.12f, 0.85f});
     WindowManager& window = root.AddComponent<WindowManager>();
     window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
@@ -329,7 +329,10 @@ void AddPassTheTimeWindow(GameController& hub) {
     passTime.qntMoneyText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Coins", "", 32.0f, 0.32f));
 
     engine::ui::Button& confirm = AddButton(panel, "ConfirmButton", "OK", 0.4f, 0.2f, 200.0f, 70.0f);
-    confirm.onClick.AddListener([&passTime] { passTime.WaitForTime(); });
+    confirm.onClick.AddListener([&passTime] {
+        engine::Log::Info("Zad passes the time in bed");
+        passTime.WaitForTime();
+    });
     engine::ui::Button& close = AddButton(panel, "CloseButton", "Back", 0.6f, 0.2f, 200.0f, 70.0f);
     close.onClick.AddListener([&passTime] { passTime.HideWindow(); });
     window.StartButon = engine::Ref<engine::Object>(&confirm.GetObject());

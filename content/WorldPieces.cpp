@@ -1,7 +1,4 @@
 #include "content/WorldPieces.h"
-#include "foundation/core/MenuStopper.h"
-#include "foundation/ui/UITweener.h"
-#include "foundation/ui/ZadMenuBlocker.h"
 #include "content/DepthSort.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
@@ -15,6 +12,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -34,8 +32,11 @@
 #include "foundation/audio/AudioSourceController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/core/MenuStopper.h"
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
+#include "foundation/ui/UITweener.h"
+#include "foundation/ui/ZadMenuBlocker.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/DestroyOnTime.h"
 #include "foundation/util/OptimizerByDistanceManager.h"
@@ -428,7 +429,9 @@ void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vecto
     // On a phone the post is tapped; elsewhere the tap does nothing and its hint goes.
     engine::Object& tap = stop.CreateChild("TapArea");
     tap.transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
-    tap.AddComponent<engine::BoxCollider2D>().size = {1.0f, 2.0f};
+    engine::BoxCollider2D& tapArea = tap.AddComponent<engine::BoxCollider2D>();
+    tapArea.size = {1.0f, 2.0f};
+    tapArea.isTrigger = true;
     WorldButton& button = tap.AddComponent<WorldButton>();
     button.MouseReleased.AddListener(call);
     button.SetEnabled(false);
