@@ -1,4 +1,5 @@
 #include "content/ScenesCaves.h"
+#include "content/ForestGathering.h"
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/SoundTable.h"
@@ -26,6 +27,7 @@
 #include "foundation/util/ActionExecuter.h"
 #include "foundation/util/ComponentFinderUtility.h"
 #include "foundation/util/EnablerTrackerUtility.h"
+#include "items/catalogue/ItemData.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/tools/MagnifyingGlass.h"
 #include "tower/blocks/Door.h"
@@ -43,7 +45,6 @@ namespace content {
 namespace {
 
 const Zone CavesZone = ZoneAroundLanding({0.0f, 0.0f});
-constexpr int PickaxeItemId = 127;
 
 // The caves under the mountain: a cave floor between rock, stalagmites, a chamber behind a one-way door
 // to the east and a passage blocked by a boulder to the west.
@@ -148,7 +149,7 @@ void AddBoulder(engine::Scene& scene) {
     blocker.standartObject = BlockerRockTemplate;
     blocker.smokeTemplate = SmokeTemplate;
     blocker.destroyedVisual = art::Art("Rock.Rubble");
-    blocker.neededObject = {FindItem(PickaxeItemId)};
+    blocker.neededObject = {engine::Resources::Load<ItemData>(PickaxeItemPath)};
     const engine::Ref<BloquerController> blockerRef(&blocker);
     AddHeroArea(
         root, "BoulderArea", {1.0f, 0.0f, 0.0f}, {3.0f, 2.5f},

@@ -4,6 +4,8 @@
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/SynthClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -41,8 +43,8 @@ art::GroundMap DesertGround() {
                         {
                             "RRRR:::::::::::::::::::::::RRRR", "RR::::k::::::::::::::::k:::::RR",
                             "R:::::::::::::::::::::::::::::R", "R::::::::::::::::::::::::::k::R",
-                            "::::RR:::::::::::::::::::::::::", ":::RRRR::::::::::::::::::::::::",
-                            "::::RR:::::::k:::::::::::::::::", "::k:::::::::::::::::::::::RR:::",
+                            ":::::::::::::::::::::::::::::::", ":::::::::::::::::::::::::::::::",
+                            ":::::::::::::::::::::::::::::::", "::k:::::::::::::::::::::::RR:::",
                             ":::::::::::::::::::::::::RRRR::", "::::::::::::::::::::::::::RR:::",
                             ":::::::::::::::::::::::::::::::", "::::::k::::::::::::::::k:::::::",
                             ":::::::::::::::::::::::::::::::", ":::::::::::::::::::::::::::::::",
@@ -118,7 +120,8 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
             if (look) look->sprite = art::Art("Lever.Up");
         });
         engine::Object& handle = lever.CreateChild("Handle");
-        lever.AddComponent<engine::AudioSource>();
+        lever.AddComponent<engine::AudioSource>().clip =
+            sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_TOWER_LEVER_DOWN"), "LeverDown");
         SfxPlayer& clunk = lever.AddComponent<SfxPlayer>();
         clunk.audioSource = engine::Ref<engine::AudioSource>(lever.GetComponent<engine::AudioSource>());
         const engine::Ref<SfxPlayer> clunkRef(&clunk);

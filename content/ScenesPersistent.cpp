@@ -40,6 +40,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -350,6 +351,43 @@ void EquipTools(engine::Object& heroObject, PlayerController& hero,
     hero.photoSkill = engine::Ref<PhotoCameraSkill>(&photo);
 }
 
+// The bubble over his head that shows what he needs or could use here. The view keeps him in its middle,
+// so a screen canvas just above the middle holds it.
+void AddHintBubble(engine::Object& heroObject, PlayerController& hero) {
+    engine::Object& layer = heroObject.CreateChild("HintCanvas");
+    layer.AddComponent<engine::ui::RectTransform>();
+    layer.AddComponent<engine::ui::Canvas>().sortingOrder = 5;
+    engine::Object& bubble = layer.CreateChild("HintBubble");
+    engine::ui::RectTransform& rect = bubble.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.66f};
+    rect.sizeDelta = {96.0f, 96.0f};
+    bubble.AddComponent<engine::ui::Image>().color = {1.0f, 0.98f, 0.9f, 0.95f};
+    engine::Object& picture = bubble.CreateChild("HintPicture");
+    engine::ui::RectTransform& pictureRect = picture.AddComponent<engine::ui::RectTransform>();
+    pictureRect.anchorMin = {0.1f, 0.1f};
+    pictureRect.anchorMax = {0.9f, 0.9f};
+    pictureRect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
+    image.preserveAspect = true;
+    engine::ui::Text& text = AddCentredText(bubble, "HintText", "", 28.0f, 0.5f);
+    text.color = {0.2f, 0.15f, 0.1f, 1.0f};
+    text.GetObject().SetActive(false);
+    TweenUtilities& pop = bubble.AddComponent<TweenUtilities>();
+    TweenSettings grow;
+    grow.tweenType = TweenType::Scale;
+    grow.initialValue = {0.6f, 0.6f, 1.0f};
+    grow.endValue = {1.0f, 1.0f, 1.0f};
+    grow.tweenDuration = 0.2f;
+    pop.tweens.push_back(std::move(grow));
+    bubble.SetActive(false);
+    hero.HintObject = engine::Ref<engine::Object>(&bubble);
+    hero.Hintsprite = engine::Ref<engine::ui::Image>(&image);
+    hero.HintText = engine::Ref<engine::ui::Text>(&text);
+    hero.tweenHint = engine::Ref<TweenUtilities>(&pop);
+    hero.shovelSprite = art::Art("Item.Shovel");
+    hero.bagSprite = art::Art("Item.Berries");
+}
+
 } // namespace
 
 engine::Object& BuildHero(engine::Scene& scene) {
@@ -406,6 +444,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.rollClip = sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_ZAD_ROLLOUT_O1"), "ZadRoll");
     hero.rollClip2 = sound::SynthClips::Sound(sound::SoundRecipes::For("ZAD_ROLL_CLIP_2"), "ZadRoll2");
     EquipTools(heroObject, hero, gameData);
+    AddHintBubble(heroObject, hero);
 
     // The cameras' side of him: a shake of the view for the earthquake song, and his own light,
     // which comes up in the caves and the tower.

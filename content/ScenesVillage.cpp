@@ -324,7 +324,12 @@ void AddPassTheTimeWindow(GameController& hub) {
     engine::ui::RectTransform& rect = picture.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.55f};
     rect.sizeDelta = {200.0f, 200.0f};
-    passTime.zadImageHolder = engine::Ref<engine::ui::Image>(&picture.AddComponent<engine::ui::Image>());
+    engine::ui::Image& zad = picture.AddComponent<engine::ui::Image>();
+    zad.preserveAspect = true;
+    passTime.zadImageHolder = engine::Ref<engine::ui::Image>(&zad);
+    // Asleep in bed until the morning; up on the bench till evening.
+    passTime.nightDaySprite = art::Art("Bed");
+    passTime.dayNightSprite = art::Art("Bench");
     passTime.qntText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Price", "", 40.0f, 0.4f));
     passTime.qntMoneyText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Coins", "", 32.0f, 0.32f));
 
