@@ -112,6 +112,10 @@ void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>
     AddTemplate(runtime, PickaxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
     AddTemplate(runtime, ShovelVisualTemplate,
                 [](engine::Object& root) { AddToolVisual(root, "Item.Shovel"); });
+    for (const char* instrument : {"Ukulele", "Bongos", "Melodica", "Flute", "Sax"})
+        AddTemplate(runtime, std::string("Instrument") + instrument, [instrument](engine::Object& root) {
+            AddLook(root, std::string("Instrument.") + instrument, 0.0f);
+        });
     AddTemplate(runtime, WateringCanVisualTemplate,
                 [](engine::Object& root) { AddToolVisual(root, "Item.WateringCan"); });
     // The lens over the world, moved with the pointer or the stick; what it finds hidden shows.

@@ -181,6 +181,7 @@ void AddLakeMist(engine::Scene& scene) {
 void AddBoulder(engine::Scene& scene, engine::Vector3 at) {
     engine::Object& boulder = scene.CreateObject("Boulder");
     boulder.transform.SetPosition(at);
+    boulder.layer = PushableLayer;
     boulder.SetActive(false);
     AddLook(boulder, "Rock.Full", 0.0f);
     engine::Rigidbody2D& body = boulder.AddComponent<engine::Rigidbody2D>();

@@ -342,9 +342,16 @@ void EquipTools(engine::Object& heroObject, PlayerController& hero,
     push.movement = hero.movement;
     push.rigidbody = engine::Ref<engine::Rigidbody2D>(heroObject.GetComponent<engine::Rigidbody2D>());
     push.gameData = gameData;
+    // Its look-ahead ray starts inside the hero: it looks only for what can be pushed.
+    push.pushableObjects = 1 << PushableLayer;
     hero.pushSkill = engine::Ref<PushSkill>(&push);
     InstrumentSkill& instrument = heroObject.AddComponent<InstrumentSkill>();
     instrument.gameData = gameData;
+    instrument.UkuleleObject = "InstrumentUkulele";
+    instrument.BongosObject = "InstrumentBongos";
+    instrument.MelodicaObject = "InstrumentMelodica";
+    instrument.FlautaObject = "InstrumentFlute";
+    instrument.SaxObject = "InstrumentSax";
     hero.istrumentSkill = engine::Ref<InstrumentSkill>(&instrument);
     PhotoCameraSkill& photo = heroObject.AddComponent<PhotoCameraSkill>();
     photo.gameData = gameData;

@@ -32,6 +32,8 @@ struct GroundMap;
 // gates with their data.
 namespace content {
 
+// The layer of what the hero can push, which his push skill's ray looks for.
+inline constexpr int PushableLayer = 8;
 // Half the height the gameplay cameras show, in world units: the hero, a unit and a half tall,
 // stands a twelfth of the screen's height.
 inline constexpr float GameplayViewSize = 9.0f;

@@ -147,22 +147,33 @@ Ink FloorAt(int x, int y) {
 }
 
 Ink SnowAt(int x, int y) {
-    const float patch = Patch(x, y, 20, 40) + (static_cast<float>(Bayer4(x, y)) / 16.0f - 0.5f) * 0.2f;
-    int step = patch > 0.62f ? 4 : 3;
-    if (patch < 0.3f) step = 2;
-    // Drifts: soft blue-grey hollows, and sparkles.
-    if (Noise(x, y, 41) < 8) step = 2;
-    if (Noise(x, y, 42) > 250) step = 4;
+    // Even snow, faintly rippled by the wind, with a sparkle here and there and soft blue hollows.
+    const float patch = Patch(x, y, 40, 40);
+    int step = 3;
+    if (patch > 0.55f && Bayer4(x, y) < static_cast<int>((patch - 0.55f) * 40.0f)) step = 4;
+    if ((Wrap(y) + Wrap(x) / 5) % 11 == 0 && Noise(x, y, 41) < 110) step = 2;
+    if (Noise(x, y, 42) > 252) step = 4;
     return Palette::Snow[step];
 }
 
 Ink RockAt(int x, int y) {
-    // Flat-topped boulders, cracked into slabs.
-    const float patch = Patch(x, y, 10, 43) + (static_cast<float>(Bayer4(x, y)) / 16.0f - 0.5f) * 0.25f;
-    int step = patch > 0.6f ? 3 : 2;
-    if (patch < 0.28f) step = 1;
-    if ((Wrap(x) + Wrap(y) * 3) % 23 == 0 || Noise(x, y, 44) < 10) step = 0;
-    return Palette::Cliff[step];
+    // Rough boulders packed together: each of its own size and shade, rounded, lit from the upper
+    // left, with dark clefts between them.
+    const int course = Wrap(y) / 10, cy = Wrap(y) % 10;
+    const int shifted = Wrap(x + Hash8(course, 0, 45) % 16);
+    const int width = 13 + Hash8(course, 1, 45) % 7;
+    const int slab = shifted / width, cx = shifted % width;
+    const int n = Hash8(slab, course, 43);
+    const int h = 8 + (n & 1);
+    const bool corner = (cx < 2 || cx > width - 3) && (cy < 2 || cy > h - 2);
+    if (cy >= h || cx == 0 || corner) return Palette::Cliff.Deep();
+    const float shade = Patch(x, y, 10, 46);
+    int step = 2 + (n % 3 == 0 ? 1 : 0) - (n % 5 == 0 ? 1 : 0);
+    if (cy <= 1 || cx <= 1) step += 1;
+    if (cy >= h - 2 || cx >= width - 2) step -= 1;
+    if (shade > 0.7f && Bayer4(x, y) < 6) step += 1;
+    if (Noise(x, y, 44) < 6) step -= 1;
+    return Palette::Cliff[std::clamp(step, 0, 4)];
 }
 
 Ink CaveFloorAt(int x, int y) {
@@ -179,7 +190,7 @@ Ink MudAt(int x, int y) {
     int step = patch > 0.65f ? 3 : 2;
     if (patch < 0.3f) step = 1;
     // Puddles catch the sky.
-    if (Patch(x, y, 10, 48) > 0.8f) return Bayer4(x, y) < 4 ? Palette::Water.Base() : Palette::Water.Dark();
+    if (Patch(x, y, 20, 48) > 0.82f) return Bayer4(x, y) < 4 ? Palette::Water.Base() : Palette::Water.Dark();
     return Palette::Mud[step];
 }
 

@@ -430,6 +430,41 @@ PixelCanvas Mist(std::uint32_t seed) {
     return b;
 }
 
+// The five instruments as the hero holds them.
+PixelCanvas Instrument(int kind) {
+    PixelCanvas b(24, 24);
+    switch (kind) {
+    case 0: // ukulele
+        b.ShadeEllipse(8.0f, 16.0f, 6.0f, 5.0f, Palette::Wood);
+        b.FillEllipse(8.0f, 16.0f, 1.5f, 1.5f, Palette::DarkWood.Deep());
+        b.ThickLine(11.0f, 13.0f, 21.0f, 3.0f, 2.0f, Palette::DarkWood.Base());
+        break;
+    case 1: // bongos
+        b.ShadeRect(2, 10, 9, 10, Palette::Wood);
+        b.ShadeRect(12, 8, 10, 12, Palette::Wood);
+        b.FillRect(2, 9, 9, 2, Palette::ClothCream.Light());
+        b.FillRect(12, 7, 10, 2, Palette::ClothCream.Light());
+        break;
+    case 2: // melodica
+        b.ShadeRect(2, 9, 20, 7, Palette::ClothRed);
+        for (int x = 4; x < 21; x += 2)
+            b.Line(x, 10, x, 14, x % 4 == 0 ? Palette::FurWhite.Shine() : Palette::Night.Base());
+        break;
+    case 3: // flute
+        b.ThickLine(3.0f, 20.0f, 21.0f, 4.0f, 2.0f, Palette::Metal.Light());
+        for (int i = 0; i < 4; ++i)
+            b.Set(8 + i * 3, 15 - i * 3, Palette::Metal.Deep());
+        break;
+    default: // saxophone
+        b.ThickLine(14.0f, 2.0f, 12.0f, 16.0f, 2.5f, Palette::Gold.Base());
+        b.ShadeEllipse(9.0f, 18.0f, 4.0f, 3.0f, Palette::Gold);
+        b.FillEllipse(5.0f, 14.0f, 3.0f, 3.5f, Palette::Gold.Light());
+        break;
+    }
+    b.Outline();
+    return b;
+}
+
 PixelCanvas Speck(Ink ink, int w, int h) {
     PixelCanvas b(w, h);
     b.FillRect(0, 0, w, h, ink);
@@ -520,6 +555,9 @@ void AddZoneArt(SpriteSheet& sheet) {
     sheet.Add("Fx.Raindrop", Speck(Palette::Glass.Light(), 1, 4), {0.5f, 2.0f});
     sheet.Add("Fx.Snowflake", Speck(Palette::Snow.Shine(), 2, 2), {1.0f, 1.0f});
     sheet.Add("Fx.Footprint", Speck(Palette::Sand.Dark(), 3, 2), {1.5f, 1.0f});
+    const char* instruments[] = {"Ukulele", "Bongos", "Melodica", "Flute", "Sax"};
+    for (int i = 0; i < 5; ++i)
+        sheet.Add(std::string("Instrument.") + instruments[i], Instrument(i), {12.0f, 12.0f});
     sheet.Add("View.Beach", View(0), {160.0f, 90.0f});
     sheet.Add("View.Mountains", View(1), {160.0f, 90.0f});
     sheet.Add("View.Tower", View(2), {160.0f, 90.0f});

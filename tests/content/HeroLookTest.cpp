@@ -20,8 +20,8 @@
 #include "player/gathering/GatheringZoneController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "tests/support/TestWorld.h"
-#include "world/savepoints/SavePoint.h"
 #include "world/hours/TimeController.h"
+#include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>

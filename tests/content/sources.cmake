@@ -43,3 +43,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlacementTest.cpp
 )
+# The hero's tools at work in the overworld's zones.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ZoneToolsTest.cpp
+)
