@@ -280,7 +280,8 @@ void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int 
     engine::ui::RectTransform& rect = cloud.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = {x, y};
     rect.sizeDelta = {230.0f, 100.0f};
-    cloud.AddComponent<engine::ui::Image>().color = {0.92f, 0.94f, 0.98f, 1.0f};
+    engine::ui::Image& puff = cloud.AddComponent<engine::ui::Image>();
+    puff.sprite = art::Art("Fx.Cloud");
     // The window puts clouds over the zones still locked when it opens.
     cloud.SetActive(false);
     travel.cloudsZones.emplace_back(&cloud);

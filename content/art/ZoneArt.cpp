@@ -465,6 +465,20 @@ PixelCanvas Instrument(int kind) {
     return b;
 }
 
+// A cloud of the travel window, over a zone still locked.
+PixelCanvas Cloud() {
+    PixelCanvas b(92, 40);
+    const float puffs[][3] = {{20.0f, 24.0f, 14.0f},
+                              {40.0f, 17.0f, 16.0f},
+                              {60.0f, 20.0f, 15.0f},
+                              {75.0f, 26.0f, 11.0f},
+                              {46.0f, 28.0f, 14.0f}};
+    for (const auto& p : puffs)
+        b.ShadeEllipse(p[0], p[1], p[2], p[2] * 0.8f, Palette::FurWhite, 1);
+    b.Outline(Palette::ClothBlue.Dark());
+    return b;
+}
+
 PixelCanvas Speck(Ink ink, int w, int h) {
     PixelCanvas b(w, h);
     b.FillRect(0, 0, w, h, ink);
@@ -558,6 +572,7 @@ void AddZoneArt(SpriteSheet& sheet) {
     const char* instruments[] = {"Ukulele", "Bongos", "Melodica", "Flute", "Sax"};
     for (int i = 0; i < 5; ++i)
         sheet.Add(std::string("Instrument.") + instruments[i], Instrument(i), {12.0f, 12.0f});
+    sheet.Add("Fx.Cloud", Cloud(), {46.0f, 20.0f});
     sheet.Add("View.Beach", View(0), {160.0f, 90.0f});
     sheet.Add("View.Mountains", View(1), {160.0f, 90.0f});
     sheet.Add("View.Tower", View(2), {160.0f, 90.0f});
