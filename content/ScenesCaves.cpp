@@ -28,6 +28,7 @@
 #include "foundation/util/ComponentFinderUtility.h"
 #include "foundation/util/EnablerTrackerUtility.h"
 #include "items/catalogue/ItemData.h"
+#include "player/gathering/GatheringZoneController.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/tools/MagnifyingGlass.h"
 #include "tower/blocks/Door.h"
@@ -149,7 +150,7 @@ void AddBoulder(engine::Scene& scene) {
     blocker.standartObject = BlockerRockTemplate;
     blocker.smokeTemplate = SmokeTemplate;
     blocker.destroyedVisual = art::Art("Rock.Rubble");
-    blocker.neededObject = {engine::Resources::Load<ItemData>(PickaxeItemPath)};
+    blocker.neededObject = {FindItem(GatheringZoneController::PickaxeId)};
     const engine::Ref<BloquerController> blockerRef(&blocker);
     AddHeroArea(
         root, "BoulderArea", {1.0f, 0.0f, 0.0f}, {3.0f, 2.5f},

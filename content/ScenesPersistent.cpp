@@ -12,6 +12,7 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
+#include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
@@ -72,6 +73,7 @@
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemDataSaveController.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/StatusEffects.h"
@@ -295,6 +297,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
 
     GameController& hub = hubObject.AddComponent<GameController>();
     hub.gameData = gameData;
+    hub.Items = engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
     hub.sceneController = engine::Ref<SceneController>(&scenes);
     hub.inputController = engine::Ref<InputController>(&input);
     hub.timeController = engine::Ref<TimeController>(&clock);
@@ -303,8 +306,10 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
+    AddBagUse(hubObject);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
+    AddDialogueVoices(hub);
     return hubObject;
 }
 
@@ -467,6 +472,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     light.pointLightInnerRadius = 0.5f;
     light.pointLightOuterRadius = 5.0f;
     heroObject.AddComponent<ZadLighting>().pointLightZad = engine::Ref<engine::Light2D>(&light);
+    AddQuestCamera(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

@@ -56,6 +56,7 @@ class InputController;
 class InventoryItem;
 class InventoryWindowController;
 class ItemData;
+class ItemDataSaveController;
 class ItemSource;
 class ItemsInventory;
 class JornalWindowController;
@@ -124,6 +125,7 @@ public:
     engine::Ref<SceneController> sceneController;
     engine::Ref<InputController> inputController;
     std::shared_ptr<GameData> gameData;
+    std::shared_ptr<ItemDataSaveController> Items; // the item database, by id
     engine::Ref<TimeController> timeController;
     engine::Ref<MusicController> musicController;
     engine::Ref<TowerSelectionController> towerSelectionUI;

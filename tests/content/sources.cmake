@@ -47,3 +47,11 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ZoneToolsTest.cpp
 )
+# The pack's item database: every id in place, and the items the game names.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ItemsContentTest.cpp
+)
+# The village's newer villagers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+)
