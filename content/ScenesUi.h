@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
 #include <string>
 
 namespace engine {
@@ -8,7 +10,8 @@ class Scene;
 } // namespace engine
 namespace engine::ui {
 class Button;
-class Text;
+class Image;
+class Slider;
 } // namespace engine::ui
 
 namespace content {
@@ -25,5 +28,31 @@ engine::ui::Button& AddButton(engine::Object& parent, const std::string& name, c
                               float centreX, float centreY, float width, float height);
 // An orthographic main camera that clears the screen with that colour.
 engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background);
+
+// The interface's look, over the art's frames: dark ink on parchment, cream on wood.
+inline constexpr engine::Color InkOnParchment{0.24f, 0.15f, 0.09f, 1.0f};
+inline constexpr engine::Color CreamOnWood{0.98f, 0.95f, 0.86f, 1.0f};
+// Behind a window: the world or the menu dimmed, so the window reads as in front.
+inline constexpr engine::Color WindowShade{0.03f, 0.03f, 0.06f, 0.55f};
+
+// A rectangle in its parent: anchors in fractions, a size and offset in canvas units.
+engine::Object& AddRect(engine::Object& parent, const std::string& name, engine::Vector2 anchorMin,
+                        engine::Vector2 anchorMax, engine::Vector2 sizeDelta = {},
+                        engine::Vector2 anchoredPosition = {});
+// The art's frame stretched over the object's rectangle by nine-slicing.
+engine::ui::Image& AddFrame(engine::Object& object, const char* spriteName);
+// A framed panel of a fixed size in canvas units, centred in its parent (raised by `offsetY`).
+engine::Object& AddWindowFrame(engine::Object& parent, const std::string& name, float width, float height,
+                               float offsetY = 0.0f);
+// A text filling a rectangle of its parent given in fractions, laid out by `alignment`.
+engine::ui::Text& AddTextBox(engine::Object& parent, const std::string& name, const std::string& text,
+                             float fontSize, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::ui::TextAlignment alignment = engine::ui::TextAlignment::Center,
+                             engine::Color color = InkOnParchment);
+// A window's title on a wooden banner across the top of its frame.
+engine::ui::Text& AddWindowTitle(engine::Object& frame, const std::string& name, const std::string& title);
+// A horizontal slider from 0 to 1 with its label on the left, centred at centreY of its parent.
+engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
+                                      const std::string& label, float centreY);
 
 } // namespace content

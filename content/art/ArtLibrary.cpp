@@ -1,6 +1,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
@@ -31,9 +32,12 @@ void ArtLibrary::EnsureBuilt() {
     AddItemArt(world);
     SpriteSheet title("Title", TitleWidth + 2);
     AddTitleArt(title);
-    for (const SpriteSheet* sheet : {&characters, &world, &title})
+    SpriteSheet interfaceSheet("Interface");
+    AddInterfaceArt(interfaceSheet);
+    for (const SpriteSheet* sheet : {&characters, &world, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
+            sprite->border = InterfaceBorder(name);
             sprites.emplace(name, std::move(sprite));
         }
 }

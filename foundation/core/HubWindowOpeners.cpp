@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowManager.h"
 #include "items/bag/DropWindowController.h"
 #include "items/bag/InventoryItem.h"
@@ -19,6 +20,7 @@
 #include "items/shop/BankController.h"
 #include "items/shop/ShopController.h"
 #include "items/shop/ShopData.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "quests/books/HanzoBooksWindowController.h"
 #include "quests/give/NPCInteractionWindow.h"
@@ -186,4 +188,30 @@ engine::Routine HubWindowOpeners::UpgradeBag1() {
             .SetUpdate(true);
     }
     co_await engine::WaitForSecondsRealtime{GameController::BagUpgradeSeconds};
+}
+
+void HubWindowOpeners::OpenWindowCatnissPuzzle() {
+    catnissHold.Hold(hub.Hero());
+    hub.DeactivatePauseWindowAndBag();
+    if (engine::Object* window = hub.catnissPuzzleWindow.Get()) window->SetActive(true);
+    UIFocus::Select(hub.catnissClosePuzzleWindowButton.Get());
+    if (InputController* input = hub.GetInputController())
+        catnissCloseInput = input->ActionClosePuzzle.Subscribe([this] { CloseWindowCatnissPuzzle(); });
+}
+
+void HubWindowOpeners::CloseWindowCatnissPuzzle() {
+    catnissCloseInput.Release();
+    if (engine::Object* window = hub.catnissPuzzleWindow.Get()) window->SetActive(false);
+    UIFocus::ClearSelection();
+    hub.ActivatePauseWindowAndBag();
+    catnissRelease = hub.StartRoutine(CatnissRelease());
+}
+
+engine::Routine HubWindowOpeners::CatnissRelease() {
+    co_await engine::WaitForSeconds{GameController::CatnissReleaseDelay};
+    ResumePlayerActionsCatniss();
+}
+
+void HubWindowOpeners::ResumePlayerActionsCatniss() {
+    catnissHold.Release();
 }

@@ -1,5 +1,3 @@
-# Sources of screens/hud.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/BagOverwritter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUI.cpp
-)
+#Sources of screens / hud.
+target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / BagOverwritter.cpp ${CMAKE_CURRENT_LIST_DIR} /
+               HeartsControllerUI.cpp ${CMAKE_CURRENT_LIST_DIR} / ViewTimeClock.cpp)
