@@ -1,78 +1,99 @@
-target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / ContentPack.cpp ${CMAKE_CURRENT_LIST_DIR} /
-               LocalizationContent.cpp ${CMAKE_CURRENT_LIST_DIR} / ScenesBoot.cpp ${CMAKE_CURRENT_LIST_DIR} /
-               ScenesPersistent.cpp ${CMAKE_CURRENT_LIST_DIR} / ScenesTitle.cpp ${CMAKE_CURRENT_LIST_DIR} /
-               ScenesUi.cpp ${CMAKE_CURRENT_LIST_DIR} / SoundTable.cpp)
-#The first gameplay scene and the video table.
-    target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / ScenesForest.cpp ${CMAKE_CURRENT_LIST_DIR} /
-                   Videos.cpp)
-#The hero's input actions and animations, and the item definitions.
-        target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} /
-                       HeroAnimator.cpp ${CMAKE_CURRENT_LIST_DIR} /
-                       InputActions.cpp ${CMAKE_CURRENT_LIST_DIR} / Items.cpp)
-#The village square and Zad's house, joined to the forest by gates.
-            target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} /
-                           ScenesVillage.cpp ${CMAKE_CURRENT_LIST_DIR} / WorldPieces.cpp)
-#The English language file is embedded in the game at configure time.
-                file(READ ${CMAKE_CURRENT_LIST_DIR} / text / English.txt ZAD_ENGLISH_TEXT) set_property(
-                    DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR} / text /
-                    English.txt) file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR} / generated / content /
-                                      EnglishText.inc CONTENT "R\"zadtext(@ZAD_ENGLISH_TEXT@)zadtext\"\n"
-                                      @ONLY) target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR} /
-                                                                        generated)
-#The forest's tree, tree zone and rock zone.
-                    target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / ForestGathering.cpp)
-#The village's stage square and the balloon travel window.
-                        target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / ScenesStage.cpp)
-#The phone's touch controls on the hub.
-                            target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / TouchControls.cpp)
-#The sound synthesizer : every sound id, music key and composer clip made by code.
-                                target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               AmbienceSounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               BodySounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               Composer.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               Instrument.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               InterfaceSounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               MagicSounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               MusicStyles.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               MusicTheory.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               NoiseSource.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               ObjectSounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               Oscillator.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SongBook.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SongRenderer.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SoundDrawing.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SoundRandom.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SoundRecipes.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SoundSketch.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SoundStrokes.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               StateVariableFilter.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               SynthClips.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               ToolSounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               TuneSounds.cpp ${CMAKE_CURRENT_LIST_DIR} / sound /
-                                               VoiceSounds.cpp)
-#The art, made by code : the drawing toolkit, one generator per kind of thing, the ground maps,
-#and the components that sort the world 's sprites and show a character' s facing.
-                                    target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} /
-                                                   CharacterViews.cpp ${CMAKE_CURRENT_LIST_DIR} /
-                                                   DepthSort.cpp ${CMAKE_CURRENT_LIST_DIR} /
-                                                   FacingParameter.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   ArtLibrary.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   BuildingArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   CharacterArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   CharacterSheets.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   GroundMap.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   ItemArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   NatureArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   PixelCanvas.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   PropArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   SpriteSheet.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   TileArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                   TitleArt.cpp ${CMAKE_CURRENT_LIST_DIR} / art / ToolArt.cpp)
-#The interface's look: frames, buttons, HUD pieces and portraits, made by code.
-                                        target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / art /
-                                                       InterfaceArt.cpp)
-#The hub 's screens: the dialogue box and its speakers, the HUD, the pause menu and the game' s windows.
-                                            target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} /
-                                                           DialogueBoxLayout.cpp ${CMAKE_CURRENT_LIST_DIR} /
-                                                           ScenesHubUi.cpp ${CMAKE_CURRENT_LIST_DIR} /
-                                                           Speakers.cpp)
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ContentPack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTitle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundTable.cpp
+)
+# The first gameplay scene and the video table.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesForest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Videos.cpp
+)
+# The hero's input actions and animations, and the item definitions.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputActions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Items.cpp
+)
+# The village square and Zad's house, joined to the forest by gates.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesVillage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldPieces.cpp
+)
+# The English language file is embedded in the game at configure time.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/text/English.txt ZAD_ENGLISH_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/English.txt)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/EnglishText.inc
+     CONTENT "R\"zadtext(@ZAD_ENGLISH_TEXT@)zadtext\"\n" @ONLY)
+target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# The forest's tree, tree zone and rock zone.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
+)
+# The village's stage square and the balloon travel window.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesStage.cpp
+)
+# The phone's touch controls on the hub.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TouchControls.cpp
+)
+# The sound synthesizer: every sound id, music key and composer clip made by code.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sound/AmbienceSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/BodySounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Composer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Instrument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/InterfaceSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/MagicSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/MusicStyles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/MusicTheory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/NoiseSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/ObjectSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Oscillator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SongBook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SongRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundRandom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundRecipes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundSketch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundStrokes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/StateVariableFilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/SynthClips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/ToolSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/TuneSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/VoiceSounds.cpp
+)
+# The art, made by code: the drawing toolkit, one generator per kind of thing, the ground maps,
+# and the components that sort the world's sprites and show a character's facing.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DepthSort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FacingParameter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ArtLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BuildingArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CharacterArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CharacterSheets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/GroundMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ItemArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/NatureArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/PixelCanvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/PropArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/SpriteSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TileArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TitleArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
+)
+# The interface's look: frames, buttons, HUD pieces and portraits, made by code.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/art/InterfaceArt.cpp
+)
+# The hub's screens: the dialogue box and its speakers, the HUD, the pause menu and the game's windows.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesHubUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Speakers.cpp
+)

@@ -1,3 +1,6 @@
-#Sources of screens / hud.
-target_sources(zadgame PRIVATE ${CMAKE_CURRENT_LIST_DIR} / BagOverwritter.cpp ${CMAKE_CURRENT_LIST_DIR} /
-               HeartsControllerUI.cpp ${CMAKE_CURRENT_LIST_DIR} / ViewTimeClock.cpp)
+# Sources of screens/hud.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BagOverwritter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewTimeClock.cpp
+)
