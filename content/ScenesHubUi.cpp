@@ -42,16 +42,6 @@ constexpr float DialogueHeight = 300.0f;
 constexpr float DialogueMargin = 36.0f;
 constexpr float PortraitSide = 236.0f;
 
-// Shows the key's text in the player's language, again whenever the language changes.
-void Translate(engine::ui::Text& text, const std::string& key) {
-    TextTranslate& translate = text.GetObject().AddComponent<TextTranslate>();
-    translate.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&text), {}, key});
-}
-
-engine::ui::Text& LabelOf(engine::ui::Button& button) {
-    return *button.GetObject().transform.GetChild(0)->GetObject().GetComponent<engine::ui::Text>();
-}
-
 // A window of the hub: the world dimmed behind a framed, titled panel; the shade is what the
 // window manager shows and hides.
 struct HubWindow {
@@ -326,8 +316,10 @@ void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameContr
     pause.mixer = engine::Resources::Load<engine::AudioMixer>(MixerPath);
 
     AudioSlidersController& sliders = window.GetObject().AddComponent<AudioSlidersController>();
-    engine::ui::Slider& music = AddLabelledSlider(paused.frame, "MusicSlider", "Music", 0.76f);
-    engine::ui::Slider& sfx = AddLabelledSlider(paused.frame, "SfxSlider", "Sounds", 0.6f);
+    engine::ui::Slider& music =
+        AddLabelledSlider(paused.frame, "MusicSlider", "Music", 0.76f, "Settings_Music");
+    engine::ui::Slider& sfx =
+        AddLabelledSlider(paused.frame, "SfxSlider", "Sound effects", 0.6f, "Settings_Sfx");
     sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
     sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
     const engine::Ref<AudioSlidersController> slidersRef(&sliders);

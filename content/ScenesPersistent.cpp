@@ -190,8 +190,11 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     // The touch controls fill this layer when they come; the menus need it to exist.
     hub.JoystickCanvas = engine::Ref<engine::Object>(&AddFullScreenPanel(canvas, "JoystickCanvas"));
     if (engine::Application::IsMobilePlatform()) AddTouchControls(*hub.JoystickCanvas);
-    hub.BackpackButon = engine::Ref<engine::Object>(
-        &AddButton(mainCanves, "BackpackButon", "Bag", 0.93f, 0.08f, 160.0f, 72.0f).GetObject());
+    // Under the HUD's clock, clear of the dialogue box along the bottom.
+    engine::ui::Button& bag = AddButton(mainCanves, "BackpackButon", "Bag", 1.0f, 1.0f, 170.0f, 72.0f);
+    bag.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {-110.0f, -240.0f};
+    Translate(LabelOf(bag), "Menu_Bag");
+    hub.BackpackButon = engine::Ref<engine::Object>(&bag.GetObject());
     AddHud(mainCanves, hub);
     AddVideoLayer(hubObject, canvas, hub);
     AddChapterBadge(canvas, hub);

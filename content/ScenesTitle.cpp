@@ -85,6 +85,7 @@ engine::ui::Text& AddGameName(engine::Object& menu) {
 struct TitleWindow {
     WindowManager& window;
     engine::Object& frame;
+    engine::ui::Text& title;
 };
 
 TitleWindow AddWindow(engine::Object& canvas, const std::string& name, const std::string& title, float width,
@@ -93,10 +94,10 @@ TitleWindow AddWindow(engine::Object& canvas, const std::string& name, const std
     engine::Object& panel = AddFullScreenImage(root, name + "Panel", WindowShade);
     panel.GetComponent<engine::ui::Image>()->raycastTarget = true; // the menu behind takes no clicks
     engine::Object& frame = AddWindowFrame(panel, name + "Frame", width, height);
-    AddWindowTitle(frame, name + "Title", title);
+    engine::ui::Text& heading = AddWindowTitle(frame, name + "Title", title);
     WindowManager& window = root.AddComponent<WindowManager>();
     window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    return {window, frame};
+    return {window, frame, heading};
 }
 
 // The close-window input (Escape, the gamepad's East button) closes the window, as its Back does.
@@ -141,12 +142,14 @@ LoadButtonMenu& AddSlotButton(engine::Object& menu, CinematicController& title, 
         *badges[i] = engine::Ref<engine::Object>(&badge);
     }
     engine::ui::Button& erase = AddButton(menu, "EraseButton" + slot, "Erase", x, 0.2f, 180.0f, 64.0f);
+    Translate(LabelOf(erase), "Slot_Erase");
     erase.onClick.AddListener([&title, index] { title.SaveToDelete(index); });
     return button;
 }
 
 WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title) {
     TitleWindow named = AddWindow(windows, "NameWindow", "What is your name?", 1000.0f, 560.0f);
+    Translate(named.title, "Name_Title");
     WindowManager& nameWindow = named.window;
     InputNameController& nameInput = nameWindow.GetObject().AddComponent<InputNameController>();
     nameInput.defaultSavedata = engine::Resources::Load<DefaultSavedata>(DefaultSavedataPath);
@@ -169,19 +172,23 @@ WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title
 }
 
 WindowManager& AddEraseWindow(engine::Object& windows, CinematicController& title) {
-    TitleWindow erase = AddWindow(windows, "EraseWindow", "Erase this slot?", 900.0f, 480.0f);
+    TitleWindow erase = AddWindow(windows, "EraseWindow", "Erase", 900.0f, 480.0f);
+    Translate(erase.title, "Slot_Erase");
     WindowManager& eraseWindow = erase.window;
     eraseWindow.isEraseData = true;
-    AddTextBox(erase.frame, "EraseWarning", "The game kept in this slot will be gone for good.", 36.0f,
-               {0.1f, 0.48f}, {0.9f, 0.74f});
+    Translate(AddTextBox(erase.frame, "EraseWarning", "Erase this journey? It cannot be undone.", 38.0f,
+                         {0.1f, 0.48f}, {0.9f, 0.74f}),
+              "Slot_EraseConfirm");
     engine::ui::Button& confirm =
         AddButton(erase.frame, "EraseConfirmButton", "Erase", 0.3f, 0.22f, 260.0f, 88.0f);
+    Translate(LabelOf(confirm), "Slot_Erase");
     confirm.onClick.AddListener([&title, &eraseWindow] {
         title.EraseData();
         eraseWindow.CloseWindow();
     });
     engine::ui::Button& cancel =
-        AddButton(erase.frame, "EraseCancelButton", "Keep", 0.7f, 0.22f, 260.0f, 88.0f);
+        AddButton(erase.frame, "EraseCancelButton", "Back", 0.7f, 0.22f, 260.0f, 88.0f);
+    Translate(LabelOf(cancel), "Menu_Back");
     cancel.onClick.AddListener([&eraseWindow] { eraseWindow.CloseWindow(); });
     eraseWindow.StartButon = engine::Ref<engine::Object>(&cancel.GetObject());
     title.eraseWindow = engine::Ref<WindowManager>(&eraseWindow);
@@ -207,6 +214,7 @@ void BuildLanguageButton(engine::Object& root) {
 // window's own Yes and No below it.
 WindowManager& AddLanguageWindow(engine::Object& windows) {
     TitleWindow languages = AddWindow(windows, "LanguageWindow", "Language", 900.0f, 640.0f);
+    Translate(languages.title, "Menu_Language");
     WindowManager& window = languages.window;
     LanguagesControllerWindow& list = window.GetObject().AddComponent<LanguagesControllerWindow>();
     list.settings = engine::Resources::Load<Localization::LocalizationSettings>(LocalizationSettingsPath);
@@ -220,8 +228,10 @@ WindowManager& AddLanguageWindow(engine::Object& windows) {
     list.SelectButton = LanguageButtonTemplate;
     engine::ui::Button& yes =
         AddButton(languages.frame, "LanguageYesButton", "Yes", 0.3f, 0.17f, 240.0f, 84.0f);
+    Translate(LabelOf(yes), "Common_Yes");
     engine::ui::Button& no =
         AddButton(languages.frame, "LanguageNoButton", "Back", 0.7f, 0.17f, 240.0f, 84.0f);
+    Translate(LabelOf(no), "Menu_Back");
     list._yesButton = engine::Ref<engine::ui::Button>(&yes);
     list._noButton = engine::Ref<engine::ui::Button>(&no);
     const engine::Ref<LanguagesControllerWindow> listRef(&list);
@@ -246,11 +256,14 @@ WindowManager& AddLanguageWindow(engine::Object& windows) {
 
 // Volumes and the language, reached from the menu's Options.
 WindowManager& AddOptionsWindow(engine::Object& windows, WindowManager& languageWindow) {
-    TitleWindow options = AddWindow(windows, "OptionsWindow", "Options", 1000.0f, 640.0f);
+    TitleWindow options = AddWindow(windows, "OptionsWindow", "Settings", 1000.0f, 640.0f);
+    Translate(options.title, "Menu_Settings");
     WindowManager& window = options.window;
     AudioSlidersController& sliders = window.GetObject().AddComponent<AudioSlidersController>();
-    engine::ui::Slider& music = AddLabelledSlider(options.frame, "MusicSlider", "Music", 0.7f);
-    engine::ui::Slider& sfx = AddLabelledSlider(options.frame, "SfxSlider", "Sounds", 0.53f);
+    engine::ui::Slider& music =
+        AddLabelledSlider(options.frame, "MusicSlider", "Music", 0.7f, "Settings_Music");
+    engine::ui::Slider& sfx =
+        AddLabelledSlider(options.frame, "SfxSlider", "Sound effects", 0.53f, "Settings_Sfx");
     sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
     sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
     const engine::Ref<AudioSlidersController> slidersRef(&sliders);
@@ -262,6 +275,7 @@ WindowManager& AddOptionsWindow(engine::Object& windows, WindowManager& language
     });
     engine::ui::Button& language =
         AddButton(options.frame, "LanguageButton", "Language", 0.5f, 0.33f, 320.0f, 84.0f);
+    Translate(LabelOf(language), "Menu_Language");
     const engine::Ref<WindowManager> languageRef(&languageWindow);
     language.onClick.AddListener([languageRef] {
         WindowManager* languages = languageRef.Get();
@@ -274,6 +288,7 @@ WindowManager& AddOptionsWindow(engine::Object& windows, WindowManager& language
     });
     engine::ui::Button& back =
         AddButton(options.frame, "OptionsBackButton", "Back", 0.5f, 0.15f, 260.0f, 84.0f);
+    Translate(LabelOf(back), "Menu_Back");
     const engine::Ref<WindowManager> windowRef(&window);
     back.onClick.AddListener([windowRef] {
         if (WindowManager* manager = windowRef.Get()) manager->CloseWindow();
@@ -333,10 +348,13 @@ void BuildTitleScene(engine::Scene& scene) {
     for (int index = 1; index <= TitleSlotCount; ++index)
         title.loadButons.push_back(engine::Ref<LoadButtonMenu>(&AddSlotButton(menu, title, index, tower)));
     title.MainButonFocus = engine::Ref<engine::Object>(&title.loadButons.front()->GetObject());
-    engine::ui::Button& options = AddButton(menu, "OptionsButton", "Options", 0.3f, 0.07f, 240.0f, 70.0f);
+    engine::ui::Button& options = AddButton(menu, "OptionsButton", "Settings", 0.3f, 0.07f, 240.0f, 70.0f);
+    Translate(LabelOf(options), "Menu_Settings");
     engine::ui::Button& credits = AddButton(menu, "CreditsButton", "Credits", 0.5f, 0.07f, 240.0f, 70.0f);
+    Translate(LabelOf(credits), "Menu_Credits");
     credits.onClick.AddListener([&title] { title.GoToCreditsScene(); });
-    engine::ui::Button& quit = AddButton(menu, "QuitButton", "Quit", 0.7f, 0.07f, 240.0f, 70.0f);
+    engine::ui::Button& quit = AddButton(menu, "QuitButton", "Exit", 0.7f, 0.07f, 240.0f, 70.0f);
+    Translate(LabelOf(quit), "Menu_Exit");
     quit.onClick.AddListener([&title] { title.CloseGame(); });
 
     engine::Object& windows = AddScreenCanvas(scene, "WindowsCanvas", 10);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/localization/TextTranslate.h"
 #include <algorithm>
 
 namespace content {
@@ -134,15 +135,26 @@ engine::ui::Text& AddWindowTitle(engine::Object& frame, const std::string& name,
                       engine::ui::TextAlignment::Center, CreamOnWood);
 }
 
+void Translate(engine::ui::Text& text, const std::string& key) {
+    TextTranslate& translate = text.GetObject().AddComponent<TextTranslate>();
+    translate.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&text), {}, key});
+}
+
+engine::ui::Text& LabelOf(engine::ui::Button& button) {
+    return *button.GetObject().transform.GetChild(0)->GetObject().GetComponent<engine::ui::Text>();
+}
+
 engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
-                                      const std::string& label, float centreY) {
-    AddTextBox(parent, name + "Label", label, 40.0f, {0.08f, centreY - 0.06f}, {0.42f, centreY + 0.06f},
-               engine::ui::TextAlignment::Right);
+                                      const std::string& label, float centreY, const std::string& key) {
+    engine::ui::Text& shown = AddTextBox(parent, name + "Label", label, 40.0f, {0.04f, centreY - 0.06f},
+                                         {0.42f, centreY + 0.06f}, engine::ui::TextAlignment::Right);
+    if (!key.empty()) Translate(shown, key);
     engine::Object& track = AddRect(parent, name, {0.46f, centreY - 0.03f}, {0.9f, centreY + 0.03f});
     engine::ui::Slider& slider = track.AddComponent<engine::ui::Slider>();
     slider.SetRange(0.0f, 1.0f);
-    slider.colors.selectedColor = {1.0f, 0.8f, 0.4f, 1.0f};
-    slider.colors.highlightedColor = {1.0f, 0.9f, 0.6f, 1.0f};
+    // The focus frame shows which slider moves; the fill keeps its colour.
+    slider.colors.selectedColor = engine::Color::White();
+    slider.colors.highlightedColor = engine::Color::White();
     return slider;
 }
 

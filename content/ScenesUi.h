@@ -51,8 +51,13 @@ engine::ui::Text& AddTextBox(engine::Object& parent, const std::string& name, co
                              engine::Color color = InkOnParchment);
 // A window's title on a wooden banner across the top of its frame.
 engine::ui::Text& AddWindowTitle(engine::Object& frame, const std::string& name, const std::string& title);
-// A horizontal slider from 0 to 1 with its label on the left, centred at centreY of its parent.
+// Shows the key's text in the player's language, again whenever the language changes.
+void Translate(engine::ui::Text& text, const std::string& key);
+// The label of a button made by AddButton.
+engine::ui::Text& LabelOf(engine::ui::Button& button);
+// A horizontal slider from 0 to 1 with its label on the left, centred at centreY of its parent;
+// the label follows the language by its key when one is given.
 engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
-                                      const std::string& label, float centreY);
+                                      const std::string& label, float centreY, const std::string& key = {});
 
 } // namespace content

@@ -365,10 +365,16 @@ void PlayerController::ControlsChanged(std::string_view scheme) {
         return;
     }
     if (scheme == "Keyboard&Mouse" || scheme.empty()) {
+        if (GameController* game = GameController::Instance()) game->ShowControllerIndicador(false);
+        // A window or menu holds the interface: dropping its focus and its map would leave the keys
+        // nothing to move, so it keeps both, and a window left without focus takes its first control.
+        if (playerInputID == "UI") {
+            if (!UIFocus::Selected()) OnGamepadActive.Invoke();
+            return;
+        }
         UIFocus::ClearSelection();
         SwitchCurActionMap("Player");
         UIFocus::ResetInputModule();
-        if (GameController* game = GameController::Instance()) game->ShowControllerIndicador(false);
     }
 }
 

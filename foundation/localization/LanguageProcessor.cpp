@@ -49,8 +49,6 @@ TextTable LanguageProcessor::ProcessText(std::string_view text) const {
     }
 
     const size_t needed = static_cast<size_t>(std::max(keyIndex, textIndex)) + 1;
-    // A file that ends with a line break has no row after it.
-    if (text.back() == splitLines) text.remove_suffix(1);
     for (std::string_view row : SplitView(text, splitLines)) {
         const std::vector<std::string_view> cells = SplitView(row, splitElements);
         if (cells.size() < needed) {

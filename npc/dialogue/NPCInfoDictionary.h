@@ -14,7 +14,7 @@ class Sprite;
 struct NPCInfo {
     std::string ID;
     std::string name;
-    std::shared_ptr<engine::Sprite> portrait;
+    std::shared_ptr<engine::Sprite> portrait = nullptr;
 };
 
 // The speakers of the dialogue box; read only.

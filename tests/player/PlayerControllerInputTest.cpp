@@ -1,3 +1,4 @@
+#include "activities/decoration/Grid.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputInjector.h"
@@ -252,7 +253,9 @@ TEST_F(HeroInputTest, ThePhotoInputsFollowTheViewfinder) {
 
 struct SchemeCase {
     const char* scheme;
+    const char* mapBefore;
     bool gamepadEvents;
+    bool refocus; // the open window's first control is focused again
     const char* mapAfter;
 };
 
@@ -260,19 +263,23 @@ TEST_F(HeroInputTest, ControlSchemeChanges) {
     Count(input.ActionControllerDetected);
     Count(hero.OnGamepadActive);
     const SchemeCase cases[] = {
-        {"Gamepad", true, "UI"},
-        {"Keyboard&Mouse", false, "Player"},
-        {"", false, "Player"},
-        {"Touch", false, "UI"}, // an unknown scheme leaves the map alone
+        {"Gamepad", "UI", true, true, "UI"},
+        {"Keyboard&Mouse", "Player", false, false, "Player"},
+        // A window holds the interface: it keeps its map and, without focus, takes its first control.
+        {"Keyboard&Mouse", "UI", false, true, "UI"},
+        {"", "Player", false, false, "Player"},
+        {"", "UI", false, true, "UI"},
+        {"Touch", "UI", false, false, "UI"}, // an unknown scheme leaves the map alone
     };
-    int gamepad = 0;
+    int gamepad = 0, refocused = 0;
     for (const SchemeCase& c : cases) {
-        hero.SwitchCurActionMap("UI");
+        hero.SwitchCurActionMap(c.mapBefore);
         hero.ControlsChanged(c.scheme);
         gamepad += c.gamepadEvents ? 1 : 0;
-        EXPECT_EQ(hero.playerInputID, c.mapAfter) << c.scheme;
+        refocused += c.refocus ? 1 : 0;
+        EXPECT_EQ(hero.playerInputID, c.mapAfter) << c.scheme << " from " << c.mapBefore;
         EXPECT_EQ(Raised(input.ActionControllerDetected), gamepad) << c.scheme;
-        EXPECT_EQ(Raised(hero.OnGamepadActive), gamepad) << c.scheme;
+        EXPECT_EQ(Raised(hero.OnGamepadActive), refocused) << c.scheme << " from " << c.mapBefore;
     }
 }
 
@@ -372,8 +379,8 @@ TEST_F(ToolDispatch, SwitchingASkillOffGivesInteractionBackOnlyToAFreeHero) {
 
 TEST_F(HeroInputTest, EditorModeIsRefusedOutsideTheHouseAndWithoutAGrid) {
     Count(input.ActionEditor);
-    engine::Object& grid = world.CreateObject("Grid");
-    hero.gameGrid = engine::Ref<engine::Object>(&grid);
+    Grid& grid = world.CreateObject("Grid").AddComponent<Grid>();
+    hero.gameGrid = engine::Ref<Grid>(&grid);
     hero.EnterEditorMode(Press()); // the test scene is not the house
     EXPECT_FALSE(hero.EditorMode);
     hero.ActivateEditorMode();
