@@ -231,7 +231,7 @@ void AddDialogueBox(engine::Object& hubObject, engine::Object& canvas, GameContr
     engine::Object& line = AddRect(box, "NpcDialogText", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::ui::RectTransform& lineRect = *line.GetComponent<engine::ui::RectTransform>();
     lineRect.SetOffsetMin({300.0f, 48.0f});
-    lineRect.SetOffsetMax({-72.0f, -58.0f});
+    lineRect.SetOffsetMax({-116.0f, -58.0f});
     engine::ui::Text& text = line.AddComponent<engine::ui::Text>();
     text.fontSize = 46.0f;
     text.alignment = TextAlignment::TopLeft;

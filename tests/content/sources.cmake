@@ -39,3 +39,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
 )
+# The screens' layouts at the window's size and at 4:3.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLayoutTest.cpp
+)
