@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowManager.h"
@@ -195,8 +196,9 @@ void HubWindowOpeners::OpenWindowCatnissPuzzle() {
     hub.DeactivatePauseWindowAndBag();
     if (engine::Object* window = hub.catnissPuzzleWindow.Get()) window->SetActive(true);
     UIFocus::Select(hub.catnissClosePuzzleWindowButton.Get());
-    if (InputController* input = hub.GetInputController())
-        catnissCloseInput = input->ActionClosePuzzle.Subscribe([this] { CloseWindowCatnissPuzzle(); });
+    InputController* input = hub.GetInputController();
+    if (!input && hub.gameData) input = hub.gameData->InputController();
+    if (input) catnissCloseInput = input->ActionClosePuzzle.Subscribe([this] { CloseWindowCatnissPuzzle(); });
 }
 
 void HubWindowOpeners::CloseWindowCatnissPuzzle() {
