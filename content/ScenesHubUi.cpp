@@ -67,9 +67,10 @@ WindowsController& HubStack(engine::Object& hubObject) {
     return hubObject.AddComponent<WindowsController>();
 }
 
-void AddCloseHint(engine::Object& frame, const std::string& name) {
-    AddTextBox(frame, name, "Esc or the gamepad's B: close", 30.0f, {0.08f, 0.04f}, {0.6f, 0.12f},
-               TextAlignment::Left);
+// The keys of a window, at the foot of its frame, beside its close button.
+void AddKeysHint(engine::Object& frame, const std::string& name, const std::string& text,
+                 const std::string& key) {
+    Translate(AddTextBox(frame, name, text, 30.0f, {0.07f, 0.04f}, {0.64f, 0.14f}, TextAlignment::Left), key);
 }
 
 void AddBagWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
@@ -83,7 +84,7 @@ void AddBagWindow(engine::Object& canvas, WindowsController& stack, GameControll
     close.onClick.AddListener([bagRef] {
         if (InventoryWindowController* shown = bagRef.Get()) shown->CloseWindow();
     });
-    AddCloseHint(bag.frame, "BagHint");
+    AddKeysHint(bag.frame, "BagHint", "F2: map   F3: journal   Esc: close", "Bag_Keys");
     bag.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
     hub.inventoryWindow = engine::Ref<InventoryWindowController>(&controller);
     stack.windows.push_back(engine::Ref<WindowManager>(&bag.window));
@@ -107,7 +108,7 @@ void AddJournalWindow(engine::Object& canvas, WindowsController& stack, GameCont
         if (JornalWindowController* shown = journalRef.Get()) shown->CloseWindow();
     });
     controller.closeButton = engine::Ref<engine::Object>(&close.GetObject());
-    AddCloseHint(journal.frame, "JournalHint");
+    AddKeysHint(journal.frame, "JournalHint", "Esc: close", "Window_CloseKey");
     journal.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
     hub.jornalWindow = engine::Ref<JornalWindowController>(&controller);
     stack.windows.push_back(engine::Ref<WindowManager>(&journal.window));

@@ -159,9 +159,12 @@ WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title
     engine::ui::Text& letters = AddTextBox(field, "NameLetters", "", 64.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
     nameInput.nameText = engine::Ref<engine::ui::Text>(&letters);
     nameInput.nameSection = &field.transform;
-    AddTextBox(named.frame, "NameHint", "Type a name, then press Start", 32.0f, {0.1f, 0.33f}, {0.9f, 0.45f});
+    Translate(AddTextBox(named.frame, "NameHint", "Type a name, then press Start", 32.0f, {0.1f, 0.33f},
+                         {0.9f, 0.45f}),
+              "Name_Hint");
     engine::ui::Button& saveName =
         AddButton(named.frame, "SaveNameButton", "Start", 0.5f, 0.17f, 280.0f, 88.0f);
+    Translate(LabelOf(saveName), "Name_Start");
     saveName.onClick.AddListener([&nameInput] { nameInput.SaveName(); });
     nameInput.saveButton = engine::Ref<engine::ui::Button>(&saveName);
     nameWindow.StartButon = engine::Ref<engine::Object>(&saveName.GetObject());
@@ -337,6 +340,7 @@ void BuildTitleScene(engine::Scene& scene) {
     title.canvasProducer3 =
         engine::Ref<engine::ui::CanvasGroup>(&AddCard(intro, "Producer3", "And everyone who played", 0.0f));
     engine::ui::Button& skip = AddButton(intro, "SkipButton", "Skip", 0.9f, 0.08f, 180.0f, 64.0f);
+    Translate(LabelOf(skip), "Menu_Skip");
     skip.onClick.AddListener([&title] { title.ButtonPressed(); });
     title.canvasSkip = engine::Ref<engine::Object>(&skip.GetObject());
 

@@ -373,8 +373,10 @@ void PlayerController::ControlsChanged(std::string_view scheme) {
             return;
         }
         UIFocus::ClearSelection();
-        SwitchCurActionMap("Player");
+        // The module is reset before the map goes back: switching maps reads the pressed keys at
+        // once, and a window they open (Escape: the pause menu) keeps the focus it takes.
         UIFocus::ResetInputModule();
+        SwitchCurActionMap("Player");
     }
 }
 

@@ -43,3 +43,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowLayoutTest.cpp
 )
+# The hub's screens on the road: the dialogue box, the bag, map and journal, and the pause menu.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HubScreensTest.cpp
+)
