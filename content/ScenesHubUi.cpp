@@ -38,9 +38,10 @@ namespace {
 using engine::ui::TextAlignment;
 
 constexpr float DialogueWidth = 1500.0f;
-constexpr float DialogueHeight = 300.0f;
-constexpr float DialogueMargin = 36.0f;
-constexpr float PortraitSide = 236.0f;
+constexpr float DialogueHeight = 260.0f;
+constexpr float DialogueMargin = 24.0f;
+constexpr float PortraitSide = 210.0f;
+constexpr float LineLeft = 40.0f + PortraitSide + 30.0f; // beside the portrait
 
 // A window of the hub: the world dimmed behind a framed, titled panel; the shade is what the
 // window manager shows and hides.
@@ -231,8 +232,8 @@ void AddDialogueBox(engine::Object& hubObject, engine::Object& canvas, GameContr
 
     engine::Object& line = AddRect(box, "NpcDialogText", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::ui::RectTransform& lineRect = *line.GetComponent<engine::ui::RectTransform>();
-    lineRect.SetOffsetMin({300.0f, 48.0f});
-    lineRect.SetOffsetMax({-116.0f, -58.0f});
+    lineRect.SetOffsetMin({LineLeft, 44.0f});
+    lineRect.SetOffsetMax({-116.0f, -54.0f});
     engine::ui::Text& text = line.AddComponent<engine::ui::Text>();
     text.fontSize = 46.0f;
     text.alignment = TextAlignment::TopLeft;
@@ -261,6 +262,7 @@ void AddDialogueBox(engine::Object& hubObject, engine::Object& canvas, GameContr
     // On the hub's object, which stays active while the box comes and goes.
     DialogueBoxLayout& layout = hubObject.AddComponent<DialogueBoxLayout>();
     layout.portrait = engine::Ref<engine::Object>(&portrait);
+    layout.lineLeftBesidePortrait = LineLeft;
     layout.line = engine::Ref<engine::ui::RectTransform>(&lineRect);
     layout.namePlate = engine::Ref<engine::Object>(&plate);
     layout.name = engine::Ref<engine::ui::Text>(&name);

@@ -47,3 +47,16 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubScreensTest.cpp
 )
+# The main road's pictures: the hero, the sign and a dialogue line show where they stand.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RoadPicturesTest.cpp
+)
+# The picture probe the CMake picture tests read screenshots with, and the road's pictures: the
+# forest during the stone's lesson shows the hero and the line.
+add_executable(zad_picture_probe ${CMAKE_CURRENT_LIST_DIR}/PictureProbe.cpp)
+target_link_libraries(zad_picture_probe PRIVATE engine)
+zad_target_warnings(zad_picture_probe)
+add_test(NAME zad_road_pictures
+         COMMAND ${CMAKE_COMMAND} -DZAD=$<TARGET_FILE:zad> -DPROBE=$<TARGET_FILE:zad_picture_probe>
+                 -DSCRIPT=${CMAKE_SOURCE_DIR}/content/demo/road.txt
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/road_pictures -P ${CMAKE_CURRENT_LIST_DIR}/RoadPictures.cmake)
