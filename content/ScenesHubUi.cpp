@@ -86,6 +86,7 @@ void AddBagWindow(engine::Object& canvas, WindowsController& stack, GameControll
         if (InventoryWindowController* shown = bagRef.Get()) shown->CloseWindow();
     });
     AddKeysHint(bag.frame, "BagHint", "F2: map   F3: journal   Esc: close", "Bag_Keys");
+    ChainVertically({&close});
     bag.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
     hub.inventoryWindow = engine::Ref<InventoryWindowController>(&controller);
     stack.windows.push_back(engine::Ref<WindowManager>(&bag.window));
@@ -110,6 +111,7 @@ void AddJournalWindow(engine::Object& canvas, WindowsController& stack, GameCont
     });
     controller.closeButton = engine::Ref<engine::Object>(&close.GetObject());
     AddKeysHint(journal.frame, "JournalHint", "Esc: close", "Window_CloseKey");
+    ChainVertically({&close});
     journal.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
     hub.jornalWindow = engine::Ref<JornalWindowController>(&controller);
     stack.windows.push_back(engine::Ref<WindowManager>(&journal.window));
@@ -341,6 +343,7 @@ void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameContr
         AddButton(paused.frame, "GoToMenuButton", "Title menu", 0.5f, 0.2f, 380.0f, 84.0f);
     Translate(LabelOf(title), "Pause_ToTitle");
     title.onClick.AddListener([&pause] { pause.GoToMenu(); });
+    ChainVertically({&music, &sfx, &resume, &title});
     window.StartButon = engine::Ref<engine::Object>(&resume.GetObject());
     hub.pauseWindow = engine::Ref<PauseWindowController>(&pause);
     HubStack(hubObject).windows.push_back(engine::Ref<WindowManager>(&window));

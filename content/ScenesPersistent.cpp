@@ -194,6 +194,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     engine::ui::Button& bag = AddButton(mainCanves, "BackpackButon", "Bag", 1.0f, 1.0f, 170.0f, 72.0f);
     bag.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {-110.0f, -240.0f};
     Translate(LabelOf(bag), "Menu_Bag");
+    PointerOnly(bag); // the bag opens by its key; the focus stays in the windows
     hub.BackpackButon = engine::Ref<engine::Object>(&bag.GetObject());
     AddHud(mainCanves, hub);
     AddVideoLayer(hubObject, canvas, hub);

@@ -167,6 +167,7 @@ WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title
     Translate(LabelOf(saveName), "Name_Start");
     saveName.onClick.AddListener([&nameInput] { nameInput.SaveName(); });
     nameInput.saveButton = engine::Ref<engine::ui::Button>(&saveName);
+    ChainVertically({&saveName}); // the window's one control: the focus stays on it
     nameWindow.StartButon = engine::Ref<engine::Object>(&saveName.GetObject());
     CloseOnInput(nameWindow);
     title.nameWindow = engine::Ref<WindowManager>(&nameWindow);
@@ -193,6 +194,7 @@ WindowManager& AddEraseWindow(engine::Object& windows, CinematicController& titl
         AddButton(erase.frame, "EraseCancelButton", "Back", 0.7f, 0.22f, 260.0f, 88.0f);
     Translate(LabelOf(cancel), "Menu_Back");
     cancel.onClick.AddListener([&eraseWindow] { eraseWindow.CloseWindow(); });
+    ChainHorizontally({&confirm, &cancel});
     eraseWindow.StartButon = engine::Ref<engine::Object>(&cancel.GetObject());
     title.eraseWindow = engine::Ref<WindowManager>(&eraseWindow);
     return eraseWindow;
@@ -296,6 +298,7 @@ WindowManager& AddOptionsWindow(engine::Object& windows, WindowManager& language
     back.onClick.AddListener([windowRef] {
         if (WindowManager* manager = windowRef.Get()) manager->CloseWindow();
     });
+    ChainVertically({&music, &sfx, &language, &back});
     window.StartButon = engine::Ref<engine::Object>(&music.GetObject());
     CloseOnInput(window);
     return window;

@@ -144,6 +144,34 @@ engine::ui::Text& LabelOf(engine::ui::Button& button) {
     return *button.GetObject().transform.GetChild(0)->GetObject().GetComponent<engine::ui::Text>();
 }
 
+namespace {
+void Chain(const std::vector<engine::ui::Selectable*>& controls, bool vertical) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        engine::ui::Navigation navigation = controls[i]->navigation;
+        navigation.mode = engine::ui::NavigationMode::Explicit;
+        engine::ui::Selectable* before = i > 0 ? controls[i - 1] : nullptr;
+        engine::ui::Selectable* after = i + 1 < controls.size() ? controls[i + 1] : nullptr;
+        (vertical ? navigation.selectOnUp : navigation.selectOnLeft) = before;
+        (vertical ? navigation.selectOnDown : navigation.selectOnRight) = after;
+        controls[i]->navigation = navigation;
+    }
+}
+} // namespace
+
+void ChainVertically(const std::vector<engine::ui::Selectable*>& controls) {
+    Chain(controls, true);
+}
+
+void ChainHorizontally(const std::vector<engine::ui::Selectable*>& controls) {
+    Chain(controls, false);
+}
+
+void PointerOnly(engine::ui::Selectable& control) {
+    engine::ui::Navigation navigation = control.navigation;
+    navigation.mode = engine::ui::NavigationMode::None;
+    control.navigation = navigation;
+}
+
 engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
                                       const std::string& label, float centreY, const std::string& key) {
     engine::ui::Text& shown = AddTextBox(parent, name + "Label", label, 40.0f, {0.04f, centreY - 0.06f},

@@ -3,6 +3,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/Text.h"
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -11,6 +12,7 @@ class Scene;
 namespace engine::ui {
 class Button;
 class Image;
+class Selectable;
 class Slider;
 } // namespace engine::ui
 
@@ -55,6 +57,12 @@ engine::ui::Text& AddWindowTitle(engine::Object& frame, const std::string& name,
 void Translate(engine::ui::Text& text, const std::string& key);
 // The label of a button made by AddButton.
 engine::ui::Text& LabelOf(engine::ui::Button& button);
+// Explicit moves between a window's controls, top to bottom (or left to right), and none out of
+// them: automatic moves would find the menu behind the window's shade.
+void ChainVertically(const std::vector<engine::ui::Selectable*>& controls);
+void ChainHorizontally(const std::vector<engine::ui::Selectable*>& controls);
+// A control the pointer presses but the focus never moves to (the HUD's buttons).
+void PointerOnly(engine::ui::Selectable& control);
 // A horizontal slider from 0 to 1 with its label on the left, centred at centreY of its parent;
 // the label follows the language by its key when one is given.
 engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,

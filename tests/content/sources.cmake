@@ -43,6 +43,10 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowLayoutTest.cpp
 )
+# Moving the focus with the keys inside a window, never to what its shade covers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WindowNavigationTest.cpp
+)
 # The hub's screens on the road: the dialogue box, the bag, map and journal, and the pause menu.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubScreensTest.cpp
