@@ -1,13 +1,16 @@
 // One physics step of 300 moving bodies carrying triggers among 2,000 static colliders: through the
-// engine's physics world, and through Box2D alone doing the same stepping and overlap reporting.
+// engine's physics world, and through Box2D alone doing the same stepping and overlap reporting. The
+// last benchmark runs both side by side and prints the ratio of their step costs.
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -18,6 +21,8 @@ constexpr int kColumns = 50;
 constexpr float kSpacing = 2.0f;
 constexpr float kStep = 0.02f;
 constexpr int kTurnEvery = 200; // steps between velocity flips, so the movers stay among the statics
+constexpr int kRatioSteps = 6000;
+constexpr int kRatioChunk = 200; // steps on one side before the other side's turn
 
 engine::Vector2 StaticAt(int i) {
     return {static_cast<float>(i % kColumns) * kSpacing, static_cast<float>(i / kColumns) * kSpacing};
@@ -36,40 +41,45 @@ public:
     void OnTriggerEnter2D(engine::Collider2D&) override { ++entered; }
 };
 
-void EngineStep(benchmark::State& state) {
-    engine::LogCapture quiet;
-    engine::Runtime runtime;
-    runtime.Scenes().RegisterScene("Bench", [](engine::Scene&) {});
-    runtime.Scenes().LoadScene("Bench");
-    for (int i = 0; i < kStatics; ++i) {
-        engine::Object& o = runtime.CreateObject("Static");
-        engine::Vector2 p = StaticAt(i);
-        o.transform.SetPosition({p.x, p.y, 0.0f});
-        o.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
+class EngineScene {
+public:
+    EngineScene() {
+        runtime.Scenes().RegisterScene("Bench", [](engine::Scene&) {});
+        runtime.Scenes().LoadScene("Bench");
+        for (int i = 0; i < kStatics; ++i) {
+            engine::Object& o = runtime.CreateObject("Static");
+            engine::Vector2 p = StaticAt(i);
+            o.transform.SetPosition({p.x, p.y, 0.0f});
+            o.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
+        }
+        for (int i = 0; i < kMovers; ++i) {
+            engine::Object& o = runtime.CreateObject("Mover");
+            engine::Vector2 p = MoverAt(i);
+            o.transform.SetPosition({p.x, p.y, 0.0f});
+            auto& rb = o.AddComponent<engine::Rigidbody2D>();
+            auto& trigger = o.AddComponent<engine::CircleCollider2D>();
+            trigger.radius = 0.5f;
+            trigger.isTrigger = true;
+            o.AddComponent<Counter>();
+            rb.SetVelocity(MoverVelocity(i));
+            movers.push_back(&rb);
+        }
+        runtime.Step(kStep);
     }
-    std::vector<engine::Rigidbody2D*> movers;
-    for (int i = 0; i < kMovers; ++i) {
-        engine::Object& o = runtime.CreateObject("Mover");
-        engine::Vector2 p = MoverAt(i);
-        o.transform.SetPosition({p.x, p.y, 0.0f});
-        auto& rb = o.AddComponent<engine::Rigidbody2D>();
-        auto& trigger = o.AddComponent<engine::CircleCollider2D>();
-        trigger.radius = 0.5f;
-        trigger.isTrigger = true;
-        o.AddComponent<Counter>();
-        rb.SetVelocity(MoverVelocity(i));
-        movers.push_back(&rb);
-    }
-    runtime.Step(kStep);
-    int steps = 0;
-    for (auto _ : state) {
+
+    void Step() {
         runtime.Step(kStep);
         if (++steps % kTurnEvery == 0)
             for (engine::Rigidbody2D* rb : movers)
                 rb->SetVelocity(rb->Velocity() * -1.0f);
     }
-}
-BENCHMARK(EngineStep)->Unit(benchmark::kMicrosecond);
+
+private:
+    engine::LogCapture quiet;
+    engine::Runtime runtime;
+    std::vector<engine::Rigidbody2D*> movers;
+    int steps = 0;
+};
 
 class SensorCounter final : public b2ContactListener {
 public:
@@ -79,40 +89,40 @@ public:
     }
 };
 
-void RawBox2DStep(benchmark::State& state) {
-    b2World world(b2Vec2(0.0f, -9.81f));
-    SensorCounter counter;
-    world.SetContactListener(&counter);
-    for (int i = 0; i < kStatics; ++i) {
-        b2BodyDef def;
-        engine::Vector2 p = StaticAt(i);
-        def.position.Set(p.x, p.y);
-        b2Body* body = world.CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(0.4f, 0.4f);
-        body->CreateFixture(&box, 1.0f);
+class RawScene {
+public:
+    RawScene() : world(b2Vec2(0.0f, -9.81f)) {
+        world.SetContactListener(&counter);
+        for (int i = 0; i < kStatics; ++i) {
+            b2BodyDef def;
+            engine::Vector2 p = StaticAt(i);
+            def.position.Set(p.x, p.y);
+            b2Body* body = world.CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(0.4f, 0.4f);
+            body->CreateFixture(&box, 1.0f);
+        }
+        for (int i = 0; i < kMovers; ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.gravityScale = 0.0f;
+            engine::Vector2 p = MoverAt(i), v = MoverVelocity(i);
+            def.position.Set(p.x, p.y);
+            def.linearVelocity.Set(v.x, v.y);
+            b2Body* body = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = 0.5f;
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.isSensor = true;
+            fixture.density = 1.0f;
+            body->CreateFixture(&fixture);
+            movers.push_back(body);
+        }
+        world.Step(kStep, 8, 3);
     }
-    std::vector<b2Body*> movers;
-    for (int i = 0; i < kMovers; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.gravityScale = 0.0f;
-        engine::Vector2 p = MoverAt(i), v = MoverVelocity(i);
-        def.position.Set(p.x, p.y);
-        def.linearVelocity.Set(v.x, v.y);
-        b2Body* body = world.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = 0.5f;
-        b2FixtureDef fixture;
-        fixture.shape = &circle;
-        fixture.isSensor = true;
-        fixture.density = 1.0f;
-        body->CreateFixture(&fixture);
-        movers.push_back(body);
-    }
-    world.Step(kStep, 8, 3);
-    int steps = 0;
-    for (auto _ : state) {
+
+    void Step() {
         world.Step(kStep, 8, 3);
         // The pairs that touch now, read after the step as a game would.
         int touching = 0;
@@ -123,7 +133,60 @@ void RawBox2DStep(benchmark::State& state) {
             for (b2Body* b : movers)
                 b->SetLinearVelocity(-b->GetLinearVelocity());
     }
+
+private:
+    b2World world;
+    SensorCounter counter;
+    std::vector<b2Body*> movers;
+    int steps = 0;
+};
+
+void EngineStep(benchmark::State& state) {
+    EngineScene scene;
+    for (auto _ : state)
+        scene.Step();
+}
+BENCHMARK(EngineStep)->Unit(benchmark::kMicrosecond);
+
+void RawBox2DStep(benchmark::State& state) {
+    RawScene scene;
+    for (auto _ : state)
+        scene.Step();
 }
 BENCHMARK(RawBox2DStep)->Unit(benchmark::kMicrosecond);
+
+// Both scenes stepped turn about in chunks, so a change in the machine's load falls on both alike.
+void EngineStepOverRawBox2DStep(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    };
+    for (auto _ : state) {
+        EngineScene ours;
+        RawScene raw;
+        double engineSeconds = 0.0, rawSeconds = 0.0;
+        std::vector<double> chunkRatios;
+        for (int done = 0; done < kRatioSteps; done += kRatioChunk) {
+            Clock::time_point start = Clock::now();
+            for (int i = 0; i < kRatioChunk; ++i)
+                ours.Step();
+            const double engineChunk = seconds(start);
+            start = Clock::now();
+            for (int i = 0; i < kRatioChunk; ++i)
+                raw.Step();
+            const double rawChunk = seconds(start);
+            engineSeconds += engineChunk;
+            rawSeconds += rawChunk;
+            chunkRatios.push_back(engineChunk / rawChunk);
+        }
+        state.counters["engine_step_us"] = engineSeconds / kRatioSteps * 1e6;
+        state.counters["raw_step_us"] = rawSeconds / kRatioSteps * 1e6;
+        state.counters["ratio"] = engineSeconds / rawSeconds;
+        // The median of the chunks' ratios shrugs off the moments another program takes the machine.
+        std::sort(chunkRatios.begin(), chunkRatios.end());
+        state.counters["median_chunk_ratio"] = chunkRatios[chunkRatios.size() / 2];
+    }
+}
+BENCHMARK(EngineStepOverRawBox2DStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/ForestGathering.h"
+#include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
@@ -17,7 +18,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
@@ -45,35 +45,6 @@ constexpr const char* PickaxePickup = "ForestPickaxePickup";
 constexpr int GatheringCanvasOrder = 20;
 // Just after the tool's own 0.1 s stop.
 constexpr float SpentZoneRelease = 0.15f;
-
-std::shared_ptr<ItemData> Item(const char* path, int id, const char* name, const char* icon) {
-    engine::ResourceStore& store = engine::Runtime::Current().GetResources();
-    if (std::shared_ptr<ItemData> known = store.Load<ItemData>(path)) return known;
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    item->sprite = art::Art(icon);
-    store.Add(path, item);
-    return item;
-}
-
-std::shared_ptr<ItemData> Tool(const char* path, int id, const char* name, Enums::TypeOfTool type,
-                               const char* icon) {
-    std::shared_ptr<ItemData> item = Item(path, id, name, icon);
-    item->tool.isItTool = true;
-    item->tool.toolType = type;
-    item->tool.level = 0;
-    item->tool.maxHealth = 100;
-    item->tool.currentHealth = 100;
-    return item;
-}
-
-// The bag finds saved items by IDItem (id - 1).
-void AddToDatabase(ItemsInventory& bag, const std::shared_ptr<ItemData>& item) {
-    const std::size_t index = static_cast<std::size_t>(item->id - 1);
-    if (bag.itemDatabase.size() <= index) bag.itemDatabase.resize(index + 1);
-    if (!bag.itemDatabase[index]) bag.itemDatabase[index] = item;
-}
 
 // The tool in the hero's hand. His work frames draw it as it swings, so its own picture stays off:
 // a still copy would hang at his chest.
@@ -308,15 +279,10 @@ void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at) {
 
 void AddForestGathering(engine::Scene& scene) {
     engine::Runtime& runtime = engine::Runtime::Current();
-    const std::shared_ptr<ItemData> wood = Item(WoodItemPath, WoodItemId, "Wood", "Item.Wood");
-    const std::shared_ptr<ItemData> stone = Item(StoneItemPath, StoneItemId, "Stone", "Item.Stone");
-    const std::shared_ptr<ItemData> axe =
-        Tool(AxeItemPath, GatheringZoneController::AxeId, "Axe", Enums::TypeOfTool::Axe, "Item.Axe");
-    const std::shared_ptr<ItemData> pickaxe = Tool(PickaxeItemPath, GatheringZoneController::PickaxeId,
-                                                   "Pickaxe", Enums::TypeOfTool::Pickaxe, "Item.Pickaxe");
-    if (std::shared_ptr<ItemsInventory> bag = runtime.GetResources().Load<ItemsInventory>(HeroInventoryPath))
-        for (const std::shared_ptr<ItemData>& item : {wood, stone, axe, pickaxe})
-            AddToDatabase(*bag, item);
+    const std::shared_ptr<ItemData> wood = FindItem(WoodItemId);
+    const std::shared_ptr<ItemData> stone = FindItem(StoneItemId);
+    const std::shared_ptr<ItemData> axe = FindItem(GatheringZoneController::AxeId);
+    const std::shared_ptr<ItemData> pickaxe = FindItem(GatheringZoneController::PickaxeId);
     RegisterTemplates(runtime, wood, axe, pickaxe);
     EquipHero(wood, stone);
 

@@ -6,18 +6,13 @@ class Scene;
 
 namespace content {
 
-inline constexpr const char* WoodItemPath = "Items/Wood";
-inline constexpr const char* StoneItemPath = "Items/Stone";
-inline constexpr const char* AxeItemPath = "Items/Axe";
-inline constexpr const char* PickaxeItemPath = "Items/Pickaxe";
 inline constexpr int WoodItemId = 111;
 inline constexpr int StoneItemId = 128;
 inline constexpr const char* ForestTreeZoneId = "000_Forest_TreeZone_01";
 inline constexpr const char* ForestRockZoneId = "000_Forest_RockZone_01";
 
 // The forest's gathering: a shakeable tree, a tree zone for the axe and a rock zone for the pickaxe,
-// with the axe and the pickaxe lying nearby. Also gives the hero his gathering skills and the bag its
-// wood, stone and tool items when they are missing.
+// with the axe and the pickaxe lying nearby. Also gives the hero his gathering skills.
 void AddForestGathering(engine::Scene& scene);
 
 } // namespace content

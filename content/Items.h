@@ -4,19 +4,30 @@
 
 class ItemData;
 namespace engine {
+class Object;
 class ResourceStore;
-}
+} // namespace engine
 
 namespace content {
 
+inline constexpr const char* ItemDatabasePath = "Items/ItemDataSaveController";
 inline constexpr int MirrorItemId = 521;
+// The database runs without a gap up to the highest id the game names.
+inline constexpr int HighestItemId = 521;
+// What the pack's bag holds at most of one item.
+inline constexpr int StackLimit = 99;
 
-// The resource path of an item definition: "Items/Item{id}".
+// The resource path of one named item, "Items/Item{id}", beside its place in the database.
 std::string ItemPath(int id);
-// Registers the key items (the mirror the hero is given among them), and puts them into the hero's
-// bag database at their save index (id - 1). Needs the shared data registered first.
+// The localisation key of an item's shown name, "Item_Name_{id}".
+std::string ItemNameKey(int id);
+// Registers the item database, every id from 1 to HighestItemId with inert placeholders in the gaps,
+// and checks its ids; sets the bag's stack limit. Needs the shared data registered first.
 void RegisterItems(engine::ResourceStore& store);
-// The definition of that id, or none when the pack has no such item.
+// The item of that id in the registered database, or none.
 std::shared_ptr<ItemData> FindItem(int id);
+// Carries the hero's use-item input to the bag's use of the selected stack while the pack has no
+// bag window: a bag window under the hub that the hub does not hold, so no menu opens it.
+void AddBagUse(engine::Object& hubObject);
 
 } // namespace content

@@ -217,7 +217,7 @@ void AddMapWindow(engine::Object& canvas, WindowsController& stack, GameControll
 } // namespace
 
 void AddDialogueBox(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
-    hub.NPCDictionary = engine::Resources::Load<NPCInfoDictionary>(SpeakersPath);
+    hub.NPCDictionary = engine::Resources::Load<NPCInfoDictionary>(HubSpeakersPath);
     engine::Object& box =
         AddRect(canvas, "NpcDialogWindow", {0.5f, 0.0f}, {0.5f, 0.0f}, {DialogueWidth, DialogueHeight},
                 {0.0f, DialogueMargin + DialogueHeight / 2.0f});

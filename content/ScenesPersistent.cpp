@@ -12,6 +12,8 @@
 #include "content/SoundTable.h"
 #include "content/Speakers.h"
 #include "content/TouchControls.h"
+
+#include "content/VillagersVillage.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -66,6 +68,7 @@
 #include "foundation/ui/ViewLoadingScreen.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemDataSaveController.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/StatusEffects.h"
@@ -265,6 +268,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
 
     GameController& hub = hubObject.AddComponent<GameController>();
     hub.gameData = gameData;
+    hub.Items = engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
     hub.sceneController = engine::Ref<SceneController>(&scenes);
     hub.inputController = engine::Ref<InputController>(&input);
     hub.timeController = engine::Ref<TimeController>(&clock);
@@ -273,8 +277,10 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
+    AddBagUse(hubObject);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
+    AddDialogueVoices(hub);
     return hubObject;
 }
 
@@ -329,6 +335,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
+    AddQuestCamera(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

@@ -32,8 +32,6 @@
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CollisionListener.h"
-#include "items/bag/ItemsInventory.h"
-#include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "world/gates/Gate.h"
@@ -294,24 +292,6 @@ void BuildStageScene(engine::Scene& scene) {
     AddGateArch(scene, "GateToForestArch", centre + engine::Vector3{8.0f, -9.4f, 0.0f});
 }
 
-void AddBerryItem(engine::ResourceStore& store) {
-    const std::string path = ItemPath(BerryItemId);
-    std::shared_ptr<ItemData> berry = store.Load<ItemData>(path);
-    if (!berry) {
-        berry = std::make_shared<ItemData>();
-        berry->id = BerryItemId;
-        berry->name = "Berries";
-        berry->sprite = art::Art("Item.Berries");
-        store.Add(path, berry);
-    }
-    // The bag finds saved items by IDItem (id - 1).
-    if (std::shared_ptr<ItemsInventory> bag = store.Load<ItemsInventory>(HeroInventoryPath)) {
-        const std::size_t slot = static_cast<std::size_t>(BerryItemId - 1);
-        if (bag->itemDatabase.size() <= slot) bag->itemDatabase.resize(slot + 1);
-        if (!bag->itemDatabase[slot]) bag->itemDatabase[slot] = berry;
-    }
-}
-
 // A destination button with its cloud over it, in a row of four per line.
 void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int index) {
     const float x = 0.2f + 0.2f * static_cast<float>(index % 4);
@@ -348,7 +328,6 @@ void RegisterStageScene(engine::Runtime& runtime) {
     }
     AddGateData(store, ForestToStageGate, ForestRoomDataPath);
     AddGateData(store, StageToForestGate, StageRoomDataPath);
-    AddBerryItem(store);
     runtime.Scenes().RegisterScene(StageScene, BuildStageScene);
 }
 

@@ -15,7 +15,7 @@ inline constexpr const char* ForestToStageGate = "Forest_Stage";
 inline constexpr const char* StageToForestGate = "Stage_Forest";
 inline constexpr int BerryItemId = 40;
 
-// Registers the square, its gate data and the berry item.
+// Registers the square and its gate data.
 void RegisterStageScene(engine::Runtime& runtime);
 // The hub's balloon travel window, under its canvas, and the balloon under the hub.
 void AddTravelWindow(GameController& hub);

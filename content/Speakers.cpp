@@ -26,13 +26,13 @@ constexpr Speaker Speakers[] = {
 } // namespace
 
 void RegisterSpeakers(engine::ResourceStore& store) {
-    if (store.Contains(SpeakersPath)) return;
+    if (store.Contains(HubSpeakersPath)) return;
     auto list = std::make_shared<NPCInfoDictionary>();
     list->name = "NPCInfoDictionary";
     for (const Speaker& speaker : Speakers)
         list->currentNPCList.push_back(
             {speaker.id, speaker.name, speaker.portrait ? art::Art(speaker.portrait) : nullptr});
-    store.Add(SpeakersPath, list);
+    store.Add(HubSpeakersPath, list);
 }
 
 } // namespace content

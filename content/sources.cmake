@@ -97,3 +97,10 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesHubUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Speakers.cpp
 )
+# The village's newer villagers: their look, animation, bubbles, talks and voices.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BubbleArt.cpp
+)

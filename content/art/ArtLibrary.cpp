@@ -1,4 +1,5 @@
 #include "content/art/ArtLibrary.h"
+#include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -24,12 +25,13 @@ void ArtLibrary::EnsureBuilt() {
     SpriteSheet characters("Characters");
     AddHeroFrames(characters);
     for (const CharacterLook& look : VillagerLooks())
-        AddCharacterFrames(characters, look);
+        AddVillagerFrames(characters, look);
     SpriteSheet world("World");
     AddNatureArt(world);
     AddPropArt(world);
     AddBuildingArt(world);
     AddItemArt(world);
+    AddBubbleArt(world);
     SpriteSheet title("Title", TitleWidth + 2);
     AddTitleArt(title);
     SpriteSheet interfaceSheet("Interface");

@@ -123,6 +123,20 @@ std::vector<Pose> HeroPoses(const std::string& clip, Facing f) {
     return VictoryPoses(f);
 }
 
+std::vector<Pose> DroopPoses() {
+    Pose low;
+    low.bob = 1;
+    Pose lower;
+    lower.bob = 2;
+    return {low, lower};
+}
+
+std::vector<Pose> VillagerPoses(const std::string& clip, Facing f) {
+    if (clip == "Talk") return ActionPoses(f);
+    if (clip == "Cheer") return VictoryPoses(f);
+    return DroopPoses();
+}
+
 void AddPoses(SpriteSheet& sheet, const CharacterLook& look, const std::string& clip, Facing facing,
               const std::vector<Pose>& poses) {
     for (size_t i = 0; i < poses.size(); ++i)
@@ -141,6 +155,16 @@ void AddCharacterFrames(SpriteSheet& sheet, const CharacterLook& look) {
         AddPoses(sheet, look, "Idle", f, IdlePoses(f));
         AddPoses(sheet, look, "Walk", f, WalkPoses(f));
     }
+}
+
+void AddVillagerFrames(SpriteSheet& sheet, const CharacterLook& look) {
+    AddCharacterFrames(sheet, look);
+    for (const VillagerClip& clip : VillagerClips)
+        for (Facing f : AllFacings) {
+            std::vector<Pose> poses = VillagerPoses(clip.name, f);
+            poses.resize(static_cast<size_t>(clip.frames), poses.back());
+            AddPoses(sheet, look, clip.name, f, poses);
+        }
 }
 
 const std::vector<CharacterLook>& VillagerLooks() {

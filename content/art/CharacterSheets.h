@@ -17,6 +17,16 @@ std::string FrameName(const std::string& who, const std::string& clip, Facing fa
 // A character's standing and walking frames in the three views, as every villager has them.
 void AddCharacterFrames(SpriteSheet& sheet, const CharacterLook& look);
 
+// What villagers do besides standing and walking: talk with their hands, cheer (glad or thankful)
+// and droop (sad, scared or cross), each in the three views.
+struct VillagerClip {
+    const char* name;
+    int frames;
+};
+inline constexpr VillagerClip VillagerClips[] = {{"Talk", 2}, {"Cheer", 2}, {"Droop", 2}};
+// Standing, walking and the villager clips.
+void AddVillagerFrames(SpriteSheet& sheet, const CharacterLook& look);
+
 // The villagers' looks: one colour set per character, over the species the generator knows.
 const std::vector<CharacterLook>& VillagerLooks();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -158,6 +159,58 @@ void AddColliders(engine::Object& root, const GroundMap& map) {
     }
 }
 
+// Walkable cells merged into rectangles the same way, touching ones overlapping by a hair so that
+// the bake joins them; what stands on the grass is cut out again by its collider.
+void AddNavSurface(engine::Object& root, const GroundMap& map) {
+    struct Run {
+        int x0, x1, top, bottom;
+    };
+    auto walkable = [&map](int column, int row) { return GroundMap::Walkable(map.Cell(column, row)); };
+    std::vector<Run> open, done;
+    for (int row = 0; row < map.Rows(); ++row) {
+        std::vector<Run> runs;
+        for (int x = 0; x < map.Columns();) {
+            if (!walkable(x, row)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < map.Columns() && walkable(end + 1, row))
+                ++end;
+            runs.push_back({x, end, row, row});
+            x = end + 1;
+        }
+        std::vector<Run> next;
+        for (Run& r : runs) {
+            auto same = std::find_if(open.begin(), open.end(),
+                                     [&](const Run& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
+            if (same != open.end()) {
+                same->bottom = row;
+                next.push_back(*same);
+                open.erase(same);
+            } else {
+                next.push_back(r);
+            }
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    if (done.empty()) return;
+    engine::NavMeshSurface& surface = root.AddComponent<engine::NavMeshSurface>();
+    // Every solid thing the scene puts on the ground (trees, walls, houses, furniture) keeps walkers off.
+    surface.obstacleLayers = ~0;
+    constexpr float Seam = 0.01f;
+    for (const Run& r : done) {
+        const engine::Vector2 a = map.CellCentre(r.x0, r.top), b = map.CellCentre(r.x1, r.bottom);
+        surface.polygons.push_back({{a.x - 0.5f - Seam, b.y - 0.5f - Seam},
+                                    {b.x + 0.5f + Seam, b.y - 0.5f - Seam},
+                                    {b.x + 0.5f + Seam, a.y + 0.5f + Seam},
+                                    {a.x - 0.5f - Seam, a.y + 0.5f + Seam}});
+    }
+    surface.BuildNavMesh();
+}
+
 } // namespace
 
 int GroundMap::Columns() const {
@@ -185,6 +238,10 @@ engine::Vector2 GroundMap::CellCentre(int column, int rowFromTop) const {
 
 bool GroundMap::Blocks(char cell) {
     return cell == '~' || cell == 'T' || cell == '#' || Standing(cell);
+}
+
+bool GroundMap::Walkable(char cell) {
+    return cell != ' ' && cell != '~' && cell != 'T' && cell != '#' && cell != '^' && cell != '+';
 }
 
 engine::Object& BuildGround(engine::Scene& scene, const GroundMap& map) {
@@ -225,6 +282,7 @@ engine::Object& BuildGround(engine::Scene& scene, const GroundMap& map) {
             if (Standing(cell)) AddStandee(root, map, column, row);
         }
     AddColliders(root, map);
+    AddNavSurface(root, map);
     return root;
 }
 

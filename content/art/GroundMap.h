@@ -32,10 +32,13 @@ struct GroundMap {
     engine::Vector2 CellCentre(int column, int rowFromTop) const;
 
     static bool Blocks(char cell);
+    // Ground one can stand on: not blocked by the cell itself (what stands on grass has a collider
+    // of its own, which the navigation cuts out).
+    static bool Walkable(char cell);
 };
 
-// The ground's root object in a scene: its tile map, and under it the colliders and the trees,
-// bushes and rocks the map places.
+// The ground's root object in a scene: its tile map, its navigation surface over the walkable cells,
+// and under it the colliders and the trees, bushes and rocks the map places.
 inline constexpr const char* GroundObjectName = "Ground";
 engine::Object& BuildGround(engine::Scene& scene, const GroundMap& map);
 

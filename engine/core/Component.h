@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,23 @@ class Transform;
 class Runtime;
 class Collider2D;
 struct Collision2D;
+
+// The calls a component class may override, as bits. The runtime and the physics world skip a
+// component for every call its class leaves empty.
+struct ComponentHooks {
+    enum : unsigned {
+        PhysicsStep = 1u << 0,
+        Frame = 1u << 1,
+        LateFrame = 1u << 2,
+        TriggerEnter = 1u << 3,
+        TriggerStay = 1u << 4,
+        TriggerExit = 1u << 5,
+        CollisionEnter = 1u << 6,
+        CollisionStay = 1u << 7,
+        CollisionExit = 1u << 8,
+        All = (1u << 9) - 1,
+    };
+};
 
 // Base of every behaviour placed on an object. The runtime calls, in order: creation (once, when the
 // object is first active), activation (each time the component becomes enabled and active), start
@@ -41,6 +60,9 @@ public:
     int RunningRoutineCount() const;
 
     template <class T> T* GetComponent() const;
+
+    // The calls of ComponentHooks this component's class overrides.
+    unsigned Hooks() const { return hooks; }
 
     // Named handlers, called by Object::SendMessage: animation events and content-wired calls.
     void RegisterHandler(std::string name, std::function<void()> handler);
@@ -73,6 +95,10 @@ private:
     bool started = false;
     bool startQueued = false;
     bool destroyQueued = false;
+    unsigned hooks = ComponentHooks::All; // narrowed by Object::AddComponent from the class
+    // Positions in the runtime's component list and its per-pass lists, for removal in one step.
+    static constexpr uint32_t kUnlisted = ~0u;
+    std::array<uint32_t, 4> listIndex{kUnlisted, kUnlisted, kUnlisted, kUnlisted};
     std::vector<std::weak_ptr<detail::RoutineTask>> routines;
     std::vector<std::pair<std::string, std::function<void()>>> handlers;
 

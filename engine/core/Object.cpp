@@ -18,6 +18,8 @@ void Object::SetActive(bool value) {
 void Object::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.object = this;
+    hookUnion |= ref.hooks;
+    ++runtime.attachedComponents;
     components.push_back(std::move(component));
     runtime.AttachComponent(*this, ref);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -17,10 +18,17 @@ class Object final : public Trackable {
 public:
     ~Object() override;
 
+    // The transform's tail, the layer and the hook union share a cache line: the physics world reads
+    // them every step.
+    Transform transform{*this};
+    int layer = 0; // 0..31
+
+private:
+    unsigned hookUnion = 0;
+
+public:
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0; // 0..31
-    Transform transform{*this};
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -30,6 +38,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref).hooks = HooksOf<T>();
         AttachComponent(std::move(component));
         return ref;
     }
@@ -81,9 +90,42 @@ public:
     // Calls every handler of that name on this object's components; false when none has one.
     bool SendMessage(std::string_view handler);
 
+    // Every hook (ComponentHooks) some component of this object overrides, or once did.
+    unsigned ComponentHookUnion() const { return hookUnion; }
+
 private:
     Object(Runtime& runtime, std::string name, Scene* scene);
     void AttachComponent(std::unique_ptr<Component> component);
+
+    // A hook counts as overridden unless T plainly inherits Component's empty one. Object may name
+    // Component's protected hooks; a protected or private override in T is out of reach here,
+    // which fails the test and so counts as overridden too.
+    template <class T> static constexpr unsigned HooksOf() {
+        unsigned hooks = ComponentHooks::All;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+                      })
+            hooks &= ~ComponentHooks::PhysicsStep;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>; })
+            hooks &= ~ComponentHooks::Frame;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>; })
+            hooks &= ~ComponentHooks::LateFrame;
+        using TriggerHook = void (Component::*)(Collider2D&);
+        using CollisionHook = void (Component::*)(const Collision2D&);
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerHook>; })
+            hooks &= ~ComponentHooks::TriggerEnter;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), TriggerHook>; })
+            hooks &= ~ComponentHooks::TriggerStay;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), TriggerHook>; })
+            hooks &= ~ComponentHooks::TriggerExit;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionHook>; })
+            hooks &= ~ComponentHooks::CollisionEnter;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionHook>; })
+            hooks &= ~ComponentHooks::CollisionStay;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionHook>; })
+            hooks &= ~ComponentHooks::CollisionExit;
+        return hooks;
+    }
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;

@@ -1,7 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -9,15 +8,19 @@ using detail::RoutineTask;
 using detail::WaitKind;
 
 namespace {
-Runtime* current = nullptr;
+std::vector<Runtime*> alive; // in creation order; the last one is current
+bool missingReported = false;
 constexpr int kMaxDestroyPasses = 64;
 // Float seconds summed frame by frame fall a hair short of the same seconds written as one float.
 constexpr double kWaitSlack = 1e-5;
 } // namespace
 
-Runtime::Runtime() : sceneManager(std::make_unique<SceneManager>(*this)), previous(current) {
-    current = this;
+Runtime::Runtime() : sceneManager(std::make_unique<SceneManager>(*this)) {
+    alive.push_back(this);
+    missingReported = false;
 }
+
+Runtime::Runtime(StandbyTag) : sceneManager(std::make_unique<SceneManager>(*this)) {}
 
 Runtime::~Runtime() {
     shuttingDown = true;
@@ -38,27 +41,39 @@ Runtime::~Runtime() {
             t->root = {};
         }
     tasks.clear();
+    systemPasses.clear();
     systems.clear();
     systemIndex.clear();
-    if (current == this) current = previous;
+    std::erase(alive, this);
 }
 
 Runtime& Runtime::Current() {
-    assert(current && "no engine runtime exists");
-    return *current;
+    if (!alive.empty()) return *alive.back();
+    // Engine code reached with no runtime running (a static initialiser, a call after shutdown):
+    // it gets a runtime that never steps, so the call does nothing harmful, and one clear line.
+    static Runtime* standby = new Runtime(StandbyTag{});
+    if (!missingReported) {
+        missingReported = true;
+        Log::Error("No engine runtime is running: the call goes to an idle stand-in and has no effect on "
+                   "any scene. Create the Runtime before using the engine.");
+    }
+    return *standby;
 }
 
 bool Runtime::HasCurrent() {
-    return current != nullptr;
+    return !alive.empty();
 }
 
-std::vector<System*> Runtime::SystemSnapshot() const {
-    // A system made during a pass joins from the next pass, so the list never changes under a loop.
-    std::vector<System*> out;
-    out.reserve(systems.size());
-    for (const auto& s : systems)
-        out.push_back(s.get());
-    return out;
+const std::vector<System*>& Runtime::SystemSnapshot() {
+    // A system made during a pass joins from the next pass: the list a pass walks is never changed
+    // under it, only replaced before the next one.
+    if (systemsChanged && systemPassDepth == 0) {
+        systemPasses.clear();
+        for (const auto& s : systems)
+            systemPasses.push_back(s.get());
+        systemsChanged = false;
+    }
+    return systemPasses;
 }
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
@@ -67,6 +82,15 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
     auto it = std::upper_bound(systems.begin(), systems.end(), order,
                                [](int o, const std::unique_ptr<System>& s) { return o < s->Order(); });
     systems.insert(it, std::move(system));
+    systemsChanged = true;
+}
+
+void Runtime::RunSystems(void (System::*pass)()) {
+    const std::vector<System*>& list = SystemSnapshot();
+    ++systemPassDepth;
+    for (size_t i = 0, n = list.size(); i < n; ++i)
+        (list[i]->*pass)();
+    --systemPassDepth;
 }
 
 // ---- Objects -------------------------------------------------------------------------------
@@ -86,8 +110,23 @@ Object& Runtime::CreateObject(std::string name, Scene* scene) {
 }
 
 void Runtime::AttachComponent(Object& object, Component& component) {
+    component.listIndex[0] = static_cast<uint32_t>(components.size());
     components.push_back(&component);
+    // Only the classes that override a loop call are walked by its pass.
+    for (int k = 0; k < kHookPasses; ++k)
+        if (component.hooks & kHookPassBits[k]) {
+            component.listIndex[k + 1] = static_cast<uint32_t>(hookCalls[k].size());
+            hookCalls[k].push_back(&component);
+        }
     if (!object.constructing && object.activeInHierarchy) ActivateComponent(component);
+}
+
+void Runtime::Unlist(Component& c) {
+    if (c.listIndex[0] != Component::kUnlisted) components[c.listIndex[0]] = nullptr;
+    for (int k = 0; k < kHookPasses; ++k)
+        if (c.listIndex[k + 1] != Component::kUnlisted) hookCalls[k][c.listIndex[k + 1]] = nullptr;
+    c.listIndex.fill(Component::kUnlisted);
+    ++freedComponents;
 }
 
 void Runtime::BeginBuild(Scene* scene) {
@@ -308,10 +347,8 @@ void Runtime::DestroyNow(Object& root) {
     for (auto& r : refs)
         if (Object* x = r.Get()) doomed.push_back(x);
     for (Object* x : doomed)
-        for (auto& c : x->components) {
-            auto it = std::find(components.begin(), components.end(), c.get());
-            if (it != components.end()) *it = nullptr;
-        }
+        for (auto& c : x->components)
+            Unlist(*c);
     // Children were collected after their parents; free the deepest first.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         Object* x = *it;
@@ -338,8 +375,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     }
     if (!self) return;
     StopRoutines(c);
-    auto it = std::find(components.begin(), components.end(), &c);
-    if (it != components.end()) *it = nullptr;
+    Unlist(c);
     auto& list = o.components;
     auto owned = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (owned != list.end()) list.erase(owned);
@@ -377,7 +413,18 @@ void Runtime::ProcessDestruction() {
 
 void Runtime::CompactLists() {
     if (!listsDirty) return;
-    std::erase(components, nullptr);
+    auto compact = [](std::vector<Component*>& list, int slot) {
+        size_t kept = 0;
+        for (Component* c : list)
+            if (c) {
+                c->listIndex[static_cast<size_t>(slot)] = static_cast<uint32_t>(kept);
+                list[kept++] = c;
+            }
+        list.resize(kept);
+    };
+    compact(components, 0);
+    for (int k = 0; k < kHookPasses; ++k)
+        compact(hookCalls[k], k + 1);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return !o; });
     listsDirty = false;
 }
@@ -561,6 +608,15 @@ void Runtime::ResumeRoutines(WaitKind phase) {
 
 // ---- The loop ------------------------------------------------------------------------------
 
+void Runtime::RunComponents(int pass, void (Component::*hook)()) {
+    // Components added during the pass wait for the next one; the size taken first keeps them out.
+    std::vector<Component*>& list = hookCalls[pass];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (c && c->started && c->activated) (c->*hook)();
+    }
+}
+
 void Runtime::FlushStarts() {
     for (size_t i = 0; i < pendingStart.size(); ++i) {
         Component* c = pendingStart[i].Get();
@@ -590,44 +646,27 @@ void Runtime::Step(float unscaledDelta) {
     for (auto& fn : due)
         fn();
 
-    for (System* s : SystemSnapshot())
-        s->OnInput();
+    RunSystems(&System::OnInput);
 
     // Fixed steps catch game time up; at time scale 0 there are none.
     while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-7) {
         time.fixedTime += time.fixedDeltaTime;
         FlushStarts();
         time.inPhysicsStep = true;
-        size_t n = components.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components[i];
-            if (c && c->started && c->activated) c->OnPhysicsStep();
-        }
-        for (System* s : SystemSnapshot())
-            s->OnPhysicsStep();
+        RunComponents(kPhysicsStepPass, &Component::OnPhysicsStep);
+        RunSystems(&System::OnPhysicsStep);
         ++time.physicsStepCount;
         ResumeRoutines(WaitKind::PhysicsStep);
         time.inPhysicsStep = false;
     }
 
     FlushStarts();
-    size_t n = components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->activated) c->OnFrame();
-    }
+    RunComponents(kFramePass, &Component::OnFrame);
     ResumeRoutines(WaitKind::Frames);
-    for (System* s : SystemSnapshot())
-        s->OnFrame();
-    n = components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->activated) c->OnLateFrame();
-    }
-    for (System* s : SystemSnapshot())
-        s->OnLateFrame();
-    for (System* s : SystemSnapshot())
-        s->OnRender();
+    RunSystems(&System::OnFrame);
+    RunComponents(kLateFramePass, &Component::OnLateFrame);
+    RunSystems(&System::OnLateFrame);
+    RunSystems(&System::OnRender);
 
     inEndOfFrame = true;
     ResumeRoutines(WaitKind::EndOfFrame);
@@ -635,8 +674,7 @@ void Runtime::Step(float unscaledDelta) {
     ProcessDestruction();
     sceneManager->Process();
     ProcessDestruction();
-    for (System* s : SystemSnapshot())
-        s->OnEndOfFrame();
+    RunSystems(&System::OnEndOfFrame);
     if (listsDirty) {
         std::erase_if(tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->Ended(); });
         CompactLists();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,7 +27,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime created last and still alive.
+    // The runtime created last and still alive. With none, an error is logged once and an idle
+    // stand-in that never steps answers, so a stray call does no harm.
     static Runtime& Current();
     static bool HasCurrent();
 
@@ -115,6 +117,11 @@ public:
     void AttachComponent(Object& object, Component& component);
     void DestroySceneObjects(Scene& scene);
     void ResetLevelTime() { time.timeSinceLevelLoad = 0.0; }
+    // Counts components whose memory has been released; a change tells a caller holding plain
+    // pointers across calls that some may have gone.
+    uint64_t FreedComponentCount() const { return freedComponents; }
+    // Counts components ever added; a change tells a caller that an object's hooks may have grown.
+    uint64_t AttachedComponentCount() const { return attachedComponents; }
 
 private:
     struct DelayedDestroy {
@@ -122,8 +129,22 @@ private:
         double at = 0.0;
     };
 
+    struct StandbyTag {};
+    explicit Runtime(StandbyTag);
+
+    // The loop passes that walk components, each over the components that override its call.
+    static constexpr int kPhysicsStepPass = 0;
+    static constexpr int kFramePass = 1;
+    static constexpr int kLateFramePass = 2;
+    static constexpr int kHookPasses = 3;
+    static constexpr unsigned kHookPassBits[kHookPasses] = {ComponentHooks::PhysicsStep,
+                                                            ComponentHooks::Frame, ComponentHooks::LateFrame};
+
     void AddSystem(std::type_index type, std::unique_ptr<System> system);
-    std::vector<System*> SystemSnapshot() const;
+    const std::vector<System*>& SystemSnapshot();
+    void RunSystems(void (System::*pass)());
+    void RunComponents(int pass, void (Component::*hook)());
+    void Unlist(Component& component);
     void FlushStarts();
     void ActivateComponents(Object& object);
     void ActivateComponent(Component& component);
@@ -140,8 +161,9 @@ private:
     void CollectTree(Object& object, std::vector<Object*>& out);
 
     TimeState time;
-    std::vector<std::unique_ptr<Object>> objects; // every live object, in creation order
-    std::vector<Component*> components;           // every live component, in creation order
+    std::vector<std::unique_ptr<Object>> objects;   // every live object, in creation order
+    std::vector<Component*> components;             // every live component, in creation order
+    std::vector<Component*> hookCalls[kHookPasses]; // those overriding each pass's call, same order
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Object>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -154,14 +176,20 @@ private:
     ResourceStore resources;
     std::map<std::type_index, System*> systemIndex;
     std::vector<std::unique_ptr<System>> systems; // sorted by order, stable
+    std::vector<System*> systemPasses;            // what the passes walk, renewed between passes
+    bool systemsChanged = false;
+    int systemPassDepth = 0;
     std::vector<std::function<void()>> later;
-    Runtime* previous = nullptr;
+    uint64_t freedComponents = 0;
+    uint64_t attachedComponents = 0;
     bool inFrame = false;
     int runningTasks = 0;
     bool inEndOfFrame = false;
     bool quitRequested = false;
     bool shuttingDown = false;
     bool listsDirty = false;
+
+    friend class Object;
 };
 
 // Shorthands on the current runtime, for game code.

@@ -10,10 +10,11 @@ void BoxCollider2D::BuildParts(std::vector<Part>& out) const {
         ReportBadShape("its size has no area");
         return;
     }
-    Part part;
-    part.points = {offset + Vector2{-hx, -hy}, offset + Vector2{hx, -hy}, offset + Vector2{hx, hy},
-                   offset + Vector2{-hx, hy}};
-    out.push_back(std::move(part));
+    Part& part = out.emplace_back();
+    part.Add(offset + Vector2{-hx, -hy});
+    part.Add(offset + Vector2{hx, -hy});
+    part.Add(offset + Vector2{hx, hy});
+    part.Add(offset + Vector2{-hx, hy});
 }
 
 } // namespace engine

@@ -20,16 +20,17 @@ void CapsuleCollider2D::BuildParts(std::vector<Part>& out) const {
     Part end;
     end.kind = Part::Kind::Circle;
     end.radius = radius;
-    end.points = {offset + axis * half};
+    end.Add(offset + axis * half);
     out.push_back(end);
     if (half <= 0.0f) return;
-    end.points = {offset - axis * half};
+    end.points[0] = offset - axis * half;
     out.push_back(end);
 
-    Part middle;
-    middle.points = {offset - axis * half - side * radius, offset - axis * half + side * radius,
-                     offset + axis * half + side * radius, offset + axis * half - side * radius};
-    out.push_back(std::move(middle));
+    Part& middle = out.emplace_back();
+    middle.Add(offset - axis * half - side * radius);
+    middle.Add(offset - axis * half + side * radius);
+    middle.Add(offset + axis * half + side * radius);
+    middle.Add(offset + axis * half - side * radius);
 }
 
 } // namespace engine

@@ -10,8 +10,23 @@ public:
     Vector2 size{0.5f, 1.0f};
     Direction direction = Direction::Vertical;
 
+    CapsuleCollider2D() : Collider2D(ShapeKind::Capsule) {}
+
 protected:
     void BuildParts(std::vector<Part>& out) const override;
+    bool ShapeFieldsChanged() const override {
+        return !SameBits(size, builtSize) || direction != builtDirection;
+    }
+    void KeepShapeFields() override {
+        builtSize = size;
+        builtDirection = direction;
+    }
+
+private:
+    friend class PhysicsWorld2D;
+
+    Vector2 builtSize;
+    Direction builtDirection = Direction::Vertical;
 };
 
 } // namespace engine

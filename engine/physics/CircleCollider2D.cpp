@@ -7,11 +7,10 @@ void CircleCollider2D::BuildParts(std::vector<Part>& out) const {
         ReportBadShape("its radius is not positive");
         return;
     }
-    Part part;
+    Part& part = out.emplace_back();
     part.kind = Part::Kind::Circle;
-    part.points = {offset};
+    part.Add(offset);
     part.radius = radius;
-    out.push_back(std::move(part));
 }
 
 } // namespace engine

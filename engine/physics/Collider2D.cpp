@@ -13,6 +13,13 @@ Object& Collision2D::GetObject() const {
     return collider->GetObject();
 }
 
+bool ColliderPart::operator==(const ColliderPart& other) const {
+    if (kind != other.kind || count != other.count || radius != other.radius) return false;
+    for (int i = 0; i < count; ++i)
+        if (!(points[static_cast<size_t>(i)] == other.points[static_cast<size_t>(i)])) return false;
+    return true;
+}
+
 void Collider2D::OnActivate() {
     GetRuntime().GetSystem<PhysicsWorld2D>().AddCollider(*this);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,13 +16,52 @@ namespace engine {
 class PhysicsWorld2D;
 class Rigidbody2D;
 
+// A piece of a collider's outline in its object's local space, offset included: a convex polygon, a
+// circle (one point, its centre) or one edge segment (two points). Fixed size, so outlines are
+// rebuilt without allocating.
+struct ColliderPart {
+    enum class Kind { Polygon, Circle, Edge };
+    static constexpr int kMaxPoints = 8; // what one simulated polygon can hold
+    Kind kind = Kind::Polygon;
+    int count = 0;
+    std::array<Vector2, kMaxPoints> points{};
+    float radius = 0.0f;
+
+    void Add(Vector2 p) {
+        if (count < kMaxPoints) points[static_cast<size_t>(count++)] = p;
+    }
+    bool operator==(const ColliderPart& other) const;
+};
+
+namespace detail {
+
+// What the physics world keeps of a collider that it reads only when building or pairing it. A
+// base of Collider2D so that it lies before the fields read every step, which then share one line.
+struct ColliderState {
+    PhysicsWorld2D* world = nullptr;
+    uint64_t id = 0; // creation order in the world, orders pairs and hits deterministically
+    Rigidbody2D* body = nullptr;
+    b2Body* ownBody = nullptr; // the static body of a collider with no Rigidbody2D
+    std::vector<b2Fixture*> fixtures;
+    std::vector<ColliderPart> localParts;
+    std::vector<ColliderPart> bodyParts; // in the frame of the body the fixtures hang on
+    int pairCount = 0;                   // entries in the world's pair tables
+    bool standingTrigger = false;        // in the world's list of triggers on bodies that are not dynamic
+    mutable bool badShapeReported = false;
+};
+
+} // namespace detail
+
 // Base of the 2D collider shapes. A collider takes part while it is enabled on an active object; its
 // layer and tag are its object's. Without a Rigidbody2D on its object or a parent it is static. The
 // fields may be changed at any time: the physics world picks them up before its next step or query.
-class Collider2D : public Component {
+class Collider2D : public Component, private detail::ColliderState {
 public:
-    bool isTrigger = false;
+    // The physics world looks at these and at the shape's own fields every step, so they start a
+    // cache line of their own with what it compares them to.
+    alignas(64) PhysicsMaterial2D material;
     Vector2 offset;
+    bool isTrigger = false;
 
     // The body it moves with, or none for a static collider.
     Rigidbody2D* AttachedRigidbody() const;
@@ -29,37 +71,44 @@ public:
     Vector2 BoundsMax();
     bool CompareTag(std::string_view tag) const;
 
-    // A piece of the outline in the object's local space, offset included.
-    struct Part {
-        enum class Kind { Polygon, Circle, Edge };
-        Kind kind = Kind::Polygon;
-        std::vector<Vector2> points; // circle: its centre
-        float radius = 0.0f;
-        bool operator==(const Part&) const = default;
-    };
+    using Part = ColliderPart;
 
 protected:
+    // The shapes the physics world checks without a virtual call, and edges, which Box2D does not
+    // pair with each other; the rest say Other.
+    enum class ShapeKind : uint8_t { Box, Circle, Capsule, Edge, Other };
+    explicit Collider2D(ShapeKind kind = ShapeKind::Other) : shapeKind(kind) {}
+
     void OnActivate() override;
     void OnDeactivate() override;
     // Appends the outline pieces; fields that make no shape are reported and skipped.
     virtual void BuildParts(std::vector<Part>& out) const = 0;
+    // Whether the fields BuildParts reads (offset aside) differ from those kept at the last build,
+    // bit for bit; and keeping them. Checked every physics step, so they stay cheap.
+    virtual bool ShapeFieldsChanged() const = 0;
+    virtual void KeepShapeFields() = 0;
     // Logs once per collider, so a bad shape doesn't flood the log every step.
     void ReportBadShape(std::string_view problem) const;
+    // Bits, not values: a field left at NaN is not taken for a change every step.
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    }
+    static bool SameBits(Vector2 a, Vector2 b) {
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    }
 
 private:
-    // Kept by PhysicsWorld2D while registered.
-    PhysicsWorld2D* world = nullptr;
-    uint64_t id = 0; // creation order in the world, orders pairs and hits deterministically
-    std::vector<b2Fixture*> fixtures;
-    b2Body* ownBody = nullptr; // the static body of a collider with no Rigidbody2D
-    Rigidbody2D* body = nullptr;
-    unsigned stamp = 0;
-    bool attachDirty = true;
+    // Kept by PhysicsWorld2D, beside the fields above.
     bool builtTrigger = false;
+    ShapeKind shapeKind;
+    bool attachDirty = true;
+    bool pairsDirty = false;    // moved or rebuilt: pairs no Box2D contact covers are looked up again
+    bool bodyElsewhere = false; // the body it hangs on is on another object
+    uint16_t listening = 0;     // hooks its object and its body's object override, as of the last look
+    unsigned stamp = 0;
     int builtLayer = 0;
-    std::vector<Part> localParts;
-    std::vector<Part> bodyParts; // in the frame of the body the fixtures hang on
-    mutable bool badShapeReported = false;
+    Vector2 builtOffset;
+    PhysicsMaterial2D builtMaterial;
 
     friend class PhysicsWorld2D;
 };

@@ -7,12 +7,19 @@ void EdgeCollider2D::BuildParts(std::vector<Part>& out) const {
         ReportBadShape("it needs at least two points");
         return;
     }
-    Part part;
-    part.kind = Part::Kind::Edge;
-    part.points.reserve(points.size());
-    for (Vector2 p : points)
-        part.points.push_back(p + offset);
-    out.push_back(std::move(part));
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Part& part = out.emplace_back();
+        part.kind = Part::Kind::Edge;
+        part.Add(points[i] + offset);
+        part.Add(points[i + 1] + offset);
+    }
+}
+
+bool EdgeCollider2D::ShapeFieldsChanged() const {
+    if (points.size() != builtPoints.size()) return true;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!SameBits(points[i], builtPoints[i])) return true;
+    return false;
 }
 
 } // namespace engine

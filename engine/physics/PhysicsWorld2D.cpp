@@ -2,10 +2,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include <algorithm>
+#include <bit>
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 #include <cfloat>
@@ -21,7 +25,6 @@ constexpr int kPositionIterations = 3;
 constexpr float kPartTolerance = 1e-4f; // below this a recomputed outline counts as unchanged
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinPolygonArea = 1e-6f;
-constexpr float kDefaultFriction = 0.4f;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -56,14 +59,19 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 bool SameParts(const std::vector<Collider2D::Part>& a, const std::vector<Collider2D::Part>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].kind != b[i].kind || a[i].points.size() != b[i].points.size()) return false;
+        if (a[i].kind != b[i].kind || a[i].count != b[i].count) return false;
         if (std::fabs(a[i].radius - b[i].radius) > kPartTolerance) return false;
-        for (size_t k = 0; k < a[i].points.size(); ++k)
+        for (size_t k = 0; k < static_cast<size_t>(a[i].count); ++k)
             if (std::fabs(a[i].points[k].x - b[i].points[k].x) > kPartTolerance ||
                 std::fabs(a[i].points[k].y - b[i].points[k].y) > kPartTolerance)
                 return false;
     }
     return true;
+}
+
+bool SameMaterial(const PhysicsMaterial2D& a, const PhysicsMaterial2D& b) {
+    return std::bit_cast<uint32_t>(a.friction) == std::bit_cast<uint32_t>(b.friction) &&
+           std::bit_cast<uint32_t>(a.bounciness) == std::bit_cast<uint32_t>(b.bounciness);
 }
 
 // Radius of the shape's rounded skin that counts as solid: circles only. Polygons and edges carry a
@@ -88,6 +96,51 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, c
     return output.distance <= SolidRadius(a) + SolidRadius(b) + 1e-6f;
 }
 
+// A trigger pair's test, the trigger's shape first. Circles against circles, and circles clearly
+// inside or clearly apart from a polygon, are settled without the general distance search.
+bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
+    const b2Fixture& first = a.IsSensor() ? a : b;
+    const b2Fixture& second = a.IsSensor() ? b : a;
+    const b2Shape& shapeA = *first.GetShape();
+    const b2Shape& shapeB = *second.GetShape();
+    const b2Transform& xfA = first.GetBody()->GetTransform();
+    const b2Transform& xfB = second.GetBody()->GetTransform();
+    const b2Shape::Type typeA = shapeA.GetType();
+    const b2Shape::Type typeB = shapeB.GetType();
+    if (typeA == b2Shape::e_circle && typeB == b2Shape::e_circle) {
+        const auto& ca = static_cast<const b2CircleShape&>(shapeA);
+        const auto& cb = static_cast<const b2CircleShape&>(shapeB);
+        return b2Distance(b2Mul(xfA, ca.m_p), b2Mul(xfB, cb.m_p)) <= ca.m_radius + cb.m_radius + 1e-6f;
+    }
+    const bool circleFirst = typeA == b2Shape::e_circle && typeB == b2Shape::e_polygon;
+    if (circleFirst || (typeA == b2Shape::e_polygon && typeB == b2Shape::e_circle)) {
+        const auto& circle = static_cast<const b2CircleShape&>(circleFirst ? shapeA : shapeB);
+        const auto& polygon = static_cast<const b2PolygonShape&>(circleFirst ? shapeB : shapeA);
+        const b2Transform& xfPolygon = circleFirst ? xfB : xfA;
+        const b2Vec2 centre = b2MulT(xfPolygon, b2Mul(circleFirst ? xfA : xfB, circle.m_p));
+        // The widest gap to an edge's line is never more than the distance to the polygon.
+        float separation = -FLT_MAX;
+        for (int32 i = 0; i < polygon.m_count; ++i)
+            separation = std::max(separation, b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]));
+        if (separation > circle.m_radius + 1e-6f) return false;
+        if (separation <= 0.0f) return true; // the centre is inside
+    }
+    return ShapesOverlap(shapeA, xfA, shapeB, xfB);
+}
+
+// Sine and cosine of half a step's turn. A step turns a body a little, where a few terms of the
+// series agree with the library to within the last bit of a float; larger turns go to the library.
+void HalfTurn(float x, float& s, float& c) {
+    if (std::fabs(x) < 0.0625f) {
+        const float x2 = x * x;
+        s = x * (1.0f - x2 * (1.0f / 6.0f - x2 * (1.0f / 120.0f)));
+        c = 1.0f - x2 * (0.5f - x2 * (1.0f / 24.0f - x2 * (1.0f / 720.0f)));
+        return;
+    }
+    s = std::sin(x);
+    c = std::cos(x);
+}
+
 bool MaskHas(int layerMask, int layer) {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1u) != 0;
 }
@@ -104,6 +157,19 @@ public:
         found.push_back(fixture);
         return true;
     }
+};
+
+// The same into a list kept by the caller, so repeated queries reuse its storage.
+class GatherInto final : public b2QueryCallback {
+public:
+    explicit GatherInto(std::vector<b2Fixture*>& out) : out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        out.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& out;
 };
 
 class RayGather final : public b2RayCastCallback {
@@ -132,7 +198,8 @@ struct PhysicsWorld2D::Callbacks final : public b2ContactFilter, public b2Destru
         Collider2D* ca = ColliderOf(a);
         Collider2D* cb = ColliderOf(b);
         if (!ca || !cb) return true;
-        return owner.LayersCollide(ca->GetObject().layer, cb->GetObject().layer);
+        // Asked only while the world steps, when the layers kept at the last sync are the objects'.
+        return owner.LayersCollide(ca->builtLayer, cb->builtLayer);
     }
     void SayGoodbye(b2Joint* joint) override {
         if (auto* spring = reinterpret_cast<SpringJoint2D*>(joint->GetUserData().pointer))
@@ -160,11 +227,14 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         b->world = nullptr;
         b->attached.clear();
     }
-    for (Collider2D* c : colliders) {
+    for (const Registered& r : colliders) {
+        Collider2D* c = r.collider;
         c->fixtures.clear();
         c->ownBody = nullptr;
         c->body = nullptr;
         c->world = nullptr;
+        c->pairsDirty = false;
+        c->pairCount = 0;
     }
     for (SpringJoint2D* j : joints) {
         j->joint = nullptr;
@@ -208,9 +278,11 @@ bool PhysicsWorld2D::LayersCollide(int layerA, int layerB) const {
 }
 
 void PhysicsWorld2D::RefilterAll() {
-    for (Collider2D* c : colliders)
-        for (b2Fixture* f : c->fixtures)
+    for (const Registered& r : colliders) {
+        for (b2Fixture* f : r.collider->fixtures)
             f->Refilter();
+        MarkPairsDirty(*r.collider);
+    }
 }
 
 // Registration
@@ -241,19 +313,31 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rb.stamp = ChainStamp(rb.GetTransform());
     rb.massDirty = true;
     bodies.push_back(&rb);
-    attachmentsDirty = true;
+    // Only colliders at or below the body's object can take it as theirs.
+    std::vector<Transform*> open{&rb.GetTransform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        for (const auto& component : t->GetObject().Components())
+            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->world == this)
+                c->attachDirty = true;
+        open.insert(open.end(), t->Children().begin(), t->Children().end());
+    }
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     if (!rb.body) return;
     rb.velocity = FromB2(rb.body->GetLinearVelocity());
     rb.angularVelocity = rb.body->GetAngularVelocity() * Mathf::Rad2Deg;
-    // Destroying the body destroys the fixtures hanging on it; the colliders build again on their own.
+    // Destroying the body destroys the fixtures hanging on it; the colliders build again on their own,
+    // on a body further up or as static ones.
     for (Collider2D* c : rb.attached) {
         c->fixtures.clear();
         c->bodyParts.clear();
         c->body = nullptr;
+        c->bodyElsewhere = false;
         c->attachDirty = true;
+        ListStandingTrigger(*c);
     }
     rb.attached.clear();
     world->DestroyBody(rb.body);
@@ -262,7 +346,12 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     rb.movePosition.reset();
     rb.moveRotation.reset();
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &rb), bodies.end());
-    attachmentsDirty = true;
+}
+
+void PhysicsWorld2D::BodyChanged(Rigidbody2D& rb) {
+    MarkBodyPairsDirty(rb);
+    for (Collider2D* c : rb.attached)
+        ListStandingTrigger(*c);
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
@@ -272,36 +361,57 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.stamp = 0;
     c.localParts.clear();
     c.bodyParts.clear();
-    colliders.push_back(&c);
-    // Keep registration order equal to creation order, so pairs and hits sort the same way on every run.
-    std::stable_sort(colliders.begin(), colliders.end(),
-                     [](const Collider2D* x, const Collider2D* y) { return x->id < y->id; });
+    // Kept in creation order, so pairs and hits sort the same way on every run; a collider switched
+    // on again goes back to its place.
+    const Registered entry{&c, &c.GetObject()};
+    if (colliders.empty() || colliders.back().collider->id < c.id)
+        colliders.push_back(entry);
+    else
+        colliders.insert(
+            std::lower_bound(colliders.begin(), colliders.end(), c.id,
+                             [](const Registered& x, uint64_t id) { return x.collider->id < id; }),
+            entry);
+}
+
+void PhysicsWorld2D::DropPairsOf(Collider2D& c, std::vector<Event>& events, std::vector<EventGuard>& guards) {
+    for (ContactPairTable* table : {&triggerPairs, &collisionPairs}) {
+        if (c.pairCount == 0) break;
+        const bool triggers = table == &triggerPairs;
+        for (uint32_t slot : table->Order()) {
+            ContactPairTable::Pair& pair = table->At(slot);
+            if (!pair.live || (pair.a != &c && pair.b != &c)) continue;
+            events.push_back({triggers ? EventKind::TriggerExit : EventKind::CollisionExit, pair.key,
+                              ContactPairTable::kNone, pair.a, pair.b, pair.heardA, pair.heardB,
+                              pair.relativeVelocity});
+            guards.push_back({Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b)});
+            --pair.a->pairCount;
+            --pair.b->pairCount;
+            table->Remove(slot);
+        }
+    }
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     std::vector<Event> events;
-    for (auto* pairs : {&triggerPairs, &collisionPairs}) {
-        const bool triggers = pairs == &triggerPairs;
-        for (auto it = pairs->begin(); it != pairs->end();) {
-            if (it->first.a == c.id || it->first.b == c.id) {
-                Pair exit = std::move(it->second);
-                exit.points.clear();
-                events.push_back({triggers ? EventKind::TriggerExit : EventKind::CollisionExit, it->first,
-                                  std::move(exit)});
-                it = pairs->erase(it);
-            } else {
-                ++it;
-            }
-        }
+    std::vector<EventGuard> guards;
+    DropPairsOf(c, events, guards);
+    std::erase_if(handPairs, [&c](const HandPair& p) { return p.a == &c || p.b == &c; });
+    if (c.pairsDirty) {
+        std::erase(pairsDirty, &c);
+        c.pairsDirty = false;
     }
     DetachFixtures(c);
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), &c), colliders.end());
+    auto it = std::lower_bound(colliders.begin(), colliders.end(), c.id,
+                               [](const Registered& x, uint64_t id) { return x.collider->id < id; });
+    if (it != colliders.end() && it->collider == &c) colliders.erase(it);
     c.world = nullptr;
+    ListStandingTrigger(c);
     c.localParts.clear();
     c.bodyParts.clear();
     // Raised now, while both colliders still exist: a destroyed one is gone by the next step.
-    Deliver(events);
+    Deliver(events, &guards);
     c.body = nullptr;
+    c.bodyElsewhere = false;
 }
 
 void PhysicsWorld2D::AddJoint(SpringJoint2D& joint) {
@@ -310,10 +420,27 @@ void PhysicsWorld2D::AddJoint(SpringJoint2D& joint) {
 }
 
 void PhysicsWorld2D::RemoveJoint(SpringJoint2D& joint) {
-    if (joint.joint) world->DestroyJoint(joint.joint);
-    joint.joint = nullptr;
+    DropJoint(joint);
     joint.world = nullptr;
     joints.erase(std::remove(joints.begin(), joints.end(), &joint), joints.end());
+}
+
+// Joined bodies make no Box2D contacts with each other, so their pairs change hands too. Box2D pairs
+// up fixtures that the joint kept apart only once they move; triggers are made to look at once, which
+// changes no solid contact.
+void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
+    if (!j.joint) return;
+    b2Body* ends[2] = {j.joint->GetBodyA(), j.joint->GetBodyB()};
+    world->DestroyJoint(j.joint);
+    j.joint = nullptr;
+    for (b2Body* b : ends)
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer)) {
+            MarkBodyPairsDirty(*rb);
+            for (Collider2D* c : rb->attached)
+                if (c->isTrigger)
+                    for (b2Fixture* f : c->fixtures)
+                        f->Refilter();
+        }
 }
 
 // Syncing
@@ -321,12 +448,21 @@ void PhysicsWorld2D::RemoveJoint(SpringJoint2D& joint) {
 void PhysicsWorld2D::SyncTransforms() {
     for (Rigidbody2D* rb : bodies)
         SyncBody(*rb);
-    const bool reattach = attachmentsDirty;
-    attachmentsDirty = false;
-    for (Collider2D* c : colliders) {
-        if (reattach) c->attachDirty = true;
-        SyncCollider(*c);
+    // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
+    // look reads one line of each collider and one of its object, fetched a few colliders ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(&colliders[i + kAhead].collider->material);
+            __builtin_prefetch(&colliders[i + kAhead].object->layer);
+        }
+        const Registered& r = colliders[i];
+        Collider2D& c = *r.collider;
+        const unsigned stamp = ChainStamp(r.object->transform);
+        if (NeedsSync(c, *r.object, stamp)) SyncCollider(c, stamp);
+        ReadListening(c, *r.object);
     }
+    syncedAttachments = runtime.AttachedComponentCount();
     for (Rigidbody2D* rb : bodies)
         if (rb->massDirty) ApplyMass(*rb);
     for (SpringJoint2D* j : joints)
@@ -334,7 +470,7 @@ void PhysicsWorld2D::SyncTransforms() {
 }
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
-    unsigned stamp = ChainStamp(rb.GetTransform());
+    unsigned stamp = ChainStamp(rb.GetObject().transform);
     if (stamp == rb.stamp) return;
     rb.stamp = stamp;
     b2Vec2 position;
@@ -344,8 +480,35 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     if (rb.body->GetType() != b2_staticBody) rb.body->SetAwake(true);
 }
 
-void PhysicsWorld2D::SyncCollider(Collider2D& c) {
-    const unsigned stamp = ChainStamp(c.GetTransform());
+void PhysicsWorld2D::ReadListening(Collider2D& c, const Object& object) {
+    unsigned hooks = object.ComponentHookUnion();
+    if (c.bodyElsewhere && c.body) hooks |= c.body->GetObject().ComponentHookUnion();
+    c.listening = static_cast<uint16_t>(hooks);
+}
+
+inline bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) const {
+    return c.attachDirty || stamp != c.stamp || c.isTrigger != c.builtTrigger ||
+           object.layer != c.builtLayer || !Collider2D::SameBits(c.offset, c.builtOffset) ||
+           !SameMaterial(c.material, c.builtMaterial) || ShapeFieldsChanged(c);
+}
+
+inline bool PhysicsWorld2D::ShapeFieldsChanged(const Collider2D& c) {
+    // The common shapes without the virtual call.
+    switch (c.shapeKind) {
+    case Collider2D::ShapeKind::Box:
+        return static_cast<const BoxCollider2D&>(c).BoxCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Circle:
+        return static_cast<const CircleCollider2D&>(c).CircleCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Capsule:
+        return static_cast<const CapsuleCollider2D&>(c).CapsuleCollider2D::ShapeFieldsChanged();
+    case Collider2D::ShapeKind::Edge:
+    case Collider2D::ShapeKind::Other:
+        break;
+    }
+    return c.ShapeFieldsChanged();
+}
+
+void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
     bool moved = stamp != c.stamp;
     if (c.attachDirty || moved) {
         Rigidbody2D* found = nullptr;
@@ -378,6 +541,8 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
 
     scratchParts.clear();
     c.BuildParts(scratchParts);
+    c.KeepShapeFields();
+    c.builtOffset = c.offset;
     const bool outlineChanged = scratchParts != c.localParts;
     if (outlineChanged || moved || (c.fixtures.empty() && !scratchParts.empty())) {
         const Matrix4x4 toWorld = c.GetTransform().LocalToWorldMatrix();
@@ -386,25 +551,26 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
         Vector3 ay = toWorld.MultiplyVector({0.0f, 1.0f, 0.0f});
         const float radiusScale = std::max(std::hypot(ax.x, ax.y), std::hypot(ay.x, ay.y));
         const bool mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
-        std::vector<Collider2D::Part> inBody = scratchParts;
-        for (Collider2D::Part& part : inBody) {
-            for (Vector2& p : part.points) {
+        scratchBodyParts.assign(scratchParts.begin(), scratchParts.end());
+        for (Collider2D::Part& part : scratchBodyParts) {
+            for (int k = 0; k < part.count; ++k) {
+                Vector2& p = part.points[static_cast<size_t>(k)];
                 Vector3 w = toWorld.MultiplyPoint({p.x, p.y, 0.0f});
                 p = FromB2(b2MulT(frame, b2Vec2(w.x, w.y)));
             }
             if (part.kind == Collider2D::Part::Kind::Circle) part.radius *= radiusScale;
             if (mirrored && part.kind == Collider2D::Part::Kind::Polygon)
-                std::reverse(part.points.begin(), part.points.end());
+                std::reverse(part.points.begin(), part.points.begin() + part.count);
         }
-        if (c.fixtures.empty() || !SameParts(inBody, c.bodyParts)) {
+        if (c.fixtures.empty() || !SameParts(scratchBodyParts, c.bodyParts)) {
             for (b2Fixture* f : c.fixtures)
                 f->GetBody()->DestroyFixture(f);
             c.fixtures.clear();
-            c.bodyParts = std::move(inBody);
+            c.bodyParts.swap(scratchBodyParts);
             BuildFixtures(c, *target);
         }
-        c.localParts.swap(scratchParts);
     }
+    c.localParts.swap(scratchParts);
     if (c.isTrigger != c.builtTrigger) {
         for (b2Fixture* f : c.fixtures)
             f->SetSensor(c.isTrigger);
@@ -415,12 +581,32 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
             f->Refilter();
         c.builtLayer = c.GetObject().layer;
     }
+    if (!SameMaterial(c.material, c.builtMaterial)) ApplyMaterial(c);
+    ListStandingTrigger(c);
+    c.bodyElsewhere = c.body && &c.body->GetObject() != &c.GetObject();
+    ReadListening(c, c.GetObject());
+    MarkPairsDirty(c);
+}
+
+void PhysicsWorld2D::ApplyMaterial(Collider2D& c) {
+    for (b2Fixture* f : c.fixtures) {
+        f->SetFriction(c.material.friction);
+        f->SetRestitution(c.material.bounciness);
+        // Box2D mixes a contact's values when the contact begins; the ones under way take the new ones.
+        for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next)
+            if (edge->contact->GetFixtureA() == f || edge->contact->GetFixtureB() == f) {
+                edge->contact->ResetFriction();
+                edge->contact->ResetRestitution();
+            }
+    }
+    c.builtMaterial = c.material;
 }
 
 void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
     b2FixtureDef def;
     def.density = 1.0f;
-    def.friction = kDefaultFriction;
+    def.friction = c.material.friction;
+    def.restitution = c.material.bounciness;
     def.isSensor = c.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto add = [&](const b2Shape& shape) {
@@ -436,33 +622,33 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
             add(circle);
             break;
         }
-        case Collider2D::Part::Kind::Edge:
-            for (size_t i = 0; i + 1 < part.points.size(); ++i) {
-                if ((part.points[i + 1] - part.points[i]).Magnitude() <= kWeldDistance) continue;
-                b2EdgeShape edge;
-                edge.SetTwoSided(ToB2(part.points[i]), ToB2(part.points[i + 1]));
-                add(edge);
-            }
+        case Collider2D::Part::Kind::Edge: {
+            if ((part.points[1] - part.points[0]).Magnitude() <= kWeldDistance) break;
+            b2EdgeShape edge;
+            edge.SetTwoSided(ToB2(part.points[0]), ToB2(part.points[1]));
+            add(edge);
             break;
+        }
         case Collider2D::Part::Kind::Polygon: {
             // Box2D falls back to a unit box on a degenerate outline; refuse those here instead.
-            std::vector<b2Vec2> kept;
-            for (Vector2 p : part.points) {
+            b2Vec2 kept[Collider2D::Part::kMaxPoints];
+            int count = 0;
+            for (int k = 0; k < part.count; ++k) {
+                const b2Vec2 p = ToB2(part.points[static_cast<size_t>(k)]);
                 bool close = false;
-                for (const b2Vec2& k : kept)
-                    close = close || b2DistanceSquared(k, ToB2(p)) < kWeldDistance * kWeldDistance;
-                if (!close) kept.push_back(ToB2(p));
+                for (int i = 0; i < count; ++i)
+                    close = close || b2DistanceSquared(kept[i], p) < kWeldDistance * kWeldDistance;
+                if (!close) kept[count++] = p;
             }
             float area = 0.0f;
-            for (size_t i = 0; i < kept.size(); ++i)
-                area += b2Cross(kept[i], kept[(i + 1) % kept.size()]);
-            if (kept.size() < 3 || kept.size() > b2_maxPolygonVertices ||
-                std::fabs(area) * 0.5f <= kMinPolygonArea) {
+            for (int i = 0; i < count; ++i)
+                area += b2Cross(kept[i], kept[(i + 1) % count]);
+            if (count < 3 || count > b2_maxPolygonVertices || std::fabs(area) * 0.5f <= kMinPolygonArea) {
                 c.ReportBadShape("its outline is too small or thin once placed");
                 break;
             }
             b2PolygonShape polygon;
-            polygon.Set(kept.data(), static_cast<int32>(kept.size()));
+            polygon.Set(kept, static_cast<int32>(count));
             add(polygon);
             break;
         }
@@ -470,6 +656,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
     }
     c.builtTrigger = c.isTrigger;
     c.builtLayer = c.GetObject().layer;
+    c.builtMaterial = c.material;
     if (c.body) c.body->massDirty = true;
 }
 
@@ -486,7 +673,6 @@ void PhysicsWorld2D::DetachFixtures(Collider2D& c) {
         c.body->massDirty = true;
     }
 }
-
 void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
     rb.massDirty = false;
     if (rb.body->GetType() != b2_dynamicBody) return;
@@ -507,32 +693,28 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::SyncJoint(SpringJoint2D& j) {
     Rigidbody2D* own = j.GetObject().GetComponent<Rigidbody2D>();
+    auto drop = [&] { DropJoint(j); };
     if (!own || !own->body) {
         if (!j.missingBodyReported)
             Log::Warning("SpringJoint2D needs an active Rigidbody2D on its object; it does nothing until one "
                          "is added.",
                          &j.GetObject());
         j.missingBodyReported = true;
-        if (j.joint) world->DestroyJoint(j.joint);
-        j.joint = nullptr;
+        drop();
         return;
     }
     Rigidbody2D* other = j.connectedBody.Get();
     b2Body* bodyB = ground;
     if (other) {
         if (!other->body || other == own) {
-            if (j.joint) world->DestroyJoint(j.joint);
-            j.joint = nullptr;
+            drop();
             return;
         }
         bodyB = other->body;
     }
-    if (j.joint &&
-        (j.builtBodyA != own->body || j.builtBodyB != bodyB || !(j.builtAnchor == j.anchor) ||
-         !(j.builtConnectedAnchor == j.connectedAnchor) || j.builtCollision != j.enableCollision)) {
-        world->DestroyJoint(j.joint);
-        j.joint = nullptr;
-    }
+    if (j.joint && (j.builtBodyA != own->body || j.builtBodyB != bodyB || !(j.builtAnchor == j.anchor) ||
+                    !(j.builtConnectedAnchor == j.connectedAnchor) || j.builtCollision != j.enableCollision))
+        drop();
     if (!j.joint) {
         b2DistanceJointDef def;
         def.bodyA = own->body;
@@ -548,6 +730,8 @@ void PhysicsWorld2D::SyncJoint(SpringJoint2D& j) {
         }
         def.length = std::max(j.distance, b2_linearSlop);
         j.joint = world->CreateJoint(&def);
+        MarkBodyPairsDirty(*own);
+        if (other) MarkBodyPairsDirty(*other);
         j.builtBodyA = own->body;
         j.builtBodyB = bodyB;
         j.builtAnchor = j.anchor;
@@ -582,26 +766,11 @@ void PhysicsWorld2D::OnPhysicsStep() {
     BeforeStep(dt);
     world->Step(dt, kVelocityIterations, kPositionIterations);
     AfterStep();
-
-    std::map<PairKey, Pair> triggersNow;
-    std::map<PairKey, Pair> collisionsNow;
-    FindTriggerPairs(triggersNow);
-    FindCollisionPairs(collisionsNow);
-    auto keepHeard = [](const std::map<PairKey, Pair>& before, std::map<PairKey, Pair>& now) {
-        for (auto& [key, pair] : now)
-            if (auto it = before.find(key); it != before.end()) {
-                pair.heardA = it->second.heardA;
-                pair.heardB = it->second.heardB;
-            }
-    };
-    keepHeard(triggerPairs, triggersNow);
-    keepHeard(collisionPairs, collisionsNow);
-    std::vector<Event> events;
-    Compare(triggerPairs, triggersNow, true, events);
-    Compare(collisionPairs, collisionsNow, false, events);
-    triggerPairs = std::move(triggersNow);
-    collisionPairs = std::move(collisionsNow);
-    Deliver(events);
+    CollectPairs();
+    stepEvents.clear();
+    EndStepEvents(triggerPairs, true);
+    EndStepEvents(collisionPairs, false);
+    Deliver(stepEvents, nullptr);
 }
 
 void PhysicsWorld2D::BeforeStep(float dt) {
@@ -622,6 +791,7 @@ void PhysicsWorld2D::BeforeStep(float dt) {
                 rb->stamp = ChainStamp(t);
                 for (Collider2D* c : rb->attached)
                     c->stamp = ChainStamp(c->GetTransform());
+                MarkBodyPairsDirty(*rb);
             }
             rb->movePosition.reset();
             rb->moveRotation.reset();
@@ -688,153 +858,345 @@ void PhysicsWorld2D::AfterStep() {
         const Vector2 position = FromB2(body.GetPosition());
         const float angle = body.GetAngle();
         if (position == rb->frozenPosition && angle == rb->preStepAngle) continue;
-        Transform& t = rb->GetTransform();
-        Vector3 old = t.Position();
-        t.SetPosition({position.x, position.y, old.z});
-        if (angle != rb->preStepAngle)
-            t.SetRotation(
-                Quaternion::AngleAxis((angle - rb->preStepAngle) * Mathf::Rad2Deg, Vector3::Forward()) *
-                t.Rotation());
+        Transform& t = rb->GetObject().transform;
+        if (t.Parent()) {
+            const Vector3 old = t.Position();
+            t.SetPosition({position.x, position.y, old.z});
+        } else {
+            t.SetLocalPosition({position.x, position.y, t.LocalPosition().z});
+        }
+        if (angle != rb->preStepAngle) {
+            // The turn about the view axis composed onto the rotation, written out: this runs for
+            // every turning body every step.
+            const float degrees = (angle - rb->preStepAngle) * Mathf::Rad2Deg;
+            const float half = degrees * Mathf::Deg2Rad * 0.5f;
+            float s, w;
+            HalfTurn(half, s, w);
+            const Quaternion q = t.Parent() ? t.Rotation() : t.LocalRotation();
+            t.SetRotation({w * q.x - s * q.y, w * q.y + s * q.x, w * q.z + s * q.w, w * q.w - s * q.z});
+        }
         // The simulation moved these, not game code: no teleport at the next sync.
         rb->stamp = ChainStamp(t);
-        for (Collider2D* c : rb->attached)
-            c->stamp = ChainStamp(c->GetTransform());
+        for (Collider2D* c : rb->attached) {
+            c->stamp = c->bodyElsewhere ? ChainStamp(c->GetObject().transform) : rb->stamp;
+            // Box2D's contacts cover a moving dynamic body's pairs, all but a few kinds.
+            if (body.GetType() != b2_dynamicBody || NeedsHandPairs(*c, body)) MarkPairsDirty(*c);
+        }
     }
 }
 
 // Contacts
 
-void PhysicsWorld2D::FindTriggerPairs(std::map<PairKey, Pair>& out) {
-    Gather gather;
-    for (Collider2D* c : colliders) {
-        if (!c->isTrigger) continue;
-        for (b2Fixture* f : c->fixtures) {
-            gather.found.clear();
-            world->QueryAABB(&gather, f->GetAABB(0));
-            for (b2Fixture* g : gather.found) {
-                Collider2D* other = ColliderOf(g);
-                if (!other || other == c || g->GetBody() == f->GetBody()) continue;
-                if (!LayersCollide(c->GetObject().layer, other->GetObject().layer)) continue;
-                PairKey key{std::min(c->id, other->id), std::max(c->id, other->id)};
-                if (out.count(key)) continue;
-                if (!ShapesOverlap(*f->GetShape(), f->GetBody()->GetTransform(), *g->GetShape(),
-                                   g->GetBody()->GetTransform()))
-                    continue;
-                Pair& pair = out[key];
-                pair.a = c->id < other->id ? c : other;
-                pair.b = c->id < other->id ? other : c;
-            }
-        }
-    }
+void PhysicsWorld2D::MarkPairsDirty(Collider2D& c) {
+    if (c.pairsDirty) return;
+    c.pairsDirty = true;
+    pairsDirty.push_back(&c);
 }
 
-void PhysicsWorld2D::FindCollisionPairs(std::map<PairKey, Pair>& out) {
-    for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+void PhysicsWorld2D::MarkBodyPairsDirty(Rigidbody2D& rb) {
+    for (Collider2D* c : rb.attached)
+        MarkPairsDirty(*c);
+}
+
+bool PhysicsWorld2D::NeedsHandPairs(const Collider2D& c, const b2Body& body) {
+    return c.shapeKind == Collider2D::ShapeKind::Edge || body.GetJointList();
+}
+
+// Whether Box2D keeps a contact for the two fixtures, as its broadphase does: one body dynamic, no
+// joint between them that turns collision off, and not two edges.
+bool PhysicsWorld2D::Box2DPairs(const b2Fixture& a, const b2Fixture& b) {
+    const b2Body* bodyA = a.GetBody();
+    const b2Body* bodyB = b.GetBody();
+    if (bodyA->GetType() != b2_dynamicBody && bodyB->GetType() != b2_dynamicBody) return false;
+    if (a.GetType() == b2Shape::e_edge && b.GetType() == b2Shape::e_edge) return false;
+    for (const b2JointEdge* edge = bodyB->GetJointList(); edge; edge = edge->next)
+        if (edge->other == bodyA && !edge->joint->GetCollideConnected()) return false;
+    return true;
+}
+
+void PhysicsWorld2D::CollectPairs() {
+    ++step;
+    triggerPairs.CompactOrder();
+    collisionPairs.CompactOrder();
+    // Contacts, their fixtures and the fixtures' bounds lie apart in memory: each is fetched a few
+    // contacts ahead of its use.
+    b2Contact* contact = world->GetContactList();
+    b2Contact* next = contact ? contact->GetNext() : nullptr;
+    b2Contact* after = next ? next->GetNext() : nullptr;
+    for (; contact; contact = next, next = after, after = after ? after->GetNext() : nullptr) {
+        if (after) {
+            __builtin_prefetch(after->GetNext());
+            __builtin_prefetch(after->GetFixtureA());
+            __builtin_prefetch(after->GetFixtureB());
+        }
+        if (next) {
+            __builtin_prefetch(&next->GetFixtureA()->GetAABB(next->GetChildIndexA()));
+            __builtin_prefetch(&next->GetFixtureB()->GetAABB(next->GetChildIndexB()));
+        }
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
-        Collider2D* ca = ColliderOf(fa);
-        Collider2D* cb = ColliderOf(fb);
-        if (!ca || !cb || ca == cb) continue;
-        const bool swapped = ca->id > cb->id;
-        PairKey key{std::min(ca->id, cb->id), std::max(ca->id, cb->id)};
-        Pair& pair = out[key];
-        Collider2D* first = swapped ? cb : ca;
-        Collider2D* second = swapped ? ca : cb;
-        if (!pair.a) {
-            pair.a = first;
-            pair.b = second;
-            Vector2 va = first->body ? first->body->preStepVelocity : Vector2{};
-            Vector2 vb = second->body ? second->body->preStepVelocity : Vector2{};
-            pair.relativeVelocity = vb - va;
+        if (fa->IsSensor() || fb->IsSensor()) {
+            // Box2D judged this contact before the bodies moved; a trigger pair is judged where they are
+            // now, by the shapes without their skin.
+            if (!b2TestOverlap(fa->GetAABB(contact->GetChildIndexA()),
+                               fb->GetAABB(contact->GetChildIndexB())))
+                continue;
+            Collider2D* ca = ColliderOf(fa);
+            Collider2D* cb = ColliderOf(fb);
+            if (!ca || !cb || ca == cb) continue;
+            // No layer test: a layer change refilters the collider's contacts before the step, and Box2D
+            // drops the ones the layer matrix rules out before it keeps any.
+            if (!FixturesOverlap(*fa, *fb)) continue;
+            TouchPair(triggerPairs, *ca, *cb, nullptr);
+        } else if (contact->IsTouching() && contact->IsEnabled()) {
+            Collider2D* ca = ColliderOf(fa);
+            Collider2D* cb = ColliderOf(fb);
+            if (!ca || !cb || ca == cb) continue;
+            TouchPair(collisionPairs, *ca, *cb, contact);
         }
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        Vector2 normal = FromB2(manifold.normal); // from fixture A towards B
-        if (swapped) normal = -normal;
-        for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
-            pair.points.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i]});
+    }
+    RefreshHandPairs();
+    for (const HandPair& p : handPairs)
+        TouchPair(triggerPairs, *p.a, *p.b, nullptr);
+}
+
+void PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact) {
+    const bool swapped = x.id > y.id;
+    Collider2D& first = swapped ? y : x;
+    Collider2D& second = swapped ? x : y;
+    const ContactPairTable::Key key{first.id, second.id};
+    uint32_t slot = table.Find(key);
+    bool firstThisStep = true;
+    if (slot == ContactPairTable::kNone) {
+        slot = table.Add(key, first, second, step);
+        ++first.pairCount;
+        ++second.pairCount;
+    } else {
+        ContactPairTable::Pair& pair = table.At(slot);
+        firstThisStep = pair.seen != step;
+        pair.seen = step;
+    }
+    if (!contact) return;
+    ContactPairTable::Pair& pair = table.At(slot);
+    if (firstThisStep) {
+        pair.points.clear();
+        Vector2 va = first.body ? first.body->preStepVelocity : Vector2{};
+        Vector2 vb = second.body ? second.body->preStepVelocity : Vector2{};
+        pair.relativeVelocity = vb - va;
+    }
+    // Points are gathered only for pairs some component may hear of.
+    constexpr unsigned kWithPoints = ComponentHooks::CollisionEnter | ComponentHooks::CollisionStay;
+    if (!((first.listening | second.listening) & kWithPoints) &&
+        runtime.AttachedComponentCount() == syncedAttachments) {
+        pair.pointsSkipped = true;
+        return;
+    }
+    if (firstThisStep) pair.pointsSkipped = false;
+    AddPoints(pair, contact, swapped);
+}
+
+void PhysicsWorld2D::AddPoints(ContactPairTable::Pair& pair, b2Contact* contact, bool swapped) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    Vector2 normal = FromB2(manifold.normal); // from fixture A towards B
+    if (swapped) normal = -normal;
+    for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+        pair.points.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i]});
+}
+
+// A component able to hear of the pair came after its points were passed over: they are gathered
+// now, from the same contacts in the same order, as long as those are still there.
+void PhysicsWorld2D::GatherSkippedPoints(ContactPairTable::Pair& pair) {
+    pair.pointsSkipped = false;
+    pair.points.clear();
+    for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        Collider2D* ca = ColliderOf(contact->GetFixtureA());
+        Collider2D* cb = ColliderOf(contact->GetFixtureB());
+        if (ca == pair.a && cb == pair.b)
+            AddPoints(pair, contact, false);
+        else if (ca == pair.b && cb == pair.a)
+            AddPoints(pair, contact, true);
     }
 }
 
-void PhysicsWorld2D::Compare(const std::map<PairKey, Pair>& before, const std::map<PairKey, Pair>& now,
-                             bool triggers, std::vector<Event>& events) {
+void PhysicsWorld2D::RefreshHandPairs() {
+    if (pairsDirty.empty()) return;
+    std::erase_if(handPairs, [](const HandPair& p) { return p.a->pairsDirty || p.b->pairsDirty; });
+    for (Collider2D* c : pairsDirty)
+        QueryHandPairs(*c);
+    for (Collider2D* c : pairsDirty)
+        c->pairsDirty = false;
+    pairsDirty.clear();
+}
+
+void PhysicsWorld2D::QueryHandPairs(Collider2D& x) {
+    if (x.fixtures.empty()) return;
+    found.clear();
+    // A solid collider on a body that is not dynamic, not joined and not an edge can pair by hand only
+    // with a trigger on such a body: those few are looked at instead of the whole broadphase.
+    const b2Body& body = *x.fixtures.front()->GetBody();
+    const bool fewCandidates = !x.isTrigger && body.GetType() != b2_dynamicBody && !body.GetJointList() &&
+                               x.fixtures.front()->GetType() != b2Shape::e_edge &&
+                               standingTriggers.size() <= kMaxListedTriggers;
+    for (b2Fixture* f : x.fixtures) {
+        gathered.clear();
+        if (fewCandidates) {
+            const b2AABB& box = f->GetAABB(0);
+            for (Collider2D* trigger : standingTriggers)
+                for (b2Fixture* g : trigger->fixtures)
+                    if (b2TestOverlap(box, g->GetAABB(0))) gathered.push_back(g);
+        } else {
+            GatherInto gather(gathered);
+            world->QueryAABB(&gather, f->GetAABB(0));
+        }
+        for (b2Fixture* g : gathered) {
+            Collider2D* y = ColliderOf(g);
+            if (!y || y == &x || g->GetBody() == f->GetBody()) continue;
+            if (!x.isTrigger && !y->isTrigger) continue;
+            if (y->pairsDirty && y->id < x.id) continue; // looked up from y's side
+            if (Box2DPairs(*f, *g)) continue;
+            if (!LayersCollide(x.builtLayer, y->builtLayer)) continue;
+            if (std::find(found.begin(), found.end(), y) != found.end()) continue;
+            if (!FixturesOverlap(*f, *g)) continue;
+            found.push_back(y);
+            handPairs.push_back(x.id < y->id ? HandPair{&x, y} : HandPair{y, &x});
+        }
+    }
+}
+
+// Keeps the list of triggers on bodies that are not dynamic in step with a collider's state.
+void PhysicsWorld2D::ListStandingTrigger(Collider2D& c) {
+    const bool standing = c.world == this && c.builtTrigger && !c.fixtures.empty() &&
+                          c.fixtures.front()->GetBody()->GetType() != b2_dynamicBody;
+    if (standing == c.standingTrigger) return;
+    c.standingTrigger = standing;
+    if (standing)
+        standingTriggers.push_back(&c);
+    else
+        std::erase(standingTriggers, &c);
+}
+
+void PhysicsWorld2D::EndStepEvents(ContactPairTable& table, bool triggers) {
     // Exits first, so that moving from one area into the next reads as leaving, then entering.
-    for (const auto& [key, pair] : before)
-        if (!now.count(key)) {
-            Pair exit = pair;
-            exit.points.clear();
-            events.push_back(
-                {triggers ? EventKind::TriggerExit : EventKind::CollisionExit, key, std::move(exit)});
-        }
-    for (const auto& [key, pair] : now) {
-        const bool stays = before.count(key) != 0;
-        EventKind kind = triggers ? (stays ? EventKind::TriggerStay : EventKind::TriggerEnter)
-                                  : (stays ? EventKind::CollisionStay : EventKind::CollisionEnter);
-        events.push_back({kind, key, pair});
-    }
+    const EventKind exit = triggers ? EventKind::TriggerExit : EventKind::CollisionExit;
+    const EventKind enter = triggers ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+    const EventKind stay = triggers ? EventKind::TriggerStay : EventKind::CollisionStay;
+    table.EndStep(
+        step,
+        [&](const ContactPairTable::Pair& pair) {
+            stepEvents.push_back({exit, pair.key, ContactPairTable::kNone, pair.a, pair.b, pair.heardA,
+                                  pair.heardB, pair.relativeVelocity});
+            --pair.a->pairCount;
+            --pair.b->pairCount;
+        },
+        [&](uint32_t slot, bool isNew) {
+            const ContactPairTable::Pair& pair = table.At(slot);
+            stepEvents.push_back({isNew ? enter : stay, pair.key, slot, pair.a, pair.b, false, false, {}});
+        });
 }
 
-void PhysicsWorld2D::Deliver(std::vector<Event>& events) {
-    auto stored = [this](const Event& e) -> Pair* {
+void PhysicsWorld2D::Deliver(const std::vector<Event>& events, const std::vector<EventGuard>* guards) {
+    ++deliveryDepth;
+    const uint64_t freed = runtime.FreedComponentCount();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& e = events[i];
+        const bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
         const bool trigger = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerStay;
-        auto& pairs = trigger ? triggerPairs : collisionPairs;
-        auto it = pairs.find(e.key);
-        return it == pairs.end() ? nullptr : &it->second;
-    };
-    const auto isExit = [](const Event& e) {
-        return e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
-    };
-    for (const Event& e : events) {
+        const unsigned hook = HookOf(e.kind);
         for (int side = 0; side < 2; ++side) {
             // Checked before each side: a handler may have ended the pair (a collider switched off),
             // and its exit has gone out already.
-            Collider2D* a = e.pair.a.Get();
-            Collider2D* b = e.pair.b.Get();
-            if (!a || !b) break;
-            if (isExit(e)) {
-                if (side == 0 ? e.pair.heardA : e.pair.heardB)
-                    DeliverOne(e, side == 0 ? *a : *b, side == 0 ? *b : *a, side == 0);
+            if (guards) {
+                if (!(*guards)[i].a || !(*guards)[i].b) break;
+            } else if (runtime.FreedComponentCount() != freed) {
+                // The step's calls hold plain pointers; nothing is freed during a frame, but if it ever
+                // were, stopping is the only safe course.
+                Log::Error("Contact calls of this physics step stopped: components were freed during them.");
+                --deliveryDepth;
+                return;
+            }
+            Collider2D& self = side == 0 ? *e.a : *e.b;
+            Collider2D& other = side == 0 ? *e.b : *e.a;
+            // Most sides have nobody to tell; while no component was added since their hooks were
+            // read, that is known without looking at their objects.
+            const bool heard =
+                !(runtime.AttachedComponentCount() == syncedAttachments && !(self.listening & hook));
+            if (exit) {
+                if ((side == 0 ? e.heardA : e.heardB) && heard) DeliverOne(e, self, other, side == 0, hook);
                 continue;
             }
-            Pair* pair = stored(e);
-            if (!pair) break;
-            (side == 0 ? pair->heardA : pair->heardB) = true;
-            DeliverOne(e, side == 0 ? *a : *b, side == 0 ? *b : *a, side == 0);
+            ContactPairTable& table = trigger ? triggerPairs : collisionPairs;
+            if (!table.Holds(e.slot, e.key)) break;
+            ContactPairTable::Pair& pair = table.At(e.slot);
+            (side == 0 ? pair.heardA : pair.heardB) = true;
+            if (heard) DeliverOne(e, self, other, side == 0, hook);
         }
     }
+    --deliveryDepth;
 }
 
 // Contact calls go to every component of the collider's object, and of its body's object when that is
 // another one. They go to disabled components too: a component switched off (as the hero's controller
 // is during scripted walks) still learns that it entered, stays in or left an area, so its state is
-// right when it is switched back on. Objects that are inactive get nothing.
-void PhysicsWorld2D::DeliverOne(const Event& e, Collider2D& self, Collider2D& other, bool selfIsA) {
-    std::vector<Object*> receivers{&self.GetObject()};
-    if (self.body && &self.body->GetObject() != &self.GetObject())
-        receivers.push_back(&self.body->GetObject());
+// right when it is switched back on. Objects that are inactive get nothing. A component whose class
+// leaves the call empty is skipped, which changes nothing but the cost.
+unsigned PhysicsWorld2D::HookOf(EventKind kind) {
+    switch (kind) {
+    case EventKind::TriggerEnter:
+        return ComponentHooks::TriggerEnter;
+    case EventKind::TriggerStay:
+        return ComponentHooks::TriggerStay;
+    case EventKind::TriggerExit:
+        return ComponentHooks::TriggerExit;
+    case EventKind::CollisionEnter:
+        return ComponentHooks::CollisionEnter;
+    case EventKind::CollisionStay:
+        return ComponentHooks::CollisionStay;
+    case EventKind::CollisionExit:
+        return ComponentHooks::CollisionExit;
+    }
+    return 0;
+}
 
-    Collision2D collision;
+void PhysicsWorld2D::DeliverOne(const Event& e, Collider2D& self, Collider2D& other, bool selfIsA,
+                                unsigned hook) {
+    Object* receivers[2] = {&self.GetObject(), nullptr};
+    if (self.body && &self.body->GetObject() != &self.GetObject()) receivers[1] = &self.body->GetObject();
+    const unsigned heard =
+        receivers[0]->ComponentHookUnion() | (receivers[1] ? receivers[1]->ComponentHookUnion() : 0u);
+    if (!(heard & hook)) return;
+
     const bool isCollision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay ||
                              e.kind == EventKind::CollisionExit;
+    Collision2D nested;
+    Collision2D& collision = deliveryDepth > 1 ? nested : outerCollision;
     if (isCollision) {
+        ContactPairTable::Pair* pair =
+            e.kind == EventKind::CollisionExit ? nullptr : &collisionPairs.At(e.slot);
+        if (pair && pair->pointsSkipped) GatherSkippedPoints(*pair);
+        const Vector2 relative = pair ? pair->relativeVelocity : e.relativeVelocity;
         collision.collider = &other;
         collision.otherCollider = &self;
         collision.rigidbody = other.body;
-        collision.relativeVelocity = selfIsA ? e.pair.relativeVelocity : -e.pair.relativeVelocity;
-        collision.contacts = e.pair.points;
-        for (ContactPoint2D& p : collision.contacts)
-            if (selfIsA) p.normal = -p.normal;
+        collision.relativeVelocity = selfIsA ? relative : -relative;
+        collision.contacts.clear();
+        if (pair)
+            for (ContactPoint2D p : pair->points) {
+                if (selfIsA) p.normal = -p.normal;
+                collision.contacts.push_back(p);
+            }
     }
     Ref<Collider2D> otherRef(other);
     for (Object* receiver : receivers) {
-        if (!receiver->ActiveInHierarchy()) continue;
-        std::vector<Ref<Component>> targets;
+        if (!receiver || !(receiver->ComponentHookUnion() & hook) || !receiver->ActiveInHierarchy()) continue;
+        // Only the components there now are called; nested calls stack theirs above these.
+        const size_t base = targets.size();
         for (const auto& c : receiver->Components())
-            targets.emplace_back(c.get());
-        for (const Ref<Component>& target : targets) {
-            Component* c = target.Get();
+            if (c->Hooks() & hook) targets.emplace_back(c.get());
+        const size_t end = targets.size();
+        for (size_t i = base; i < end; ++i) {
+            Component* c = targets[i].Get();
             if (!c || !otherRef) continue;
             switch (e.kind) {
             case EventKind::TriggerEnter:
@@ -857,6 +1219,7 @@ void PhysicsWorld2D::DeliverOne(const Event& e, Collider2D& self, Collider2D& ot
                 break;
             }
         }
+        targets.resize(base);
     }
 }
 

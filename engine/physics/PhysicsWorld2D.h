@@ -4,14 +4,15 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactPairTable.h"
 #include "engine/physics/RaycastHit2D.h"
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 class b2Body;
+class b2Contact;
 class b2Fixture;
 class b2Shape;
 class b2World;
@@ -24,7 +25,8 @@ class SpringJoint2D;
 
 // The runtime's 2D physics world over Box2D. Each physics step it brings bodies and colliders up to
 // date with their objects (a transform changed by code teleports them), steps the simulation with
-// the fixed step, writes simulated poses back to the objects, then raises contact calls.
+// the fixed step, writes simulated poses back to the objects, then raises contact calls. Pairs with
+// a dynamic side come from Box2D's contacts; the others are looked up only when a side changes.
 class PhysicsWorld2D final : public System {
 public:
     explicit PhysicsWorld2D(Runtime& runtime);
@@ -60,19 +62,6 @@ public:
     int ColliderCount() const { return static_cast<int>(colliders.size()); }
 
 private:
-    struct PairKey {
-        uint64_t a = 0;
-        uint64_t b = 0;
-        auto operator<=>(const PairKey&) const = default;
-    };
-    struct Pair {
-        Ref<Collider2D> a;
-        Ref<Collider2D> b;
-        std::vector<ContactPoint2D> points; // normals from a towards b
-        Vector2 relativeVelocity;           // b's minus a's
-        bool heardA = false; // each side is told of an exit only after it was told of the enter
-        bool heardB = false;
-    };
     enum class EventKind {
         TriggerEnter,
         TriggerStay,
@@ -81,10 +70,28 @@ private:
         CollisionStay,
         CollisionExit
     };
+    // One contact call to both sides of a pair. Exits carry what they need; the others read their
+    // pair's slot, and are dropped once a handler has ended the pair.
     struct Event {
         EventKind kind;
-        PairKey key;
-        Pair pair;
+        ContactPairTable::Key key;
+        uint32_t slot = ContactPairTable::kNone;
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        bool heardA = false;
+        bool heardB = false;
+        Vector2 relativeVelocity;
+    };
+    // Checked handles of an event's two sides, for calls made where colliders may be freed.
+    struct EventGuard {
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+    };
+    // A pair no Box2D contact covers (neither body dynamic, bodies joined without collision, or two
+    // edges): found by hand when one of its colliders moves or changes.
+    struct HandPair {
+        Collider2D* a; // the lower id
+        Collider2D* b;
     };
     struct Callbacks;
 
@@ -95,21 +102,38 @@ private:
     void RemoveCollider(Collider2D& collider);
     void AddJoint(SpringJoint2D& joint);
     void RemoveJoint(SpringJoint2D& joint);
+    void DropJoint(SpringJoint2D& joint);
+    // A body's type or settings changed: its pairs may pass between Box2D and the hand-found ones.
+    void BodyChanged(Rigidbody2D& body);
 
     void SyncBody(Rigidbody2D& body);
-    void SyncCollider(Collider2D& collider);
+    bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp) const;
+    static bool ShapeFieldsChanged(const Collider2D& collider);
+    void SyncCollider(Collider2D& collider, unsigned stamp);
+    void ApplyMaterial(Collider2D& collider);
     void SyncJoint(SpringJoint2D& joint);
     void ApplyMass(Rigidbody2D& body);
     void DetachFixtures(Collider2D& collider);
     void BuildFixtures(Collider2D& collider, b2Body& target);
     void BeforeStep(float dt);
     void AfterStep();
-    void FindTriggerPairs(std::map<PairKey, Pair>& out);
-    void FindCollisionPairs(std::map<PairKey, Pair>& out);
-    void Compare(const std::map<PairKey, Pair>& before, const std::map<PairKey, Pair>& now, bool triggers,
-                 std::vector<Event>& events);
-    void Deliver(std::vector<Event>& events);
-    void DeliverOne(const Event& event, Collider2D& self, Collider2D& other, bool selfIsA);
+    void MarkPairsDirty(Collider2D& collider);
+    void MarkBodyPairsDirty(Rigidbody2D& body);
+    static bool NeedsHandPairs(const Collider2D& collider, const b2Body& body);
+    static bool Box2DPairs(const b2Fixture& a, const b2Fixture& b);
+    void CollectPairs();
+    void RefreshHandPairs();
+    void QueryHandPairs(Collider2D& collider);
+    void ListStandingTrigger(Collider2D& collider);
+    void TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact);
+    void EndStepEvents(ContactPairTable& table, bool triggers);
+    void DropPairsOf(Collider2D& collider, std::vector<Event>& events, std::vector<EventGuard>& guards);
+    void Deliver(const std::vector<Event>& events, const std::vector<EventGuard>* guards);
+    void DeliverOne(const Event& event, Collider2D& self, Collider2D& other, bool selfIsA, unsigned hook);
+    static unsigned HookOf(EventKind kind);
+    void AddPoints(ContactPairTable::Pair& pair, b2Contact* contact, bool swapped);
+    void GatherSkippedPoints(ContactPairTable::Pair& pair);
+    static void ReadListening(Collider2D& collider, const Object& object);
     std::vector<RaycastHit2D> CastShape(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,
                                         float distance, int layerMask, bool all);
     std::vector<Collider2D*> OverlapShape(const b2Shape& shape, Vector2 point, float angle, int layerMask,
@@ -119,16 +143,34 @@ private:
 
     std::unique_ptr<b2World> world;
     std::unique_ptr<Callbacks> callbacks;
-    b2Body* ground = nullptr;           // anchors joints with no connected body
-    std::vector<Rigidbody2D*> bodies;   // registration order
-    std::vector<Collider2D*> colliders; // registration order
+    b2Body* ground = nullptr;         // anchors joints with no connected body
+    std::vector<Rigidbody2D*> bodies; // registration order
+    // Registered colliders by id, which is creation order, each with its object, so the look over
+    // them every step reads the two side by side.
+    struct Registered {
+        Collider2D* collider;
+        Object* object;
+    };
+    std::vector<Registered> colliders;
     std::vector<SpringJoint2D*> joints;
-    std::map<PairKey, Pair> triggerPairs; // overlapping now, at least one side a trigger
-    std::map<PairKey, Pair> collisionPairs;
+    ContactPairTable triggerPairs; // overlapping now, at least one side a trigger
+    ContactPairTable collisionPairs;
+    std::vector<HandPair> handPairs;
+    std::vector<Collider2D*> pairsDirty;       // whose hand-found pairs are looked up again after the step
+    std::vector<Collider2D*> standingTriggers; // triggers on bodies that are not dynamic
+    static constexpr size_t kMaxListedTriggers = 64; // beyond this many the broadphase finds them sooner
+    std::vector<b2Fixture*> gathered;
     std::array<uint32_t, 32> layerCollisions;
     uint64_t nextColliderId = 1;
-    bool attachmentsDirty = false; // a body came or went: colliders look for theirs again
+    uint32_t step = 0;
+    uint64_t syncedAttachments = 0; // the runtime's count of added components when colliders' hooks were read
+    int deliveryDepth = 0;
     std::vector<Collider2D::Part> scratchParts;
+    std::vector<Collider2D::Part> scratchBodyParts;
+    std::vector<Event> stepEvents;
+    std::vector<Ref<Component>> targets; // receivers of the calls under way, nested ones on top
+    std::vector<Collider2D*> found;
+    Collision2D outerCollision; // what the outermost collision calls get, kept to reuse its storage
 
     friend class Rigidbody2D;
     friend class Collider2D;

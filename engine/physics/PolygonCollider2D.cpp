@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kMaxConvexPoints = 8; // what one simulated polygon can hold
+constexpr size_t kMaxConvexPoints = Collider2D::Part::kMaxPoints;
 constexpr float kMinArea = 1e-6f;
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) {
@@ -104,12 +104,22 @@ void PolygonCollider2D::BuildParts(std::vector<Part>& out) const {
             pieces.push_back(std::move(pts));
         else if (!Triangulate(std::move(pts), pieces))
             ReportBadShape("a path crosses itself; only part of it is solid");
-        for (auto& piece : pieces) {
-            Part part;
-            part.points = std::move(piece);
-            out.push_back(std::move(part));
+        for (const auto& piece : pieces) {
+            Part& part = out.emplace_back();
+            for (Vector2 p : piece)
+                part.Add(p);
         }
     }
+}
+
+bool PolygonCollider2D::ShapeFieldsChanged() const {
+    if (paths.size() != builtPaths.size()) return true;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i].size() != builtPaths[i].size()) return true;
+        for (size_t k = 0; k < paths[i].size(); ++k)
+            if (!SameBits(paths[i][k], builtPaths[i][k])) return true;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/physics/Collider2D.h"
 #include <utility>
+
 namespace engine {
 
 // A filled outline made of one or more closed paths.
@@ -18,6 +19,11 @@ public:
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
+    bool ShapeFieldsChanged() const override;
+    void KeepShapeFields() override { builtPaths = paths; }
+
+private:
+    std::vector<std::vector<Vector2>> builtPaths;
 };
 
 } // namespace engine

@@ -37,7 +37,10 @@ void Rigidbody2D::OnDeactivate() {
 
 void Rigidbody2D::ApplySettings() {
     if (!body) return;
-    if (body->GetType() != ToB2(bodyType)) body->SetType(ToB2(bodyType));
+    if (body->GetType() != ToB2(bodyType)) {
+        body->SetType(ToB2(bodyType));
+        world->BodyChanged(*this);
+    }
     const bool fixedRotation = (constraints & RigidbodyConstraints2D::FreezeRotation) != 0;
     if (body->IsFixedRotation() != fixedRotation) body->SetFixedRotation(fixedRotation);
     body->SetLinearDamping(drag);

@@ -5,6 +5,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CapsuleCollider2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CircleCollider2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Collider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactPairTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EdgeCollider2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayerMask.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Physics2D.cpp

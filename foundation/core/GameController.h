@@ -30,7 +30,6 @@ enum class LoadSceneMode;
 class AnalyticsManager;
 class CinematicImagesController;
 class FlowerTypePhases;
-class ItemDataSaveController;
 class PuzzleNameDisplayController;
 class SideStoriesWindowController;
 class TicketPuzzleWindowController;
@@ -63,6 +62,7 @@ class InputController;
 class InventoryItem;
 class InventoryWindowController;
 class ItemData;
+class ItemDataSaveController;
 class ItemSource;
 class ItemsInventory;
 class JornalWindowController;
@@ -133,9 +133,9 @@ public:
     engine::Ref<SceneController> sceneController;
     engine::Ref<InputController> inputController;
     std::shared_ptr<GameData> gameData;
+    std::shared_ptr<ItemDataSaveController> Items; // the item database, by id
     engine::Ref<TimeController> timeController;
     engine::Ref<MusicController> musicController;
-    std::shared_ptr<ItemDataSaveController> Items; // the item database; empty until the catalogue comes
     engine::Ref<TowerSelectionController> towerSelectionUI;
     engine::Ref<DarkLevelController> darkCounter;
     engine::Ref<engine::Object> heartsUI;

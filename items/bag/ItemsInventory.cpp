@@ -5,12 +5,29 @@
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemDataSaveController.h"
 #include "player/PlayerController.h"
+#include "screens/journal/FishesController.h"
 #include <algorithm>
 #include <string>
 
+namespace {
+
+std::string Named(const ItemData& item) {
+    return "item " + std::to_string(item.id) + " (" + item.name + ")";
+}
+
+} // namespace
+
 bool ItemsInventory::IsKeyItem(int itemId) {
     return itemId == normalGlassId || itemId == ticketId || itemId == goldenGlassId || itemId == mirrorId;
+}
+
+bool ItemsInventory::CanAddItem(const ItemData& item, int quantity) const {
+    if (IsKeyItem(item.id)) return true;
+    if (quantity <= 0) return false;
+    if (const Entry entry = GetItemByItemData(&item)) return entry->quantity + quantity <= MaxQntPerObject;
+    return static_cast<int>(items.size()) < inventorySize && quantity <= MaxQntPerObject;
 }
 
 bool ItemsInventory::AddItem(const std::shared_ptr<ItemData>& item, int quantity, bool isItChest,
@@ -19,27 +36,27 @@ bool ItemsInventory::AddItem(const std::shared_ptr<ItemData>& item, int quantity
         engine::Log::Error("ItemsInventory.AddItem was given no item; nothing was added.");
         return false;
     }
-    // A negative add would turn a stack negative and lower the save record behind the bag's back.
-    if (quantity <= 0) {
-        engine::Log::Warning("ItemsInventory.AddItem refused " + std::to_string(quantity) + " of item " +
-                             std::to_string(item->id) + ": the quantity must be positive.");
-        return false;
-    }
     if (item->isClothing)
         engine::Log::Warning("Adding clothing item to Inventory, are you sure this is correct?");
     if (GameController* hub = GameController::Instance()) hub->showingItem = false;
 
+    // Key items ignore the quantity: they are a flag, whatever the bag holds.
     if (IsKeyItem(item->id)) {
         SetKeyItemFlag(item->id);
         return true;
     }
+    // A negative add would turn a stack negative and lower the save record behind the bag's back.
+    if (quantity <= 0) {
+        engine::Log::Warning("ItemsInventory.AddItem refused " + std::to_string(quantity) + " of " +
+                             Named(*item) + ": the quantity must be positive.");
+        return false;
+    }
+    if (!CanAddItem(*item, quantity)) return Refuse();
 
     Entry entry = GetItemByItemData(item.get());
     if (entry) {
-        if (entry->quantity >= MaxQntPerObject) return Refuse();
         entry->AddItem(quantity);
     } else {
-        if (static_cast<int>(items.size()) >= inventorySize) return Refuse();
         entry = std::make_shared<InventoryItem>(item, quantity);
         items.push_back(entry);
     }
@@ -57,6 +74,7 @@ bool ItemsInventory::AddItem(const std::shared_ptr<ItemData>& item, int quantity
     }
     if (showPlayerDialog && hero) hero->ShowItemOnDialog(*item);
     MirrorAdd(item->id, quantity);
+    RegisterTreasure(item);
     return true;
 }
 
@@ -86,6 +104,13 @@ void ItemsInventory::SetKeyItemFlag(int itemId) {
     }
 }
 
+void ItemsInventory::RegisterTreasure(const std::shared_ptr<ItemData>& item) {
+    if (std::find(std::begin(treasureIds), std::end(treasureIds), item->id) == std::end(treasureIds)) return;
+    GameController* hub = GameController::Instance();
+    if (FishesController* treasures = hub ? hub->treasuresController.Get() : nullptr)
+        treasures->TrapFish(item);
+}
+
 void ItemsInventory::MirrorAdd(int itemId, int quantity) {
     std::vector<InventorySaveData>& records = SaveData::current().Inventoryitems;
     for (InventorySaveData& record : records)
@@ -96,14 +121,23 @@ void ItemsInventory::MirrorAdd(int itemId, int quantity) {
     records.push_back(InventorySaveData{itemId - 1, quantity});
 }
 
+// A load may have joined several records of one item into one entry, so what left the entry is
+// taken from them in order until it is all accounted for.
 void ItemsInventory::MirrorConsume(int itemId, int quantity) {
     std::vector<InventorySaveData>& records = SaveData::current().Inventoryitems;
-    for (auto it = records.begin(); it != records.end(); ++it)
-        if (it->IDItem + 1 == itemId) {
-            it->quantity -= quantity;
-            if (it->quantity <= 0) records.erase(it);
-            return;
+    for (auto it = records.begin(); it != records.end() && quantity > 0;) {
+        if (it->IDItem + 1 != itemId) {
+            ++it;
+            continue;
         }
+        const int taken = std::min(quantity, std::max(it->quantity, 0));
+        it->quantity -= taken;
+        quantity -= taken;
+        if (it->quantity <= 0)
+            it = records.erase(it);
+        else
+            ++it;
+    }
 }
 
 bool ItemsInventory::ConsumeItem(const std::shared_ptr<ItemData>& item, int quantity, bool erasingData) {
@@ -113,8 +147,8 @@ bool ItemsInventory::ConsumeItem(const std::shared_ptr<ItemData>& item, int quan
     }
     // A negative take would grow the stack and the save record: refuse it.
     if (quantity < 0) {
-        engine::Log::Warning("ItemsInventory.ConsumeItem refused " + std::to_string(quantity) + " of item " +
-                             std::to_string(item->id) + ": the quantity must not be negative.");
+        engine::Log::Warning("ItemsInventory.ConsumeItem refused " + std::to_string(quantity) + " of " +
+                             Named(*item) + ": the quantity must not be negative.");
         return false;
     }
     bool taken = false;
@@ -125,7 +159,9 @@ bool ItemsInventory::ConsumeItem(const std::shared_ptr<ItemData>& item, int quan
             items.erase(std::remove(items.begin(), items.end(), entry), items.end());
         }
     }
-    if (!erasingData) MirrorConsume(item->id, quantity);
+    // A refused take leaves the record as the bag is, or the next load would show fewer items than
+    // the bag held.
+    if (taken && !erasingData) MirrorConsume(item->id, quantity);
     RefreshSelection(item.get());
     InventoryChanged.Invoke(*this);
     return taken;
@@ -159,21 +195,65 @@ ItemsInventory::Entry ItemsInventory::GetItemByName(std::string_view name) const
 
 void ItemsInventory::SetUpInventory(const std::vector<InventorySaveData>& savedItems, bool isItChest) {
     if (savedItems.empty()) return;
+    GameController* hub = GameController::Instance();
+    const ItemDataSaveController* database = hub ? hub->Items.get() : nullptr;
+    if (!database) {
+        engine::Log::Error("ItemsInventory.SetUpInventory found no item database on the hub; the " +
+                           std::to_string(savedItems.size()) + " saved records stay in the save unbuilt.");
+        return;
+    }
     for (const InventorySaveData& record : savedItems) {
-        const bool known = record.IDItem >= 0 && record.IDItem < static_cast<int>(itemDatabase.size()) &&
-                           itemDatabase[static_cast<size_t>(record.IDItem)];
-        if (!known) {
-            engine::Log::Warning("The bag's item database has no item for saved IDItem " +
+        // By id, never by place: an index outside the database is a damaged or newer save.
+        const std::shared_ptr<ItemData> item = database->FindBySaveIndex(record.IDItem);
+        if (!item || ItemDataSaveController::IsPlaceholder(*item)) {
+            engine::Log::Warning("The item database has no item for saved IDItem " +
                                  std::to_string(record.IDItem) +
-                                 "; the record is kept in the save but not shown.");
+                                 "; the record stays in the save but builds no entry.");
             continue;
         }
-        if (static_cast<int>(items.size()) >= inventorySize) continue;
-        items.push_back(std::make_shared<InventoryItem>(itemDatabase[static_cast<size_t>(record.IDItem)],
-                                                        record.quantity));
-        InventoryChanged.Invoke(*this);
+        if (RebuildRecord(record, item)) InventoryChanged.Invoke(*this);
     }
+    std::string held;
+    for (const Entry& entry : items)
+        held += (held.empty() ? "" : ", ") + entry->item->name + " x" + std::to_string(entry->quantity) +
+                " (IDItem " + std::to_string(entry->item->id - 1) + ")";
+    engine::Log::Info("The " + std::string(isItChest ? "chest" : "bag") + " holds " +
+                      std::to_string(items.size()) + " stacks from " + std::to_string(savedItems.size()) +
+                      " saved records: " + held);
     ItemAdded.Invoke(nullptr, savedItems, isItChest, nullptr, true);
+}
+
+bool ItemsInventory::RebuildRecord(const InventorySaveData& record, const std::shared_ptr<ItemData>& item) {
+    if (IsKeyItem(item->id)) {
+        engine::Log::Warning("A saved stack of key " + Named(*item) +
+                             " builds no entry: key items are kept as save flags.");
+        return false;
+    }
+    if (record.quantity <= 0) {
+        engine::Log::Warning("A saved stack of " + Named(*item) + " holds " +
+                             std::to_string(record.quantity) + "; it builds no entry.");
+        return false;
+    }
+    if (const Entry entry = GetItemByItemData(item.get())) {
+        const int joined = std::min(record.quantity, MaxQntPerObject - entry->quantity);
+        if (joined < record.quantity)
+            engine::Log::Info(std::to_string(record.quantity - joined) + " of " + Named(*item) +
+                              " stay in the save over the stack limit.");
+        if (joined <= 0) return false;
+        entry->AddItem(joined);
+        return true;
+    }
+    if (static_cast<int>(items.size()) >= inventorySize) {
+        engine::Log::Info("A saved stack of " + Named(*item) + " is past the bag's " +
+                          std::to_string(inventorySize) + " entries; it stays in the save.");
+        return false;
+    }
+    const int held = std::min(record.quantity, MaxQntPerObject);
+    if (held < record.quantity)
+        engine::Log::Info(std::to_string(record.quantity - held) + " of " + Named(*item) +
+                          " stay in the save over the stack limit.");
+    items.push_back(std::make_shared<InventoryItem>(item, held));
+    return true;
 }
 
 void ItemsInventory::ClearIventory() {

@@ -1,76 +1,72 @@
 #include "npc/dialogue/DialogueSFXManager.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "npc/dialogue/DialogueSFXConfiguration.h"
 
-void DialogueSFXManager::OnActivate() {
-    if (!voice) voice = genericVoice;
-    PickNextBlip();
+namespace {
+engine::Ref<DialogueSFXManager>& InstanceSlot() {
+    static engine::Ref<DialogueSFXManager> instance;
+    return instance;
+}
+} // namespace
+
+DialogueSFXManager* DialogueSFXManager::Instance() {
+    return InstanceSlot().Get();
 }
 
-engine::AudioSource* DialogueSFXManager::Source() const {
-    return source ? source.Get() : GetComponent<engine::AudioSource>();
+void DialogueSFXManager::OnCreate() {
+    if (!InstanceSlot()) InstanceSlot() = engine::Ref<DialogueSFXManager>(this);
+}
+
+bool DialogueSFXManager::Disabled() {
+    if (!configuration) {
+        if (!missingReported)
+            engine::Log::Warning("DialogueSFXManager has no configuration; the dialogue plays no voice.",
+                                 &GetObject());
+        missingReported = true;
+        return true;
+    }
+    return configuration->IsDisabled();
 }
 
 void DialogueSFXManager::InitializeNpc(std::string_view npc) {
-    voice = genericVoice;
-    for (const Voice& entry : voices)
-        if (entry.npc == npc && entry.blip) {
-            voice = entry.blip;
-            break;
-        }
-}
-
-bool DialogueSFXManager::IsSilent(char32_t character) {
-    switch (character) {
-    case U'!':
-    case U',':
-    case U'.':
-    case U'?':
-    case U';':
-    case U' ':
-        return true;
-    default:
-        return false;
-    }
-}
-
-void DialogueSFXManager::PickNextBlip() {
-    nextBlipAt = engine::Random::RangeInclusive(2, 3);
+    if (!configuration) return;
+    currentNpcConfiguration = configuration->GetSFXConfigurationFromNPC(npc);
+    voiceChosen = true;
 }
 
 void DialogueSFXManager::DoSound(char32_t character) {
-    if (IsSilent(character) || !blipsEnabled) return;
-    if (++counted < nextBlipAt) return;
-    counted = 0;
-    PickNextBlip();
-    engine::AudioSource* speaker = Source();
-    if (speaker && !speaker->IsPlaying())
-        PlayBlip();
-    else
-        ++queued;
+    if (Disabled() || silentCharacters.contains(character)) return;
+    ++currentCharacterCount;
+    if (currentCharacterCount < 2) return;
+    currentCharacterCount -= engine::Random::RangeInclusive(2, 3);
+    ++numberOfAudiosToPlay;
+    // A line typed before any speaker was named speaks with the generic voice.
+    if (!voiceChosen) {
+        currentNpcConfiguration = configuration->GenericNpcConfiguration();
+        voiceChosen = true;
+    }
+    if (engine::Time::UnscaledTime() > timeOfNextSound) Play();
 }
 
-void DialogueSFXManager::PlayBlip() {
-    engine::AudioSource* speaker = Source();
-    if (speaker && voice) speaker->PlayOneShot(voice);
+void DialogueSFXManager::Play() {
+    --numberOfAudiosToPlay;
+    AudioManagerController* sounds = AudioManagerController::Instance();
+    const float length = sounds ? sounds->PlaySFX(currentNpcConfiguration.Settings()) : 0.0f;
+    timeOfNextSound = engine::Time::UnscaledTime() + length - currentNpcConfiguration.ClipLengthOffset();
 }
 
 void DialogueSFXManager::OnFrame() {
-    if (queued <= 0) return;
-    engine::AudioSource* speaker = Source();
-    if (!speaker) {
-        queued = 0; // nothing could ever play them
-        return;
-    }
-    if (speaker->IsPlaying()) return;
-    --queued;
-    PlayBlip();
+    if (numberOfAudiosToPlay > 0 && engine::Time::UnscaledTime() >= timeOfNextSound) Play();
 }
 
 void DialogueSFXManager::Stop() {
-    counted = 0;
-    queued = 0;
-    PickNextBlip();
-    voice = genericVoice;
+    currentCharacterCount = 0;
+    numberOfAudiosToPlay = 0;
+    timeOfNextSound = 0.0f;
+    if (!configuration) return;
+    currentNpcConfiguration = configuration->GenericNpcConfiguration();
+    voiceChosen = true;
 }

@@ -1,49 +1,40 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "npc/dialogue/NpcSfxConfiguration.h"
 #include <memory>
-#include <string>
+#include <set>
 #include <string_view>
-#include <vector>
 
-namespace engine {
-class AudioClip;
-class AudioSource;
-} // namespace engine
+class DialogueSFXConfiguration;
 
-// The voice blips of the dialogue box: every 2 or 3 typed characters one blip of the speaker's
-// voice; blips never overlap, a blip due while another sounds waits its turn.
+// The voice blips of the dialogue box: every two or three typed characters that are not
+// punctuation or blanks, one blip of the speaker's voice, one at a time. Runs on the typewriter's
+// clock (unscaled time), so a paused game still hears the lines it reads.
 class DialogueSFXManager final : public engine::Component {
 public:
-    struct Voice {
-        std::string npc;
-        std::shared_ptr<engine::AudioClip> blip;
-    };
+    // The first one made; a later one does not replace it.
+    static DialogueSFXManager* Instance();
 
-    std::vector<Voice> voices;                       // per speaker key, set by the content
-    std::shared_ptr<engine::AudioClip> genericVoice; // speakers without a voice of their own
-    engine::Ref<engine::AudioSource> source;         // the source on this object when unset
-    bool blipsEnabled = true;
-
-    int QueuedBlips() const { return queued; }
-    const engine::AudioClip* CurrentVoice() const { return voice.get(); }
+    std::set<char32_t> silentCharacters = {U'!', U',', U'.', U'?', U';', U' '};
+    std::shared_ptr<DialogueSFXConfiguration> configuration;
+    int currentCharacterCount = 0;
+    int numberOfAudiosToPlay = 0;
+    float timeOfNextSound = 0.0f; // unscaled seconds
+    NpcSfxConfiguration currentNpcConfiguration;
 
     void InitializeNpc(std::string_view npc);
     void DoSound(char32_t character);
+    // The line has typed to its end: what is still queued is dropped and the generic voice returns.
     void Stop();
 
 protected:
-    void OnActivate() override;
+    void OnCreate() override;
     void OnFrame() override;
 
 private:
-    static bool IsSilent(char32_t character);
-    engine::AudioSource* Source() const;
-    void PickNextBlip();
-    void PlayBlip();
+    bool Disabled();
+    void Play();
 
-    std::shared_ptr<engine::AudioClip> voice;
-    int counted = 0;
-    int nextBlipAt = 2; // 2 or 3, drawn again after every blip
-    int queued = 0;
+    bool missingReported = false;
+    bool voiceChosen = false; // currentNpcConfiguration holds a voice of the configuration
 };

@@ -1,45 +1,228 @@
 #include "npc/villagers/NPCMainController.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/save/SaveData.h"
+#include "npc/villagers/NPC_Animation.h"
+#include "npc/villagers/NPC_Behaviours.h"
+#include "npc/villagers/NPC_DialogsSystem.h"
+#include "npc/villagers/NPC_Movement.h"
 #include "player/PlayerController.h"
+#include "player/movement/Movement.h"
+#include "quests/runner/NPC_QuestSystem.h"
+#include "screens/reward/QuestRewardSceneContoller.h"
+
+namespace {
+
+QuestRewardSceneContoller* QuestCamera(const PlayerController* hero) {
+    return hero ? hero->questSceneController.Get() : nullptr;
+}
+
+std::string HeldKeys(const PlayerController& hero) {
+    std::string keys;
+    for (const std::string& key : hero.currentPlayerActionsCalls)
+        keys += (keys.empty() ? "" : ", ") + key;
+    return keys.empty() ? "none" : keys;
+}
+
+} // namespace
+
+void NPCMainController::OnStart() {
+    SetUp();
+}
+
+void NPCMainController::SetUp() {
+    if (NPC_Behaviours* schedule = behaviours.Get()) schedule->SetUp(idName);
+    if (NPC_DialogsSystem* speech = dialog.Get()) {
+        speech->npcName = idName;
+        // The first read makes a missing record, the second finds it; a third would never help.
+        for (int reads = 0; reads < 2 && !speech->hasFoundSaveData; ++reads)
+            speech->ReadSaveData();
+    }
+    if (NPC_QuestSystem* quests = questSystem.Get()) quests->npcName = idName;
+}
+
+bool NPCMainController::NightKeepsQuestsAway() const {
+    const int chapter = SaveData::current().currentChapter;
+    return (chapter == 4 || chapter == 5) && affectedByNightMode;
+}
+
+void NPCMainController::FaceTheHero() {
+    NPC_Animation* look = anim.Get();
+    const PlayerController* hero = PlayerController::Instance();
+    if (!look || !hero) return;
+    look->ChangeFacingDirection(engine::Vector2::Down());
+    const bool heroOnLeft = hero->GetTransform().Position().x < GetTransform().Position().x;
+    look->ChangeFacingDirection(heroOnLeft ? engine::Vector2::Left() : engine::Vector2::Right());
+}
 
 void NPCMainController::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.CompareTag("Player")) return;
-    if (PlayerController* hero = PlayerController::Instance()) hero->npcNameToInteract = idName;
+    if (other.CompareTag("Player")) OnPlayerEnterTrigger();
+}
+
+void NPCMainController::OnTriggerStay2D(engine::Collider2D& other) {
+    if (other.CompareTag("Player")) OnPlayerStayTrigger();
 }
 
 void NPCMainController::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!other.CompareTag("Player")) return;
+    if (other.CompareTag("Player")) OnPlayerExitTrigger();
+}
+
+void NPCMainController::OnPlayerEnterTrigger() {
+    if (isOnCinematicRoutine) return;
+    // The zone entered last names its villager, even while this one already knows the hero.
+    if (PlayerController* hero = PlayerController::Instance()) hero->npcNameToInteract = idName;
+    if (playerAlreadyOnZone || isOnInteractionRoutine) return;
+    playerAlreadyOnZone = true;
+    if (NPC_Behaviours* schedule = behaviours.Get()) schedule->PauseBehaviours();
+
+    EmotionGraphics::EmotionType emotion = EmotionGraphics::EmotionType::None;
+    NPC_QuestSystem* quests = questSystem.Get();
+    if (quests && quests->HasQuest() && quests->CanStartCurrentQuest()) {
+        if (!NightKeepsQuestsAway()) {
+            quests->ShowQuestTypeInfo();
+            return;
+        }
+        emotion = EmotionGraphics::EmotionType::Scared;
+    }
+    NPC_DialogsSystem* speech = dialog.Get();
+    if (speech && speech->HasIdeology()) {
+        const std::shared_ptr<EmotionGraphics>& pictures = speech->currentEmotionGraphics();
+        speech->DisplayQuickBubble(pictures ? pictures->GetGraphic(emotion) : nullptr);
+    }
+}
+
+void NPCMainController::OnPlayerStayTrigger() {
+    if (isOnCinematicRoutine || isOnInteractionRoutine) return;
+    FaceTheHero();
+}
+
+void NPCMainController::OnPlayerExitTrigger() {
     PlayerController* hero = PlayerController::Instance();
-    // Another villager's zone entered meanwhile keeps its own name.
     if (hero && hero->npcNameToInteract == idName) hero->npcNameToInteract.clear();
+    playerAlreadyOnZone = false;
+    if (isOnInteractionRoutine || isOnCinematicRoutine) return;
+    if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
+    if (NPC_DialogsSystem* speech = dialog.Get()) speech->HideQuickBubble();
 }
 
 void NPCMainController::Interact() {
     PlayerController* hero = PlayerController::Instance();
-    if (!hero || hero->npcNameToInteract != idName || interacting) return;
+    if (!hero || hero->npcNameToInteract != idName) return;
     hero->isInteractingWithNPC = true;
+    // A second call starts the talk over; the hero's key is held once, so one release frees him.
     StopAllRoutines();
-    sequence = StartRoutine(InteractionSequence());
+    StartRoutine(InteractionRoutine());
 }
 
-engine::Routine NPCMainController::InteractionSequence() {
-    interacting = true;
-    hold.Hold();
-    InteractionStarted.Invoke();
-    co_await engine::WaitForSeconds{interactionSeconds};
-    EndInteraction();
+engine::Routine NPCMainController::InteractionRoutine() {
+    co_await EnterRoutine();
+    co_await MainRoutine();
+    co_await ExitRoutine();
 }
 
-void NPCMainController::EndInteraction() {
-    if (!interacting) return;
-    interacting = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteractingWithNPC = false;
+engine::Routine NPCMainController::EnterRoutine() {
+    if (NPC_DialogsSystem* speech = dialog.Get()) speech->HideQuickBubble();
+    isOnInteractionRoutine = true;
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) co_return;
+    const bool heroOnLeft = hero->GetTransform().Position().x < GetTransform().Position().x;
+    const Enums::Direction heroFacing = heroOnLeft ? Enums::Direction::Right : Enums::Direction::Left;
+
+    engine::Log::Info(idName + " talks with the hero", &GetObject());
+    hero->DisablePlayerInteraction();
+    hold.Hold(hero);
+    heldHero = engine::Ref<PlayerController>(hero);
+    if (QuestRewardSceneContoller* camera = QuestCamera(hero)) camera->ActivateScene();
+    // He ends up facing down, turned to the villager's side.
+    if (::Movement* mover = hero->Movement()) {
+        mover->ExternalChangeDirection(heroFacing);
+        mover->Move(engine::Vector2::Down(), false);
+        mover->ExternalChangeDirection(Enums::Direction::Down);
+        mover->UpdateFacing();
+    }
+    if (engine::Animator* heroAnimator = hero->animator.Get()) heroAnimator->Rebind();
+
+    co_await engine::WaitForSeconds{TurnSeconds};
+    if (NPC_Behaviours* schedule = behaviours.Get()) schedule->PauseBehaviours();
+    if (!willStayOnInteraction) {
+        if (NPC_Movement* walk = movement.Get()) {
+            engine::Vector3 side;
+            if (const PlayerController* target = PlayerController::Instance())
+                side = target->GetTransform().Position();
+            side.x += heroFacing == Enums::Direction::Right ? SideOffset : -SideOffset;
+            side.y -= feetOffset;
+            walk->NavigateToPosition(side);
+        }
+        co_await engine::WaitForSeconds{WalkSeconds};
+        // Wherever it has got to.
+        if (NPC_Movement* walk = movement.Get()) walk->StopNavigation();
+    }
+    FaceTheHero();
+    co_await engine::WaitForSeconds{FaceSeconds};
+}
+
+engine::Routine NPCMainController::MainRoutine() {
+    NPC_QuestSystem* quests = questSystem.Get();
+    if (quests && !NightKeepsQuestsAway() && quests->CanStartCurrentQuest()) {
+        co_await quests->StartCurrentQuestRoutine();
+    } else if (NPC_DialogsSystem* speech = dialog.Get()) {
+        co_await speech->StartConversation();
+    }
+}
+
+engine::Routine NPCMainController::ExitRoutine() {
+    if (QuestRewardSceneContoller* camera = QuestCamera(heldHero.Get())) camera->DeactivateScene();
+    co_await engine::WaitForSeconds{ReleaseSeconds};
+    if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
+    PlayerController* hero = heldHero.Get();
+    if (hero) hero->EnablePlayerInteraction();
     hold.Release();
-    InteractionEnded.Invoke();
+    isOnInteractionRoutine = false;
+    if (hero) {
+        hero->isInteractingWithNPC = false;
+        engine::Log::Info(idName + " let the hero go; keys still held: " + HeldKeys(*hero), &GetObject());
+    }
+    heldHero.Reset();
+}
+
+void NPCMainController::IsOnCinematicRoutine(bool value) {
+    isOnCinematicRoutine = value;
+    if (NPC_DialogsSystem* speech = dialog.Get()) speech->HideQuickBubble();
+}
+
+void NPCMainController::InterruptInteraction() {
+    if (!isOnInteractionRoutine) return;
+    // Only this component's routines: a quest's actions on the runner and the box's wait run on.
+    StopAllRoutines();
+    PlayerController* hero = heldHero ? heldHero.Get() : PlayerController::Instance();
+    if (QuestRewardSceneContoller* camera = QuestCamera(hero)) camera->DeactivateScene();
+    hold.Release();
+    isOnInteractionRoutine = false;
+    if (hero) hero->isInteractingWithNPC = false;
+    heldHero.Reset();
+}
+
+void NPCMainController::GiveTheHeroBack() {
+    PlayerController* hero = heldHero ? heldHero.Get() : PlayerController::Instance();
+    if (QuestRewardSceneContoller* camera = QuestCamera(hero)) camera->DeactivateScene();
+    if (hero) {
+        hero->EnablePlayerInteraction();
+        hero->isInteractingWithNPC = false;
+    }
+    hold.Release();
+    isOnInteractionRoutine = false;
+    heldHero.Reset();
 }
 
 void NPCMainController::OnDeactivate() {
-    // The routine dies with the object, so the hero is released here on that path too.
-    sequence.Stop();
-    EndInteraction();
+    // The talk's routines die with the object: what they took from the hero is given back here,
+    // and a schedule paused for the hero walks on when the villager is back.
+    const bool pausedForHero = isOnInteractionRoutine || (playerAlreadyOnZone && !isOnCinematicRoutine);
+    if (isOnInteractionRoutine || hold.IsHeld()) GiveTheHeroBack();
+    if (pausedForHero)
+        if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
+    PlayerController* hero = PlayerController::Instance();
+    if (hero && hero->npcNameToInteract == idName) hero->npcNameToInteract.clear();
+    playerAlreadyOnZone = false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "player/HeroHold.h"
 #include <string>
@@ -8,34 +7,69 @@
 class NPC_Animation;
 class NPC_Behaviours;
 class NPC_DialogsSystem;
+class NPC_Movement;
+class NPC_QuestSystem;
+class PlayerController;
 
-// Root of a villager: its talk zone names it to the hero, and an interaction wired from its
-// InteractionSource runs only while the hero names this very villager.
+// Root of a newer villager: sets up its parts, reacts to the hero in its talk zone (the schedule
+// paused, a quick bubble telling whether a quest waits) and runs a talk: the hero held, the quest
+// camera on, both turned to each other, the villager at his side, then its quest or a conversation.
 class NPCMainController final : public engine::Component {
 public:
-    std::string idName;              // set by the scene
-    float interactionSeconds = 1.0f; // how long the hero is held by a talk
+    static constexpr const char* HoldKey = "InteractingWithNPC";
+    static constexpr float TurnSeconds = 0.2f;
+    static constexpr float WalkSeconds = 1.0f;
+    static constexpr float FaceSeconds = 1.0f;
+    static constexpr float ReleaseSeconds = 0.8f;
+    static constexpr float SideOffset = 1.3f; // how far beside the hero the villager stands to talk
+
+    std::string idName;
+    bool willStayOnInteraction = false;
+    float feetOffset = 0.0f;
+    bool affectedByNightMode = true;
+    engine::Ref<NPC_QuestSystem> questSystem; // may be none
+    engine::Ref<NPC_Movement> movement;
     engine::Ref<NPC_Animation> anim;
-    engine::Ref<NPC_DialogsSystem> dialog; // may be none
-    engine::Ref<NPC_Behaviours> behaviours;
-    engine::Event<> InteractionStarted;
-    engine::Event<> InteractionEnded;
+    engine::Ref<NPC_DialogsSystem> dialog;  // may be none
+    engine::Ref<NPC_Behaviours> behaviours; // may be none
+    bool isOnInteractionRoutine = false;
+    bool playerAlreadyOnZone = false;
+    bool isOnCinematicRoutine = false;
 
-    bool IsInteracting() const { return interacting; }
+    const std::string& KeyName() const { return idName; }
+    NPC_Movement* Movement() const { return movement.Get(); }
+    NPC_Behaviours* Behaviours() const { return behaviours.Get(); }
+    NPC_Animation* Anim() const { return anim.Get(); }
+    NPC_QuestSystem* Quest() const { return questSystem.Get(); }
+    NPC_DialogsSystem* Dialog() const { return dialog.Get(); }
+    bool IsInteracting() const { return isOnInteractionRoutine; }
 
+    void SetUp();
+    void OnPlayerEnterTrigger();
+    void OnPlayerStayTrigger();
+    void OnPlayerExitTrigger();
     void Interact();
+    void IsOnCinematicRoutine(bool value);
+    void InterruptInteraction();
+
+    // The talk zone is a trigger on the villager's own object.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
+    void OnStart() override;
     void OnDeactivate() override;
 
 private:
-    engine::Routine InteractionSequence();
-    void EndInteraction();
+    bool NightKeepsQuestsAway() const;
+    void FaceTheHero();
+    engine::Routine InteractionRoutine();
+    engine::Routine EnterRoutine();
+    engine::Routine MainRoutine();
+    engine::Routine ExitRoutine();
+    void GiveTheHeroBack();
 
-    static constexpr const char* holdKey = "InteractingWithNPC";
-    engine::RoutineSlot sequence;
-    HeroHold hold{holdKey};
-    bool interacting = false;
+    HeroHold hold{HoldKey};
+    engine::Ref<PlayerController> heldHero; // whose interaction and camera the talk took
 };

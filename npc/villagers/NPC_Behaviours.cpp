@@ -3,7 +3,63 @@
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "npc/villagers/NPCBehaviourData.h"
+#include "npc/villagers/NPC_Animation.h"
+#include "npc/villagers/NPC_Movement.h"
 #include "world/hours/TimeController.h"
+
+void NPC_Behaviours::SetUp(const std::string& name) {
+    idKey = name;
+    setUp = true;
+    if (strollSpots.empty()) return;
+    if (NPC_Movement* walk = movement.Get())
+        pathEnded = walk->OnPathEnded.Subscribe([this] {
+            // Other walks (a talk's step to the hero) end on the same event.
+            if (walking && !areBehavioursPaused) arrived = true;
+        });
+    if (!areBehavioursPaused) stroll = StartRoutine(Stroll(FirstWalkDelay));
+}
+
+void NPC_Behaviours::PauseBehaviours() {
+    areBehavioursPaused = true;
+    stroll.Stop();
+    walking = false;
+    if (NPC_Movement* walk = movement.Get()) walk->StopNavigation();
+}
+
+void NPC_Behaviours::ResumeBehaviours() {
+    areBehavioursPaused = false;
+    // While its object is on its way off, the stroll waits for the object to come back.
+    if (setUp && !strollSpots.empty() && IsActiveAndEnabled() && GetObject().ActiveInHierarchy())
+        stroll = StartRoutine(Stroll(0.0f));
+}
+
+void NPC_Behaviours::OnActivate() {
+    // The stroll stopped with the object; switched on again, the villager walks on.
+    if (setUp && !areBehavioursPaused && !strollSpots.empty() && !stroll.IsRunning())
+        stroll = StartRoutine(Stroll(0.0f));
+}
+
+void NPC_Behaviours::OnDeactivate() {
+    walking = false;
+}
+
+engine::Routine NPC_Behaviours::Stroll(float firstDelay) {
+    if (firstDelay > 0.0f) co_await engine::WaitForSeconds{firstDelay};
+    while (true) {
+        NPC_Movement* walk = movement.Get();
+        if (!walk) co_return;
+        const engine::Vector2 target = strollSpots[static_cast<std::size_t>(spot)];
+        arrived = false;
+        walking = true;
+        walk->NavigateToPosition({target.x, target.y, 0.0f});
+        co_await engine::WaitUntil{[this] { return arrived; }};
+        walking = false;
+        engine::Log::Info(idKey + " reached its spot " + std::to_string(spot), &GetObject());
+        if (NPC_Animation* look = anim.Get()) look->ChangeFacingDirection(engine::Vector2::Down());
+        co_await engine::WaitForSeconds{restSeconds};
+        spot = (spot + 1) % static_cast<int>(strollSpots.size());
+    }
+}
 
 void NPC_Behaviours::ChangeBehaviourSet(int newBehaviourSetIndex, bool isOnRandomSet_) {
     const int sets = behaviourData ? static_cast<int>(behaviourData->behaviourSets.size()) : 0;

@@ -4,4 +4,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NPC_Animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPC_Behaviours.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPC_DialogsSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NPC_Movement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationWaypoint.cpp
 )

@@ -1,14 +1,18 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class Object;
-}
-
 // The quest-reward camera scene, as far as the world uses it: the reward camera that reward scenes
-// switch on and off.
+// and villagers' talks switch on and off.
 class QuestRewardSceneContoller final : public engine::Component {
 public:
     engine::Ref<engine::Object> cameraScene;
+
+    void ActivateScene() {
+        if (engine::Object* scene = cameraScene.Get()) scene->SetActive(true);
+    }
+    void DeactivateScene() {
+        if (engine::Object* scene = cameraScene.Get()) scene->SetActive(false);
+    }
 };

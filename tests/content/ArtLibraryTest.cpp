@@ -59,7 +59,7 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 2278677208979089732ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 9638892896508427528ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {
@@ -119,6 +119,12 @@ TEST(ArtLibraryTest, EveryCharacterHasItsFramesInEveryViewAndTheViewsDiffer) {
             EXPECT_NE(PixelHash(*library.Find(FrameName(name, "Walk", f, 0))),
                       PixelHash(*library.Find(FrameName(name, "Walk", f, 1))))
                 << name << " " << FacingName(f);
+    for (const CharacterLook& look : VillagerLooks())
+        for (const VillagerClip& clip : VillagerClips)
+            for (Facing f : AllFacings)
+                for (int i = 0; i < clip.frames; ++i)
+                    EXPECT_TRUE(library.Find(FrameName(look.name, clip.name, f, i)))
+                        << look.name << " " << clip.name;
     for (const HeroClip& clip : HeroClips)
         for (Facing f : AllFacings)
             for (int i = 0; i < clip.frames; ++i)

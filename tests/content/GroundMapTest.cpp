@@ -9,8 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/save/SaveData.h"
@@ -86,6 +89,54 @@ TEST_F(GroundMapTest, WhatTheMapDrawsAsBlockedHasAColliderAndNothingElseHas) {
                     ADD_FAILURE() << scene << ": cell " << column << "," << row << " '" << cell << "' is "
                                   << (blocked ? "blocked" : "open") << " to the hero";
             }
+        EXPECT_EQ(mismatches, 0) << scene;
+    }
+}
+
+// Every zone's walkers have a mesh: open cells away from anything in the way lie on it, and the
+// inside of water, forest and walls does not.
+TEST_F(GroundMapTest, EveryZoneGetsANavigationMeshOverItsOpenGround) {
+    for (const char* scene : GameplayScenes) {
+        const GroundMap& map = Enter(scene);
+        engine::NavMeshSurface* surface = groundRoot->GetComponent<engine::NavMeshSurface>();
+        ASSERT_NE(surface, nullptr) << scene;
+        engine::NavMesh* mesh = surface->GetNavMesh();
+        ASSERT_NE(mesh, nullptr) << scene;
+        // Whether every cell within one step of the cell passes the test.
+        auto around = [&map](int column, int row, bool (*test)(char)) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (!test(map.Cell(column + dx, row + dy))) return false;
+            return true;
+        };
+        auto open = [](char c) { return GroundMap::Walkable(c) && !GroundMap::Blocks(c); };
+        auto solid = [](char c) { return c == '~' || c == 'T' || c == '#'; };
+        int onMesh = 0, offMesh = 0, mismatches = 0;
+        for (int row = 0; row < map.Rows(); ++row)
+            for (int column = 0; column < map.Columns(); ++column) {
+                const engine::Vector2 centre = map.CellCentre(column, row);
+                // Houses and furniture stand on open cells too: only cells with no solid, standing
+                // collider within a walker's clearance count.
+                bool clear = true;
+                for (const engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, 0.45f)) {
+                    const engine::Rigidbody2D* body = c->AttachedRigidbody();
+                    if (!c->isTrigger && (!body || body->BodyType() == engine::RigidbodyType2D::Static))
+                        clear = false;
+                }
+                bool expected;
+                if (around(column, row, open) && clear)
+                    expected = true, ++onMesh;
+                else if (around(column, row, solid))
+                    expected = false, ++offMesh;
+                else
+                    continue;
+                if (mesh->Contains(centre) == expected) continue;
+                if (++mismatches <= 5)
+                    ADD_FAILURE() << scene << ": cell " << column << "," << row << " '"
+                                  << map.Cell(column, row) << "' is " << (expected ? "off" : "on")
+                                  << " the mesh";
+            }
+        EXPECT_GT(onMesh, 0) << scene;
         EXPECT_EQ(mismatches, 0) << scene;
     }
 }

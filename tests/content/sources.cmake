@@ -64,3 +64,11 @@ add_test(NAME zad_road_pictures
          COMMAND ${CMAKE_COMMAND} -DZAD=$<TARGET_FILE:zad> -DPROBE=$<TARGET_FILE:zad_picture_probe>
                  -DSCRIPT=${CMAKE_SOURCE_DIR}/content/demo/road.txt
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/road_pictures -P ${CMAKE_CURRENT_LIST_DIR}/RoadPictures.cmake)
+# The pack's item database: every id in place, and the items the game names.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ItemsContentTest.cpp
+)
+# The village's newer villagers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+)

@@ -8,12 +8,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/audio/AudioSourceController.h"
+#include "foundation/audio/MusicPool.h"
 #include "foundation/core/GameController.h"
 #include "foundation/localization/LanguageDatabase.h"
 #include "foundation/localization/LanguageProcessor.h"
 #include "foundation/localization/LocalizationSettings.h"
 #include "foundation/localization/TextAsset.h"
 #include "foundation/localization/TextTranslate.h"
+#include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
 #include "tests/support/TestWorld.h"
@@ -36,7 +40,15 @@ protected:
     engine::ui::Image* portrait = nullptr;
     engine::Object* box = nullptr;
     engine::Object* arrow = nullptr;
-    engine::AudioSource* speaker = nullptr;
+    MusicPool* pool = nullptr;
+
+    // Blips sounding now: each holds its own pooled source.
+    int Blips() const {
+        int sounding = 0;
+        for (const engine::Ref<engine::Object>& slot : pool->PooledObjects())
+            if (slot && slot->ActiveInHierarchy()) ++sounding;
+        return sounding;
+    }
 
     void SetUp() override {
         engine::KeyValueStore::DeleteAll();
@@ -63,10 +75,23 @@ protected:
         portrait = &box->CreateChild("Portrait").AddComponent<engine::ui::Image>();
         arrow = &box->CreateChild("Arrow");
 
+        // The blips sound through the sound service's pool; a blip takes a free source.
+        world.runtime.RegisterTemplate("BlipSource", [](engine::Object& root) {
+            root.AddComponent<engine::AudioSource>();
+            root.AddComponent<AudioSourceController>();
+        });
         engine::Object& voice = world.CreateObject("Voice");
-        speaker = &voice.AddComponent<engine::AudioSource>();
+        voice.SetActive(false);
+        pool = &voice.AddComponent<MusicPool>();
+        pool->templateName = "BlipSource";
+        pool->amount = 4;
+        voice.AddComponent<AudioManagerController>().sfxPool = pool;
         DialogueSFXManager& blips = voice.AddComponent<DialogueSFXManager>();
-        blips.genericVoice = engine::AudioClip::Placeholder("blip", 0.5f);
+        auto voices = std::make_shared<DialogueSFXConfiguration>();
+        voices->genericNpc.settings.id = "generic";
+        voices->genericNpc.settings.clips = {engine::AudioClip::Placeholder("blip", 0.5f)};
+        blips.configuration = voices;
+        voice.SetActive(true);
         blips.Stop();
 
         auto speakers = std::make_shared<NPCInfoDictionary>();
@@ -137,8 +162,8 @@ TEST_F(GameControllerDialogueTest, TheLastCharacterNeverBlips) {
         hub->OpenNPCDialog(nullptr, "NPC_OWL_01", "blipless");
         while (hub->IsDialogueAnimating)
             world.Step(Frame);
-        EXPECT_EQ(speaker->OneShotCount(), 0) << "line " << attempt;
-        EXPECT_EQ(hub->dialogueSFXManager->QueuedBlips(), 0);
+        EXPECT_EQ(Blips(), 0) << "line " << attempt;
+        EXPECT_EQ(hub->dialogueSFXManager->numberOfAudiosToPlay, 0);
         hub->CloseNPCDialog();
     }
 }
@@ -146,7 +171,7 @@ TEST_F(GameControllerDialogueTest, TheLastCharacterNeverBlips) {
 TEST_F(GameControllerDialogueTest, TypedLettersSoundTheVoice) {
     hub->OpenNPCDialog(nullptr, "NPC_OWL_01", "line10");
     world.Step(Frame); // three letters typed: a blip comes every two or three
-    EXPECT_TRUE(speaker->IsPlaying());
+    EXPECT_EQ(Blips(), 1);
 }
 
 TEST_F(GameControllerDialogueTest, FirstPressCompletesTheLineAndTheSecondEndsTheWait) {
@@ -204,7 +229,7 @@ TEST_F(GameControllerDialogueTest, EmptyLineEndsOnTheSecondStepWithNothingSounde
     world.Step(Frame);
     EXPECT_FALSE(hub->IsDialogueAnimating);
     EXPECT_EQ(line->maxVisibleCharacters, INT_MAX);
-    EXPECT_EQ(speaker->OneShotCount(), 0);
+    EXPECT_EQ(Blips(), 0);
 }
 
 TEST_F(GameControllerDialogueTest, DestroyingTheHubStopsTheTypewriter) {

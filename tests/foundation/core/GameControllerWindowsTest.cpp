@@ -17,6 +17,7 @@
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemDataSaveController.h"
 #include "items/chests/ChestInventoryController.h"
 #include "items/crafting/CraftWindowController.h"
 #include "items/crafting/CraftableData.h"
@@ -310,7 +311,8 @@ TEST_F(GameControllerWindowsTest, TheDropQuantityStartsAtTheWholeStackAndNeverPa
 TEST_F(GameControllerWindowsTest, TheBagIsRebuiltFromTheRecordAMomentLaterAndEmptiedWithoutIt) {
     auto berry = std::make_shared<ItemData>();
     berry->id = 1;
-    hero->inventory->itemDatabase = {berry};
+    hub->Items = std::make_shared<ItemDataSaveController>();
+    hub->Items->Items = {berry};
     SaveData::current().Inventoryitems = {{0, 2}};
     hub->SetUpInventory();
     EXPECT_TRUE(hero->inventory->Items().empty());

@@ -162,7 +162,7 @@ TEST_F(PlayerInteractionTest, AVillagerTalksOnlyToTheHeroInItsZoneAndReleasesHim
     earl.AddComponent<engine::BoxCollider2D>().isTrigger = true;
     NPCMainController& npc = earl.AddComponent<NPCMainController>();
     npc.idName = "Earl";
-    npc.interactionSeconds = 0.5f;
+    npc.willStayOnInteraction = true; // a talk without parts: 0.2 s turn, 1 s facing, 0.8 s release
     InteractionSource& source = earl.AddComponent<InteractionSource>();
     source.isNPCInteraction = true;
     engine::Subscription wired = source.InteractionReceived.Subscribe([&] { npc.Interact(); });
@@ -176,7 +176,9 @@ TEST_F(PlayerInteractionTest, AVillagerTalksOnlyToTheHeroInItsZoneAndReleasesHim
     EXPECT_TRUE(npc.IsInteracting());
     EXPECT_TRUE(rig.hero->IsHeld("InteractingWithNPC"));
     EXPECT_TRUE(rig.hero->isInteractingWithNPC);
-    world.StepSeconds(0.6f);
+    world.StepSeconds(1.9f);
+    EXPECT_TRUE(rig.hero->IsHeld("InteractingWithNPC"));
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(rig.hero->IsHeld("InteractingWithNPC"));
     EXPECT_FALSE(rig.hero->isInteractingWithNPC);
 }

@@ -109,15 +109,15 @@ TEST_F(BerryBushTest, FullBagWithoutBerriesRefusesAndChangesNothing) {
 TEST_F(BerryBushTest, StackReachingItsLimitKeepsTheBerriesShownAndTheNextPickIsRefusedByTheBag) {
     Build(9);
     heroRig->bag->MaxQntPerObject = 10;
-    heroRig->bag->AddItem(berry, 9, false, false);
+    heroRig->bag->AddItem(berry, 7, false, false);
     BerryBush& bush = MakeBush("village_01", 20);
     world.StepFrames(1);
     bush.CollectBerries();
-    EXPECT_EQ(BerriesInBag(), 12);
+    EXPECT_EQ(BerriesInBag(), 10);
     EXPECT_EQ(Record("village_01"), 1);
     EXPECT_TRUE(Shown(bush)) << "the stack is at its limit";
     bush.CollectBerries();
-    EXPECT_EQ(BerriesInBag(), 12);
+    EXPECT_EQ(BerriesInBag(), 10);
     EXPECT_TRUE(world.log.Contains("Backpack is full, you can not take chest item"));
     EXPECT_TRUE(Shown(bush));
 }

@@ -304,13 +304,14 @@ TEST_F(TeleportWindowControllerTest, TravelBirdSpeaksItsFourLinesBeforeTheTutori
     animator.controller = moves;
     NPC_Animation& anim = birdObject.AddComponent<NPC_Animation>();
     NPC_DialogsSystem& bubbles = birdObject.AddComponent<NPC_DialogsSystem>();
-    engine::Object& bubble = birdObject.CreateChild("Bubble");
-    bubbles.conversationBubble = &bubble;
-    bubbles.conversationImage = &bubble.AddComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer& bubble = birdObject.CreateChild("Bubble").AddComponent<engine::SpriteRenderer>();
+    bubbles.conversationGlobeRenderer = &bubble;
+    bubbles.ConversationGraphicRenderer =
+        &bubble.GetObject().CreateChild("Picture").AddComponent<engine::SpriteRenderer>();
     NPCMainController& bird = birdObject.AddComponent<NPCMainController>();
     bird.anim = &anim;
     bird.dialog = &bubbles;
-    bubble.SetActive(false);
+    bubble.SetEnabled(false);
     birdObject.SetActive(true);
 
     travel->GetObject().SetActive(true);
@@ -318,11 +319,11 @@ TEST_F(TeleportWindowControllerTest, TravelBirdSpeaksItsFourLinesBeforeTheTutori
     world.StepSeconds(2.1f);
     EXPECT_TRUE(animator.GetBool("OnSpecialActivity"));
     for (int line = 0; line < 4; ++line) {
-        EXPECT_TRUE(bubble.ActiveSelf()) << line;
+        EXPECT_TRUE(bubble.Enabled()) << line;
         EXPECT_FALSE(window->isItOpen) << "the window waits for the bird, line " << line;
         world.StepSeconds(1.1f);
         PressAnyKey(); // the whole line shows by now: this press ends it
-        EXPECT_FALSE(bubble.ActiveSelf()) << line;
+        EXPECT_FALSE(bubble.Enabled()) << line;
         world.StepSeconds(0.5f);
     }
     EXPECT_TRUE(window->isItOpen);

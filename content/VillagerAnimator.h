@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class AnimatorController;
+}
+
+namespace content {
+
+// A newer villager's state machine over its frames from the character generator: idle, walk, the
+// talking and activity poses, and the one-shot emotions, with every parameter the villager's code
+// sets ("IsFacingUp", "IsWalking", "OnSpecialActivity", "ActivityIndex", the triggers "Happy",
+// "Sad", "Angry", "Scared", "Thanks") and the view parameter its facing helper keeps.
+std::shared_ptr<engine::AnimatorController> BuildVillagerAnimator(const std::string& who);
+
+} // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class Object;
+class Scene;
+} // namespace engine
+class GameController;
+class PlayerController;
+
+// The newer villagers of the village and what their talks need from the persistent objects.
+namespace content {
+
+inline constexpr const char* DogId = "NPC_DOG_01";
+inline constexpr const char* DogIdeologyPath = "Villagers/NPC_DOG_01/IdeologySet";
+inline constexpr const char* VillagerEmotionsPath = "Villagers/EmotionGraphics";
+inline constexpr const char* DialogueVoicesPath = "Dialogue/DialogueSFXConfiguration";
+inline constexpr const char* SpeakersPath = "Dialogue/NPCInfoDictionary";
+inline constexpr const char* QuestCameraName = "QuestCamera";
+// The dog strolls between these two spots of the village square's east side.
+inline constexpr engine::Vector2 DogSpots[] = {{3.5f, -4.5f}, {8.0f, 2.5f}};
+
+// The village's newer villagers: the dog, on the village's navigation mesh.
+void AddVillagersVillage(engine::Scene& scene);
+
+// The hub's voice blips and speaker names: a DialogueSFXManager with the voices of the speakers,
+// and the speakers added to the hub's speaker list (made when it has none).
+void AddDialogueVoices(GameController& hub);
+
+// The camera a villager's talk switches on, close over the hero, held by his quest scene.
+void AddQuestCamera(engine::Object& heroObject, PlayerController& hero);
+
+} // namespace content

@@ -1,0 +1,273 @@
+#include "content/VillagersVillage.h"
+#include "content/ContentPack.h"
+#include "content/ScenesBoot.h"
+#include "content/ScenesVillage.h"
+#include "content/art/GroundMap.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/audio/AudioSourceController.h"
+#include "foundation/audio/MusicPool.h"
+#include "foundation/core/GameController.h"
+#include "foundation/localization/LanguageDatabase.h"
+#include "foundation/localization/TextTranslate.h"
+#include "foundation/save/SaveData.h"
+#include "npc/dialogue/DialogueSFXConfiguration.h"
+#include "npc/dialogue/DialogueSFXManager.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/villagers/NPCMainController.h"
+#include "npc/villagers/NPC_Animation.h"
+#include "npc/villagers/NPC_Behaviours.h"
+#include "npc/villagers/NPC_DialogsSystem.h"
+#include "npc/villagers/NPC_Movement.h"
+#include "player/PlayerController.h"
+#include "player/interaction/InteractionSource.h"
+#include "screens/reward/QuestRewardSceneContoller.h"
+#include "tests/support/TestWorld.h"
+#include "world/savepoints/SavePoint.h"
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The village entered with the persistent hub and hero, as on the road.
+class VillagersVillageTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    GameController* hub = nullptr;
+    PlayerController* hero = nullptr;
+    engine::Object* dog = nullptr;
+    NPCMainController* npc = nullptr;
+
+    VillagersVillageTest() { content::RegisterContent(world.runtime); }
+    void SetUp() override {
+        SaveData::current(std::make_shared<SaveData>());
+        SavePoint::isPointActive = false;
+        world.runtime.Scenes().LoadScene(content::SplashScene);
+        world.StepFrames(2);
+        hub = GameController::Instance();
+        hero = PlayerController::Instance();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(hero, nullptr);
+        world.runtime.Scenes().LoadScene(content::VillageScene);
+        world.StepSeconds(0.5f);
+        dog = world.runtime.Find(content::DogId);
+        ASSERT_NE(dog, nullptr);
+        npc = dog->GetComponent<NPCMainController>();
+        ASSERT_NE(npc, nullptr);
+    }
+    void TearDown() override { SaveData::current(nullptr); }
+
+    engine::NavMesh* VillageMesh() {
+        engine::Object* ground = world.runtime.Find(content::art::GroundObjectName);
+        engine::NavMeshSurface* surface = ground ? ground->GetComponent<engine::NavMeshSurface>() : nullptr;
+        return surface ? surface->GetNavMesh() : nullptr;
+    }
+};
+
+TEST_F(VillagersVillageTest, TheDogHasEveryPartWiredAndIsSetUpUnderItsId) {
+    EXPECT_EQ(npc->idName, "NPC_DOG_01");
+    ASSERT_TRUE(npc->movement && npc->anim && npc->dialog && npc->behaviours && npc->questSystem);
+    EXPECT_EQ(npc->dialog->npcName, "NPC_DOG_01");
+    EXPECT_TRUE(npc->dialog->hasFoundSaveData);
+    EXPECT_EQ(npc->dialog->currentIdeologyID, "Generic");
+    EXPECT_EQ(npc->behaviours->idKey, "NPC_DOG_01");
+    const NPC_DialogsSystem& dialog = *npc->dialog;
+    EXPECT_TRUE(dialog.conversationGlobeRenderer && dialog.ConversationGraphicRenderer &&
+                dialog.quickGlobeRenderer && dialog.quickGraphicRenderer && dialog.bubbleParentObject &&
+                dialog.mainDialogTransform);
+    EXPECT_EQ(dialog.questGlobeObjects.size(), 3u);
+    EXPECT_EQ(dialog.questGraphicRenderers.size(), 3u);
+    EXPECT_EQ(dialog.checkMarkObjects.size(), 3u);
+    for (const auto* bubble : {dialog.conversationGlobeRenderer.Get(), dialog.quickGlobeRenderer.Get()}) {
+        ASSERT_NE(bubble->sprite, nullptr);
+        EXPECT_FALSE(bubble->Enabled()) << "hidden until spoken";
+    }
+    // The interaction source answers only in the talk zone and is wired to the talk.
+    const InteractionSource* source = nullptr;
+    for (engine::Transform* child : dog->transform.Children())
+        if (const auto* found = child->GetObject().GetComponent<InteractionSource>()) source = found;
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isNPCInteraction);
+    EXPECT_EQ(source->InteractionReceived.ListenerCount(), 1);
+}
+
+TEST_F(VillagersVillageTest, TheDogsAnimationHasEveryParameterItsCodeSetsAndDrawsItsFrames) {
+    engine::Animator* animator = dog->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->controller);
+    const engine::AnimatorController& controller = *animator->controller;
+    using Type = engine::AnimatorParameterType;
+    const std::pair<const char*, Type> contract[] = {
+        {"IsFacingUp", Type::Bool},   {"IsWalking", Type::Bool}, {"OnSpecialActivity", Type::Bool},
+        {"ActivityIndex", Type::Int}, {"Happy", Type::Trigger},  {"Sad", Type::Trigger},
+        {"Angry", Type::Trigger},     {"Scared", Type::Trigger}, {"Thanks", Type::Trigger},
+    };
+    for (const auto& [name, type] : contract) {
+        const engine::AnimatorParameter* parameter = controller.FindParameter(name);
+        ASSERT_NE(parameter, nullptr) << name;
+        EXPECT_EQ(parameter->type, type) << name;
+    }
+    for (const engine::AnimatorState& state : controller.states) {
+        ASSERT_FALSE(state.sprites.empty()) << state.name;
+        for (const engine::SpriteTrack& track : state.sprites)
+            for (const engine::SpriteKey& key : track.keys) {
+                ASSERT_NE(key.sprite, nullptr) << state.name;
+                EXPECT_EQ(key.sprite->name.rfind("Dog.", 0), 0u)
+                    << state.name << " shows " << key.sprite->name;
+            }
+    }
+    // Every emotion the code can raise has a state that plays it.
+    for (const char* emotion : {"Happy", "Sad", "Angry", "Scared", "Thanks"}) {
+        animator->SetTrigger(emotion);
+        world.StepFrames(2);
+        EXPECT_TRUE(animator->IsInState(emotion)) << emotion;
+    }
+}
+
+TEST_F(VillagersVillageTest, ItsConversationsAreTwoLinesAndOneWithTextsInTheLanguageFile) {
+    const std::shared_ptr<IdeologySet>& set = npc->dialog->ideologySet;
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->Ideologys.size(), 2u);
+    EXPECT_EQ(set->Ideologys[0].IdeologyID, "Generic");
+    ASSERT_EQ(set->Ideologys[0].Conversations.size(), 1u);
+    EXPECT_EQ(set->Ideologys[0].Conversations[0].Dialogs.size(), 2u);
+    EXPECT_EQ(set->Ideologys[1].IdeologyID, "Happy");
+    ASSERT_EQ(set->Ideologys[1].Conversations.size(), 1u);
+    EXPECT_EQ(set->Ideologys[1].Conversations[0].Dialogs.size(), 1u);
+    LanguageDatabase* texts = LanguageDatabase::Instance();
+    ASSERT_NE(texts, nullptr);
+    for (const IdeologySet::Ideology& ideology : set->Ideologys)
+        for (const IdeologySet::Conversation& conversation : ideology.Conversations)
+            for (const IdeologySet::Dialog& line : conversation.Dialogs) {
+                EXPECT_EQ(line.name, "NPC_DOG_01");
+                EXPECT_NE(line.bubbleSprite, nullptr) << line.dialogKey;
+                EXPECT_FALSE(texts->getUIText(line.dialogKey).empty()) << line.dialogKey;
+            }
+    const std::shared_ptr<EmotionGraphics>& emotions = npc->dialog->emotionGraphics;
+    ASSERT_NE(emotions, nullptr);
+    using Type = EmotionGraphics::EmotionType;
+    for (Type type : {Type::None, Type::Happy, Type::Sad, Type::Scared, Type::Thanks})
+        EXPECT_NE(emotions->GetGraphic(type), nullptr) << static_cast<int>(type);
+}
+
+TEST_F(VillagersVillageTest, TheHubNamesTheDogAndSpeaksWithItsOwnVoice) {
+    ASSERT_NE(hub->NPCDictionary, nullptr);
+    const NPCInfo* speaker = hub->NPCDictionary->Find("NPC_DOG_01");
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_EQ(speaker->name, "Dog");
+    DialogueSFXManager* blips = hub->dialogueSFXManager.Get();
+    ASSERT_NE(blips, nullptr);
+    EXPECT_EQ(DialogueSFXManager::Instance(), blips);
+    ASSERT_NE(blips->configuration, nullptr);
+    DialogueSFXConfiguration& voices = *blips->configuration;
+    EXPECT_FALSE(voices.IsDisabled());
+    const NpcSfxConfiguration& dogVoice = voices.GetSFXConfigurationFromNPC("NPC_DOG_01");
+    EXPECT_EQ(dogVoice.Npc(), "NPC_DOG_01");
+    EXPECT_FALSE(world.log.Contains("There is no configuration for NPC: NPC_DOG_01"));
+    for (const NpcSfxConfiguration* voice : {&dogVoice, &voices.GenericNpcConfiguration()}) {
+        ASSERT_FALSE(voice->Settings().clips.empty()) << voice->Npc();
+        for (const auto& clip : voice->Settings().clips)
+            EXPECT_GT(clip->length, voice->ClipLengthOffset()) << voice->Npc();
+    }
+    EXPECT_NE(dogVoice.Settings().clips[0], voices.GenericNpcConfiguration().Settings().clips[0]);
+}
+
+TEST_F(VillagersVillageTest, TheHeroCarriesAQuestCameraThatIsOffUntilATalk) {
+    QuestRewardSceneContoller* scene = hero->questSceneController.Get();
+    ASSERT_NE(scene, nullptr);
+    engine::Object* camera = scene->cameraScene.Get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->ActiveSelf());
+    const engine::VirtualCamera* view = camera->GetComponent<engine::VirtualCamera>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->priority, 20) << "above the room cameras";
+}
+
+TEST_F(VillagersVillageTest, TheDogStrollsOnTheVillageMeshBetweenItsSpots) {
+    engine::NavMesh* mesh = VillageMesh();
+    ASSERT_NE(mesh, nullptr);
+    for (const engine::Vector2 spot : content::DogSpots)
+        EXPECT_TRUE(mesh->Contains(spot)) << spot.x << ", " << spot.y;
+    engine::NavMeshPath path;
+    ASSERT_TRUE(mesh->CalculatePath(content::DogSpots[0], content::DogSpots[1], path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+
+    EXPECT_TRUE(dog->GetComponent<engine::NavMeshAgent>()->isOnNavMesh());
+    world.StepSeconds(10.0f);
+    const engine::Vector3 at = dog->transform.Position();
+    EXPECT_NEAR(at.x, content::DogSpots[1].x, 0.1f);
+    EXPECT_NEAR(at.y, content::DogSpots[1].y, 0.1f);
+    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot 1"));
+    EXPECT_FALSE(world.log.Contains(NPC_Movement::OffMeshMessage));
+}
+
+TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAway) {
+    npc->behaviours->PauseBehaviours();
+    engine::SpriteRenderer* look = nullptr;
+    for (engine::Transform* child : dog->transform.Children())
+        if (child->GetObject().name == "Graphics")
+            look = child->GetObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    const engine::Vector3 start = dog->transform.Position();
+    struct Walk {
+        engine::Vector3 to;
+        const char* view;
+        float turn; // about y: 180 faces left
+    };
+    for (const Walk& walk : {Walk{{start.x - 3.0f, start.y, 0.0f}, ".Walk.Side.", 180.0f},
+                             Walk{{start.x - 3.0f, start.y + 3.0f, 0.0f}, ".Walk.Up.", 180.0f},
+                             Walk{{start.x, start.y + 3.0f, 0.0f}, ".Walk.Side.", 0.0f}}) {
+        npc->movement->NavigateToPosition(walk.to);
+        world.StepSeconds(0.4f);
+        ASSERT_NE(look->sprite, nullptr);
+        EXPECT_NE(look->sprite->name.find(walk.view), std::string::npos) << look->sprite->name;
+        EXPECT_NEAR(std::fabs(look->GetTransform().LocalEulerAngles().y), walk.turn, 0.01f) << walk.view;
+        world.StepSeconds(2.0f);
+    }
+    EXPECT_NE(look->sprite->name.find(".Idle."), std::string::npos) << look->sprite->name;
+}
+
+// The content's hub has no dialogue box of its own yet: the test gives it one, as the hub's
+// scene will, and hears the dog's lines typed out in the dog's voice.
+TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
+    engine::Object& box = world.CreateObject("DialogBox");
+    box.SetActive(false);
+    engine::ui::Text& line = box.CreateChild("Line").AddComponent<engine::ui::Text>();
+    TextTranslate& binder = line.GetObject().AddComponent<TextTranslate>();
+    binder.translatableObjects = {{&line, nullptr, ""}};
+    hub->npcDialogWindow = &box;
+    hub->npcDialogText = &binder;
+    hub->npcDialogTextElement = &line;
+
+    hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
+    world.StepFrames(3);
+    ASSERT_EQ(hero->npcNameToInteract, "NPC_DOG_01");
+    npc->Interact();
+    world.StepSeconds(2.3f);
+    ASSERT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(line.text, LanguageDatabase::Instance()->getUIText("Dog_Generic_01"));
+    world.StepSeconds(0.3f);
+    MusicPool* pool = hub->AudioPoolController->sfxPool.Get();
+    ASSERT_NE(pool, nullptr);
+    int dogBlips = 0, others = 0;
+    for (const engine::Ref<engine::Object>& slot : pool->PooledObjects()) {
+        if (!slot || !slot->ActiveInHierarchy()) continue;
+        const std::string& id = slot->GetComponent<AudioSourceController>()->CurrentId();
+        ++(id == "NPC_DOG_01" ? dogBlips : others);
+    }
+    EXPECT_GT(dogBlips, 0);
+    EXPECT_EQ(others, 0) << "no generic voice over the dog's";
+}
+
+} // namespace
