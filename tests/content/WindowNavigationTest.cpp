@@ -13,6 +13,7 @@
 #include "items/bag/InventoryWindowController.h"
 #include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
+#include "screens/map/MapWindowController.h"
 #include "screens/name/InputNameController.h"
 #include "screens/pause/PauseWindowController.h"
 #include "tests/support/TestWorld.h"
@@ -27,7 +28,7 @@ namespace {
 // One arrow key and the control that has the focus after it.
 struct Move {
     engine::Key key;
-    const char* focus;
+    const char* focus; // none: any control of the window (the map's places lie where they are)
 };
 
 // A window opened with the keyboard leading: its first control, then each move of the focus.
@@ -89,6 +90,18 @@ const Walk HubWalks[] = {
     {"JournalWindow",
      "JournalCloseButton",
      {{Up, "JournalCloseButton"}, {Right, "JournalCloseButton"}, {Left, "JournalCloseButton"}}},
+    {"MapWindow",
+     "MapExitButton",
+     {{Right, nullptr},
+      {Down, nullptr},
+      {Up, nullptr},
+      {Up, nullptr},
+      {Left, nullptr},
+      {Left, nullptr},
+      {Up, nullptr},
+      {Down, nullptr},
+      {Down, nullptr},
+      {Right, nullptr}}},
 };
 
 class WindowNavigationTest : public ::testing::Test {
@@ -132,7 +145,9 @@ protected:
             engine::Object* now = Selected();
             EXPECT_TRUE(IsWithin(now, window))
                 << KeyName(move.key) << " took the focus to " << NameOf(now) << ", behind the window";
-            EXPECT_EQ(NameOf(now), move.focus) << "after " << KeyName(move.key);
+            if (move.focus) {
+                EXPECT_EQ(NameOf(now), move.focus) << "after " << KeyName(move.key);
+            }
         }
     }
 
@@ -187,9 +202,11 @@ TEST_F(WindowNavigationTest, TheTitlesWindowsKeepTheFocusAmongTheirOwnControls) 
 TEST_F(WindowNavigationTest, TheHubsWindowsKeepTheFocusAmongTheirOwnControls) {
     ToTheForest();
     GameController& hub = *GameController::Instance();
-    // The keys a player opens them by; the journal is reached from the bag.
-    const std::vector<engine::Key> opens[] = {
-        {engine::Key::Escape}, {engine::Key::I}, {engine::Key::I, engine::Key::F3}};
+    // The keys a player opens them by; the journal and the map are reached from the bag.
+    const std::vector<engine::Key> opens[] = {{engine::Key::Escape},
+                                              {engine::Key::I},
+                                              {engine::Key::I, engine::Key::F3},
+                                              {engine::Key::I, engine::Key::F2}};
     for (std::size_t i = 0; i < std::size(HubWalks); ++i) {
         for (engine::Key key : opens[i])
             Key(key);
@@ -204,6 +221,7 @@ TEST_F(WindowNavigationTest, TheHubsWindowsKeepTheFocusAmongTheirOwnControls) {
         EXPECT_FALSE(hub.pauseWindow->isItPaused);
         EXPECT_FALSE(hub.inventoryWindow->isItOpen);
         EXPECT_FALSE(hub.jornalWindow->isItOpen);
+        EXPECT_FALSE(hub.mapController->isItOpen);
     }
 }
 
