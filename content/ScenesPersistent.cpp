@@ -7,11 +7,14 @@
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
+#include "content/ScenesHubUi.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
+#include "content/Speakers.h"
 #include "content/TouchControls.h"
+
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -69,8 +72,6 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/ViewLoadingScreen.h"
-#include "foundation/ui/WindowManager.h"
-#include "foundation/ui/WindowsController.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemDataSaveController.h"
@@ -198,28 +199,6 @@ void AddChapterBadge(engine::Object& canvas, GameController& hub) {
     badge.SetActive(false);
 }
 
-// The pause menu: back to the game, or back to the title through the reset scene.
-void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
-    engine::Object& root = canvas.CreateChild("PauseWindow");
-    root.AddComponent<engine::ui::RectTransform>();
-    engine::Object& panel = AddFullScreenImage(root, "PausePanel", {0.05f, 0.05f, 0.08f, 0.8f});
-    AddCentredText(panel, "PauseTitle", "Paused", 72.0f, 0.75f);
-    WindowManager& window = root.AddComponent<WindowManager>();
-    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    PauseWindowController& pause = root.AddComponent<PauseWindowController>();
-    pause.window = engine::Ref<WindowManager>(&window);
-    pause.mixer = engine::Resources::Load<engine::AudioMixer>(MixerPath);
-    engine::ui::Button& resume = AddButton(panel, "ResumeButton", "Resume", 0.5f, 0.5f, 320.0f, 70.0f);
-    resume.onClick.AddListener([&pause] { pause.CloseWindowPause(); });
-    engine::ui::Button& title = AddButton(panel, "GoToMenuButton", "Title menu", 0.5f, 0.38f, 320.0f, 70.0f);
-    title.onClick.AddListener([&pause] { pause.GoToMenu(); });
-    window.StartButon = engine::Ref<engine::Object>(&resume.GetObject());
-    hub.pauseWindow = engine::Ref<PauseWindowController>(&pause);
-
-    WindowsController& stack = hubObject.AddComponent<WindowsController>();
-    stack.windows.push_back(engine::Ref<WindowManager>(&window));
-}
-
 // The hub's own canvas: the main HUD root, the shared screen fader and the loading screen.
 void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameController& hub) {
     engine::Object& canvas = AddScreenCanvas(scene, "Canvas", HubCanvasOrder);
@@ -230,10 +209,17 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     // The touch controls fill this layer when they come; the menus need it to exist.
     hub.JoystickCanvas = engine::Ref<engine::Object>(&AddFullScreenPanel(canvas, "JoystickCanvas"));
     if (engine::Application::IsMobilePlatform()) AddTouchControls(*hub.JoystickCanvas);
-    hub.BackpackButon = engine::Ref<engine::Object>(
-        &AddButton(mainCanves, "BackpackButon", "Bag", 0.94f, 0.08f, 120.0f, 60.0f).GetObject());
+    // Under the HUD's clock, clear of the dialogue box along the bottom.
+    engine::ui::Button& bag = AddButton(mainCanves, "BackpackButon", "Bag", 1.0f, 1.0f, 170.0f, 72.0f);
+    bag.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {-110.0f, -240.0f};
+    Translate(LabelOf(bag), "Menu_Bag");
+    PointerOnly(bag); // the bag opens by its key; the focus stays in the windows
+    hub.BackpackButon = engine::Ref<engine::Object>(&bag.GetObject());
+    AddHud(mainCanves, hub);
     AddVideoLayer(hubObject, canvas, hub);
     AddChapterBadge(canvas, hub);
+    AddDialogueBox(hubObject, canvas, hub);
+    AddGameWindows(hubObject, canvas, hub);
 
     // The overlays hide their pictures when done; their fades run on an object that stays active,
     // so hiding a picture never cuts short a fade that overlaps it.
@@ -261,6 +247,7 @@ void RegisterSharedData(engine::ResourceStore& store) {
     RegisterInputActions(store);
     RegisterHeroAnimator(store);
     RegisterItems(store);
+    RegisterSpeakers(store);
 }
 
 engine::Object& BuildHub(engine::Scene& scene) {

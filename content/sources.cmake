@@ -104,6 +104,16 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
 )
+# The interface's look: frames, buttons, HUD pieces and portraits, made by code.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/art/InterfaceArt.cpp
+)
+# The hub's screens: the dialogue box and its speakers, the HUD, the pause menu and the game's windows.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesHubUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Speakers.cpp
+)
 # The village's newer villagers: their look, animation, bubbles, talks and voices.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp

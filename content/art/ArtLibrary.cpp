@@ -2,6 +2,7 @@
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
@@ -38,9 +39,12 @@ void ArtLibrary::EnsureBuilt() {
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
     AddTitleArt(title);
-    for (const SpriteSheet* sheet : {&characters, &world, &zones, &title})
+    SpriteSheet interfaceSheet("Interface");
+    AddInterfaceArt(interfaceSheet);
+    for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
+            sprite->border = InterfaceBorder(name);
             sprites.emplace(name, std::move(sprite));
         }
 }

@@ -62,6 +62,14 @@ Place PlaceOf(const Box& b) {
             {0.0f, static_cast<float>(b.y0 - b.y1)}};
 }
 
+// A place turned about a screen point by degrees counter-clockwise, as the eye sees it on the frame.
+Place Turned(const Place& place, Vector2 pivot, float degrees) {
+    const float r = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    auto turn = [c, s](Vector2 v) { return Vector2{v.x * c + v.y * s, -v.x * s + v.y * c}; };
+    return {pivot + turn(place.origin - pivot), turn(place.across), turn(place.up)};
+}
+
 // A camera's screen point (bottom-left origin) on the frame (top-down).
 Vector2 OnFrame(Vector2 p, int height) {
     return {p.x, static_cast<float>(height) - p.y};
@@ -488,7 +496,12 @@ void FramePainter::DescribeObject(DrawList& list, Object& object, float scale) {
                 b = {cx - static_cast<int>(std::lround(w / 2)), cy - static_cast<int>(std::lround(hh / 2)),
                      cx + static_cast<int>(std::lround(w / 2)), cy + static_cast<int>(std::lround(hh / 2))};
             }
-            const Place place = PlaceOf(b);
+            Place place = PlaceOf(b);
+            // An image turned about the screen's normal (a clock hand) turns about its pivot.
+            if (const float turn = object.transform.EulerAngles().z; std::fabs(turn) > 1e-3f) {
+                const Vector3 pivot = rect->Position();
+                place = Turned(place, {pivot.x * scale, static_cast<float>(h) - pivot.y * scale}, turn);
+            }
             const Rect source = sprite ? sprite->rect : Rect{0, 0, 1, 1};
             const float unitsPerPixel = sprite ? kReferencePixelsPerUnit / PixelsPerUnit(*sprite) : 1.0f;
             const float boxW = static_cast<float>(b.x1 - b.x0), boxH = static_cast<float>(b.y1 - b.y0);

@@ -77,6 +77,8 @@ TEST_F(ForestSceneTest, SignShowsItsLineAndHoldsTheHeroUntilAKey) {
     hero->Interaction()->StartInteraction();
     EXPECT_TRUE(hero->IsHeld("forestsign")) << "a second look while it shows changes nothing";
     Confirm();
+    EXPECT_TRUE(hero->IsHeld("forestsign")) << "the first key shows the rest of a line still typing";
+    Confirm();
     EXPECT_FALSE(hero->IsHeld("forestsign"));
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
 }
