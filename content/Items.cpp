@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
@@ -219,11 +218,6 @@ void RegisterItems(engine::ResourceStore& store) {
     }
     if (std::shared_ptr<ItemsInventory> bag = store.Load<ItemsInventory>(HeroInventoryPath))
         bag->MaxQntPerObject = StackLimit;
-}
-
-void AddBagUse(engine::Object& hubObject) {
-    // Not the hub's bag window, so nothing ever opens it; it hooks the hero once he is built.
-    hubObject.CreateChild("BagUse").AddComponent<InventoryWindowController>();
 }
 
 } // namespace content

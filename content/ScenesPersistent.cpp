@@ -293,7 +293,6 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
-    AddBagUse(hubObject);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
