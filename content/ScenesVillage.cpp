@@ -355,8 +355,15 @@ void AddPassTheTimeWindow(GameController& hub) {
     engine::ui::Button& confirm = AddButton(frame, "ConfirmButton", "OK", 0.32f, 0.13f, 240.0f, 76.0f);
     Translate(LabelOf(confirm), "Common_Ok");
     confirm.onClick.AddListener([&passTime] {
-        engine::Log::Info("Zad passes the time in bed");
+        PlayerController* hero = PlayerController::Instance();
+        const int before = hero ? hero->coins() : 0;
         passTime.WaitForTime();
+        // Too few coins buys nothing; the log says which, so a run cannot pass without resting.
+        if (hero && hero->coins() < before) {
+            engine::Log::Info("Zad passes the time in bed");
+            passTime.HideWindow(); // paid: the cover and the clock take over
+        } else
+            engine::Log::Info("Zad has too few coins to rest: " + std::to_string(before));
     });
     engine::ui::Button& close = AddButton(frame, "CloseButton", "Back", 0.68f, 0.13f, 240.0f, 76.0f);
     Translate(LabelOf(close), "Menu_Back");
