@@ -10,6 +10,7 @@
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
+#include "content/VillagerQuests.h"
 #include "content/VillagersVillage.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
@@ -74,6 +75,7 @@
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
 #include "screens/pause/PauseWindowController.h"
+#include "screens/reward/PlayerRewardController.h"
 #include "world/gates/GateConnector.h"
 #include "world/hours/TimeController.h"
 #include <memory>
@@ -234,6 +236,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     ViewLoadingScreen& loading = overlays.AddComponent<ViewLoadingScreen>();
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
 
+    AddGiveItemWindow(canvas, hub);
     // Above the fader: the pause menu is used while the screen may be covered.
     AddPauseWindow(hubObject, canvas, hub);
 }
@@ -246,6 +249,7 @@ void RegisterSharedData(engine::ResourceStore& store) {
     RegisterInputActions(store);
     RegisterHeroAnimator(store);
     RegisterItems(store);
+    RegisterVillagerQuests(store);
 }
 
 engine::Object& BuildHub(engine::Scene& scene) {
@@ -350,6 +354,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
     AddQuestCamera(heroObject, hero);
+    AddRewardPopUp(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

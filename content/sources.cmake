@@ -29,6 +29,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_L
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/EnglishText.inc
      CONTENT "R\"zadtext(@ZAD_ENGLISH_TEXT@)zadtext\"\n" @ONLY)
 target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# The villagers' quests, embedded the same way.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/text/Quests.txt ZAD_QUESTS_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/Quests.txt)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/QuestsText.inc
+     CONTENT "R\"zadtext(@ZAD_QUESTS_TEXT@)zadtext\"\n" @ONLY)
 # The forest's tree, tree zone and rock zone.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
@@ -86,11 +91,13 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TileArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TitleArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
 )
 # The village's newer villagers: their look, animation, bubbles, talks and voices.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BubbleArt.cpp
 )

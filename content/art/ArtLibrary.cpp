@@ -7,6 +7,7 @@
 #include "content/art/PropArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
+#include "content/art/WindowArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -31,6 +32,7 @@ void ArtLibrary::EnsureBuilt() {
     AddBuildingArt(world);
     AddItemArt(world);
     AddBubbleArt(world);
+    AddWindowArt(world);
     SpriteSheet title("Title", TitleWidth + 2);
     AddTitleArt(title);
     for (const SpriteSheet* sheet : {&characters, &world, &title})

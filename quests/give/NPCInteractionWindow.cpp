@@ -89,11 +89,11 @@ void NPCInteractionWindow::BuildCells() {
         if (cellQuantities[i] > 1) {
             engine::Object& count = cell.CreateChild("Quantity");
             engine::ui::RectTransform& countRect = count.AddComponent<engine::ui::RectTransform>();
-            countRect.sizeDelta = {cellSize * 0.5f, cellSize * 0.35f};
-            countRect.anchoredPosition = {cellSize * 0.28f, -cellSize * 0.3f};
+            countRect.sizeDelta = {cellSize * 0.6f, cellSize * 0.45f};
+            countRect.anchoredPosition = {cellSize * 0.32f, -cellSize * 0.32f};
             engine::ui::Text& text = count.AddComponent<engine::ui::Text>();
             text.text = std::to_string(cellQuantities[i]);
-            text.fontSize = cellSize * 0.3f;
+            text.fontSize = cellSize * 0.4f;
             text.alignment = engine::ui::TextAlignment::Center;
             text.color = engine::Color{0.2f, 0.12f, 0.06f, 1.0f};
             text.raycastTarget = false;

@@ -155,6 +155,9 @@ engine::Routine NPC_QuestSystem::StartCurrentQuestRoutine() {
         co_await RunActionsRoutine(quest->onCompletedActions);
         Trace(name + " - finished running OnCompletedActions");
         CompletedQuestEnablerUtility::OnQuestEnded.Invoke();
+        const std::shared_ptr<QuestConfiguration> next = GetCurrentQuest();
+        engine::Log::Info(npcName + " now offers " + (next ? "quest " + next->id : std::string("no quest")),
+                          &GetObject());
     } else {
         Trace(name + " - start running OnCancelledActions");
         if (NPC_DialogsSystem* speech = dialog.Get()) speech->HideQuestBubble();

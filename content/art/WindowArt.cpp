@@ -1,0 +1,92 @@
+#include "content/art/WindowArt.h"
+#include "content/art/Palette.h"
+#include "content/art/SpriteSheet.h"
+#include <utility>
+
+namespace content::art {
+
+namespace {
+
+// A wooden frame round a parchment, its corners cut.
+PixelCanvas Framed(int w, int h, const Ramp& inside) {
+    PixelCanvas c(w, h);
+    c.ShadeRect(0, 0, w, h, Palette::Wood);
+    c.FillRect(1, 1, w - 2, 1, Palette::Wood.Light());
+    c.FillRect(1, h - 2, w - 2, 1, Palette::Wood.Dark());
+    c.FillRect(3, 3, w - 6, h - 6, inside.Light());
+    c.FillRect(3, h - 5, w - 6, 2, inside.Base());
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        c.Set(x, y, Ink::Clear());
+    // Nail heads in the corners.
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
+        c.Set(x, y, Palette::Metal.Light());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas Selection() {
+    PixelCanvas c(CellPixels + 4, CellPixels + 4);
+    const int s = CellPixels + 4;
+    for (int i = 0; i < s; ++i)
+        for (int t = 0; t < 2; ++t) {
+            c.Set(i, t, Palette::Gold.Light());
+            c.Set(i, s - 1 - t, Palette::Gold.Base());
+            c.Set(t, i, Palette::Gold.Light());
+            c.Set(s - 1 - t, i, Palette::Gold.Base());
+        }
+    c.Outline();
+    return c;
+}
+
+PixelCanvas Exclamation() {
+    PixelCanvas c(12, 20);
+    c.FillRect(4, 1, 4, 11, Palette::ClothYellow.Light());
+    c.FillRect(5, 2, 2, 9, Palette::ClothYellow.Shine());
+    c.FillRect(4, 14, 4, 4, Palette::ClothYellow.Light());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas Star(const Ramp& ramp) {
+    PixelCanvas c(20, 20);
+    c.FillPolygon({{10.0f, 1.0f},
+                   {12.6f, 7.0f},
+                   {19.0f, 7.4f},
+                   {14.0f, 11.6f},
+                   {15.8f, 18.5f},
+                   {10.0f, 14.6f},
+                   {4.2f, 18.5f},
+                   {6.0f, 11.6f},
+                   {1.0f, 7.4f},
+                   {7.4f, 7.0f}},
+                  ramp.Base());
+    c.FillEllipse(9.0f, 8.0f, 2.0f, 1.5f, ramp.Shine());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas Heart() {
+    PixelCanvas c(18, 16);
+    c.FillEllipse(5.0f, 5.5f, 4.2f, 4.2f, Palette::ClothRed.Base());
+    c.FillEllipse(12.0f, 5.5f, 4.2f, 4.2f, Palette::ClothRed.Base());
+    c.FillPolygon({{1.0f, 7.0f}, {16.5f, 7.0f}, {8.5f, 15.0f}}, Palette::ClothRed.Base());
+    c.FillEllipse(4.5f, 4.5f, 1.5f, 1.2f, Palette::ClothRed.Shine());
+    c.Outline();
+    return c;
+}
+
+} // namespace
+
+void AddWindowArt(SpriteSheet& sheet) {
+    sheet.Add("Window.Panel", Framed(PanelWidth, PanelHeight, Palette::Paper),
+              {PanelWidth / 2.0f, PanelHeight / 2.0f});
+    sheet.Add("Window.Cell", Framed(CellPixels, CellPixels, Palette::Sand),
+              {CellPixels / 2.0f, CellPixels / 2.0f});
+    sheet.Add("Window.Selection", Selection(), {CellPixels / 2.0f + 2.0f, CellPixels / 2.0f + 2.0f});
+    sheet.Add("Reward.Heart", Heart(), {9.0f, 8.0f});
+    sheet.Add("Quest.Regular", Exclamation(), {6.0f, 10.0f});
+    sheet.Add("Quest.GoldenStar", Star(Palette::Gold), {10.0f, 10.0f});
+    sheet.Add("Quest.SilverStar", Star(Palette::Metal), {10.0f, 10.0f});
+}
+
+} // namespace content::art
