@@ -7,18 +7,18 @@ namespace content::art {
 
 namespace {
 
-// A wooden frame round a parchment, its corners cut.
+// A wooden frame round a parchment, its corners cut; the outermost ring is left for the outline.
 PixelCanvas Framed(int w, int h, const Ramp& inside) {
     PixelCanvas c(w, h);
-    c.ShadeRect(0, 0, w, h, Palette::Wood);
-    c.FillRect(1, 1, w - 2, 1, Palette::Wood.Light());
-    c.FillRect(1, h - 2, w - 2, 1, Palette::Wood.Dark());
-    c.FillRect(3, 3, w - 6, h - 6, inside.Light());
-    c.FillRect(3, h - 5, w - 6, 2, inside.Base());
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+    c.ShadeRect(1, 1, w - 2, h - 2, Palette::Wood);
+    c.FillRect(2, 2, w - 4, 1, Palette::Wood.Light());
+    c.FillRect(2, h - 3, w - 4, 1, Palette::Wood.Dark());
+    c.FillRect(4, 4, w - 8, h - 8, inside.Light());
+    c.FillRect(4, h - 6, w - 8, 2, inside.Base());
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
         c.Set(x, y, Ink::Clear());
     // Nail heads in the corners.
-    for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{w - 3, 2}, std::pair{2, h - 3}, std::pair{w - 3, h - 3}})
         c.Set(x, y, Palette::Metal.Light());
     c.Outline();
     return c;
@@ -27,8 +27,9 @@ PixelCanvas Framed(int w, int h, const Ramp& inside) {
 PixelCanvas Selection() {
     PixelCanvas c(CellPixels + 4, CellPixels + 4);
     const int s = CellPixels + 4;
-    for (int i = 0; i < s; ++i)
-        for (int t = 0; t < 2; ++t) {
+    // Two pixels of gold a pixel in from each side, outlined inside and out.
+    for (int i = 1; i < s - 1; ++i)
+        for (int t = 1; t < 3; ++t) {
             c.Set(i, t, Palette::Gold.Light());
             c.Set(i, s - 1 - t, Palette::Gold.Base());
             c.Set(t, i, Palette::Gold.Light());
