@@ -39,7 +39,8 @@ protected:
     void SetUp() override { SaveData::current(std::make_shared<SaveData>()); }
     void TearDown() override { SaveData::current(nullptr); }
 
-    std::shared_ptr<QuestConfiguration> Quest(const std::string& id, std::shared_ptr<QuestCondition> start = {}) {
+    std::shared_ptr<QuestConfiguration> Quest(const std::string& id,
+                                              std::shared_ptr<QuestCondition> start = {}) {
         auto quest = std::make_shared<QuestConfiguration>();
         quest->id = id;
         if (start) quest->startQuestConditions.push_back(start);
@@ -111,8 +112,8 @@ TEST_F(QuestConfigurationTest, ConditionsStopAtTheFirstThatFails) {
         std::string_view TypeName() const override { return "Counting"; }
     };
     int asked = 0;
-    std::vector<std::shared_ptr<QuestCondition>> conditions{std::make_shared<QuestConditionDummyAlwaysFalse>(),
-                                                            std::make_shared<Counting>(&asked)};
+    std::vector<std::shared_ptr<QuestCondition>> conditions{
+        std::make_shared<QuestConditionDummyAlwaysFalse>(), std::make_shared<Counting>(&asked)};
     EXPECT_FALSE(NPC_AllQuestsConfiguration::AreConditionsFulFilled(conditions));
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(NPC_AllQuestsConfiguration::AreConditionsFulFilled({}));
@@ -131,9 +132,9 @@ TEST_F(QuestConfigurationTest, SlotsFreedByTheHandOver) {
         int expected;
     };
     const Case cases[] = {
-        {"A held exactly", 2, 0, 2, 1},    {"A held exactly, B held more", 2, 5, 2, 0},
-        {"A held less", 1, 0, 2, 0},       {"A held more", 3, 0, 2, 0},
-        {"A less, B exactly", 1, 2, 2, 1}, {"nothing held", 0, 0, 2, 0},
+        {"A held exactly", 2, 0, 2, 1},       {"A held exactly, B held more", 2, 5, 2, 0},
+        {"A held less", 1, 0, 2, 0},          {"A held more", 3, 0, 2, 0},
+        {"A less, B exactly", 1, 2, 2, 1},    {"nothing held", 0, 0, 2, 0},
         {"amount 0 counts as 1", 1, 0, 0, 1},
     };
     for (const Case& test : cases) {
@@ -191,7 +192,8 @@ TEST_F(QuestConfigurationTest, RewardItemsCountEnabledItemActionsNotItemsNorOutf
     auto off = std::make_shared<QuestActionEarnItem>();
     off->enabled = false;
     quest.onCompletedActions = {many, std::make_shared<QuestActionEarnItem>(), off,
-                                std::make_shared<QuestActionEarnClothes>(), std::make_shared<QuestActionShowDialogue>()};
+                                std::make_shared<QuestActionEarnClothes>(),
+                                std::make_shared<QuestActionShowDialogue>()};
     EXPECT_EQ(quest.NumberOfRewardItems(), 2);
 }
 
@@ -206,10 +208,10 @@ TEST_F(QuestConfigurationTest, SaveValuesAreReadOnlyFromTheIntegerFieldsByName) 
         bool expected;
     };
     const Case cases[] = {
-        {"currentChapter", 3, true}, {"currentChapter", 1, false}, {"zadHouseUnlocked", 1, true},
-        {"CurrentChapter", 3, false}, // names compare exactly
-        {"version", 0, false},        // a text field is not reachable
-        {"NPCQuestData", 0, false},   // nor a list
+        {"currentChapter", 3, true},   {"currentChapter", 1, false},
+        {"zadHouseUnlocked", 1, true}, {"CurrentChapter", 3, false}, // names compare exactly
+        {"version", 0, false},                                       // a text field is not reachable
+        {"NPCQuestData", 0, false},                                  // nor a list
         {"noSuchField", 0, false},
     };
     for (const Case& test : cases) {
@@ -275,7 +277,8 @@ TEST_F(QuestContentTest, QuestsReadBackWithTheirTypesAndValues) {
     EXPECT_EQ(quest.questType, Enums::TypeOfQuestImage::SilverStar);
     EXPECT_TRUE(quest.forceNotFullBagToComplete);
     ASSERT_EQ(quest.giveItemsConfiguration.itemsToGive.size(), 1u);
-    EXPECT_EQ(quest.giveItemsConfiguration.itemsToGive[0].options, (std::vector<std::shared_ptr<ItemData>>{a, b}));
+    EXPECT_EQ(quest.giveItemsConfiguration.itemsToGive[0].options,
+              (std::vector<std::shared_ptr<ItemData>>{a, b}));
     EXPECT_EQ(quest.giveItemsConfiguration.itemsToGive[0].amount, 3);
     auto* chapter = dynamic_cast<QuestConditionChapterNumber*>(quest.startQuestConditions.at(0).get());
     ASSERT_TRUE(chapter);
@@ -291,7 +294,8 @@ TEST_F(QuestContentTest, QuestsReadBackWithTheirTypesAndValues) {
     EXPECT_EQ(line->dialogEmotion, EmotionGraphics::EmotionType::Thanks);
     ASSERT_EQ(quest.onCompletedActions.size(), 2u);
     EXPECT_FALSE(quest.onCompletedActions[1]->Enabled());
-    auto* after = dynamic_cast<QuestConditionIsOtherQuestCompleted*>(list->quests[1]->startQuestConditions.at(0).get());
+    auto* after =
+        dynamic_cast<QuestConditionIsOtherQuestCompleted*>(list->quests[1]->startQuestConditions.at(0).get());
     ASSERT_TRUE(after);
     EXPECT_EQ(after->otherQuest, list->quests[0]) << "a quest named by id is the quest read";
 
