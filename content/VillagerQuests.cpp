@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -101,11 +102,20 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     engine::Object& cells = panel.CreateChild("Container");
     AddRect(cells, {0.5f, 0.42f}, {width, cell});
     engine::Object& selection = cells.CreateChild("SelectionBox");
-    engine::ui::RectTransform& box = AddRect(selection, {0.5f, 0.5f}, {cell * 1.2f, cell * 1.2f});
+    engine::ui::RectTransform& box = AddRect(selection, {0.5f, 0.5f}, {cell * 1.25f, cell * 1.25f});
     engine::ui::Image& boxImage = selection.AddComponent<engine::ui::Image>();
     boxImage.sprite = art::Art("Window.Selection");
     boxImage.raycastTarget = false;
     selection.SetActive(false);
+
+    // For the pointer and touch: give the selected item, or leave.
+    NPCInteractionWindow* give = &window;
+    AddButton(panel, "GiveButton", "Give", 0.74f, 0.2f, 120.0f, 40.0f).onClick.AddListener([give] {
+        give->Confirm();
+    });
+    AddButton(panel, "ExitButton", "Exit", 0.87f, 0.2f, 100.0f, 40.0f).onClick.AddListener([give] {
+        give->CloseWindow();
+    });
 
     window.interactionWindow = engine::Ref<engine::Object>(&panel);
     window.container = engine::Ref<engine::Object>(&cells);

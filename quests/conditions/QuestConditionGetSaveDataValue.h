@@ -2,7 +2,7 @@
 #include "quests/config/QuestCondition.h"
 #include <string>
 
-struct SaveData;
+class SaveData;
 
 // Holds when the save's integer field of that declared name holds exactly the value. Names are
 // looked up only among the save record's integer fields; any other name never holds.

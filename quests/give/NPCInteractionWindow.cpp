@@ -89,13 +89,13 @@ void NPCInteractionWindow::BuildCells() {
         if (cellQuantities[i] > 1) {
             engine::Object& count = cell.CreateChild("Quantity");
             engine::ui::RectTransform& countRect = count.AddComponent<engine::ui::RectTransform>();
-            countRect.sizeDelta = {cellSize * 0.6f, cellSize * 0.45f};
-            countRect.anchoredPosition = {cellSize * 0.32f, -cellSize * 0.32f};
+            countRect.sizeDelta = {cellSize * 0.6f, cellSize * 0.6f};
+            countRect.anchoredPosition = {cellSize * 0.22f, -cellSize * 0.2f};
             engine::ui::Text& text = count.AddComponent<engine::ui::Text>();
             text.text = std::to_string(cellQuantities[i]);
             text.fontSize = cellSize * 0.4f;
             text.alignment = engine::ui::TextAlignment::Center;
-            text.color = engine::Color{0.2f, 0.12f, 0.06f, 1.0f};
+            text.color = engine::Color{0.25f, 0.12f, 0.05f, 1.0f};
             text.raycastTarget = false;
         }
         objsCreated.push_back(engine::Ref<engine::Object>(&cell));
@@ -114,6 +114,8 @@ void NPCInteractionWindow::ClearCells() {
 void NPCInteractionWindow::PlaceSelectionBox() {
     engine::ui::RectTransform* box = selectionBox.Get();
     if (!box) return;
+    // Over the cells, which are made after it.
+    box->GetTransform().SetSiblingIndex(static_cast<int>(objsCreated.size()) + 1);
     box->GetObject().SetActive(!cells.empty() && isItemSelectionOn);
     if (cells.empty()) return;
     const float first = -(static_cast<float>(cells.size()) - 1.0f) * cellSpacing / 2.0f;

@@ -212,7 +212,12 @@ void NPC_QuestSystem::OpenSelectItemWindow() {
     if (!hub) return;
     hub->ShowNPCInteractionOptions();
     giveItem = hub->eventGiveItemToNPC.Subscribe([this] { SelectItem(); });
-    if (NPCInteractionWindow* window = GiveItemWindow()) window->StartCheckingInput();
+    if (NPCInteractionWindow* window = GiveItemWindow()) {
+        // However the window closes, even after this routine was stopped, its confirmations stop
+        // being ours.
+        windowClosed = window->EventWhenCloseWindow.Subscribe([this] { giveItem.Release(); });
+        window->StartCheckingInput();
+    }
 }
 
 void NPC_QuestSystem::SelectItem() {
@@ -246,6 +251,7 @@ void NPC_QuestSystem::SelectItem() {
 
 void NPC_QuestSystem::CloseSelectItemWindow() {
     giveItem.Release();
+    windowClosed.Release();
     closedByRunner = true;
     if (GameController* hub = GameController::Instance()) hub->HideNPCInteractionOptions();
 }

@@ -59,4 +59,5 @@ private:
     std::shared_ptr<QuestConfiguration> runningQuest; // the quest of the routine under way
     bool closedByRunner = false;
     engine::Subscription giveItem;
+    engine::Subscription windowClosed;
 };
