@@ -1,5 +1,6 @@
 #include "content/ScenesPersistent.h"
 #include "content/DepthSort.h"
+#include "content/DialogueBoxView.h"
 #include "content/FacingParameter.h"
 #include "content/HeroAnimator.h"
 #include "content/InputActions.h"
@@ -237,6 +238,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
 
     AddGiveItemWindow(canvas, hub);
+    AddDialogueBox(canvas, hub);
     // Above the fader: the pause menu is used while the screen may be covered.
     AddPauseWindow(hubObject, canvas, hub);
 }

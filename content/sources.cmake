@@ -99,5 +99,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BubbleArt.cpp
 )

@@ -76,6 +76,14 @@ PixelCanvas Heart() {
     return c;
 }
 
+// The dialogue box's next arrow, pointing down.
+PixelCanvas Arrow() {
+    PixelCanvas c(14, 10);
+    c.FillPolygon({{1.0f, 1.0f}, {13.0f, 1.0f}, {7.0f, 9.0f}}, Palette::Gold.Light());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddWindowArt(SpriteSheet& sheet) {
@@ -84,6 +92,7 @@ void AddWindowArt(SpriteSheet& sheet) {
     sheet.Add("Window.Cell", Framed(CellPixels, CellPixels, Palette::Sand),
               {CellPixels / 2.0f, CellPixels / 2.0f});
     sheet.Add("Window.Selection", Selection(), {CellPixels / 2.0f + 2.0f, CellPixels / 2.0f + 2.0f});
+    sheet.Add("Window.Arrow", Arrow(), {7.0f, 5.0f});
     sheet.Add("Reward.Heart", Heart(), {9.0f, 8.0f});
     sheet.Add("Quest.Regular", Exclamation(), {6.0f, 10.0f});
     sheet.Add("Quest.GoldenStar", Star(Palette::Gold), {10.0f, 10.0f});

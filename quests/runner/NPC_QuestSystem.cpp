@@ -169,6 +169,8 @@ engine::Routine NPC_QuestSystem::StartCurrentQuestRoutine() {
 
 engine::Routine NPC_QuestSystem::RunActionsRoutine(std::vector<std::shared_ptr<QuestAction>> actions) {
     for (const std::shared_ptr<QuestAction>& action : actions) {
+        // Switched off mid-list: the action under way was stopped, and the rest must not start.
+        if (!IsActiveAndEnabled()) co_return;
         if (!action || !action->Enabled()) continue;
         co_await StartRoutine(action->StartActionRoutine(*this));
     }
