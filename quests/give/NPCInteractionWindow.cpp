@@ -158,6 +158,18 @@ int NPCInteractionWindow::GetCurrentSelectedItemQuantity() const {
     return cellQuantities[static_cast<std::size_t>(selectedCell)];
 }
 
+std::shared_ptr<ItemData> NPCInteractionWindow::GetDeliveredItemFromItemData(const ItemData* item) const {
+    const PlayerController* hero = PlayerController::Instance();
+    const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    if (!item || !bag) return nullptr;
+    for (int index : tempItemsToDeliver) {
+        if (index < 0 || index >= static_cast<int>(cells.size())) continue;
+        const std::shared_ptr<InventoryItem>& cell = cells[static_cast<std::size_t>(index)];
+        if (cell->item.get() == item && bag->GetItemByItemData(item) == cell) return cell->item;
+    }
+    return nullptr;
+}
+
 void NPCInteractionWindow::ConfirmItem() {
     if (!isItOpen || !GetCurrentSelectedItem()) return;
     if (GameController* hub = GameController::Instance()) hub->eventGiveItemToNPC.Invoke();

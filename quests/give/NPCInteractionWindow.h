@@ -56,6 +56,11 @@ public:
     // The item of the selected cell; none while the window lists no items.
     std::shared_ptr<ItemData> GetCurrentSelectedItem() const;
     int GetCurrentSelectedItemQuantity() const;
+    // The item of the first confirmed cell whose bag entry still holds that item; none otherwise.
+    std::shared_ptr<ItemData> GetDeliveredItemFromItemData(const ItemData* item) const;
+    bool DoesItemWasDelivered(const ItemData* item) const {
+        return GetDeliveredItemFromItemData(item) != nullptr;
+    }
     // The confirm button: gives the selected item.
     void ConfirmItem();
     void Confirm() { ConfirmItem(); }

@@ -147,6 +147,10 @@ TEST_F(NPCInteractionWindowTest, SelectionsAreClampedAndEveryConfirmationIsNoted
     window->ConfirmItem();
     window->ConfirmItem();
     EXPECT_EQ(window->tempItemsToDeliver, (std::vector<int>{0, 0}));
+    EXPECT_EQ(window->GetDeliveredItemFromItemData(items[0].get()), items[0]);
+    EXPECT_FALSE(window->DoesItemWasDelivered(items[1].get())) << "shown, never confirmed";
+    hero->inventory->ConsumeItem(items[0], 3, false);
+    EXPECT_FALSE(window->DoesItemWasDelivered(items[0].get())) << "its entry has left the bag";
     hub->HideNPCInteractionOptions();
     EXPECT_TRUE(window->tempItemsToDeliver.empty());
     EXPECT_EQ(window->GetCurrentSelectedItemQuantity(), 0);
