@@ -1,6 +1,7 @@
 #include "quests/actions/QuestActionChangeNPCBehaviour.h"
 #include "engine/core/Log.h"
 #include "foundation/save/SaveData.h"
+#include "npc/villagers/NPC_Behaviours.h"
 #include "quests/config/QuestFieldVisitor.h"
 
 void QuestActionChangeNPCBehaviour::VisitFields(QuestFieldVisitor& fields) {
@@ -17,6 +18,7 @@ engine::Routine QuestActionChangeNPCBehaviour::ActionRoutine() {
         record.currentBehaviour = 0;
         record.isOnRandomBehaviourSet = setRandom ? 1 : 0;
         engine::Log::Info(npcKey + " switches to behaviour set " + std::to_string(newSetIndex));
+        NPC_Behaviours::OnUpdateBehaviour.Invoke(newSetIndex, npcKey, setRandom);
     }
     co_await engine::NextFrame{};
 }

@@ -3,6 +3,7 @@
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "npc/villagers/NPC_Behaviours.h"
 #include "player/PlayerController.h"
 #include "quests/actions/QuestActionChangeNPCBehaviour.h"
 #include "quests/actions/QuestActionChangeNPCIdeology.h"
@@ -101,7 +102,13 @@ TEST_F(QuestActionTest, ScheduleAndTopicChangesReachEveryRecordOfTheKeyAndCreate
     topic->newIdeologyID = "Happy";
     auto stranger = std::make_shared<QuestActionChangeNPCIdeology>();
     stranger->npcKey = "NPC_CAT_01";
+    std::vector<std::string> told;
+    engine::Subscription listener =
+        NPC_Behaviours::OnUpdateBehaviour.Subscribe([&told](int set, const std::string& key, bool random) {
+            told.push_back(key + " " + std::to_string(set) + (random ? " random" : ""));
+        });
     Run({schedule, topic, stranger}, 0.5f);
+    EXPECT_EQ(told, (std::vector<std::string>{"NPC_DOG_01 2 random", "NPC_DOG_01 2 random"}));
     for (int i : {0, 2}) {
         EXPECT_EQ(save.NPCBehavioursSavedata[i].behaviourSetIndex, 2);
         EXPECT_EQ(save.NPCBehavioursSavedata[i].currentBehaviour, 0);
