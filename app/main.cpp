@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -37,11 +38,13 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string scene = kStartScene; // --scene is a developer's shortcut, left out of the usage line
+    int width = 0;                   // --size WxH: the headless frame's size; 0 keeps the default
+    int height = 0;
 };
 
 void PrintUsage() {
     std::puts("usage: zad [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--log FILE] "
-              "[--screenshot FILE.png]");
+              "[--screenshot FILE.png] [--size WxH]");
 }
 
 // Returns false (after printing why) when the arguments do not parse.
@@ -77,6 +80,18 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             if (!value(out.screenshot)) return false;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            const std::size_t x = v.find('x');
+            const auto w = x == std::string::npos ? std::nullopt : engine::Text::ParseInt(v.substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : engine::Text::ParseInt(v.substr(x + 1));
+            if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) {
+                std::fprintf(stderr, "zad: --size wants a width and a height such as 1280x720, not %s\n",
+                             v.c_str());
+                return false;
+            }
+            out.width = *w;
+            out.height = *h;
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -124,8 +139,8 @@ int main(int argc, char** argv) {
     }
     const bool windowed = window != nullptr;
     const bool painting = windowed || !options.screenshot.empty();
-    const int width = windowed ? kWindowWidth : kHeadlessWidth;
-    const int height = windowed ? kWindowHeight : kHeadlessHeight;
+    const int width = windowed ? kWindowWidth : (options.width > 0 ? options.width : kHeadlessWidth);
+    const int height = windowed ? kWindowHeight : (options.height > 0 ? options.height : kHeadlessHeight);
     std::unique_ptr<engine::sdl::FramePainter> painter;
     engine::sdl::DrawList frameList;
     if (painting) {

@@ -1,4 +1,6 @@
 #include "content/ScenesUi.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/InterfaceArt.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -6,7 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/localization/TextTranslate.h"
+#include <algorithm>
 
 namespace content {
 
@@ -58,12 +63,16 @@ engine::ui::Button& AddButton(engine::Object& parent, const std::string& name, c
     rect.anchorMin = {centreX, centreY};
     rect.anchorMax = {centreX, centreY};
     rect.sizeDelta = {width, height};
-    engine::ui::Image& face = object.AddComponent<engine::ui::Image>();
-    face.color = engine::Color{0.95f, 0.9f, 0.75f, 1.0f};
+    engine::ui::Image& face = AddFrame(object, art::ButtonSprite);
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     button.targetGraphic = engine::Ref<engine::ui::Graphic>(&face);
-    engine::ui::Text& text = AddCentredText(object, name + "Label", label, height * 0.45f, 0.5f);
-    text.color = engine::Color{0.15f, 0.12f, 0.1f, 1.0f};
+    // Focus and hover warm the parchment, so the chosen button reads at a glance.
+    button.colors.highlightedColor = {1.0f, 0.92f, 0.68f, 1.0f};
+    button.colors.selectedColor = {1.0f, 0.88f, 0.55f, 1.0f};
+    button.colors.pressedColor = {0.85f, 0.75f, 0.55f, 1.0f};
+    engine::ui::Text& text = AddTextBox(object, name + "Label", label, std::min(40.0f, height * 0.45f),
+                                        {0.0f, 0.0f}, {1.0f, 1.0f});
+    text.color = InkOnParchment;
     return button;
 }
 
@@ -74,6 +83,107 @@ engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background) {
     engine::Camera& camera = object.AddComponent<engine::Camera>();
     camera.backgroundColor = background;
     return object;
+}
+
+engine::Object& AddRect(engine::Object& parent, const std::string& name, engine::Vector2 anchorMin,
+                        engine::Vector2 anchorMax, engine::Vector2 sizeDelta,
+                        engine::Vector2 anchoredPosition) {
+    engine::Object& object = parent.CreateChild(name);
+    engine::ui::RectTransform& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.sizeDelta = sizeDelta;
+    rect.anchoredPosition = anchoredPosition;
+    return object;
+}
+
+engine::ui::Image& AddFrame(engine::Object& object, const char* spriteName) {
+    engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
+    image.sprite = art::Art(spriteName);
+    image.type = engine::ui::ImageType::Sliced;
+    return image;
+}
+
+engine::Object& AddWindowFrame(engine::Object& parent, const std::string& name, float width, float height,
+                               float offsetY) {
+    engine::Object& frame =
+        AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {width, height}, {0.0f, offsetY});
+    AddFrame(frame, art::PanelSprite);
+    return frame;
+}
+
+engine::ui::Text& AddTextBox(engine::Object& parent, const std::string& name, const std::string& text,
+                             float fontSize, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::ui::TextAlignment alignment, engine::Color color) {
+    engine::Object& object = AddRect(parent, name, anchorMin, anchorMax);
+    engine::ui::Text& shown = object.AddComponent<engine::ui::Text>();
+    shown.text = text;
+    shown.fontSize = fontSize;
+    shown.alignment = alignment;
+    shown.color = color;
+    shown.raycastTarget = false;
+    return shown;
+}
+
+engine::ui::Text& AddWindowTitle(engine::Object& frame, const std::string& name, const std::string& title) {
+    constexpr float BannerHeight = 96.0f;
+    // Over the frame's top edge, a little narrower than the frame.
+    engine::Object& banner =
+        AddRect(frame, name + "Banner", {0.12f, 1.0f}, {0.88f, 1.0f}, {0.0f, BannerHeight}, {0.0f, 0.0f});
+    AddFrame(banner, art::BannerSprite).raycastTarget = false;
+    return AddTextBox(banner, name, title, 48.0f, {0.0f, 0.0f}, {1.0f, 1.0f},
+                      engine::ui::TextAlignment::Center, CreamOnWood);
+}
+
+void Translate(engine::ui::Text& text, const std::string& key) {
+    TextTranslate& translate = text.GetObject().AddComponent<TextTranslate>();
+    translate.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&text), {}, key});
+}
+
+engine::ui::Text& LabelOf(engine::ui::Button& button) {
+    return *button.GetObject().transform.GetChild(0)->GetObject().GetComponent<engine::ui::Text>();
+}
+
+namespace {
+void Chain(const std::vector<engine::ui::Selectable*>& controls, bool vertical) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        engine::ui::Navigation navigation = controls[i]->navigation;
+        navigation.mode = engine::ui::NavigationMode::Explicit;
+        engine::ui::Selectable* before = i > 0 ? controls[i - 1] : nullptr;
+        engine::ui::Selectable* after = i + 1 < controls.size() ? controls[i + 1] : nullptr;
+        (vertical ? navigation.selectOnUp : navigation.selectOnLeft) = before;
+        (vertical ? navigation.selectOnDown : navigation.selectOnRight) = after;
+        controls[i]->navigation = navigation;
+    }
+}
+} // namespace
+
+void ChainVertically(const std::vector<engine::ui::Selectable*>& controls) {
+    Chain(controls, true);
+}
+
+void ChainHorizontally(const std::vector<engine::ui::Selectable*>& controls) {
+    Chain(controls, false);
+}
+
+void PointerOnly(engine::ui::Selectable& control) {
+    engine::ui::Navigation navigation = control.navigation;
+    navigation.mode = engine::ui::NavigationMode::None;
+    control.navigation = navigation;
+}
+
+engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
+                                      const std::string& label, float centreY, const std::string& key) {
+    engine::ui::Text& shown = AddTextBox(parent, name + "Label", label, 40.0f, {0.04f, centreY - 0.06f},
+                                         {0.42f, centreY + 0.06f}, engine::ui::TextAlignment::Right);
+    if (!key.empty()) Translate(shown, key);
+    engine::Object& track = AddRect(parent, name, {0.46f, centreY - 0.03f}, {0.9f, centreY + 0.03f});
+    engine::ui::Slider& slider = track.AddComponent<engine::ui::Slider>();
+    slider.SetRange(0.0f, 1.0f);
+    // The focus frame shows which slider moves; the fill keeps its colour.
+    slider.colors.selectedColor = engine::Color::White();
+    slider.colors.highlightedColor = engine::Color::White();
+    return slider;
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 #include "content/Items.h"
 #include "content/ScenesUi.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/WindowArt.h"
 #include "engine/core/Log.h"
@@ -84,14 +85,12 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
 
     // Low on the screen, so the hero and the villager stay in sight above it.
     engine::Object& panel = root.CreateChild("Panel");
-    const float width = std::max(art::PanelWidth * PanelScale, window.cellSpacing * (CellsShown + 0.6f));
-    AddRect(panel, {0.5f, 0.16f}, {width, art::PanelHeight * PanelScale * 0.8f});
-    engine::ui::Image& frame = panel.AddComponent<engine::ui::Image>();
-    frame.sprite = art::Art("Window.Panel");
-    frame.raycastTarget = false;
+    const float width = window.cellSpacing * (CellsShown + 0.6f);
+    AddRect(panel, {0.5f, 0.16f}, {width, cell * 2.6f});
+    AddFrame(panel, art::PanelSprite).raycastTarget = false;
 
     engine::Object& title = panel.CreateChild("Title");
-    AddRect(title, {0.5f, 0.86f}, {width, 40.0f});
+    AddRect(title, {0.5f, 0.8f}, {width, 40.0f});
     engine::ui::Text& text = title.AddComponent<engine::ui::Text>();
     text.text = "Give an item";
     text.fontSize = 28.0f;
@@ -102,7 +101,7 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     engine::Object& cells = panel.CreateChild("Container");
     AddRect(cells, {0.5f, 0.42f}, {width, cell});
     engine::Object& selection = cells.CreateChild("SelectionBox");
-    engine::ui::RectTransform& box = AddRect(selection, {0.5f, 0.5f}, {cell * 1.25f, cell * 1.25f});
+    AddRect(selection, {0.5f, 0.5f}, {cell * 1.25f, cell * 1.25f});
     engine::ui::Image& boxImage = selection.AddComponent<engine::ui::Image>();
     boxImage.sprite = art::Art("Window.Selection");
     boxImage.raycastTarget = false;
@@ -119,7 +118,7 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
 
     window.interactionWindow = engine::Ref<engine::Object>(&panel);
     window.container = engine::Ref<engine::Object>(&cells);
-    window.selectionBox = engine::Ref<engine::ui::RectTransform>(&box);
+    window.selectionBox = engine::Ref<engine::Object>(&selection);
     panel.SetActive(false);
     hub.npcInteractionWindow = engine::Ref<NPCInteractionWindow>(&window);
 }
@@ -128,7 +127,7 @@ void AddRewardPopUp(engine::Object& heroObject, PlayerController& hero) {
     engine::Object& holder = heroObject.CreateChild("PlayerReward");
     PlayerRewardController& reward = holder.AddComponent<PlayerRewardController>();
     reward.moneySprite = art::Art("Item.Coins");
-    reward.heartSprite = art::Art("Reward.Heart");
+    reward.heartSprite = art::Art(art::HeartSprite);
     engine::Object& bubble = holder.CreateChild("RewardBubble");
     bubble.transform.SetLocalPosition({0.0f, PopUpHeight, 0.0f});
     engine::SpriteRenderer& balloon = bubble.AddComponent<engine::SpriteRenderer>();

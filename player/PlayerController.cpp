@@ -9,6 +9,7 @@
 #include "foundation/core/GameData.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/util/CollisionListener.h"
 #include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
 #include "player/interaction/PlayerInteraction.h"
@@ -16,6 +17,11 @@
 #include "quests/guide/CoronyaEventController.h"
 #include "quests/guide/CoronyaMirrorController.h"
 #include <algorithm>
+
+const int PlayerController::Walking = engine::Animator::StringToHash("walking");
+const int PlayerController::WalkSpeed = engine::Animator::StringToHash("walkSpeed");
+const int PlayerController::ThrowItemsBag = engine::Animator::StringToHash("ThrowItemsBag");
+const int PlayerController::Roll1 = engine::Animator::StringToHash("roll");
 
 void PlayerController::OnCreate() {
     SceneSingleton<PlayerController>::OnCreate();
@@ -32,9 +38,20 @@ void PlayerController::OnActivate() {
     if (bodyShadow) bodyShadow->SetActive(false);
     BindInputHandlers();
     startup = StartRoutine(startDelay());
+    if (CollisionListener* listener = EditorListener.Get()) {
+        editorDetected = listener->TriggerEnter.Subscribe(
+            [this](engine::Collider2D& other) { ObjectEditorDetected(other); });
+        editorDeselected = listener->TriggerExit.Subscribe(
+            [this](engine::Collider2D& other) { ObjectEditorDeSelected(other); });
+        if (engine::Collider2D* detector = listener->GetComponent<engine::Collider2D>())
+            detector->isTrigger = true;
+        listener->GetObject().SetActive(false);
+    }
 }
 
 void PlayerController::OnDeactivate() {
+    editorDetected.Release();
+    editorDeselected.Release();
     inputHandlers.clear();
     controlsChanged.Release();
     movementTutorial.Release();
@@ -53,7 +70,8 @@ void PlayerController::OnStart() {
 engine::Routine PlayerController::startDelay() {
     co_await engine::WaitForSeconds{startDelaySeconds};
     normalSpeed = iniSpeed;
-    // The fishing rod belongs to the fishing activity; the pickaxe and instruments stay as they are.
+    // The pickaxe and the instruments stay as they are.
+    DisableFishing();
     DisableTreeCutting();
     DisableShovel();
     DisableWatering();

@@ -29,8 +29,16 @@ class Image;
 class Text;
 } // namespace ui
 } // namespace engine
+class ButtonImageData;
+class CollisionListener;
 class CutingTreesSkill;
+class FishingRod;
+class FishingSkill;
 class FlashMaterial;
+class Grid;
+class GridSpace;
+class GridsController;
+class ZadClothing;
 class InstrumentSkill;
 class PhotoCameraSkill;
 class PickaxeSkill;
@@ -66,12 +74,14 @@ public:
     engine::Ref<engine::AudioListener> AudioListenerZad;
     engine::Ref<engine::PlayerInput> playerInput; // looked up on the hero's object when unset
     std::shared_ptr<ItemData> coronyaMirror;
+    engine::Ref<::FishingSkill> fishingSkill;
     engine::Ref<::CutingTreesSkill> cutingTreesSkill;
     engine::Ref<::PickaxeSkill> pickaxeSkill;
     engine::Ref<::ShovelSkill> shovelSkill;
     engine::Ref<::WateringCanSkill> wateringcanSkill;
     engine::Ref<PhotoCameraSkill> photoSkill;
     engine::Ref<InstrumentSkill> istrumentSkill;
+    engine::Ref<ZadClothing> clothingSystem;
     engine::Ref<::PushSkill> pushSkill;
     std::shared_ptr<engine::AudioClip> rollClip;
     std::shared_ptr<engine::AudioClip> rollClip2;
@@ -81,11 +91,14 @@ public:
     engine::Transform* leftHand = nullptr;
     engine::Ref<engine::Object> groundShadow;
     engine::Ref<engine::Object> bodyShadow;
-    engine::Ref<engine::Object> EditorListener; // the grid detector of the decoration editor
+    engine::Ref<engine::Object> cameraInstrumnet;
+    engine::Ref<CollisionListener> EditorListener; // the grid detector of the decoration editor
     engine::Ref<FlashMaterial> flashMaterial;
     engine::Ref<engine::Object> resetPosition; // the respawn point, found by tag
     std::string PuffParticule;                 // effect templates
     std::string PuffParticuleTrash;
+    engine::Ref<engine::Object> FarmingBubbles; // over the hero; the decoration scene's garden hides them
+    engine::Ref<engine::Object> GateringBubbles;
 
     // The head hint bubble.
     engine::Ref<engine::Object> globeNegateSpecialObjects; // the "cannot" bubble
@@ -93,6 +106,7 @@ public:
     engine::Ref<engine::ui::Image> Hintsprite;
     engine::Ref<engine::ui::Text> HintText;
     engine::Ref<TweenUtilities> tweenHint;
+    std::shared_ptr<::ButtonImageData> buttonImageData; // the platform's button prompts
     std::shared_ptr<engine::Sprite> castorSprite;
     std::shared_ptr<engine::Sprite> bagSprite;
     std::shared_ptr<engine::Sprite> shovelSprite;
@@ -116,10 +130,14 @@ public:
     bool inTreasureArea = false;
     bool inGardeningArea = false;
     engine::Vector2 posTreasureArea;
-    // The decoration grids' objects; the grids themselves belong to the decoration editor.
-    engine::Ref<engine::Object> currentGrid;
-    engine::Ref<engine::Object> gameGrid;
-    engine::Ref<engine::Object> gameGridWall;
+    // The decoration editor's grids: the floor's, the wall's and the one in use.
+    engine::Ref<Grid> currentGrid;
+    engine::Ref<Grid> gameGrid;
+    engine::Ref<Grid> gameGridWall;
+    engine::Ref<GridSpace> CurrentSpaceInGrid;             // the cell under the hero in editor mode
+    std::vector<engine::Ref<GridSpace>> TochingGrids;      // cells the grid detector touches
+    std::vector<engine::Ref<GridSpace>> selectedGridsinXL; // the cells of a large item
+    engine::Ref<GridsController> roomController;           // the room's door blocker
     bool GoingLeft = false;
     bool canShowTutorialBag = false;
     bool movingLikeADev = false;
@@ -130,6 +148,8 @@ public:
     std::shared_ptr<InventoryItem> currentSelectedItem;
     engine::Event<> ChangedItemSelected;
     std::string npcNameToInteract;
+    std::vector<engine::Vector3> posToDropItems; // offsets around the hero for items dropped from the bag
+    int indexDroppedItems = 0;                   // the next offset; the bag resets it when it closes
     bool isSkillActive = false;
     float initialMovementvelocity = 0.0f;
     bool isInteractingWithNPC = false;
@@ -145,6 +165,11 @@ public:
     float yRollInput = 0.0f;
     bool isInteracting = false;
     float iniSpeed = 4.0f;
+    // The animator's parameter ids of "walking", "walkSpeed", "ThrowItemsBag" and "roll".
+    static const int Walking;
+    static const int WalkSpeed;
+    static const int ThrowItemsBag;
+    static const int Roll1;
     engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorMove;
     engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorInstantiateNewItem;
     engine::Event<const engine::InputAction::CallbackContext&> OnHomeDecorEnableGrid;
@@ -172,6 +197,9 @@ public:
     ::WateringCanSkill* WateringCanSkill() const { return wateringcanSkill.Get(); }
     ::PhotoCameraSkill* PhotoSkill() const { return photoSkill.Get(); }
     ::InstrumentSkill* IstrumentSkill() const { return istrumentSkill.Get(); }
+    ::FishingSkill* FishingSkill() const { return fishingSkill.Get(); }
+    engine::Object* GroundShadow() const { return groundShadow.Get(); }
+    engine::Object* CameraInstrumnet() const { return cameraInstrumnet.Get(); }
     ItemsInventory* GetInventory() override { return inventory.get(); }
 
     int coins() const { return _coins; }
@@ -277,6 +305,8 @@ public:
     void DisableWatering();
     void EnableInstruments();
     void DisableInstruments();
+    void EnableFishing(std::shared_ptr<FishingRod> rod);
+    void DisableFishing();
 
     // The hero's side of the decoration editor.
     void EnterEditorMode();
@@ -284,6 +314,13 @@ public:
     void DeActivateEditorMode();
     // Switches between the floor and the wall grid.
     void ChangeEditorPosition();
+    // Snaps the hero to the nearest point of the grid in use (the grid's origin when he is off it).
+    void SetPlayerGridPosition();
+    // The editor's walk: the touched cell nearest to the hero becomes the cell in use.
+    void EditorModeMovement();
+    // The grid detector met or left a cell.
+    void ObjectEditorDetected(engine::Collider2D& other);
+    void ObjectEditorDeSelected(engine::Collider2D& other);
 
     // The head hint bubble.
     void ShowDialog(std::shared_ptr<engine::Sprite> item, bool showTween);
@@ -350,7 +387,6 @@ private:
     void RaiseSwitched(engine::Event<> InputController::*event) const;
     void MoveHero();
     void EnablePickaxe(int level);
-    void SetPlayerGridPosition() {}
     void Trigger(std::string_view name);
     void PlaySound(std::string_view id) const;
     void SpawnPuff(const std::string& templateName, engine::Vector3 position) const;
@@ -377,4 +413,6 @@ private:
     engine::Subscription movementTutorial;   // ActionMovingZad while the movement hint shows
     std::vector<engine::Subscription> inputHandlers;
     engine::Subscription controlsChanged;
+    engine::Subscription editorDetected;   // the grid detector's trigger enter
+    engine::Subscription editorDeselected; // and exit
 };

@@ -1,3 +1,7 @@
+#include "activities/decoration/Grid.h"
+#include "activities/decoration/GridSpace.h"
+#include "activities/decoration/GridsController.h"
+#include "activities/fishing/FishingSkill.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -13,7 +17,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
+#include "foundation/util/CollisionListener.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
@@ -29,6 +35,7 @@
 #include "puzzles/rooms/DarkPuzzleController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/pause/PauseWindowController.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,7 +99,10 @@ void PlayerController::Move(const Callback& context) {
     ::Movement* mover = movement.Get();
     if (mover && mover->IsActiveAndEnabled()) RaiseSwitched(&InputController::ActionMovingZad);
     movementDirection = context.ReadValue<engine::Vector2>();
-    // The editor's grid walk (EditorModeMovement) belongs to the decoration editor.
+    if (!EditorMode) return;
+    EditorModeMovement();
+    // Once more on the release, so the cell he stops on is the one in use.
+    if (context.canceled()) EditorModeMovement();
 }
 
 void PlayerController::Roll(const Callback& context) {
@@ -260,32 +270,91 @@ void PlayerController::EnterEditorMode() {
 }
 
 void PlayerController::ActivateEditorMode() {
-    // Snapping to the grid, the hub's mode button and the room's door blocker come with the
-    // decoration editor; what the hero owns happens here.
+    TweenUtilities* modeButton = nullptr;
+    if (GameController* hub = GameController::Instance()) modeButton = hub->ChngeEditorModeButon.Get();
     if (!EditorModeWall && !inEditorArea) SetPlayerGridPosition();
-    if (engine::Object* listener = EditorListener.Get()) listener->SetActive(true);
+    if (!inEditorArea) {
+        if (modeButton) {
+            modeButton->GetObject().SetActive(true);
+            modeButton->TweenAll();
+        }
+        if (GridsController* room = roomController.Get())
+            if (engine::Object* door = room->DoorBLock.Get()) door->SetActive(true);
+    }
+    if (CollisionListener* listener = EditorListener.Get()) listener->GetObject().SetActive(true);
     if (::Movement* mover = movement.Get()) mover->Stop();
     EditorMode = true;
+    if (Grid* grid = currentGrid.Get()) grid->DrawGrid();
     RaiseSwitched(&InputController::ActionEditor);
 }
 
 void PlayerController::DeActivateEditorMode() {
+    if (!inEditorArea) {
+        if (GameController* hub = GameController::Instance())
+            if (TweenUtilities* modeButton = hub->ChngeEditorModeButon.Get()) {
+                modeButton->TweenAllReverse();
+                modeButton->GetObject().SetActive(false);
+            }
+        if (GridsController* room = roomController.Get())
+            if (engine::Object* door = room->DoorBLock.Get()) door->SetActive(false);
+    }
     EditorMode = false;
-    if (engine::Object* listener = EditorListener.Get()) listener->SetActive(false);
+    if (CollisionListener* listener = EditorListener.Get()) listener->GetObject().SetActive(false);
+    if (Grid* grid = currentGrid.Get()) grid->EraseGrid();
     RaiseSwitched(&InputController::ActionNormal);
 }
 
 void PlayerController::ChangeEditorPosition() {
     const bool toFloor = EditorModeWall;
-    if (engine::Object* floor = gameGrid.Get()) floor->SetActive(toFloor);
-    if (engine::Object* wall = gameGridWall.Get()) wall->SetActive(!toFloor);
+    if (Grid* floor = gameGrid.Get()) floor->GetObject().SetActive(toFloor);
+    if (Grid* wall = gameGridWall.Get()) wall->GetObject().SetActive(!toFloor);
     currentGrid = toFloor ? gameGrid : gameGridWall;
-    if (engine::Object* listener = EditorListener.Get())
-        listener->transform.SetLocalPosition(toFloor ? engine::Vector3(1.0f, 0.0f, 0.0f)
-                                                     : engine::Vector3(0.0f, 2.0f, 0.0f));
+    if (CollisionListener* listener = EditorListener.Get())
+        listener->GetTransform().SetLocalPosition(toFloor ? engine::Vector3(1.0f, 0.0f, 0.0f)
+                                                          : engine::Vector3(0.0f, 2.0f, 0.0f));
     EditorModeWall = !EditorModeWall;
     DeActivateEditorMode();
     ActivateEditorMode();
+}
+
+void PlayerController::SetPlayerGridPosition() {
+    const Grid* grid = currentGrid.Get();
+    if (!grid) return;
+    GetTransform().SetPosition(grid->GetNearestPointOnGrid(GetTransform().Position(), {}));
+}
+
+void PlayerController::EditorModeMovement() {
+    // Cells gone with their scene drop out first.
+    std::erase_if(TochingGrids, [](const engine::Ref<GridSpace>& cell) { return !cell; });
+    GridSpace* nearest = nullptr;
+    float best = 0.0f;
+    const engine::Vector3 at = GetTransform().Position();
+    for (const engine::Ref<GridSpace>& cell : TochingGrids) {
+        const engine::Vector3 d = cell->GetTransform().Position() - at;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (!nearest || distance < best) {
+            nearest = cell.Get();
+            best = distance;
+        }
+    }
+    // The cell's colour and the item's preview belong to the decoration editor.
+    CurrentSpaceInGrid = engine::Ref<GridSpace>(nearest);
+}
+
+void PlayerController::ObjectEditorDetected(engine::Collider2D& other) {
+    GridSpace* cell = other.GetComponent<GridSpace>();
+    if (!cell) return;
+    if (std::find(TochingGrids.begin(), TochingGrids.end(), cell) == TochingGrids.end())
+        TochingGrids.emplace_back(cell);
+    CurrentSpaceInGrid = engine::Ref<GridSpace>(cell);
+    EditorModeMovement();
+}
+
+void PlayerController::ObjectEditorDeSelected(engine::Collider2D& other) {
+    GridSpace* cell = other.GetComponent<GridSpace>();
+    if (!cell) return;
+    std::erase_if(TochingGrids, [cell](const engine::Ref<GridSpace>& touched) { return touched == cell; });
+    if (CurrentSpaceInGrid == cell) CurrentSpaceInGrid.Reset();
 }
 
 void PlayerController::ControlsChanged(std::string_view scheme) {
@@ -296,10 +365,18 @@ void PlayerController::ControlsChanged(std::string_view scheme) {
         return;
     }
     if (scheme == "Keyboard&Mouse" || scheme.empty()) {
-        UIFocus::ClearSelection();
-        SwitchCurActionMap("Player");
-        UIFocus::ResetInputModule();
         if (GameController* game = GameController::Instance()) game->ShowControllerIndicador(false);
+        // A window or menu holds the interface: dropping its focus and its map would leave the keys
+        // nothing to move, so it keeps both, and a window left without focus takes its first control.
+        if (playerInputID == "UI") {
+            if (!UIFocus::Selected()) OnGamepadActive.Invoke();
+            return;
+        }
+        UIFocus::ClearSelection();
+        // The module is reset before the map goes back: switching maps reads the pressed keys at
+        // once, and a window they open (Escape: the pause menu) keeps the focus it takes.
+        UIFocus::ResetInputModule();
+        SwitchCurActionMap("Player");
     }
 }
 
@@ -327,9 +404,12 @@ void PlayerController::UseTool(Enums::TypeOfTool type, const ItemData& item) {
         engine::Log::Info(std::string("Use Shovel: ") + (inGardeningArea ? "True" : "False"), &GetObject());
         ::ShovelSkill* shovel = shovelSkill.Get();
         if (!shovel || !shovel->Enabled()) break;
-        if (EditorMode && inEditorArea)
-            shovel->StartDiggin();
-        else if (inTreasureArea)
+        if (EditorMode && inEditorArea) {
+            if (GridSpace* cell = CurrentSpaceInGrid.Get())
+                shovel->StartDiggin(*cell);
+            else
+                shovel->StartDiggin();
+        } else if (inTreasureArea)
             shovel->PlaceHoleInGround(posTreasureArea);
         else if (inGardeningArea)
             shovel->DigHoleGardening();
@@ -339,7 +419,8 @@ void PlayerController::UseTool(Enums::TypeOfTool type, const ItemData& item) {
         if (PhotoCameraSkill* photo = photoSkill.Get(); photo && photo->Enabled()) photo->OpenCameraOptions();
         break;
     case Enums::TypeOfTool::Fishingcane:
-        // The fishing rod comes with the fishing activity.
+        if (::FishingSkill* fishing = fishingSkill.Get(); fishing && fishing->Enabled())
+            fishing->StartFishing();
         break;
     }
 }
@@ -465,6 +546,22 @@ void PlayerController::DisableInstruments() {
         instruments->SetEnabled(false);
     }
     isSkillActive = false;
+}
+
+void PlayerController::EnableFishing(std::shared_ptr<FishingRod> rod) {
+    if (::FishingSkill* fishing = fishingSkill.Get()) fishing->SetEnabled(true);
+    DisablePlayerInteraction();
+    if (::FishingSkill* fishing = fishingSkill.Get()) fishing->EnableSkill(std::move(rod));
+    isSkillActive = true;
+}
+
+void PlayerController::DisableFishing() {
+    if (::FishingSkill* fishing = fishingSkill.Get()) {
+        fishing->DisableSkill();
+        fishing->SetEnabled(false);
+    }
+    isSkillActive = false;
+    GiveInteractionBack(*this);
 }
 
 void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -2,12 +2,15 @@
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
 #include "content/art/WindowArt.h"
+#include "content/art/TowerArt.h"
+#include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -32,12 +35,18 @@ void ArtLibrary::EnsureBuilt() {
     AddBuildingArt(world);
     AddItemArt(world);
     AddBubbleArt(world);
+    AddTowerArt(world);
     AddWindowArt(world);
+    SpriteSheet zones("Zones");
+    AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
     AddTitleArt(title);
-    for (const SpriteSheet* sheet : {&characters, &world, &title})
+    SpriteSheet interfaceSheet("Interface");
+    AddInterfaceArt(interfaceSheet);
+    for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
+            sprite->border = InterfaceBorder(name);
             sprites.emplace(name, std::move(sprite));
         }
 }

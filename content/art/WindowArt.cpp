@@ -66,34 +66,12 @@ PixelCanvas Star(const Ramp& ramp) {
     return c;
 }
 
-PixelCanvas Heart() {
-    PixelCanvas c(18, 16);
-    c.FillEllipse(5.0f, 5.5f, 4.2f, 4.2f, Palette::ClothRed.Base());
-    c.FillEllipse(12.0f, 5.5f, 4.2f, 4.2f, Palette::ClothRed.Base());
-    c.FillPolygon({{1.0f, 7.0f}, {16.5f, 7.0f}, {8.5f, 15.0f}}, Palette::ClothRed.Base());
-    c.FillEllipse(4.5f, 4.5f, 1.5f, 1.2f, Palette::ClothRed.Shine());
-    c.Outline();
-    return c;
-}
-
-// The dialogue box's next arrow, pointing down.
-PixelCanvas Arrow() {
-    PixelCanvas c(14, 10);
-    c.FillPolygon({{1.0f, 1.0f}, {13.0f, 1.0f}, {7.0f, 9.0f}}, Palette::Gold.Light());
-    c.Outline();
-    return c;
-}
-
 } // namespace
 
 void AddWindowArt(SpriteSheet& sheet) {
-    sheet.Add("Window.Panel", Framed(PanelWidth, PanelHeight, Palette::Paper),
-              {PanelWidth / 2.0f, PanelHeight / 2.0f});
     sheet.Add("Window.Cell", Framed(CellPixels, CellPixels, Palette::Sand),
               {CellPixels / 2.0f, CellPixels / 2.0f});
     sheet.Add("Window.Selection", Selection(), {CellPixels / 2.0f + 2.0f, CellPixels / 2.0f + 2.0f});
-    sheet.Add("Window.Arrow", Arrow(), {7.0f, 5.0f});
-    sheet.Add("Reward.Heart", Heart(), {9.0f, 8.0f});
     sheet.Add("Quest.Regular", Exclamation(), {6.0f, 10.0f});
     sheet.Add("Quest.GoldenStar", Star(Palette::Gold), {10.0f, 10.0f});
     sheet.Add("Quest.SilverStar", Star(Palette::Metal), {10.0f, 10.0f});

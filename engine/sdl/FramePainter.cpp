@@ -62,6 +62,14 @@ Place PlaceOf(const Box& b) {
             {0.0f, static_cast<float>(b.y0 - b.y1)}};
 }
 
+// A place turned about a screen point by degrees counter-clockwise, as the eye sees it on the frame.
+Place Turned(const Place& place, Vector2 pivot, float degrees) {
+    const float r = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    auto turn = [c, s](Vector2 v) { return Vector2{v.x * c + v.y * s, -v.x * s + v.y * c}; };
+    return {pivot + turn(place.origin - pivot), turn(place.across), turn(place.up)};
+}
+
 // A camera's screen point (bottom-left origin) on the frame (top-down).
 Vector2 OnFrame(Vector2 p, int height) {
     return {p.x, static_cast<float>(height) - p.y};
@@ -241,6 +249,7 @@ void FramePainter::DescribeWorld(DrawList& list) {
     Color background = camera->backgroundColor;
     background.a = 1.0f;
     list.Clear(background);
+    videos = runtime.FindObjectsOfType<VideoPlayer>(); // both planes from one look through the runtime
     AddVideos(list, *camera, false);
     for (Renderer* drawn : render.WorldDrawOrder(*camera)) {
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(drawn))
@@ -297,6 +306,7 @@ void FramePainter::AddTilemap(DrawList& list, const TilemapRenderer& r, const Ca
     const Vector2 unitX = screen(1.0f, 0.0f) - origin;
     const Vector2 unitY = screen(0.0f, 1.0f) - origin;
     const Color mapTint = Multiply(map->color, r.EffectiveColor("_Color"));
+    const float width = static_cast<float>(list.Width()), height = static_cast<float>(h);
     for (const auto& [cell, tile] : map->Tiles()) {
         if (!tile) continue;
         // A tile's sprite sits with its pivot on the cell's centre.
@@ -305,6 +315,14 @@ void FramePainter::AddTilemap(DrawList& list, const TilemapRenderer& r, const Ca
         const float cy = (static_cast<float>(cell.y) + 0.5f) * map->cellSize.y;
         const float x0 = cx - tile->pivot.x * size.x, y0 = cy - tile->pivot.y * size.y;
         const Place place{origin + unitX * x0 + unitY * y0, unitX * size.x, unitY * size.y};
+        // Most of a large map lies off the screen: passed over before its quad is made.
+        const Vector2 far = place.At(1.0f, 1.0f);
+        const float left = std::min({place.origin.x, far.x, place.At(1.0f, 0.0f).x, place.At(0.0f, 1.0f).x});
+        const float right = std::max({place.origin.x, far.x, place.At(1.0f, 0.0f).x, place.At(0.0f, 1.0f).x});
+        const float top = std::min({place.origin.y, far.y, place.At(1.0f, 0.0f).y, place.At(0.0f, 1.0f).y});
+        const float bottom =
+            std::max({place.origin.y, far.y, place.At(1.0f, 0.0f).y, place.At(0.0f, 1.0f).y});
+        if (right <= 0.0f || bottom <= 0.0f || left >= width || top >= height) continue;
         Color tint = mapTint;
         const Texture* texture = PictureOf(tile.get(), map->GetObject().name, tint);
         AddWhole(list, place, texture, tile->rect, tint);
@@ -410,7 +428,7 @@ void FramePainter::AddLights(DrawList& list, const Camera& camera) {
 void FramePainter::AddVideos(DrawList& list, const Camera& camera, bool nearPlane) {
     const VideoRenderMode mode =
         nearPlane ? VideoRenderMode::CameraNearPlane : VideoRenderMode::CameraFarPlane;
-    for (const VideoPlayer* player : runtime.FindObjectsOfType<VideoPlayer>()) {
+    for (const VideoPlayer* player : videos) {
         if (!player->IsActiveAndEnabled() || !player->IsPlaying() || player->renderMode != mode) continue;
         const Component* target = player->targetCamera.Get();
         if (target && target != &camera) continue;
@@ -478,7 +496,12 @@ void FramePainter::DescribeObject(DrawList& list, Object& object, float scale) {
                 b = {cx - static_cast<int>(std::lround(w / 2)), cy - static_cast<int>(std::lround(hh / 2)),
                      cx + static_cast<int>(std::lround(w / 2)), cy + static_cast<int>(std::lround(hh / 2))};
             }
-            const Place place = PlaceOf(b);
+            Place place = PlaceOf(b);
+            // An image turned about the screen's normal (a clock hand) turns about its pivot.
+            if (const float turn = object.transform.EulerAngles().z; std::fabs(turn) > 1e-3f) {
+                const Vector3 pivot = rect->Position();
+                place = Turned(place, {pivot.x * scale, static_cast<float>(h) - pivot.y * scale}, turn);
+            }
             const Rect source = sprite ? sprite->rect : Rect{0, 0, 1, 1};
             const float unitsPerPixel = sprite ? kReferencePixelsPerUnit / PixelsPerUnit(*sprite) : 1.0f;
             const float boxW = static_cast<float>(b.x1 - b.x0), boxH = static_cast<float>(b.y1 - b.y0);

@@ -224,9 +224,17 @@ void CinematicController::RestartScene() {
 }
 
 void CinematicController::GoToCreditsScene() {
-    erasingData = true;
     GameController* hub = GameController::Instance();
-    if (!hub) return;
+    SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
+    // A change the switcher would refuse must leave the title as it is: no in-game HUD over the
+    // menu, and the leave step still due for the game loaded later.
+    if (!scenes || scenes->isLoading || !GetRuntime().Scenes().Exists(CreditsScene)) {
+        engine::Log::Warning(std::string("The credits scene \"") + CreditsScene +
+                                 "\" cannot be shown now; the title stays as it is.",
+                             &GetObject());
+        return;
+    }
+    erasingData = true;
     Show(hub->MainCanves, true);
     if (PlayerController* hero = PlayerController::Instance()) hero->EnableAudioListener();
     if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene(CreditsScene);

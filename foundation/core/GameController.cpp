@@ -366,3 +366,15 @@ void GameController::CloseNPCDialog() {
 }
 
 // <<< dialogue box
+
+void GameController::OpenWindowCatnissPuzzle() {
+    windowOpeners->OpenWindowCatnissPuzzle();
+}
+
+void GameController::CloseWindowCatnissPuzzle() {
+    windowOpeners->CloseWindowCatnissPuzzle();
+}
+
+void GameController::ResumePlayerActionsCatniss() {
+    windowOpeners->ResumePlayerActionsCatniss();
+}

@@ -28,6 +28,12 @@ enum class LoadSceneMode;
 } // namespace engine
 
 class AnalyticsManager;
+class CinematicImagesController;
+class FlowerTypePhases;
+class PuzzleNameDisplayController;
+class SideStoriesWindowController;
+class TicketPuzzleWindowController;
+class ViewInventoryItemPresentation;
 class AudioManagerController;
 class BagOverwritter;
 class BankController;
@@ -108,6 +114,8 @@ public:
     static constexpr float TollVolume = 0.2f;
     static constexpr float MirrorNotificationSeconds = 2.5f;
     static constexpr const char* PlayerDelayKey = "gcontroller_playerdelay";
+    static constexpr const char* CatnissPuzzleKey = "gcontroller_catnisspuzzle";
+    static constexpr float CatnissReleaseDelay = 0.2f;
     static constexpr float CameraRestartSeconds = 0.1f;
     static constexpr float JournalNewItemDelay = 1.0f;
     static constexpr float JournalNewItemCloseDelay = 3.5f;
@@ -140,6 +148,8 @@ public:
     std::shared_ptr<engine::AudioClip> bellRing;
     int bellHour = 12;
     int nightHour = 21;
+    // The windows and pieces of later parts of the game are empty handles until those parts come.
+    engine::Ref<SideStoriesWindowController> sideStoriesWindowController;
     engine::Ref<ShopController> shop;
     engine::Ref<ShopController> shopEzraTickets;
     engine::Ref<CraftWindowController> craftSpace;
@@ -161,11 +171,16 @@ public:
     engine::Ref<engine::Object> BackpackButon;
     engine::Ref<engine::Object> InterationButon;
     std::vector<engine::Ref<engine::Object>> slotsBagUpgrade1;
+    engine::Ref<engine::Object> InventoryIcon;
     engine::Ref<JornalWindowController> jornalWindow;
+    engine::Ref<engine::Animator> journalAnim; // the HUD journal icon, which "updateJournal" makes notice
     engine::Ref<BankController> bank;
     engine::Ref<PassTheTimeController> passTimeWindow;
     engine::Ref<PauseWindowController> pauseWindow;
     engine::Ref<DropWindowController> dropWiwndow;
+    engine::Ref<engine::Object> confirmationBossBattleScreenButton; // read by the final battle
+    engine::Ref<engine::Object> cancelBossBattleScreenButton;
+    engine::Ref<TweenUtilities> ChngeEditorModeButon; // the decoration editor's floor-and-wall button
     int maxPhotos = 5;
     engine::Ref<PhotoModeWindow> photoWindow;
     std::shared_ptr<PhotoAlbum> Album; // the photo slots, for the hub's life
@@ -174,17 +189,24 @@ public:
     engine::Ref<FishesController> treasuresController;
     engine::Ref<SelfiesController> selfiesController;
     engine::Ref<HanzoBooksWindowController> hanzoBookController;
+    engine::Ref<ViewInventoryItemPresentation> itemPresentation;
     engine::Ref<NPCInteractionWindow> npcInteractionWindow;
     engine::Ref<engine::Object> catnissPuzzleWindow;
     engine::Ref<engine::Object> catnissClosePuzzleWindowButton;
+    engine::Ref<TicketPuzzleWindowController> ticketPuzzleWindowController;
     engine::Ref<MapWindowController> mapController;
     engine::Ref<TeleportWindowController> teleportController;
     engine::Ref<ChestConfirmationController> chestConfirmationController;
     engine::Ref<CoronyaEventController> coronyaEventController;
+    engine::Ref<PuzzleNameDisplayController> puzzleNameDisplayController;
     engine::Ref<FishesAquariumUI> fishesVillage;
     engine::Ref<FishesAquariumUI> fishesBeach;
+    std::shared_ptr<FlowerTypePhases> flowerPhases;
     engine::Ref<FlowersStoreUIController> flowerUIController;
     engine::Ref<WindowManager> coronyaConfirmationWindow;
+    engine::Ref<engine::Object> coronyaYesButton; // wired by the tower's reward-ticket pedestal
+    engine::Ref<engine::Object> coronyaNoButton;
+    engine::Ref<CinematicImagesController> cinematicImagesController;
     float dialogTextAnimationSpeed = 25.0f;
     std::shared_ptr<engine::Sprite> mirrorSprite;
     std::shared_ptr<engine::Sprite> regularQuestSprite;
@@ -266,6 +288,7 @@ public:
     bool blockUIDisplay = false; // keeps HUD and menus hidden against every restore
     engine::Event<> OnChapterChanged;
     bool glassActiveState = false;
+    static const int UpdateJournal; // the journal icon's "updateJournal" trigger
 
     // The Part's type-named properties; a member named like its type would hide the type in C++.
     ::SceneController* GetSceneController() const { return sceneController.Get(); }
@@ -304,6 +327,15 @@ public:
     void RestartVirtualCamera();
     void TurnFogOn();
     void TurnFogOff();
+    // The HUD journal icon's new-entry notice.
+    void ShowAnimationJournalUpdated();
+    // The decoration editor's floor-and-wall button: the hero switches grids.
+    void ChangeToWallOrGround();
+    // A tower room's sign window, held open until the close-puzzle input; the hero goes free 0.2 s
+    // after it closes.
+    void OpenWindowCatnissPuzzle();
+    void CloseWindowCatnissPuzzle();
+    void ResumePlayerActionsCatniss();
     void HighlightJournalElementNewFish();
     void HighlightJournalElementNewTreasure() {}
     void HighlightJournalElementNewFlower() {}

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -87,6 +88,16 @@ void GameController::TurnFogOn() {
 
 void GameController::TurnFogOff() {
     SetShown(fogObjectPuzzle, false);
+}
+
+const int GameController::UpdateJournal = engine::Animator::StringToHash("updateJournal");
+
+void GameController::ShowAnimationJournalUpdated() {
+    if (engine::Animator* icon = journalAnim.Get()) icon->SetTrigger(UpdateJournal);
+}
+
+void GameController::ChangeToWallOrGround() {
+    if (PlayerController* hero = Hero()) hero->ChangeEditorPosition();
 }
 
 void GameController::HighlightJournalElementNewFish() {

@@ -19,6 +19,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
+#include "foundation/ui/UIFocus.h"
 #include "items/bag/InventoryWindowController.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
@@ -366,19 +367,27 @@ void HubSequences::StartZoneUnlock(int zone) {
 
 engine::Routine HubSequences::ZoneUnlock(int zone) {
     const bool beach = zone == 0;
+    const auto which = static_cast<MapWindowController::Zone>(zone);
     hub.DeactivatePauseWindowAndBag();
     co_await engine::WaitForSeconds{zone == 2 ? 0.5f : 1.5f};
     if (MapWindowController* map = hub.mapController.Get()) {
+        map->isInCinematic = true;
         map->OpenWindow();
         map->canCloseWindow = false;
     }
+    UIFocus::ClearSelection();
     if (!beach)
         if (PlayerController* hero = hub.Hero()) hero->controlsStopped = true;
     co_await engine::WaitForSeconds{1.0f};
-    co_await engine::WaitForSeconds{3.0f}; // the map's clouds dissolve over the zone
+    if (MapWindowController* map = hub.mapController.Get()) map->UnlockZone(which);
+    co_await engine::WaitForSeconds{3.0f};
     if (!beach)
         if (PlayerController* hero = hub.Hero()) hero->controlsStopped = false;
-    if (MapWindowController* map = hub.mapController.Get()) map->canCloseWindow = true;
+    if (MapWindowController* map = hub.mapController.Get()) {
+        if (engine::Object* button = map->ZoneButton(which)) UIFocus::Select(button);
+        map->canCloseWindow = true;
+        map->isInCinematic = false;
+    }
     ZoneFlag(zone) = 1;
 }
 
@@ -402,7 +411,10 @@ engine::Routine HubSequences::MapTutorial() {
         bag->canCloseWindow = true;
         bag->CloseWindowToMap();
     }
-    if (MapWindowController* map = hub.mapController.Get()) map->OpenWindow();
+    if (MapWindowController* map = hub.mapController.Get()) {
+        map->isInCinematic = true;
+        map->OpenWindow();
+    }
     if (TweenUtilities* icon = hub.tweenMapIcon.Get())
         icon->GetObject().transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     if (MapWindowController* map = hub.mapController.Get()) map->canCloseWindow = false;
@@ -410,7 +422,10 @@ engine::Routine HubSequences::MapTutorial() {
     co_await engine::WaitForSeconds{2.0f};
     Show(hub.tweenTowerIndicatorMap, true);
     co_await engine::WaitForSeconds{2.0f};
-    if (MapWindowController* map = hub.mapController.Get()) map->canCloseWindow = true;
+    if (MapWindowController* map = hub.mapController.Get()) {
+        map->canCloseWindow = true;
+        map->isInCinematic = false;
+    }
     hub.tutorialMovementActive = true;
     co_await engine::WaitForSeconds{0.1f};
     if (PlayerController* hero = hub.Hero()) hero->ShowMovementTutorial();
@@ -424,14 +439,28 @@ engine::Routine HubSequences::MapForMarkers(int markerIndex) {
     if (PlayerController* hero = hub.Hero()) hero->SwitchCurActionMap("UI");
     if (MapWindowController* map = hub.mapController.Get()) {
         map->canCloseWindow = false;
+        map->isInCinematic = true;
         map->OpenWindow();
+        for (engine::Object* button :
+             {map->buttonBeachSelect.Get(), map->buttonDesertSelect.Get(), map->buttonJungleSelect.Get(),
+              map->buttonMountainsSelect.Get(), map->buttonSwampSelect.Get(), map->buttonVillageSelect.Get(),
+              map->buttonTowerSelect.Get(), map->buttonForestSelect.Get()})
+            if (button) button->SetActive(false);
     }
     co_await engine::WaitForSeconds{1.5f};
+    if (MapWindowController* map = hub.mapController.Get()) {
+        if (markerIndex == 2) map->ShowExtraMarkersCoronyaEvent16();
+        if (markerIndex == 1) map->ShowExtraMarkersCoronyaEvent08();
+    }
     if (markerIndex != 1 && markerIndex != 2)
         engine::Log::Info("OpenMapForMarkers: no markers for index " + std::to_string(markerIndex),
                           &hub.GetObject());
     co_await engine::WaitForSeconds{1.5f};
-    if (MapWindowController* map = hub.mapController.Get()) map->canCloseWindow = true;
+    if (MapWindowController* map = hub.mapController.Get()) {
+        map->canCloseWindow = true;
+        map->isInCinematic = false;
+        map->SelectExitButton();
+    }
 }
 
 void HubSequences::OpenMapHighlightQuest() {
@@ -440,16 +469,57 @@ void HubSequences::OpenMapHighlightQuest() {
 
 engine::Routine HubSequences::MapHighlightQuest() {
     highlightQuestHold.Hold(hub.Hero());
-    if (MapWindowController* map = hub.mapController.Get()) map->OpenWindow();
+    auto exits = [this](bool shown) {
+        if (MapWindowController* map = hub.mapController.Get())
+            for (engine::Object* exit : {map->buttonExit.Get(), map->buttonExitFullMap.Get()})
+                if (exit) exit->SetActive(shown);
+    };
+    exits(false);
+    if (MapWindowController* map = hub.mapController.Get()) {
+        map->isInCinematic = true;
+        map->OpenWindow();
+    }
     engine::Log::Info("map opened", &hub.GetObject());
     co_await engine::WaitForSeconds{0.2f};
     if (MapWindowController* map = hub.mapController.Get()) map->canCloseWindow = false;
     co_await engine::WaitForSeconds{2.0f};
+
+    const TowerData::Stages zone = hub.lastNPCRescuedZone;
+    const bool paged = zone == TowerData::Stages::Village || zone == TowerData::Stages::Forest ||
+                       zone == TowerData::Stages::Beach;
+    if (MapWindowController* map = hub.mapController.Get(); map && paged) {
+        std::vector<NPCMapSettings>* villagers = &map->npcVillage;
+        if (zone == TowerData::Stages::Village) map->ShowVillage();
+        if (zone == TowerData::Stages::Forest) {
+            map->ShowForest();
+            villagers = &map->npcForest;
+        }
+        if (zone == TowerData::Stages::Beach) {
+            map->ShowBeach();
+            villagers = &map->npcBeach;
+        }
+        if (engine::Object* exit = map->buttonExit.Get()) exit->SetActive(false);
+        for (const NPCMapSettings& villager : *villagers)
+            if (engine::Object* marker = villager.mapImage.Get()) marker->SetActive(false);
+        // The list is copied: the map may go while the markers show one by one.
+        const std::vector<NPCMapSettings> walk = *villagers;
+        const engine::Ref<MapWindowController> mapRef(map);
+        for (const NPCMapSettings& villager : walk) {
+            if (villager.towerIndexQuest != hub.lastNPCRescuedSaveIndex) continue;
+            co_await engine::WaitForSeconds{2.0f};
+            if (engine::Object* marker = villager.mapImage.Get()) marker->SetActive(true);
+            co_await engine::WaitForSeconds{2.0f};
+            if (MapWindowController* shown = mapRef.Get()) shown->canCloseWindow = true;
+        }
+    }
     hub.lastNPCRescuedSaveIndex = 0;
     if (MapWindowController* map = hub.mapController.Get()) {
         map->canCloseWindow = true;
+        map->ReturnToFullMap();
         map->CloseWindow();
+        map->isInCinematic = false;
     }
+    exits(true);
     highlightQuestHold.Release();
 }
 

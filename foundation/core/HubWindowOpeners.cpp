@@ -5,7 +5,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowManager.h"
 #include "items/bag/DropWindowController.h"
 #include "items/bag/InventoryItem.h"
@@ -19,6 +21,7 @@
 #include "items/shop/BankController.h"
 #include "items/shop/ShopController.h"
 #include "items/shop/ShopData.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "quests/books/HanzoBooksWindowController.h"
 #include "quests/give/NPCInteractionWindow.h"
@@ -186,4 +189,31 @@ engine::Routine HubWindowOpeners::UpgradeBag1() {
             .SetUpdate(true);
     }
     co_await engine::WaitForSecondsRealtime{GameController::BagUpgradeSeconds};
+}
+
+void HubWindowOpeners::OpenWindowCatnissPuzzle() {
+    catnissHold.Hold(hub.Hero());
+    hub.DeactivatePauseWindowAndBag();
+    if (engine::Object* window = hub.catnissPuzzleWindow.Get()) window->SetActive(true);
+    UIFocus::Select(hub.catnissClosePuzzleWindowButton.Get());
+    InputController* input = hub.GetInputController();
+    if (!input && hub.gameData) input = hub.gameData->InputController();
+    if (input) catnissCloseInput = input->ActionClosePuzzle.Subscribe([this] { CloseWindowCatnissPuzzle(); });
+}
+
+void HubWindowOpeners::CloseWindowCatnissPuzzle() {
+    catnissCloseInput.Release();
+    if (engine::Object* window = hub.catnissPuzzleWindow.Get()) window->SetActive(false);
+    UIFocus::ClearSelection();
+    hub.ActivatePauseWindowAndBag();
+    catnissRelease = hub.StartRoutine(CatnissRelease());
+}
+
+engine::Routine HubWindowOpeners::CatnissRelease() {
+    co_await engine::WaitForSeconds{GameController::CatnissReleaseDelay};
+    ResumePlayerActionsCatniss();
+}
+
+void HubWindowOpeners::ResumePlayerActionsCatniss() {
+    catnissHold.Release();
 }

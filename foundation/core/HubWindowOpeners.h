@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Enums.h"
+#include "foundation/core/GameController.h"
 #include "player/HeroHold.h"
 #include <memory>
 
@@ -8,7 +10,6 @@ namespace engine {
 class ParticleSystem;
 }
 class CraftableData;
-class GameController;
 class InventoryItem;
 class ItemData;
 class ItemSource;
@@ -49,12 +50,19 @@ public:
     void ResumePlayerMovementDelay(float delay);
     void OpenJournalNewItem(int labelJournal);
     void Upgrade1Bag();
+    void OpenWindowCatnissPuzzle();
+    void CloseWindowCatnissPuzzle();
+    void ResumePlayerActionsCatniss();
 
 private:
     engine::Routine PlayerDelay(float delay, bool stop);
     engine::Routine JournalNewItem(int labelJournal);
     engine::Routine UpgradeBag1();
+    engine::Routine CatnissRelease();
 
     GameController& hub;
     HeroHold playerDelayHold; // keyed by the hub's PlayerDelayKey
+    HeroHold catnissHold{GameController::CatnissPuzzleKey};
+    engine::Subscription catnissCloseInput; // ActionClosePuzzle while the sign window shows
+    engine::RoutineSlot catnissRelease;
 };

@@ -36,6 +36,8 @@ public:
     void DeactivateAdmirationSignBag();
     // Uses the hero's selected bag entry; the hero's use-item input calls it.
     void UseItem();
+    // Board openers call it before a board comes up; the bag keeps no selection of its own to clear.
+    void ClearSelectedItem() {}
 
 protected:
     void OnCreate() override;

@@ -108,18 +108,19 @@ void NPCInteractionWindow::ClearCells() {
     objsCreated.clear();
     cells.clear();
     cellQuantities.clear();
-    if (engine::ui::RectTransform* box = selectionBox.Get()) box->GetObject().SetActive(false);
+    if (engine::Object* box = selectionBox.Get()) box->SetActive(false);
 }
 
 void NPCInteractionWindow::PlaceSelectionBox() {
-    engine::ui::RectTransform* box = selectionBox.Get();
+    engine::Object* box = selectionBox.Get();
     if (!box) return;
     // Over the cells, which are made after it.
-    box->GetTransform().SetSiblingIndex(static_cast<int>(objsCreated.size()) + 1);
-    box->GetObject().SetActive(!cells.empty() && isItemSelectionOn);
-    if (cells.empty()) return;
+    box->transform.SetSiblingIndex(static_cast<int>(objsCreated.size()) + 1);
+    box->SetActive(!cells.empty() && isItemSelectionOn);
+    engine::ui::RectTransform* rect = box->GetComponent<engine::ui::RectTransform>();
+    if (cells.empty() || !rect) return;
     const float first = -(static_cast<float>(cells.size()) - 1.0f) * cellSpacing / 2.0f;
-    box->anchoredPosition = {first + static_cast<float>(selectedCell) * cellSpacing, 0.0f};
+    rect->anchoredPosition = {first + static_cast<float>(selectedCell) * cellSpacing, 0.0f};
 }
 
 void NPCInteractionWindow::SelectCell(int index) {

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Object;
+}
 class InventoryItem;
 class ItemData;
 class WindowManager;
@@ -14,9 +17,6 @@ namespace engine {
 class Object;
 class Sprite;
 } // namespace engine
-namespace engine::ui {
-class RectTransform;
-}
 
 // The give-item window: one cell per bag entry and a selection box moved by stick, buttons or
 // touch; confirming raises the hub's give-item event for whoever asked, who takes the item from
@@ -28,11 +28,11 @@ public:
     static constexpr float FirstRepeatSeconds = 0.3f;
     static constexpr float RepeatSeconds = 0.1f;
 
-    engine::Ref<WindowManager> window;                   // may be none
-    engine::Ref<engine::Object> interactionWindow;       // the panel; may be none
-    engine::Ref<engine::Object> container;               // the cells' parent; may be none
-    engine::Ref<engine::ui::RectTransform> selectionBox; // may be none
-    std::shared_ptr<engine::Sprite> cellSprite;          // a cell's frame
+    engine::Ref<WindowManager> window;             // may be none
+    engine::Ref<engine::Object> interactionWindow; // the panel; may be none
+    engine::Ref<engine::Object> container;         // the cells' parent; may be none
+    engine::Ref<engine::Object> selectionBox;      // shaken by whoever is given a wrong item
+    std::shared_ptr<engine::Sprite> cellSprite;    // a cell's frame
     float cellSize = 96.0f;
     float cellSpacing = 112.0f;
 

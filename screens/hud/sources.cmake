@@ -2,4 +2,5 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BagOverwritter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeartsControllerUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewTimeClock.cpp
 )

@@ -2,16 +2,46 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFocus.h"
+#include <string>
+
+namespace {
+
+void Show(const engine::Ref<engine::Object>& object, bool shown) {
+    if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+int ZoneFlag(MapWindowController::Zone zone) {
+    const MapSaveData& map = SaveData::current().mapSaveData;
+    switch (zone) {
+    case MapWindowController::Zone::Beach:
+        return map.beachUnlocked;
+    case MapWindowController::Zone::Desert:
+        return map.desertUnlocked;
+    case MapWindowController::Zone::Mountains:
+        return map.mountainsUnlocked;
+    case MapWindowController::Zone::Swamp:
+        return map.swampUnlocked;
+    case MapWindowController::Zone::Jungle:
+        return map.jungleUnlocked;
+    }
+    return 0;
+}
+
+} // namespace
 
 void MapWindowController::OpenWindow() {
-    if (!IsActiveAndEnabled()) {
+    // The hub's own sequences show the map while the menus, the map's input among them, are hidden.
+    if (!IsActiveAndEnabled() && !(isInCinematic && GetObject().ActiveInHierarchy())) {
         engine::Log::Info("The map is switched off; it does not open now", &GetObject());
         return;
     }
     if (isItOpen) return;
-    session.Open(window.Get());
+    session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
+    ShowZonesBySave();
+    ShowPage(fullMapPage.Get(), buttonExit.Get());
 }
 
 void MapWindowController::CloseWindow() {
@@ -22,7 +52,106 @@ void MapWindowController::CloseWindow() {
     if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
 }
 
+void MapWindowController::OnDeactivate() {
+    // Only a map whose object goes away closes: the hub switches the component off to forbid
+    // opening, which leaves a map a sequence shows open.
+    if (!isItOpen || GetObject().ActiveInHierarchy()) return;
+    session.Close();
+    isItOpen = false;
+}
+
 void MapWindowController::HideStars() {
     for (const engine::Ref<engine::Object>* star : {&beachStar, &jungleStar, &mountainsStar, &fullStar})
         if (engine::Object* object = star->Get()) object->SetActive(false);
+}
+
+engine::Object* MapWindowController::ZoneButton(Zone zone) const {
+    switch (zone) {
+    case Zone::Beach:
+        return buttonBeachSelect.Get();
+    case Zone::Desert:
+        return buttonDesertSelect.Get();
+    case Zone::Mountains:
+        return buttonMountainsSelect.Get();
+    case Zone::Swamp:
+        return buttonSwampSelect.Get();
+    case Zone::Jungle:
+        return buttonJungleSelect.Get();
+    }
+    return nullptr;
+}
+
+void MapWindowController::ShowZonesBySave() {
+    for (int i = 0; i < ZoneCount; ++i) {
+        const Zone zone = static_cast<Zone>(i);
+        const bool reached = ZoneFlag(zone) != 0;
+        if (static_cast<std::size_t>(i) < zoneClouds.size())
+            Show(zoneClouds[static_cast<std::size_t>(i)], !reached);
+        if (engine::Object* button = ZoneButton(zone)) button->SetActive(reached);
+    }
+}
+
+void MapWindowController::UnlockZone(Zone zone) {
+    const std::size_t i = static_cast<std::size_t>(zone);
+    if (i < zoneClouds.size()) Show(zoneClouds[i], false);
+    engine::Object* button = ZoneButton(zone);
+    if (!button) return;
+    button->SetActive(true);
+    UIFocus::Select(button);
+}
+
+void MapWindowController::ShowPage(engine::Object* page, engine::Object* focus) {
+    for (const engine::Ref<engine::Object>* each : {&fullMapPage, &villagePage, &forestPage, &beachPage})
+        if (engine::Object* shown = each->Get()) shown->SetActive(shown == page);
+    if (engine::Object* holder = zonePages.Get()) holder->SetActive(page && page != fullMapPage.Get());
+    if (focus && focus->ActiveInHierarchy()) UIFocus::Select(focus);
+}
+
+engine::Object* MapWindowController::ShownPage() const {
+    if (!isItOpen) return nullptr;
+    for (const engine::Ref<engine::Object>* each : {&fullMapPage, &villagePage, &forestPage, &beachPage})
+        if (engine::Object* page = each->Get(); page && page->ActiveSelf()) return page;
+    return nullptr;
+}
+
+void MapWindowController::ShowVillage() {
+    if (!canCloseWindow && !isInCinematic) return;
+    ShowPage(villagePage.Get(), buttonExitFullMap.Get());
+}
+
+void MapWindowController::ShowForest() {
+    if (!canCloseWindow) return;
+    ShowPage(forestPage.Get(), buttonExitFullMap.Get());
+}
+
+void MapWindowController::ShowBeach() {
+    if (!canCloseWindow) return;
+    ShowPage(beachPage.Get(), buttonExitFullMap.Get());
+}
+
+void MapWindowController::ReturnToFullMap() {
+    if (!canCloseWindow) return;
+    engine::Object* from = ShownPage();
+    engine::Object* focus = buttonExit.Get();
+    if (from == villagePage.Get()) focus = buttonVillageSelect.Get();
+    if (from == forestPage.Get()) focus = buttonForestSelect.Get();
+    if (from == beachPage.Get()) focus = buttonBeachSelect.Get();
+    ShowPage(fullMapPage.Get(), focus);
+}
+
+void MapWindowController::ShowExtraMarkersCoronyaEvent16() {
+    for (const engine::Ref<engine::Object>& marker : markersCoronyaEvent16)
+        Show(marker, true);
+    SaveData::current().CoronyaMarker16_01 = 1;
+}
+
+void MapWindowController::ShowExtraMarkersCoronyaEvent08() {
+    for (const engine::Ref<engine::Object>& marker : markersCoronyaEvent08)
+        Show(marker, true);
+    SaveData::current().CoronyaMarker08_01 = 1;
+    SaveData::current().CoronyaMarker08_02 = 1;
+}
+
+void MapWindowController::SelectExitButton() {
+    if (engine::Object* exit = buttonExit.Get()) UIFocus::Select(exit);
 }

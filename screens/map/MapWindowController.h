@@ -3,30 +3,90 @@
 #include "engine/core/Ref.h"
 #include "foundation/ui/WindowSession.h"
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Object;
 }
 class WindowManager;
 
-// The world map, as far as the hub opens it: the hub disables this component to forbid the map,
-// and a disabled map refuses to open.
+// A villager's marker on a zone page, tied to the tower floor that frees the villager.
+struct NPCMapSettings {
+    engine::Ref<engine::Object> mapImage;
+    int towerIndexQuest = 0;
+};
+
+// The world map: the full view with a select button per reached zone and clouds over the others,
+// and a page per zone with its villagers' markers. The hub disables this component to forbid the
+// map, and a disabled map refuses the player's requests.
 class MapWindowController final : public engine::Component {
 public:
     static constexpr std::string_view HeroKey = "mapwindow";
+    enum class Zone { Beach, Desert, Mountains, Swamp, Jungle };
+    static constexpr int ZoneCount = 5;
 
     engine::Ref<WindowManager> window; // the map panel; may be none
-    bool canCloseWindow = true;        // while false the map refuses to close
+    bool canCloseWindow = true;        // while false the map refuses to close and its pages to open
+    // A sequence of the hub shows the map: it opens while the menus are hidden, and its village page
+    // opens while the map is held open.
+    bool isInCinematic = false;
     engine::Ref<engine::Object> beachStar;
     engine::Ref<engine::Object> jungleStar;
     engine::Ref<engine::Object> mountainsStar;
     engine::Ref<engine::Object> fullStar;
+    engine::Ref<engine::Object> buttonBeachSelect;
+    engine::Ref<engine::Object> buttonDesertSelect;
+    engine::Ref<engine::Object> buttonMountainsSelect;
+    engine::Ref<engine::Object> buttonSwampSelect;
+    engine::Ref<engine::Object> buttonJungleSelect;
+    engine::Ref<engine::Object> buttonVillageSelect;
+    engine::Ref<engine::Object> buttonTowerSelect;
+    engine::Ref<engine::Object> buttonForestSelect;
+    engine::Ref<engine::Object> buttonExit;        // closes the map from the full view
+    engine::Ref<engine::Object> buttonExitFullMap; // back from a zone page to the full view
+    std::vector<NPCMapSettings> npcVillage;
+    std::vector<NPCMapSettings> npcForest;
+    std::vector<NPCMapSettings> npcBeach;
+    // The clouds over each zone until it is reached, in the order of Zone.
+    std::vector<engine::Ref<engine::Object>> zoneClouds;
+    engine::Ref<engine::Object> fullMapPage;
+    engine::Ref<engine::Object> villagePage;
+    engine::Ref<engine::Object> forestPage;
+    engine::Ref<engine::Object> beachPage;
+    engine::Ref<engine::Object> zonePages; // holds the zone pages and the way back; shown with any of them
+    std::vector<engine::Ref<engine::Object>> markersCoronyaEvent16;
+    std::vector<engine::Ref<engine::Object>> markersCoronyaEvent08;
     bool isItOpen = false;
 
     void OpenWindow();
     void CloseWindow();
     void HideStars();
+    void UnlockBeachZone() { UnlockZone(Zone::Beach); }
+    void UnlockDesertZone() { UnlockZone(Zone::Desert); }
+    void UnlockMountainsZone() { UnlockZone(Zone::Mountains); }
+    void UnlockSwampZone() { UnlockZone(Zone::Swamp); }
+    void UnlockJungleZone() { UnlockZone(Zone::Jungle); }
+    void UnlockZone(Zone zone);
+    void ShowVillage();
+    void ShowForest();
+    void ShowBeach();
+    void ReturnToFullMap();
+    void ShowExtraMarkersCoronyaEvent16();
+    void ShowExtraMarkersCoronyaEvent08();
+    void SelectExitButton();
+    // The object of the zone's select button; none for a zone the map lacks.
+    engine::Object* ZoneButton(Zone zone) const;
+    // The page shown now: the full view or a zone page; none while closed.
+    engine::Object* ShownPage() const;
+
+protected:
+    // A map taken away while open must not leave the hero held.
+    void OnDeactivate() override;
 
 private:
+    void ShowPage(engine::Object* page, engine::Object* focus);
+    // Clouds over the zones not reached yet, select buttons on the reached ones, as the save says.
+    void ShowZonesBySave();
+
     WindowSession session{HeroKey};
 };

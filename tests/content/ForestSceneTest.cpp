@@ -76,8 +76,8 @@ TEST_F(ForestSceneTest, SignShowsItsLineAndHoldsTheHeroUntilAKey) {
     world.StepSeconds(0.5f);
     hero->Interaction()->StartInteraction();
     EXPECT_TRUE(hero->IsHeld("forestsign")) << "a second look while it shows changes nothing";
-    Confirm(); // the line is still typing: the first key shows it whole
-    EXPECT_TRUE(hero->IsHeld("forestsign"));
+    Confirm();
+    EXPECT_TRUE(hero->IsHeld("forestsign")) << "the first key shows the rest of a line still typing";
     Confirm();
     EXPECT_FALSE(hero->IsHeld("forestsign"));
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);

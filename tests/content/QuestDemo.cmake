@@ -19,7 +19,7 @@ function(run_zad seconds log picture)
   endif()
 endfunction()
 
-run_zad(58 "${WORK}/quest.log" "${WORK}/next_quest.png")
+run_zad(62 "${WORK}/quest.log" "${WORK}/next_quest.png")
 file(READ "${WORK}/quest.log" log)
 if(log MATCHES "\\[error\\][^\n]*")
   message(FATAL_ERROR "The demo logged an error: ${CMAKE_MATCH_0}\n${log}")
@@ -54,8 +54,8 @@ endif()
 
 # The window over the village against the village alone a moment before it opens: the framed panel
 # and its cell add detail that a picture without them lacks.
-run_zad(42.2 "${WORK}/window.log" "${WORK}/window.png")
-run_zad(40.5 "${WORK}/before.log" "${WORK}/before.png")
+run_zad(46 "${WORK}/window.log" "${WORK}/window.png")
+run_zad(44.3 "${WORK}/before.log" "${WORK}/before.png")
 foreach(picture window before next_quest)
   if(NOT EXISTS "${WORK}/${picture}.png")
     message(FATAL_ERROR "zad wrote no ${picture}.png")

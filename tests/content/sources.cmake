@@ -40,6 +40,39 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
 )
+# Every component class of the game stands in some scene of the pack, or says why not.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlacementTest.cpp
+)
+# The hero's tools at work in the overworld's zones.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ZoneToolsTest.cpp
+)
+# The screens' layouts at the window's size and at 4:3.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLayoutTest.cpp
+)
+# Moving the focus with the keys inside a window, never to what its shade covers.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WindowNavigationTest.cpp
+)
+# The hub's screens on the road: the dialogue box, the bag, map and journal, and the pause menu.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HubScreensTest.cpp
+)
+# The main road's pictures: the hero, the sign and a dialogue line show where they stand.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RoadPicturesTest.cpp
+)
+# The picture probe the CMake picture tests read screenshots with, and the road's pictures: the
+# forest during the stone's lesson shows the hero and the line.
+add_executable(zad_picture_probe ${CMAKE_CURRENT_LIST_DIR}/PictureProbe.cpp)
+target_link_libraries(zad_picture_probe PRIVATE engine)
+zad_target_warnings(zad_picture_probe)
+add_test(NAME zad_road_pictures
+         COMMAND ${CMAKE_COMMAND} -DZAD=$<TARGET_FILE:zad> -DPROBE=$<TARGET_FILE:zad_picture_probe>
+                 -DSCRIPT=${CMAKE_SOURCE_DIR}/content/demo/road.txt
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/road_pictures -P ${CMAKE_CURRENT_LIST_DIR}/RoadPictures.cmake)
 # The pack's item database: every id in place, and the items the game names.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ItemsContentTest.cpp
@@ -47,4 +80,8 @@ target_sources(game_tests PRIVATE
 # The village's newer villagers.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+)
+# The tower's rooms as the content pack places them.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomsTest.cpp
 )

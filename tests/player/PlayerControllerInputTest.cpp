@@ -1,8 +1,15 @@
+#include "activities/decoration/Grid.h"
+#include "activities/decoration/GridSpace.h"
+#include "activities/decoration/GridsController.h"
+#include "activities/fishing/FishingRod.h"
+#include "activities/fishing/FishingSkill.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "foundation/core/GameController.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "items/catalogue/ItemData.h"
 #include "player/tools/CutingTreesSkill.h"
 #include "player/tools/PhotoCameraSkill.h"
@@ -252,7 +259,9 @@ TEST_F(HeroInputTest, ThePhotoInputsFollowTheViewfinder) {
 
 struct SchemeCase {
     const char* scheme;
+    const char* mapBefore;
     bool gamepadEvents;
+    bool refocus; // the open window's first control is focused again
     const char* mapAfter;
 };
 
@@ -260,19 +269,23 @@ TEST_F(HeroInputTest, ControlSchemeChanges) {
     Count(input.ActionControllerDetected);
     Count(hero.OnGamepadActive);
     const SchemeCase cases[] = {
-        {"Gamepad", true, "UI"},
-        {"Keyboard&Mouse", false, "Player"},
-        {"", false, "Player"},
-        {"Touch", false, "UI"}, // an unknown scheme leaves the map alone
+        {"Gamepad", "UI", true, true, "UI"},
+        {"Keyboard&Mouse", "Player", false, false, "Player"},
+        // A window holds the interface: it keeps its map and, without focus, takes its first control.
+        {"Keyboard&Mouse", "UI", false, true, "UI"},
+        {"", "Player", false, false, "Player"},
+        {"", "UI", false, true, "UI"},
+        {"Touch", "UI", false, false, "UI"}, // an unknown scheme leaves the map alone
     };
-    int gamepad = 0;
+    int gamepad = 0, refocused = 0;
     for (const SchemeCase& c : cases) {
-        hero.SwitchCurActionMap("UI");
+        hero.SwitchCurActionMap(c.mapBefore);
         hero.ControlsChanged(c.scheme);
         gamepad += c.gamepadEvents ? 1 : 0;
-        EXPECT_EQ(hero.playerInputID, c.mapAfter) << c.scheme;
+        refocused += c.refocus ? 1 : 0;
+        EXPECT_EQ(hero.playerInputID, c.mapAfter) << c.scheme << " from " << c.mapBefore;
         EXPECT_EQ(Raised(input.ActionControllerDetected), gamepad) << c.scheme;
-        EXPECT_EQ(Raised(hero.OnGamepadActive), gamepad) << c.scheme;
+        EXPECT_EQ(Raised(hero.OnGamepadActive), refocused) << c.scheme << " from " << c.mapBefore;
     }
 }
 
@@ -360,6 +373,31 @@ TEST_F(ToolDispatch, TheCanWatersInPlaceOutsideAPlotAndTheAxeNeedsItsSkill) {
     EXPECT_TRUE(world.log.Contains("cutting"));
 }
 
+TEST_F(ToolDispatch, TheRodCastsOnlyWhileTheFishingSkillIsOn) {
+    FishingSkill& fishing = rig.object->AddComponent<FishingSkill>();
+    hero.fishingSkill = engine::Ref<FishingSkill>(&fishing);
+    listeners.push_back(
+        fishing.WorkRequested.Subscribe([this](std::string_view entry) { requests.emplace_back(entry); }));
+    auto rod = std::make_shared<FishingRod>();
+    hero.DisableFishing();
+    hero.UseTool(Enums::TypeOfTool::Fishingcane, item);
+    EXPECT_TRUE(requests.empty()) << "no skill, no cast";
+
+    hero.EnableFishing(rod);
+    EXPECT_TRUE(fishing.Enabled());
+    EXPECT_EQ(fishing.currentRod, rod);
+    EXPECT_TRUE(hero.isSkillActive);
+    EXPECT_FALSE(rig.interaction->Enabled()) << "a fishing hero does not talk or shake trees";
+    hero.UseTool(Enums::TypeOfTool::Fishingcane, item);
+    EXPECT_EQ(requests, std::vector<std::string>{"StartFishing"});
+
+    hero.DisableFishing();
+    EXPECT_FALSE(fishing.Enabled());
+    EXPECT_EQ(fishing.currentRod, nullptr);
+    EXPECT_FALSE(hero.isSkillActive);
+    EXPECT_TRUE(rig.interaction->Enabled());
+}
+
 TEST_F(ToolDispatch, SwitchingASkillOffGivesInteractionBackOnlyToAFreeHero) {
     hero.StopPlayerActions("chopSkill");
     hero.DisableTreeCutting();
@@ -372,8 +410,8 @@ TEST_F(ToolDispatch, SwitchingASkillOffGivesInteractionBackOnlyToAFreeHero) {
 
 TEST_F(HeroInputTest, EditorModeIsRefusedOutsideTheHouseAndWithoutAGrid) {
     Count(input.ActionEditor);
-    engine::Object& grid = world.CreateObject("Grid");
-    hero.gameGrid = engine::Ref<engine::Object>(&grid);
+    Grid& grid = world.CreateObject("Grid").AddComponent<Grid>();
+    hero.gameGrid = engine::Ref<Grid>(&grid);
     hero.EnterEditorMode(Press()); // the test scene is not the house
     EXPECT_FALSE(hero.EditorMode);
     hero.ActivateEditorMode();
@@ -381,6 +419,110 @@ TEST_F(HeroInputTest, EditorModeIsRefusedOutsideTheHouseAndWithoutAGrid) {
     EXPECT_EQ(Raised(input.ActionEditor), 1);
     hero.DeActivateEditorMode();
     EXPECT_FALSE(hero.EditorMode);
+}
+
+// The hero's side of the decoration editor: the grid drawn and erased, the mode button and the
+// door blocker outside the decoration area, the snap to the grid and the cell the detector touches.
+class EditorGridTest : public HeroInputTest {
+protected:
+    void SetUp() override {
+        HeroInputTest::SetUp();
+        floor = &world.CreateObject("FloorGrid").AddComponent<Grid>();
+        floor->columns = 4;
+        floor->rows = 3;
+        floor->GetTransform().SetPosition({10.0f, 20.0f, 0.0f});
+        hero.gameGrid = engine::Ref<Grid>(floor);
+        hero.currentGrid = hero.gameGrid;
+        room = &world.CreateObject("Room").AddComponent<GridsController>();
+        room->DoorBLock = &world.CreateObject("DoorBlock");
+        room->DoorBLock->SetActive(false);
+        hero.roomController = engine::Ref<GridsController>(room);
+        button = &world.CreateObject("ModeButton").AddComponent<TweenUtilities>();
+        button->GetObject().SetActive(false);
+        game->ChngeEditorModeButon = engine::Ref<TweenUtilities>(button);
+    }
+    GridSpace& Cell(const char* name, engine::Vector3 at) {
+        engine::Object& object = world.CreateObject(name);
+        object.transform.SetPosition(at);
+        object.AddComponent<engine::BoxCollider2D>();
+        return object.AddComponent<GridSpace>();
+    }
+
+    Grid* floor = nullptr;
+    GridsController* room = nullptr;
+    TweenUtilities* button = nullptr;
+};
+
+TEST_F(EditorGridTest, OutsideTheAreaTheEditorSnapsTheHeroDrawsTheGridAndShutsTheDoor) {
+    hero.GetTransform().SetPosition({11.7f, 21.2f, 0.0f});
+    hero.ActivateEditorMode();
+    EXPECT_TRUE(floor->IsDrawn());
+    EXPECT_TRUE(room->DoorBLock->ActiveSelf());
+    EXPECT_TRUE(button->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 11.5f) << "snapped to the middle of his cell";
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, 21.5f);
+    hero.DeActivateEditorMode();
+    EXPECT_FALSE(floor->IsDrawn());
+    EXPECT_FALSE(room->DoorBLock->ActiveSelf());
+    EXPECT_FALSE(button->GetObject().ActiveSelf());
+
+    hero.GetTransform().SetPosition({3.0f, 3.0f, 0.0f}); // off the grid: its fallback, the origin
+    hero.ActivateEditorMode();
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 0.0f);
+    hero.DeActivateEditorMode();
+
+    hero.inEditorArea = true; // the decoration area has its own door and button
+    hero.GetTransform().SetPosition({11.7f, 21.2f, 0.0f});
+    hero.ActivateEditorMode();
+    EXPECT_FALSE(room->DoorBLock->ActiveSelf());
+    EXPECT_FALSE(button->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 11.7f) << "no snap inside the area";
+    EXPECT_TRUE(floor->IsDrawn());
+}
+
+TEST_F(EditorGridTest, TheCellInUseIsTheTouchedOneNearestTheHeroAndGoesWhenLeft) {
+    GridSpace& near = Cell("Near", {1.0f, 0.0f, 0.0f});
+    GridSpace& far = Cell("Far", {3.0f, 0.0f, 0.0f});
+    engine::Collider2D& nearCollider = *near.GetComponent<engine::Collider2D>();
+    engine::Collider2D& farCollider = *far.GetComponent<engine::Collider2D>();
+    hero.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    hero.ObjectEditorDetected(farCollider);
+    EXPECT_EQ(hero.CurrentSpaceInGrid.Get(), &far);
+    hero.ObjectEditorDetected(nearCollider);
+    hero.ObjectEditorDetected(nearCollider); // touched once, however often it is met
+    EXPECT_EQ(hero.TochingGrids.size(), 2u);
+    EXPECT_EQ(hero.CurrentSpaceInGrid.Get(), &near);
+    hero.GetTransform().SetPosition({3.5f, 0.0f, 0.0f});
+    hero.EditorMode = true;
+    hero.Move(Stick({1.0f, 0.0f}));
+    EXPECT_EQ(hero.CurrentSpaceInGrid.Get(), &far) << "walking in the editor moves the cell in use";
+    hero.ObjectEditorDeSelected(farCollider);
+    EXPECT_EQ(hero.CurrentSpaceInGrid.Get(), nullptr);
+    EXPECT_EQ(hero.TochingGrids.size(), 1u);
+    hero.EditorModeMovement();
+    EXPECT_EQ(hero.CurrentSpaceInGrid.Get(), &near);
+    // A collider that is no cell changes nothing.
+    engine::Object& wall = world.CreateObject("Wall");
+    hero.ObjectEditorDetected(wall.AddComponent<engine::BoxCollider2D>());
+    EXPECT_EQ(hero.TochingGrids.size(), 1u);
+}
+
+TEST_F(EditorGridTest, TheShovelDigsTheCellInUseInsideTheArea) {
+    ShovelSkill& shovel = rig.object->AddComponent<ShovelSkill>();
+    hero.shovelSkill = engine::Ref<ShovelSkill>(&shovel);
+    hero.EnableShovel();
+    std::vector<std::string> requests;
+    engine::Subscription listener =
+        shovel.WorkRequested.Subscribe([&](std::string_view entry) { requests.emplace_back(entry); });
+    hero.EditorMode = true;
+    hero.inEditorArea = true;
+    ItemData item;
+    hero.UseTool(Enums::TypeOfTool::Shovel, item);
+    EXPECT_EQ(requests, std::vector<std::string>{"StartDiggin"}) << "no cell: the editor's own dig";
+    GridSpace& cell = Cell("Cell", {0.0f, 0.0f, 0.0f});
+    hero.ObjectEditorDetected(*cell.GetComponent<engine::Collider2D>());
+    hero.UseTool(Enums::TypeOfTool::Shovel, item);
+    EXPECT_TRUE(shovel.IsWorking()) << "the cell in use is dug";
 }
 
 } // namespace

@@ -8,4 +8,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HouseTimeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeControlledLight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeDisplayer.cpp
 )

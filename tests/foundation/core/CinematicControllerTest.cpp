@@ -1,4 +1,5 @@
 #include "foundation/core/CinematicController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -450,6 +451,24 @@ TEST_F(CinematicSlotsTest, PhotoIdsThatNameNoSlotFolderAreRefused) {
     EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("0_" + id) / "photo.png"));
 }
 
+TEST_F(CinematicSlotsTest, CreditsThatCannotShowLeaveTheTitleAsItWas) {
+    PlayerController& hero = world.Spawn<PlayerController>();
+    engine::AudioListener& listener = hero.GetObject().AddComponent<engine::AudioListener>();
+    hero.AudioListenerZad = &listener;
+    hub->MainCanves = &world.CreateObject("MainCanves");
+    Title title = BuildTitle(world.TestScene(), 0);
+    world.StepFrames(2);
+    hub->MainCanves->SetActive(false);
+    listener.SetEnabled(false);
+    title.controller->GoToCreditsScene(); // the pack has no credits scene
+    world.StepFrames(2);
+    EXPECT_FALSE(title.controller->erasingData) << "the leave step stays due for the game loaded later";
+    EXPECT_FALSE(hub->MainCanves->ActiveSelf()) << "no in-game HUD over the title";
+    EXPECT_FALSE(listener.Enabled());
+    EXPECT_FALSE(switcher->isLoading);
+    EXPECT_TRUE(world.log.Contains("cannot be shown now"));
+}
+
 TEST_F(CinematicSlotsTest, LeavingPutsTheHeroAtTheStartMarkUnlessASavePointOrTheCreditsHoldHim) {
     struct Case {
         const char* what;
@@ -472,7 +491,8 @@ TEST_F(CinematicSlotsTest, LeavingPutsTheHeroAtTheStartMarkUnlessASavePointOrThe
         world.StepFrames(2);
         ASSERT_EQ(hero.GetTransform().Position().x, -100.0f) << "the title keeps the hero out of view";
         SaveData::current().isOnSavePoint = c.isOnSavePoint;
-        if (c.toCredits) title.controller->GoToCreditsScene();
+        // What leaving for the credits sets; the change itself is the switcher's.
+        if (c.toCredits) title.controller->erasingData = true;
         world.runtime.Destroy(title.controller->GetObject());
         world.StepFrames(1);
         EXPECT_EQ(hero.GetTransform().Position().x, c.moved ? 3.0f : -100.0f);

@@ -1,4 +1,7 @@
+#include "activities/decoration/Grid.h"
 #include "activities/music/WindowMusicController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -396,6 +399,80 @@ TEST_F(GameControllerWindowsTest, TheMirrorNoticeShowsOverTheHeroUntilTheLastNot
     world.StepSeconds(0.6f);
     EXPECT_FALSE(hero->HintObject->ActiveSelf());
     EXPECT_EQ(SaveData::current().showingMirrorNotification, 1); // stays until the mirror opens
+}
+
+} // namespace
+
+namespace {
+
+// A tower room's sign window, run by the hub itself.
+class CatnissWindowTest : public ::testing::Test {
+protected:
+    TestWorld world{0.05f};
+    HubRig rig{world, {.menus = true}, [](HubRig& built) {
+                   built.hub->catnissPuzzleWindow = &built.CreateObject("SignWindow");
+                   built.hub->catnissClosePuzzleWindowButton = &built.CreateObject("SignClose");
+                   built.hub->catnissPuzzleWindow->SetActive(false);
+               }};
+    GameController& hub = *rig.hub;
+    PlayerController& hero = *rig.hero;
+};
+
+TEST_F(CatnissWindowTest, TheSignWindowHoldsTheHeroUntilTheClosePuzzleInputAndFreesHimAMomentLater) {
+    world.StepFrames(1);
+    hub.OpenWindowCatnissPuzzle();
+    EXPECT_TRUE(hub.catnissPuzzleWindow->ActiveSelf());
+    EXPECT_TRUE(hero.IsHeld(GameController::CatnissPuzzleKey));
+    EXPECT_FALSE(hub.BackpackButon->ActiveSelf()) << "no bag or pause over the sign";
+    rig.input->CloseWindow(); // not its input
+    EXPECT_TRUE(hub.catnissPuzzleWindow->ActiveSelf());
+
+    rig.input->ClosePuzzle();
+    EXPECT_FALSE(hub.catnissPuzzleWindow->ActiveSelf());
+    EXPECT_TRUE(hub.BackpackButon->ActiveSelf());
+    EXPECT_TRUE(hero.IsHeld(GameController::CatnissPuzzleKey)) << "freed 0.2 s later, not at once";
+    world.StepSeconds(0.1f);
+    EXPECT_TRUE(hero.IsHeld(GameController::CatnissPuzzleKey));
+    world.StepSeconds(0.15f);
+    EXPECT_FALSE(hero.IsHeld(GameController::CatnissPuzzleKey));
+    rig.input->ClosePuzzle(); // no longer listening
+    EXPECT_FALSE(hero.IsHeld(GameController::CatnissPuzzleKey));
+}
+
+TEST_F(CatnissWindowTest, AReturnToTheTitleWhileTheSignShowsLetsTheHeroGo) {
+    hub.OpenWindowCatnissPuzzle();
+    world.runtime.Destroy(hub.GetObject());
+    world.StepFrames(1);
+    EXPECT_FALSE(hero.IsHeld(GameController::CatnissPuzzleKey));
+}
+
+TEST(GameControllerHudPiecesTest, TheJournalIconNoticesAndTheDecorationButtonSwitchesGrids) {
+    TestWorld world;
+    HubRig rig{world};
+    engine::Animator& icon = world.CreateObject("JournalIcon").AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("updateJournal", engine::AnimatorParameterType::Trigger);
+    controller->AddState("Idle", 1.0f, true);
+    icon.controller = controller;
+    world.StepFrames(1);
+    rig.hub->journalAnim = &icon;
+    rig.hub->ShowAnimationJournalUpdated();
+    EXPECT_TRUE(icon.GetBool(GameController::UpdateJournal)) << "the trigger is set";
+    rig.hub->journalAnim.Reset();
+    rig.hub->ShowAnimationJournalUpdated(); // without the icon nothing happens
+
+    Grid& floor = world.CreateObject("Floor").AddComponent<Grid>();
+    Grid& wall = world.CreateObject("Wall").AddComponent<Grid>();
+    rig.hero->gameGrid = &floor;
+    rig.hero->gameGridWall = &wall;
+    rig.hero->currentGrid = &floor;
+    rig.hub->ChangeToWallOrGround();
+    EXPECT_TRUE(rig.hero->EditorModeWall);
+    EXPECT_EQ(rig.hero->currentGrid.Get(), &wall);
+    EXPECT_FALSE(floor.GetObject().ActiveSelf());
+    rig.hub->ChangeToWallOrGround();
+    EXPECT_FALSE(rig.hero->EditorModeWall);
+    EXPECT_EQ(rig.hero->currentGrid.Get(), &floor);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ target_sources(game_tests PRIVATE
 # The hub's videos, chapter badges and map sequences.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerVideoTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubMapSequencesTest.cpp
 )
 # The title and its save slots.
 target_sources(game_tests PRIVATE

@@ -7,4 +7,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HouseTimeControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeControlledLightTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeDisplayerTest.cpp
 )

@@ -242,10 +242,22 @@ TEST(RandomSnowOffsetTest, EachSpriteWritesItsOwnCopyWithItsOwnNoise) {
 }
 
 TEST(RandomSnowOffsetTest, WithoutARendererNothingIsWritten) {
-    WeatherRig rig{20};
-    rig.world.Spawn<RandomSnowOffset>();
+    WeatherRig rig{20}; // snow shows at 20:00, so a write would be seen
+    auto shared = std::make_shared<engine::Material>();
+    engine::SpriteRenderer& elsewhere = rig.world.Spawn<engine::SpriteRenderer>();
+    elsewhere.SetSharedMaterial(shared);
+    RandomSnowOffset& snow = rig.world.Spawn<RandomSnowOffset>();
     rig.world.StepFrames(2);
-    SUCCEED();
+    EXPECT_FALSE(snow.rend) << "no renderer on its object, none taken from another";
+    // A renderer that comes after the start is not the one it looked for.
+    engine::SpriteRenderer& late = snow.GetObject().AddComponent<engine::SpriteRenderer>();
+    late.SetSharedMaterial(shared);
+    rig.world.StepFrames(2);
+    EXPECT_FALSE(late.HasOwnMaterial()) << "a write would have made the sprite its own copy";
+    EXPECT_FALSE(elsewhere.HasOwnMaterial());
+    EXPECT_FALSE(shared->HasProperty("_NoiseOffset"));
+    EXPECT_FALSE(shared->HasProperty("_SnowAmount"));
+    EXPECT_EQ(rig.world.log.Count(engine::LogLevel::Error), 0);
 }
 
 struct HeatRig : WeatherRig {

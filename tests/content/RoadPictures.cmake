@@ -1,0 +1,50 @@
+# Takes the demo road's pictures headless at 1280 x 720 past the title, and checks what a player
+# must see in them: in the forest, during the stone's lesson, the hero where the camera holds him
+# and the lesson's line in the dialogue box. Called by CTest with ZAD, PROBE (zad_picture_probe),
+# SCRIPT (content/demo/road.txt) and WORK (a scratch folder).
+if(NOT ZAD OR NOT PROBE OR NOT SCRIPT OR NOT WORK)
+  message(FATAL_ERROR "RoadPictures.cmake needs -DZAD, -DPROBE, -DSCRIPT and -DWORK")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(take seconds picture)
+  execute_process(
+    COMMAND "${ZAD}" --headless --size 1280x720 --seconds ${seconds} --data-dir "${WORK}/data-${picture}"
+            --script "${SCRIPT}" --screenshot "${WORK}/${picture}.png"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/${picture}.png")
+    message(FATAL_ERROR "zad --seconds ${seconds} wrote no ${picture}.png (${status})\n${out}\n${err}")
+  endif()
+endfunction()
+
+function(probe picture result)
+  execute_process(COMMAND "${PROBE}" "${WORK}/${picture}.png" ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "zad_picture_probe ${ARGN} failed on ${picture}.png: ${err}")
+  endif()
+  string(STRIP "${out}" out)
+  set(${result} ${out} PARENT_SCOPE)
+endfunction()
+
+# The stone's lesson shows whole at 17 s of the road.
+take(17 lesson)
+
+# The hero stands where the camera holds him, in the middle; his body must not be of the ground
+# just left of him.
+probe(lesson hero foreign 622 340 658 415 520 340 580 415)
+if(hero LESS 50)
+  message(FATAL_ERROR "The hero is missing from the forest: only ${hero}% of the middle of ${WORK}/lesson.png "
+                      "differs from the ground beside him")
+endif()
+
+# The line: dark ink on the parchment of the dialogue box along the bottom of the screen.
+probe(lesson ink count 330 570 1060 672 3D2617 24)
+if(ink LESS 400)
+  message(FATAL_ERROR "No dialogue line in ${WORK}/lesson.png: ${ink} pixels of ink where the stone's lesson reads")
+endif()
+probe(lesson parchment count 330 570 1060 672 F0E2BC 12)
+if(parchment LESS 20000)
+  message(FATAL_ERROR "No dialogue box in ${WORK}/lesson.png: ${parchment} pixels of parchment where it stands")
+endif()

@@ -1,0 +1,363 @@
+#include "content/ContentPack.h"
+#include "content/ScenesBoot.h"
+#include "content/ScenesForest.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "foundation/core/CinematicController.h"
+#include "foundation/core/GameController.h"
+#include "foundation/localization/LanguagesControllerWindow.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
+#include "items/bag/InventoryWindowController.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
+#include "screens/journal/JornalWindowController.h"
+#include "screens/map/MapWindowController.h"
+#include "screens/name/InputNameController.h"
+#include "screens/pause/PauseWindowController.h"
+#include "tests/support/TestWorld.h"
+#include "world/savepoints/SavePoint.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+constexpr Screen Screens[] = {{1280, 720}, {800, 600}};
+constexpr float TopEdgeAllowance = 60.0f;
+
+// A text's shadow lies under it by design.
+bool IsShadow(const engine::Object& object) {
+    return object.name.find("Shadow") != std::string::npos;
+}
+
+std::string Describe(const engine::Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    return out.str();
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    // A canvas unit of touching edges is no overlap.
+    const float w = std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin());
+    const float h = std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin());
+    return w > 1.0f && h > 1.0f;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.XMin() >= outer.XMin() - 1.0f && inner.XMax() <= outer.XMax() + 1.0f &&
+           inner.YMin() >= outer.YMin() - 1.0f && inner.YMax() <= outer.YMax() + 1.0f;
+}
+
+bool IsWithin(const engine::Object& object, const engine::Object& ancestor) {
+    for (const engine::Object* o = &object; o; o = o->Parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// What a player reads and presses in a window: its buttons, sliders and texts (a button's label
+// counts as the button).
+struct Piece {
+    const engine::Object* object;
+    engine::Rect rect;
+    bool isText;
+};
+
+std::vector<Piece> PiecesOf(engine::Object& root) {
+    std::vector<Piece> out;
+    std::function<void(engine::Object&, bool)> walk = [&](engine::Object& object, bool inButton) {
+        if (!object.ActiveInHierarchy()) return;
+        const engine::ui::RectTransform* rect = object.GetComponent<engine::ui::RectTransform>();
+        const bool control =
+            object.GetComponent<engine::ui::Button>() || object.GetComponent<engine::ui::Slider>();
+        if (rect && control)
+            out.push_back({&object, rect->WorldRect(), false});
+        else if (rect && !inButton && object.GetComponent<engine::ui::Text>())
+            out.push_back({&object, rect->WorldRect(), true});
+        for (engine::Transform* child : object.transform.Children())
+            walk(child->GetObject(), inButton || control);
+    };
+    walk(root, false);
+    return out;
+}
+
+// Lays the text out as the painter does, word by word, in the font the game draws with.
+class TextMeasure {
+public:
+    bool Ready() const { return fonts.Ready(); }
+
+    // The widest word, and the height of the text wrapped to `width`, in canvas units.
+    struct Fit {
+        float widestWord = 0.0f;
+        float height = 0.0f;
+    };
+    Fit Measure(const engine::ui::Text& text, float width, float scale) {
+        const int px = std::clamp(static_cast<int>(std::lround(text.fontSize * scale)),
+                                  engine::sdl::FontLibrary::kMinPixels, engine::sdl::FontLibrary::kMaxPixels);
+        std::vector<std::string> words;
+        std::istringstream in(text.GetParsedText());
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        Fit fit;
+        const float space = static_cast<float>(fonts.Advance(px, 0, " ")) / scale;
+        float line = 0.0f;
+        int lines = words.empty() ? 0 : 1;
+        for (const std::string& word : words) {
+            const float w = static_cast<float>(fonts.Advance(px, 0, word)) / scale;
+            fit.widestWord = std::max(fit.widestWord, w);
+            if (line > 0.0f && line + space + w > width) {
+                ++lines;
+                line = w;
+            } else {
+                line += (line > 0.0f ? space : 0.0f) + w;
+            }
+        }
+        fit.height = static_cast<float>(lines * fonts.LineSkip(px, 0)) / scale;
+        return fit;
+    }
+
+private:
+    engine::sdl::FontLibrary fonts;
+};
+
+// Every screen of the title and of the hub, opened one after another at each screen size.
+class WindowLayoutTest : public ::testing::Test {
+protected:
+    TestWorld world{1.0f / 30.0f};
+    TextMeasure measure;
+
+    WindowLayoutTest() { content::RegisterContent(world.runtime); }
+    void SetUp() override {
+        SaveData::current(std::make_shared<SaveData>());
+        SavePoint::isPointActive = false;
+    }
+    void TearDown() override {
+        SavePoint::isPointActive = false;
+        SaveData::current(nullptr);
+    }
+
+    void UseScreen(Screen screen) {
+        world.runtime.GetSystem<engine::ui::UISystem>().screenSize = {static_cast<float>(screen.width),
+                                                                      static_cast<float>(screen.height)};
+        world.StepFrames(2); // layouts run at the end of a frame
+    }
+
+    void ToTheTitle() {
+        world.runtime.Scenes().LoadScene(content::SplashScene);
+        world.StepSeconds(0.5f);
+        world.runtime.Scenes().LoadScene(content::TitleScene);
+        world.StepFrames(3);
+        CinematicController* title = world.runtime.FindObjectOfType<CinematicController>();
+        ASSERT_NE(title, nullptr);
+        title->ButtonPressed();
+        world.StepSeconds(2.0f);
+    }
+
+    void ToTheForest() {
+        world.runtime.Scenes().LoadScene(content::SplashScene);
+        world.StepFrames(2);
+        ASSERT_NE(GameController::Instance(), nullptr);
+        GameController::Instance()->currentSaveFileIndex = 1;
+        world.runtime.Scenes().LoadScene(content::ForestScene);
+        world.StepSeconds(1.0f);
+        // As the title hands the screen to play.
+        GameController& hub = *GameController::Instance();
+        for (const engine::Ref<engine::Object>* layer : {&hub.Canvas, &hub.MainCanves, &hub.JoystickCanvas})
+            (*layer)->SetActive(true);
+        hub.ActivatePrincipalUI();
+        hub.ActivatePauseWindowAndBag();
+        world.StepFrames(2);
+    }
+
+    float ScaleOf(const engine::Object& object) {
+        for (const engine::Object* o = &object; o; o = o->Parent())
+            if (const engine::ui::Canvas* canvas = o->GetComponent<engine::ui::Canvas>();
+                canvas && canvas->IsRootCanvas())
+                return canvas->ScaleFactor();
+        return 1.0f;
+    }
+    engine::Rect CanvasRect(const engine::Object& object) {
+        for (const engine::Object* o = &object; o; o = o->Parent())
+            if (const engine::ui::Canvas* canvas = o->GetComponent<engine::ui::Canvas>();
+                canvas && canvas->IsRootCanvas())
+                return {0.0f, 0.0f, canvas->CanvasSize().x, canvas->CanvasSize().y};
+        return {};
+    }
+
+    // The pieces of `root` lie on the screen, inside `frame` when one is given, apart from each
+    // other, and every text fits its box without breaking a word.
+    void CheckLayout(engine::Object& root, const engine::Object* frame, const std::string& what) {
+        SCOPED_TRACE(what);
+        const engine::Rect screen = CanvasRect(root);
+        const float scale = ScaleOf(root);
+        const std::vector<Piece> pieces = PiecesOf(root);
+        ASSERT_FALSE(pieces.empty()) << "nothing shows";
+        engine::Rect bounds = frame ? frame->GetComponent<engine::ui::RectTransform>()->WorldRect() : screen;
+        // Title banners and name plates sit across a frame's top edge.
+        if (frame) bounds.height += TopEdgeAllowance;
+        EXPECT_TRUE(Inside(bounds, screen))
+            << "the window " << Describe(bounds) << " leaves the screen " << Describe(screen);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& a = pieces[i];
+            if (IsShadow(*a.object)) continue;
+            EXPECT_TRUE(Inside(a.rect, bounds))
+                << a.object->name << " " << Describe(a.rect) << " sticks out of " << Describe(bounds);
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const Piece& b = pieces[j];
+                if (IsShadow(*b.object)) continue;
+                if (IsWithin(*a.object, *b.object) || IsWithin(*b.object, *a.object)) continue;
+                EXPECT_FALSE(Overlap(a.rect, b.rect))
+                    << a.object->name << " " << Describe(a.rect) << " lies on " << b.object->name << " "
+                    << Describe(b.rect);
+            }
+        }
+        if (!measure.Ready()) return;
+        std::function<void(engine::Object&)> texts = [&](engine::Object& object) {
+            if (!object.ActiveInHierarchy()) return;
+            if (const engine::ui::Text* text = object.GetComponent<engine::ui::Text>();
+                text && !text->text.empty()) {
+                const engine::Rect box = object.GetComponent<engine::ui::RectTransform>()->WorldRect();
+                const TextMeasure::Fit fit = measure.Measure(*text, box.width, scale);
+                EXPECT_LE(fit.widestWord, box.width + 1.0f) << object.name << ": a word of \"" << text->text
+                                                            << "\" breaks across lines in " << Describe(box);
+                EXPECT_LE(fit.height, box.height + 2.0f)
+                    << object.name << ": \"" << text->text << "\" needs " << fit.height << " units, its box "
+                    << Describe(box) << " has " << box.height;
+            }
+            for (engine::Transform* child : object.transform.Children())
+                texts(child->GetObject());
+        };
+        texts(root);
+    }
+
+    engine::Object& FrameOf(const WindowManager& window) {
+        engine::Object& panel = window.window->GetObject();
+        return panel.transform.GetChild(0)->GetObject();
+    }
+};
+
+TEST_F(WindowLayoutTest, TheTitleAndItsWindowsFitEveryScreen) {
+    ToTheTitle();
+    CinematicController& title = *world.runtime.FindObjectOfType<CinematicController>();
+    for (Screen screen : Screens) {
+        UseScreen(screen);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        CheckLayout(*title.UIObject, nullptr, "the menu at " + size);
+
+        std::vector<WindowManager*> windows{title.nameWindow.Get(), title.eraseWindow.Get()};
+        for (WindowManager* window : world.runtime.FindObjectsOfType<WindowManager>(true))
+            if (window->GetObject().name == "OptionsWindow" || window->GetObject().name == "LanguageWindow")
+                windows.push_back(window);
+        ASSERT_EQ(windows.size(), 4u);
+        for (WindowManager* window : windows) {
+            ASSERT_NE(window, nullptr);
+            if (window == title.nameWindow.Get()) title.nameInput->SetUpWindow(1);
+            window->OpenWindow();
+            if (LanguagesControllerWindow* list = window->GetComponent<LanguagesControllerWindow>())
+                list->setWindow();
+            world.StepFrames(2);
+            CheckLayout(window->GetObject(), &FrameOf(*window), window->GetObject().name + " at " + size);
+            window->CloseWindow();
+            world.StepFrames(2);
+        }
+    }
+}
+
+TEST_F(WindowLayoutTest, TheHubsWindowsFitEveryScreen) {
+    ToTheForest();
+    GameController& hub = *GameController::Instance();
+    for (Screen screen : Screens) {
+        UseScreen(screen);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        CheckLayout(*hub.MainCanves, nullptr, "the HUD at " + size);
+
+        hub.pauseWindow->OpenWindowPause();
+        world.StepFrames(2);
+        CheckLayout(hub.pauseWindow->GetObject(), &FrameOf(*hub.pauseWindow->window),
+                    "the pause menu at " + size);
+        hub.pauseWindow->CloseWindowPause();
+        world.StepFrames(2);
+
+        hub.inventoryWindow->OpenWindow();
+        world.StepFrames(2);
+        ASSERT_TRUE(hub.inventoryWindow->isItOpen);
+        CheckLayout(hub.inventoryWindow->GetObject(), &FrameOf(*hub.inventoryWindow->window),
+                    "the bag at " + size);
+        hub.inventoryWindow->CloseWindow();
+        world.StepFrames(2);
+
+        hub.jornalWindow->OpenWindow(true);
+        world.StepFrames(2);
+        ASSERT_TRUE(hub.jornalWindow->isItOpen);
+        CheckLayout(hub.jornalWindow->GetObject(), &FrameOf(*hub.jornalWindow->window),
+                    "the journal at " + size);
+        hub.jornalWindow->CloseWindow();
+        world.StepFrames(2);
+
+        MapWindowController& map = *hub.mapController;
+        SaveData::current().mapSaveData.beachUnlocked = 1;
+        map.OpenWindow();
+        world.StepFrames(2);
+        ASSERT_TRUE(map.isItOpen);
+        CheckLayout(map.GetObject(), &FrameOf(*map.window), "the full map at " + size);
+        for (void (MapWindowController::*page)() :
+             {&MapWindowController::ShowVillage, &MapWindowController::ShowForest,
+              &MapWindowController::ShowBeach}) {
+            (map.*page)();
+            world.StepFrames(2);
+            CheckLayout(map.GetObject(), &FrameOf(*map.window), map.ShownPage()->name + " at " + size);
+        }
+        map.ReturnToFullMap();
+        map.CloseWindow();
+        world.StepFrames(2);
+    }
+}
+
+TEST_F(WindowLayoutTest, TheDialogueBoxKeepsClearOfTheHudAndFitsItsLines) {
+    ToTheForest();
+    GameController& hub = *GameController::Instance();
+    for (Screen screen : Screens) {
+        UseScreen(screen);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        for (const char* speaker : {"Zad", ""}) {
+            hub.OpenNPCDialog(speaker[0] ? hub.NPCDictionary->PortraitOf(speaker) : nullptr, speaker,
+                              "Canary_TeleportTutorial_04");
+            hub.ForceShowFullDialog();
+            hub.NPCDialogShowNextArrow();
+            world.StepFrames(2);
+            engine::Object& box = *hub.npcDialogWindow;
+            CheckLayout(box, &box, std::string("a line of \"") + speaker + "\" at " + size);
+            const engine::Rect boxRect = box.GetComponent<engine::ui::RectTransform>()->WorldRect();
+            const engine::Rect line = hub.npcDialogTextElement->GetRectTransform()->WorldRect();
+            for (const engine::Object* other :
+                 {&hub.npcDialogImage->GetObject(), hub.npcDialogInteractionArrow.Get()}) {
+                if (!other->ActiveInHierarchy()) continue;
+                EXPECT_FALSE(Overlap(line, other->GetComponent<engine::ui::RectTransform>()->WorldRect()))
+                    << other->name << " covers the line at " << size;
+            }
+            for (const engine::Object* hud : {hub.clockUI.Get(), hub.heartsUI.Get(), hub.BackpackButon.Get()})
+                EXPECT_FALSE(Overlap(boxRect, hud->GetComponent<engine::ui::RectTransform>()->WorldRect()))
+                    << hud->name << " lies on the dialogue box at " << size;
+            hub.CloseNPCDialog();
+        }
+    }
+}
+
+} // namespace
