@@ -1,3 +1,4 @@
+#include "activities/wardrobe/ZadClothing.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
@@ -131,10 +132,14 @@ TEST_F(QuestActionTest, EmptyPausesAreSkippedAndOutfitsStayOutOfTheBag) {
     auto hat = std::make_shared<ItemData>();
     hat->id = 7;
     hat->isClothing = true;
+    hat->indexToUnlock = 3;
+    hero->clothingSystem = &hero->GetObject().AddComponent<ZadClothing>();
     auto clothes = std::make_shared<QuestActionEarnClothes>();
     clothes->clothingItem = hat;
     Run({clothes});
     EXPECT_TRUE(hero->inventory->Items().empty());
+    ASSERT_EQ(SaveData::current().ClothingSystem.size(), 1u);
+    EXPECT_EQ(SaveData::current().ClothingSystem[0].outfitsUnlocked, std::vector<int>{3});
 }
 
 // A reward the bag refuses is not silently lost: the refusal is logged as an error.
