@@ -4,7 +4,6 @@
 #include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
 #include "quests/config/QuestFieldVisitor.h"
-#include "screens/reward/PlayerRewardController.h"
 
 int QuestActionEarnItem::Count() {
     if (count <= 0) count = 1;
@@ -21,11 +20,9 @@ engine::Routine QuestActionEarnItem::ActionRoutine() {
     const int earned = Count();
     PlayerController* hero = PlayerController::Instance();
     const bool added = hero && hero->inventory && item && hero->inventory->AddItem(item, earned, false, true);
-    // The runner checked for room before; a refusal here means a reward is lost, which must show.
+    // The hero's pick-up bubble shows it; a refusal means a reward is lost, which must show.
     if (added) {
         engine::Log::Info("Quest reward: " + item->name + " x" + std::to_string(earned));
-        if (PlayerRewardController* popUp = hero->playerReward.Get())
-            popUp->ShowIndicador(0, item, earned, 0, false);
     } else {
         engine::Log::Error("QuestActionEarnItem: the bag refused the reward " +
                            (item ? item->name : "(none)") + " x" + std::to_string(earned));

@@ -54,7 +54,7 @@ endif()
 
 # The window over the village against the village alone a moment before it opens: the framed panel
 # and its cell add detail that a picture without them lacks.
-run_zad(46 "${WORK}/window.log" "${WORK}/window.png")
+run_zad(46.6 "${WORK}/window.log" "${WORK}/window.png")
 run_zad(44.3 "${WORK}/before.log" "${WORK}/before.png")
 foreach(picture window before next_quest)
   if(NOT EXISTS "${WORK}/${picture}.png")
