@@ -22,23 +22,23 @@ protected:
 TEST_F(ViewInventoryTest, ErasingDestroysTheEntryObjectsAndForgetsThem) {
     engine::Object& slot = world.CreateObject("Slot");
     ViewInventoryItem& entry = slot.AddComponent<ViewInventoryItem>();
-    view.itemsUI = {&slot, engine::Ref<engine::Object>()};
-    view.itemsView = {&entry};
+    view.uiSlots = {&slot, engine::Ref<engine::Object>()};
+    view.slots = {&entry};
     engine::Ref<engine::Object> handle(&slot);
     view.erraseUIObjects();
     world.StepFrames(1);
     EXPECT_FALSE(handle);
-    EXPECT_TRUE(view.itemsUI.empty());
-    EXPECT_TRUE(view.itemsView.empty());
+    EXPECT_TRUE(view.uiSlots.empty());
+    EXPECT_TRUE(view.slots.empty());
 }
 
 TEST_F(ViewInventoryTest, SelectingASlotMakesItsEntryTheHerosSelection) {
     ViewInventoryItem& slot = world.Spawn<ViewInventoryItem>();
-    slot.item = std::make_shared<InventoryItem>(nullptr, 4);
+    slot.inventoryItem = std::make_shared<InventoryItem>(nullptr, 4);
     int changes = 0;
     engine::Subscription changed = hero.ChangedItemSelected.Subscribe([&] { ++changes; });
     slot.SelectItem();
-    EXPECT_EQ(hero.currentSelectedItem, slot.item);
+    EXPECT_EQ(hero.currentSelectedItem, slot.inventoryItem);
     EXPECT_EQ(changes, 1);
 }
 
