@@ -1,5 +1,6 @@
 #include "content/ScenesForest.h"
 #include "content/ForestGathering.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
@@ -26,6 +27,7 @@
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
+#include "items/pickups/ItemSource.h"
 #include "player/HeroHold.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
@@ -197,6 +199,15 @@ void AddSavePoint(engine::Scene& scene) {
     });
 }
 
+// Along the way from the start to the stone: a purse, a handful of berries and a few apples, each
+// found once per game, and a basket to throw things in.
+void AddForestPickups(engine::Scene& scene) {
+    AddWorldPickup(scene, "ForestCoins", ItemSource::CoinsId, 990, {1.1f, -28.86f, 0.0f}, "ForestCoins");
+    AddWorldPickup(scene, "ForestBerries", 40, 2, {3.98f, -29.96f, 0.0f}, "ForestBerries");
+    AddWorldPickup(scene, "ForestApples", 2, 3, {5.08f, -28.86f, 0.0f}, "ForestApples");
+    AddTrashArea(scene, "ForestBasket", {5.2f, -26.0f, 0.0f});
+}
+
 void BuildForestScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, ForestRoomDataPath, engine::Color(0.06f, 0.16f, 0.1f, 1.0f));
     art::BuildGround(scene, ForestGround());
@@ -206,6 +217,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddForestVillageGate(scene);
     AddForestStageLinks(scene);
     AddForestGathering(scene);
+    AddForestPickups(scene);
 }
 
 } // namespace

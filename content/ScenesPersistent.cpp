@@ -5,6 +5,7 @@
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
@@ -236,6 +237,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
 
     // Above the fader: the pause menu is used while the screen may be covered.
     AddPauseWindow(hubObject, canvas, hub);
+    AddBagWindow(canvas, hub);
 }
 } // namespace
 
@@ -291,7 +293,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
-    AddBagUse(hubObject);
+    AddDroppedItemsTable(hubObject, hub);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
