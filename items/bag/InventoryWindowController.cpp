@@ -151,6 +151,7 @@ void InventoryWindowController::OpenWindow() {
         journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
     }
     ShowFixedSlots();
+    if (ViewInventory* grid = inventory.Get()) grid->Refresh();
     canCloseWindow = true;
     if (WindowManager* panel = window.Get()) {
         panel->MenuButons.clear();

@@ -16,6 +16,11 @@ void ViewInventory::OnStart() {
     Rebuild();
 }
 
+void ViewInventory::Refresh() {
+    Hook();
+    Rebuild();
+}
+
 void ViewInventory::OnDeactivate() {
     currentItemMenu.Reset();
 }

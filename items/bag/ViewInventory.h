@@ -38,6 +38,8 @@ public:
     void RemoveItem(ViewInventoryItem& slot);
     // One slot per entry the bag holds now, in its order.
     void Rebuild();
+    // Listens to the bag (once the hero has one) and shows it as it is now.
+    void Refresh();
     ViewInventoryItem* SlotOf(const InventoryItem* entry) const;
     int SlotCount() const { return static_cast<int>(slots.size()); }
 
