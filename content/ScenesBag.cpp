@@ -51,6 +51,7 @@ const engine::Color Cream{0.98f, 0.94f, 0.82f, 1.0f};
 constexpr float SlotSide = 118.0f;
 constexpr float SlotGap = 14.0f;
 constexpr int Columns = 5;
+constexpr float PickupScale = 0.75f;
 
 engine::Object& AddRect(engine::Object& parent, const std::string& name, engine::Vector2 anchorMin,
                         engine::Vector2 anchorMax, engine::Vector2 size = {}, engine::Vector2 at = {}) {
@@ -151,9 +152,12 @@ void BuildSlot(engine::Object& root) {
 ItemSource& BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, int quantity = 1) {
     engine::SpriteRenderer& look = root.AddComponent<engine::SpriteRenderer>();
     if (item) look.sprite = item->sprite;
+    // A bag icon is drawn a little larger than the things of the world.
+    root.transform.SetLocalScale({PickupScale, PickupScale, 1.0f});
     root.AddComponent<DepthSort>().footOffset = 0.3f;
+    // The reach stays that of a whole unit's item, whatever the picture's scale.
     engine::BoxCollider2D& area = root.AddComponent<engine::BoxCollider2D>();
-    area.size = {0.6f, 0.6f};
+    area.size = {0.6f / PickupScale, 0.6f / PickupScale};
     area.isTrigger = true;
     ItemSource& source = root.AddComponent<ItemSource>();
     source.SetItem(item, quantity);
@@ -222,7 +226,7 @@ void AddBagWindow(engine::Object& canvas, GameController& hub) {
     bag.playerCoinsBuyer = engine::Ref<engine::ui::Text>(
         &AddLabel(purse, "CoinsText", "0", 48.0f, {0.4f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
 
-    engine::Object& help = AddRect(face, "BagHelp", {0.0f, 0.02f}, {1.0f, 0.12f});
+    engine::Object& help = AddRect(face, "BagHelp", {0.0f, 0.12f}, {0.72f, 0.2f});
     AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
     help.SetActive(false);
     bag.helpText = engine::Ref<engine::Object>(&help);

@@ -199,12 +199,12 @@ void AddSavePoint(engine::Scene& scene) {
     });
 }
 
-// Along the way from the start to the stone: a purse, a handful of berries and a few apples, each
-// found once per game, and a basket to throw things in.
+// Along the way from the start to the stone: two purses, a handful of berries and a few apples,
+// each found once per game, and a basket to throw things in.
 void AddForestPickups(engine::Scene& scene) {
     AddWorldPickup(scene, "ForestCoins", ItemSource::CoinsId, 990, {3.98f, -27.2f, 0.0f}, "ForestCoins");
-    AddWorldPickup(scene, "ForestCoinsByTheStone", ItemSource::CoinsId, 50, {4.8f, -24.46f, 0.0f},
-                   "ForestStoneCoins");
+    AddWorldPickup(scene, "ForestCoinsByTheBasket", ItemSource::CoinsId, 50, {3.26f, -26.46f, 0.0f},
+                   "ForestBasketCoins");
     AddWorldPickup(scene, "ForestBerries", 40, 2, {4.8f, -28.06f, 0.0f}, "ForestBerries");
     AddWorldPickup(scene, "ForestApples", 2, 3, {4.8f, -26.46f, 0.0f}, "ForestApples");
     AddTrashArea(scene, "ForestBasket", {2.9f, -25.6f, 0.0f});

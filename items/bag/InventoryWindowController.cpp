@@ -23,6 +23,7 @@
 #include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
 #include <algorithm>
 #include <string>
 
@@ -137,7 +138,7 @@ void InventoryWindowController::ToggleItemInstance(const ItemData& item) {
 void InventoryWindowController::OpenWindow() {
     // Every refusal comes before any change, so a refused bag is never reported open nor leaves the
     // hero in the interface map.
-    if (!GetObject().ActiveInHierarchy() || isItOpen) return;
+    if (!GetObject().ActiveInHierarchy() || isItOpen || enablePlayerInteractionRoutine.IsRunning()) return;
     PlayerController* hero = PlayerController::Instance();
     if (hero && (!hero->MenuInputsPass() || hero->controlsStopped)) return;
 
@@ -145,22 +146,25 @@ void InventoryWindowController::OpenWindow() {
     GameController* hub = GameController::Instance();
     if (hub) hub->isInventoryOpened = true;
     Play("LV_00_UI_BAG_OPEN");
-    session.Open(window.Get(), [this] { CloseWindow(); });
-    if (hub) {
-        mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
-        journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
-    }
     ShowFixedSlots();
     if (ViewInventory* grid = inventory.Get()) grid->Refresh();
     canCloseWindow = true;
+    // The slots are the focus list, so the panel focuses the first one as it opens.
     if (WindowManager* panel = window.Get()) {
         panel->MenuButons.clear();
         if (const ViewInventory* grid = inventory.Get())
             for (const engine::Ref<engine::Object>& slot : grid->uiSlots)
                 if (slot) panel->MenuButons.push_back(slot);
         panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
-        UIFocus::Select(panel->StartButon.Get());
     }
+    session.Open(window.Get(), [this] { CloseWindow(); });
+    if (hub) {
+        mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
+        journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
+    }
+    if (WindowManager* panel = window.Get()) UIFocus::Select(panel->StartButon.Get());
+    // No pause over the bag, and no second bag from its button.
+    ShowPauseAndBagButton(false);
     if (playerCoinsBuyer) playerCoinsBuyer->text = std::to_string(hero ? hero->coins() : 0);
     LayOutPhase();
     RefreshPanel();
@@ -231,18 +235,46 @@ void InventoryWindowController::CloseWindowToMap() {
 void InventoryWindowController::Close(bool toMap) {
     Unhook();
     if (ViewInventoryItem* menu = ViewInventory::currentItemMenu.Get()) menu->CloseUIOptions();
-    if (toMap) session.HandOverMap();
-    session.Close();
-    if (!toMap) UIFocus::ResetInputModule();
+    if (toMap) {
+        session.HandOverMap();
+        session.Close();
+    } else {
+        ShowPauseAndBagButton(true);
+        // The hero gets his controls a moment later, so the key that closed the bag does not also
+        // reach him (Escape would open the pause menu in the same frame).
+        session.CloseKeepingHero();
+        UIFocus::ResetInputModule();
+        enablePlayerInteractionRoutine = StartRoutine(ReleaseHeroLater());
+    }
     isItOpen = false;
     if (GameController* hub = GameController::Instance()) hub->isInventoryOpened = false;
     StopTime();
     indexDroppedItems = 0;
 }
 
+void InventoryWindowController::ShowPauseAndBagButton(bool shown) {
+    GameController* hub = GameController::Instance();
+    if (!hub) return;
+    if (PauseWindowController* pause = hub->pauseWindow.Get()) {
+        pause->GetObject().SetActive(shown);
+        if (shown) {
+            pause->isItPaused = false;
+            pause->CloseWindowPause();
+        }
+    }
+    SetShown(hub->BackpackButon, shown);
+}
+
+engine::Routine InventoryWindowController::ReleaseHeroLater() {
+    co_await engine::WaitForSecondsRealtime{ReleaseDelay};
+    session.ReleaseHero();
+}
+
 void InventoryWindowController::OnDeactivate() {
     // A bag switched off while open must not leave the hero held or time stopped.
     CloseWindowToMap();
+    enablePlayerInteractionRoutine.Stop();
+    session.ReleaseHero();
     Unhook();
     dropItemsRoutine.Stop();
     throwHold.Release();
@@ -350,7 +382,7 @@ void InventoryWindowController::setUpUI(std::shared_ptr<InventoryItem> entry, Vi
     for (engine::ui::Image* icon : {itemIcon.Get(), itemIconWindow.Get()}) {
         if (!icon) continue;
         icon->sprite = item ? item->sprite : nullptr;
-        icon->color.a = item ? 1.0f : 0.0f;
+        icon->color = item ? engine::Color::White() : engine::Color::Clear();
     }
     UpdateTextIndicador(0);
 }

@@ -36,6 +36,7 @@ public:
     static constexpr float TimeStopDelay = 1.0f;
     static constexpr float ThrowSeconds = 0.75f;
     static constexpr float ThrowRecoverSeconds = 0.4f;
+    static constexpr float ReleaseDelay = 0.2f; // from the close to the hero's controls
 
     engine::Ref<WindowManager> window; // the bag panel; may be none
     engine::Ref<ViewInventory> inventory;
@@ -112,6 +113,8 @@ private:
     void RefreshPanel();
     void StopTime();
     engine::Routine StopTimeLater();
+    engine::Routine ReleaseHeroLater();
+    void ShowPauseAndBagButton(bool shown);
     engine::Routine Throw(std::shared_ptr<InventoryItem> entry);
     // Spawns the stack's world object at `where` and takes the stack out of the bag.
     bool PutDown(const std::shared_ptr<InventoryItem>& entry, int quantity, engine::Vector3 where);
@@ -125,6 +128,7 @@ private:
     engine::Ref<PlayerController> hookedHero;
     engine::RoutineSlot stopTimeRoutine;
     engine::RoutineSlot dropItemsRoutine;
+    engine::RoutineSlot enablePlayerInteractionRoutine;
     HeroHold throwHold{HeroKey};
     bool admirationSignLit = false;
 };

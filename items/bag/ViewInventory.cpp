@@ -13,7 +13,8 @@ engine::Ref<ViewInventoryItem> ViewInventory::currentItemMenu;
 
 void ViewInventory::OnStart() {
     Hook();
-    Rebuild();
+    // A window that opened this frame has built its slots already, and may have focused one.
+    if (slots.empty()) Rebuild();
 }
 
 void ViewInventory::Refresh() {

@@ -53,7 +53,7 @@ void ViewInventoryItem::UpdateUI() {
     SetShown(startIcon, item->isKeyItem);
     if (engine::ui::Image* icon = itemIcon.Get()) {
         icon->sprite = item->sprite;
-        icon->color.a = 1.0f;
+        icon->color = engine::Color::White();
     }
     const int quantity = inventoryItem->Quantity();
     if (engine::ui::Text* count = txtItemCount.Get()) {

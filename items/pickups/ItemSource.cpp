@@ -62,6 +62,8 @@ engine::Routine ItemSource::Expire() {
     const DropedItemsController* table = DropTable();
     const int minutes = table ? table->minutesToDisapear : 1;
     co_await engine::WaitForSeconds{static_cast<float>(minutes) * 60.0f};
+    if (const ItemData* data = Item())
+        engine::Log::Info("The " + data->name + " left here is gone.", &GetObject());
     FreeDropSlot();
     GetRuntime().Destroy(GetObject());
 }

@@ -42,9 +42,12 @@ TEST_F(InventoryWindowControllerTest, OpensHoldingTheHeroStopsTimeASecondLaterAn
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
     input.CloseWindow();
     EXPECT_FALSE(bag.isItOpen);
-    EXPECT_FALSE(hero.IsHeld(InventoryWindowController::HeroKey));
     EXPECT_EQ(hero.playerInputID, "Player");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    // The key that closed the bag must not reach the hero too.
+    EXPECT_TRUE(hero.IsHeld(InventoryWindowController::HeroKey));
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(hero.IsHeld(InventoryWindowController::HeroKey));
 }
 
 TEST_F(InventoryWindowControllerTest, ClosingWithinTheFirstSecondLeavesTimeRunning) {
@@ -109,6 +112,7 @@ TEST_F(InventoryWindowControllerTest, TheLayoutFollowsTheBagPhaseAndPhaseTwoKeep
         bag.OpenWindow();
         EXPECT_EQ(grid.constraintCount, columns) << "phase " << phase;
         input.CloseWindow();
+        world.StepSeconds(0.3f);
     }
 }
 
