@@ -344,19 +344,17 @@ engine::Routine InventoryWindowController::Throw(std::shared_ptr<InventoryItem> 
     throwHold.Release();
 }
 
-void InventoryWindowController::ForceDropItem(engine::Vector3 offset) {
+bool InventoryWindowController::ForceDropItem(engine::Vector3 offset) {
     PlayerController* hero = PlayerController::Instance();
     const std::shared_ptr<InventoryItem> entry =
         inventoryItem ? inventoryItem : (hero ? hero->currentSelectedItem : nullptr);
-    if (!hero || !entry) return;
-    if (!PutDown(entry, entry->Quantity(), hero->GetTransform().Position() + offset)) return;
+    if (!hero || !entry) return false;
+    if (!PutDown(entry, entry->Quantity(), hero->GetTransform().Position() + offset)) return false;
     Play("LV_00_UI_TRASH_OBJECT");
-    if (WindowManager* panel = window.Get()) {
-        const ViewInventory* grid = inventory.Get();
-        engine::Object* next = grid && !grid->uiSlots.empty() ? grid->uiSlots.front().Get() : nullptr;
-        UIFocus::Select(next ? next : defaultStartButton.Get());
-        (void)panel;
-    }
+    const ViewInventory* grid = inventory.Get();
+    engine::Object* next = grid && !grid->uiSlots.empty() ? grid->uiSlots.front().Get() : nullptr;
+    UIFocus::Select(next ? next : defaultStartButton.Get());
+    return true;
 }
 
 void InventoryWindowController::DropFromSlot() {
@@ -365,8 +363,8 @@ void InventoryWindowController::DropFromSlot() {
         return;
     }
     if (indexDroppedItems >= static_cast<int>(posToDropItems.size())) return;
-    const int before = indexDroppedItems;
-    ForceDropItem(posToDropItems[static_cast<std::size_t>(before)]);
+    // A refused drop keeps its place for the next one.
+    if (!ForceDropItem(posToDropItems[static_cast<std::size_t>(indexDroppedItems)])) return;
     ShowHelpText(false);
     ++indexDroppedItems;
 }

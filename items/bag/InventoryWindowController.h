@@ -79,8 +79,8 @@ public:
     void UseItem();
     // Throws the selected stack in front of the hero, as a short sequence.
     void DropItem();
-    // Puts the selected stack down at the hero's position plus the offset.
-    void ForceDropItem(engine::Vector3 offset);
+    // Puts the selected stack down at the hero's position plus the offset; false when refused.
+    bool ForceDropItem(engine::Vector3 offset);
     // A slot's drop option: the next free drop place, none in the tower.
     void DropFromSlot();
     void setUpUI(std::shared_ptr<InventoryItem> entry, ViewInventoryItem* slot);
