@@ -46,6 +46,18 @@ void ItemSource::SetQuantity(int quantity) {
     if (item) item->Quantity(quantity);
 }
 
+void ItemSource::TakeFromStack(int taken) {
+    if (!item || taken <= 0) return;
+    if (Quantity() > taken) {
+        // The shared stack lowers the dropped-items record as well.
+        SetQuantity(Quantity() - taken);
+        GetObject().SetActive(false);
+        GetObject().SetActive(true);
+        return;
+    }
+    FinishCollected();
+}
+
 void ItemSource::OnStart() {
     if (IsItFarmingObject && !flower)
         flower = engine::Ref<FlowerController>(GetObject().GetComponent<FlowerController>());

@@ -47,6 +47,9 @@ public:
     int Quantity() const;
     void SetQuantity(int quantity);
     bool IsRegistered() const { return registered; }
+    // Part of the stack was taken (the quantity picker): what is left stays, refreshed; taking the
+    // whole of it collects the source as a pick-up does.
+    void TakeFromStack(int taken);
 
     void Collect(ICollector& collector) override;
     engine::Object& GetObject() const override { return Component::GetObject(); }

@@ -1,6 +1,7 @@
 #include "items/pickups/DropedItemsController.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/DropWindowController.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
@@ -120,6 +121,39 @@ TEST_F(DropedItemsControllerTest, ACollectedDropFreesItsSlotAndNeverComesBack) {
     table.CheckTimes();
     world.StepFrames(1);
     EXPECT_EQ(Apples(), 0) << "the collected one is switched off and no copy comes";
+}
+
+TEST_F(DropedItemsControllerTest, TakingPartOfADroppedStackLeavesTheRestToComeBack) {
+    DropWindowController& picker = world.Spawn<DropWindowController>();
+    ItemSource& dropped = Drop({1.0f, 1.0f, 0.0f}, 5);
+    picker.SetUpWindow(dropped.item, false, &dropped);
+    EXPECT_EQ(picker.quantity, 5);
+    for (int press = 0; press < 3; ++press)
+        picker.DecreaseQuantity();
+    picker.ConfirmDropOrPickUp();
+    EXPECT_FALSE(picker.isItOpen);
+    EXPECT_EQ(rig.hero->inventory->GetItemByItemData(apple.get())->Quantity(), 2);
+    EXPECT_EQ(dropped.Quantity(), 3);
+    engine::Destroy(dropped.GetObject());
+    world.StepFrames(1);
+    table.CheckTimes();
+    world.StepFrames(1);
+    ASSERT_EQ(Apples(), 1);
+    EXPECT_EQ(world.runtime.FindObjectsOfType<ItemSource>().front()->Quantity(), 3);
+}
+
+TEST_F(DropedItemsControllerTest, APickUpThatDoesNotFitChangesNothingAndThePickerStaysOpen) {
+    DropWindowController& picker = world.Spawn<DropWindowController>();
+    auto stone = std::make_shared<ItemData>();
+    stone->id = 128;
+    ItemSource& dropped = Drop({1.0f, 1.0f, 0.0f}, 2);
+    rig.hero->inventory->inventorySize = 1;
+    rig.hero->inventory->AddItem(stone, 1, false, false);
+    picker.SetUpWindow(dropped.item, false, &dropped);
+    picker.ConfirmDropOrPickUp();
+    EXPECT_TRUE(picker.isItOpen);
+    EXPECT_EQ(dropped.Quantity(), 2);
+    EXPECT_FALSE(rig.hero->inventory->ContainsItemData(apple.get()));
 }
 
 } // namespace

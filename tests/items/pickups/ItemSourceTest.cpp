@@ -17,7 +17,6 @@ protected:
         SaveData::current(std::make_shared<SaveData>());
         coins->id = ItemSource::CoinsId;
         stone->id = 128;
-        rig.hero->inventory->inventorySize = 1;
     }
 
     TestWorld world;
@@ -27,7 +26,10 @@ protected:
 };
 
 TEST_F(ItemSourceTest, CoinsGoToThePurseUpToItsCapAndTakeNoSlotEvenWithAFullBag) {
+    world.StepFrames(1); // the hero sets the entry limit as he starts
+    rig.hero->inventory->inventorySize = 1;
     rig.hero->inventory->AddItem(stone, 1, false, false); // every entry taken
+    ASSERT_TRUE(rig.hero->inventory->isFullBackpack());
     SaveData::current().PlayerCoins = 980;
     ItemSource& purse = world.Spawn<ItemSource>();
     purse.SetItem(coins, 50);
