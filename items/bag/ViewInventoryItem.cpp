@@ -32,6 +32,13 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 
 } // namespace
 
+float ViewInventoryItem::XLOffset(int colQnt) {
+    float offset = static_cast<float>(colQnt / 2);
+    if (colQnt != 2 && colQnt != 3) offset += 1.0f;
+    if (colQnt % 2 == 0) offset /= 2.0f;
+    return offset;
+}
+
 bool ViewInventoryItem::IsUiOptionsOpen() const {
     const engine::Object* menu = uiOptions.Get();
     return menu && menu->ActiveSelf();

@@ -33,6 +33,11 @@ public:
     bool selected = false;
     engine::Vector3 initialScale = engine::Vector3::One();
 
+    // How far sideways an extra-large piece of furniture sits from the grid cell it is placed on,
+    // by its width in cells: half of it (rounded down) plus one, but for widths of 2 and 3, halved
+    // again for an even width.
+    static float XLOffset(int colQnt);
+
     bool IsUiOptionsOpen() const;
     bool IsEmpty() const { return !inventoryItem; }
 

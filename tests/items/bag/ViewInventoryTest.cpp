@@ -7,6 +7,7 @@
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,12 @@ TEST_F(ViewInventoryTest, SelectingASlotMakesItsEntryTheHerosSelection) {
     slot.SelectItem();
     EXPECT_EQ(hero.currentSelectedItem, slot.inventoryItem);
     EXPECT_EQ(changes, 1);
+}
+
+TEST(ViewInventoryItemTest, AnExtraLargePieceSitsBesideItsCellByItsWidth) {
+    const std::pair<int, float> widths[] = {{1, 1.0f}, {2, 0.5f}, {3, 1.0f}, {4, 1.5f}, {5, 3.0f}, {6, 2.0f}};
+    for (const auto& [colQnt, offset] : widths)
+        EXPECT_FLOAT_EQ(ViewInventoryItem::XLOffset(colQnt), offset) << colQnt << " cells";
 }
 
 } // namespace
