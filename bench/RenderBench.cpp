@@ -1,6 +1,8 @@
 // A frame of a busy scene drawn at 1280 x 720 with SDL's software renderer, as headless frames and a
 // window without a graphics card draw it: a 60 x 40 tile ground, 400 textured sprites (turned, mirrored
-// and faded), live particles, a few lights under a dusk sky and a canvas of 40 texts and images.
+// and faded), live particles, a few lights under a dusk sky and a canvas of 40 texts and images; still,
+// and with the camera following a walking hero. A full-screen copy through the same renderer, timed in
+// the same run, shows what the machine manages at the time.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -15,14 +17,18 @@
 #include "engine/render/TilemapRenderer.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FramePainter.h"
+#include "engine/sdl/PixelPasses.h"
+#include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SoftwareFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,30 +164,104 @@ void BM_DescribeBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DescribeBusyFrame)->Unit(benchmark::kMillisecond);
 
-// The whole frame: described and drawn by SDL's software renderer.
-void RenderFrames(benchmark::State& state, bool crowded) {
+// The whole frame: described and drawn by SDL's software renderer. A panning camera moves as one
+// following the hero at his walking pace (4 units a second at 60 frames a second, about 4 pixels a
+// frame), to and fro across the ground.
+void RenderFrames(benchmark::State& state, bool crowded, bool pans) {
     BusyScene scene(crowded);
     engine::sdl::FramePainter painter(scene.runtime);
     engine::sdl::SoftwareFrame frame(kWidth, kHeight);
     engine::sdl::DrawList list;
     painter.Describe(list, kWidth, kHeight);
     frame.Draw(list); // textures and text runs are made on the first frame
+    engine::Transform& camera = engine::Camera::Main()->GetTransform();
+    engine::Vector3 at = camera.Position();
+    engine::Vector3 step{4.0f / 60.0f, 2.0f / 60.0f, 0.0f};
+    int frames = 0;
     for (auto _ : state) {
+        if (pans) {
+            if (++frames % 90 == 0) step = step * -1.0f;
+            at = at + step;
+            camera.SetPosition(at);
+        }
         painter.Describe(list, kWidth, kHeight);
         frame.Draw(list);
     }
     state.counters["steps"] = static_cast<double>(list.Steps().size());
+    state.counters["kept"] = static_cast<double>(frame.Drawer()->CachedTextures());
 }
 
 void BM_RenderBusyFrame(benchmark::State& state) {
-    RenderFrames(state, false);
+    RenderFrames(state, false, false);
 }
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
 
+void BM_RenderBusyFramePanning(benchmark::State& state) {
+    RenderFrames(state, false, true);
+}
+BENCHMARK(BM_RenderBusyFramePanning)->Unit(benchmark::kMillisecond);
+
 // Every one of the 400 sprites on screen at once, overlapping: more than a scene of the game shows.
 void BM_RenderCrowdedFrame(benchmark::State& state) {
-    RenderFrames(state, true);
+    RenderFrames(state, true, false);
 }
 BENCHMARK(BM_RenderCrowdedFrame)->Unit(benchmark::kMillisecond);
+
+// The light pass of the busy frame alone: the dusk and its four lamps multiplied into the picture.
+void BM_LightPass(benchmark::State& state) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i * 7);
+    std::vector<engine::sdl::DrawList::Light> lamps;
+    for (int i = 0; i < 4; ++i)
+        lamps.push_back({{160.0f + 300.0f * static_cast<float>(i), i % 2 == 0 ? 480.0f : 300.0f},
+                         30.0f,
+                         180.0f,
+                         {1.0f, 0.85f, 0.5f, 1.0f}});
+    engine::sdl::PixelPasses passes;
+    for (auto _ : state) {
+        passes.Light(pixels.data(), kWidth * 4, kWidth, kHeight, {0.45f, 0.4f, 0.6f, 1.0f}, lamps.data(),
+                     lamps.size());
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_LightPass)->Unit(benchmark::kMillisecond);
+
+// The yardstick: one picture the size of the screen copied through the same renderer, opaque (the
+// quickest full frame SDL draws) and alpha-blended.
+void FullScreenCopies(benchmark::State& state, SDL_BlendMode blend) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, engine::sdl::SdlDrawer::kFormat);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* picture = renderer ? SDL_CreateTexture(renderer, engine::sdl::SdlDrawer::kFormat,
+                                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
+                                    : nullptr;
+    if (!picture) {
+        state.SkipWithError("no software renderer");
+    } else {
+        std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<Uint32>(i * 2654435761u) | 0x80000000u; // every alpha from 128 up
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), kWidth * 4);
+        SDL_SetTextureBlendMode(picture, blend);
+        for (auto _ : state) {
+            SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+        }
+    }
+    if (picture) SDL_DestroyTexture(picture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+void BM_FullScreenCopy(benchmark::State& state) {
+    FullScreenCopies(state, SDL_BLENDMODE_NONE);
+}
+BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
+
+void BM_FullScreenBlend(benchmark::State& state) {
+    FullScreenCopies(state, SDL_BLENDMODE_BLEND);
+}
+BENCHMARK(BM_FullScreenBlend)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,18 @@
 #include "content/ContentPack.h"
 #include "content/LocalizationContent.h"
+#include "content/ScenesBeach.h"
 #include "content/ScenesBoot.h"
+#include "content/ScenesCaves.h"
+#include "content/ScenesDesert.h"
 #include "content/ScenesForest.h"
+#include "content/ScenesJungle.h"
+#include "content/ScenesLake.h"
+#include "content/ScenesMountain.h"
 #include "content/ScenesStage.h"
+#include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
+#include "content/ScenesTower.h"
+#include "content/ScenesTowerExterior.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
@@ -19,7 +28,16 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);
+    RegisterLakeScene(runtime);
+    RegisterBeachScene(runtime);
+    RegisterDesertScene(runtime);
+    RegisterMountainScene(runtime);
+    RegisterCavesScene(runtime);
+    RegisterJungleScene(runtime);
+    RegisterSwampScene(runtime);
+    RegisterTowerExteriorScene(runtime);
     RegisterTitleScene(runtime);
+    RegisterTowerRooms(runtime);
 }
 
 } // namespace content

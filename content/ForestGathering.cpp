@@ -15,19 +15,25 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
+#include "player/gathering/CopyGatheringZoneID.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "player/gathering/GatheringZoneTrigger.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/tools/CutingTreesSkill.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "player/tools/PickaxeSkill.h"
 #include "player/tools/VisualToolsBehavior.h"
+#include "world/props/FadeTreeFolliage.h"
 #include "world/props/InteractuableTree.h"
+#include "world/props/ShakeTreeEvent.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -37,8 +43,8 @@ namespace content {
 
 namespace {
 
-constexpr const char* AxeVisual = "ForestAxeVisual";
-constexpr const char* PickaxeVisual = "ForestPickaxeVisual";
+constexpr const char* AxeVisual = AxeVisualTemplate;
+constexpr const char* PickaxeVisual = PickaxeVisualTemplate;
 constexpr const char* WoodDrop = "ForestWoodDrop";
 constexpr const char* AxePickup = "ForestAxePickup";
 constexpr const char* PickaxePickup = "ForestPickaxePickup";
@@ -73,42 +79,42 @@ void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, co
 
 void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>& wood,
                        const std::shared_ptr<ItemData>& axe, const std::shared_ptr<ItemData>& pickaxe) {
-    if (!runtime.HasTemplate(AxeVisual))
-        runtime.RegisterTemplate(AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
-    if (!runtime.HasTemplate(PickaxeVisual))
-        runtime.RegisterTemplate(PickaxeVisual,
-                                 [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
-    if (!runtime.HasTemplate(WoodDrop))
-        runtime.RegisterTemplate(WoodDrop,
-                                 [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
-    if (!runtime.HasTemplate(AxePickup))
-        runtime.RegisterTemplate(AxePickup,
-                                 [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
-    if (!runtime.HasTemplate(PickaxePickup))
-        runtime.RegisterTemplate(
-            PickaxePickup, [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
+    AddTemplate(runtime, AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
+    AddTemplate(runtime, PickaxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
+    AddTemplate(runtime, ShovelVisualTemplate,
+                [](engine::Object& root) { AddToolVisual(root, "Item.Shovel"); });
+    for (const char* instrument : {"Ukulele", "Bongos", "Melodica", "Flute", "Sax"})
+        AddTemplate(runtime, std::string("Instrument") + instrument, [instrument](engine::Object& root) {
+            AddLook(root, std::string("Instrument.") + instrument, 0.0f);
+        });
+    AddTemplate(runtime, WateringCanVisualTemplate,
+                [](engine::Object& root) { AddToolVisual(root, "Item.WateringCan"); });
+    // The lens over the world, moved with the pointer or the stick; what it finds hidden shows.
+    AddTemplate(runtime, MagnifyingLensTemplate, [](engine::Object& root) {
+        engine::SpriteRenderer& lens = root.AddComponent<engine::SpriteRenderer>();
+        lens.sprite = art::Art("Item.MagnifyingGlass");
+        lens.sortingLayerName = "Foreground";
+        root.transform.SetLocalScale({3.0f, 3.0f, 1.0f});
+        root.AddComponent<MagnifyingGlass>().gameData = engine::Resources::Load<GameData>(GameDataPath);
+    });
+    AddTemplate(runtime, WoodDrop, [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
+    AddTemplate(runtime, AxePickup, [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
+    AddTemplate(runtime, PickaxePickup,
+                [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
 }
 
-// The hero of the content pack gets his gathering skills here the first time a forest is built.
+// The hero carries his gathering skills from the start; here they learn what the forest gives.
 void EquipHero(const std::shared_ptr<ItemData>& wood, const std::shared_ptr<ItemData>& stone) {
     PlayerController* hero = PlayerController::Instance();
     if (!hero) return;
-    engine::Object& body = hero->GetObject();
-    if (!hero->cutingTreesSkill) {
-        CutingTreesSkill& axe = body.AddComponent<CutingTreesSkill>();
-        axe.AxeTemplate = AxeVisual;
-        axe.Wood = axe.WoodType2 = axe.WoodType3 = wood;
-        axe.SetEnabled(false);
-        hero->cutingTreesSkill = engine::Ref<CutingTreesSkill>(&axe);
+    if (CutingTreesSkill* axe = hero->cutingTreesSkill.Get()) {
+        if (!axe->Wood) axe->Wood = wood;
+        if (!axe->WoodType2) axe->WoodType2 = wood;
+        if (!axe->WoodType3) axe->WoodType3 = wood;
     }
-    if (!hero->pickaxeSkill) {
-        PickaxeSkill& pickaxe = body.AddComponent<PickaxeSkill>();
-        pickaxe.pickaxeTemplate = PickaxeVisual;
-        pickaxe.pickaxeStrongTemplate = PickaxeVisual;
-        pickaxe.rewardsNormal.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
-        pickaxe.rewardsSpecial.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
-        pickaxe.SetEnabled(false);
-        hero->pickaxeSkill = engine::Ref<PickaxeSkill>(&pickaxe);
+    if (PickaxeSkill* pickaxe = hero->pickaxeSkill.Get(); pickaxe && pickaxe->rewardsNormal.empty()) {
+        pickaxe->rewardsNormal.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
+        pickaxe->rewardsSpecial.push_back(PickaxeSkill::RewardStones{stone, 1.0f});
     }
 }
 
@@ -152,6 +158,17 @@ void AddShakeTree(engine::Scene& scene) {
     const engine::Ref<InteractuableTree> shakerRef(&shaker);
     area.AddComponent<InteractionSource>().InteractionReceived.AddListener([shakerRef] {
         if (shakerRef) shakerRef->ShakeTree();
+    });
+    // A rustle of its crown when the hero brushes past its trunk, without dropping anything.
+    area.tag = "Tree";
+    engine::Object& brush = tree.CreateChild("BrushArea");
+    engine::BoxCollider2D& brushArea = brush.AddComponent<engine::BoxCollider2D>();
+    brushArea.size = {1.0f, 0.6f};
+    brushArea.isTrigger = true;
+    ShakeTreeEvent& rustle = brush.AddComponent<ShakeTreeEvent>();
+    const engine::Ref<ShakeTreeEvent> rustleRef(&rustle);
+    AddHeroArea(brush, "BrushTouch", {}, {1.0f, 0.6f}, [rustleRef] {
+        if (rustleRef) rustleRef->ShakeTree();
     });
 }
 
@@ -254,6 +271,13 @@ void AddTreeZone(engine::Scene& scene) {
     zone.type = GatheringZoneController::TypeOfMaterial::Wood;
     zone.treeZone = Enums::MapZones::Forest;
     zone.tweensFoliage = {engine::Ref<TweenUtilities>(&AddShake(tree))};
+    tree.AddComponent<CopyGatheringZoneID>();
+    // The felled tree's crown and trunk fade away once it is down.
+    FadeTreeFolliage& fade = tree.AddComponent<FadeTreeFolliage>();
+    fade.trunk = engine::Ref<engine::SpriteRenderer>(tree.GetComponent<engine::SpriteRenderer>());
+    fade.delayToStartFade = 1.0f;
+    fade.particles = {engine::Ref<engine::ParticleSystem>(&AddParticles(
+        tree, "Leaves", {0.0f, 2.5f, 0.0f}, {0.4f, 0.7f, 0.3f, 1.0f}, 0.0f, 1.0f, 1.0f, false))};
     AddZoneParts(scene, tree, zone, 1);
     AddPhases(zone, look);
 }

@@ -5,6 +5,7 @@
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/SoundTable.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -31,6 +32,7 @@
 #include "player/HeroHold.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "world/blockers/BridgeBlockerController.h"
 #include "world/savepoints/SavePoint.h"
 #include "world/savepoints/SavePointTutorial.h"
 #include <memory>
@@ -62,10 +64,10 @@ art::GroundMap ForestGround() {
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt..p..==..t.....a..t...==.pTTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,,...==...............==..TTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,....==..r............==..TTTTTTTTTTTTTTTTT",
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTT......==...............==.tTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTt..p..==..t..=..a..t...==.pTTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,,...==.....=.........==..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT.,....==..r..=.........==..TTTTTTTTTTTTTTTTT",
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTT......==.....=.........==.tTTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTTt.....===================..TTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTT.......==================..TTTTTTTTTTTTTTTTT",
         "TTTTTTTTTTTTTTTTTTTTTTTTTTT............==...........,.TTTTTTTTTTTTTTTTT",
@@ -210,6 +212,32 @@ void AddForestPickups(engine::Scene& scene) {
     AddTrashArea(scene, "ForestBasket", {2.9f, -25.6f, 0.0f});
 }
 
+// The beavers' bridge over the pond: broken until their shop's quest has them build it.
+void AddPondBridge(engine::Scene& scene) {
+    engine::Object& root = scene.CreateObject("PondBridge");
+    root.transform.SetPosition({-10.12f, -28.5f, 0.0f});
+    root.SetActive(false);
+    auto part = [&](const char* name, const char* look) -> engine::Object& {
+        engine::Object& piece = root.CreateChild(name);
+        engine::SpriteRenderer& picture = piece.AddComponent<engine::SpriteRenderer>();
+        picture.sprite = art::Art(look);
+        picture.sortingLayerName = "Ground";
+        picture.sortingOrder = 20;
+        return piece;
+    };
+    engine::Object& whole = part("Bridge", "FootBridge");
+    engine::Object& broken = part("BrokenBridge", "Bridge.Broken");
+    broken.transform.SetLocalScale({0.6f, 0.5f, 1.0f});
+    engine::Object& barrier = root.CreateChild("BridgeBarrier");
+    barrier.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    barrier.AddComponent<engine::BoxCollider2D>().size = {3.0f, 1.0f};
+    BridgeBlockerController& bridge = root.AddComponent<BridgeBlockerController>();
+    bridge.bridgeGraphicObject = engine::Ref<engine::Object>(&whole);
+    bridge.brokenBridgeObject = engine::Ref<engine::Object>(&broken);
+    bridge.colliderObject = engine::Ref<engine::Object>(&barrier);
+    root.SetActive(true);
+}
+
 void BuildForestScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, ForestRoomDataPath, engine::Color(0.06f, 0.16f, 0.1f, 1.0f));
     art::BuildGround(scene, ForestGround());
@@ -220,6 +248,15 @@ void BuildForestScene(engine::Scene& scene) {
     AddForestStageLinks(scene);
     AddForestGathering(scene);
     AddForestPickups(scene);
+    // The road north out of the clearing, to the lake.
+    AddGate(scene, "GateToLake", {HeroStartX, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToLake.gateId,
+            ForestToLake.connectedId);
+    AddGateArch(scene, "GateToLakeArch", {HeroStartX, -16.45f, 0.0f});
+    AddPondBridge(scene);
+    AddDaylight(scene);
+    AddDayNightMusic(scene);
+    AddDistanceOptimizer(scene);
+    AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
 }
 
 } // namespace
@@ -232,6 +269,7 @@ void RegisterForestScene(engine::Runtime& runtime) {
         roomData->sceneName = ForestScene;
         store.Add(ForestRoomDataPath, roomData);
     }
+    AddGateData(store, ForestToLake.gateId, ForestRoomDataPath);
     runtime.Scenes().RegisterScene(ForestScene, BuildForestScene);
 }
 

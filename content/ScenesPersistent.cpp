@@ -1,6 +1,8 @@
 #include "content/ScenesPersistent.h"
+#include "bosses/FlashMaterial.h"
 #include "content/DepthSort.h"
 #include "content/FacingParameter.h"
+#include "content/ForestGathering.h"
 #include "content/HeroAnimator.h"
 #include "content/InputActions.h"
 #include "content/Items.h"
@@ -12,6 +14,7 @@
 #include "content/SoundTable.h"
 #include "content/TouchControls.h"
 #include "content/VillagersVillage.h"
+#include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -33,10 +36,13 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -72,8 +78,17 @@
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/StatusEffects.h"
+#include "player/camera/CameraShakeFromPlayer.h"
+#include "player/camera/ZadLighting.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
+#include "player/tools/CutingTreesSkill.h"
+#include "player/tools/InstrumentSkill.h"
+#include "player/tools/PhotoCameraSkill.h"
+#include "player/tools/PickaxeSkill.h"
+#include "player/tools/PushSkill.h"
+#include "player/tools/ShovelSkill.h"
+#include "player/tools/WateringCanSkill.h"
 #include "screens/pause/PauseWindowController.h"
 #include "world/gates/GateConnector.h"
 #include "world/hours/TimeController.h"
@@ -300,6 +315,95 @@ engine::Object& BuildHub(engine::Scene& scene) {
     return hubObject;
 }
 
+namespace {
+
+// Every tool the hero can carry: each stays off until what he stands in, or what he takes from the
+// bag, calls for it.
+void EquipTools(engine::Object& heroObject, PlayerController& hero,
+                const std::shared_ptr<GameData>& gameData) {
+    CutingTreesSkill& axe = heroObject.AddComponent<CutingTreesSkill>();
+    axe.AxeTemplate = AxeVisualTemplate;
+    axe.hitSound = sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_ZAD_AXE_HIT_01"), "AxeHit");
+    axe.SetEnabled(false);
+    hero.cutingTreesSkill = engine::Ref<CutingTreesSkill>(&axe);
+    PickaxeSkill& pickaxe = heroObject.AddComponent<PickaxeSkill>();
+    pickaxe.pickaxeTemplate = PickaxeVisualTemplate;
+    pickaxe.pickaxeStrongTemplate = PickaxeVisualTemplate;
+    pickaxe.SetEnabled(false);
+    hero.pickaxeSkill = engine::Ref<PickaxeSkill>(&pickaxe);
+    ShovelSkill& shovel = heroObject.AddComponent<ShovelSkill>();
+    shovel.ShovelTemplate = ShovelVisualTemplate;
+    shovel.gameData = gameData;
+    shovel.particlesDirt = engine::Ref<engine::ParticleSystem>(
+        &AddParticles(heroObject, "DirtParticles", {0.3f, -0.5f, 0.0f}, {0.55f, 0.4f, 0.25f, 1.0f}, 0.0f,
+                      1.5f, 0.5f, false));
+    shovel.SetEnabled(false);
+    hero.shovelSkill = engine::Ref<ShovelSkill>(&shovel);
+    WateringCanSkill& can = heroObject.AddComponent<WateringCanSkill>();
+    can.WaterCanVisual = WateringCanVisualTemplate;
+    can.gameData = gameData;
+    can.SetEnabled(false);
+    hero.wateringcanSkill = engine::Ref<WateringCanSkill>(&can);
+    PushSkill& push = heroObject.AddComponent<PushSkill>();
+    push.animator = hero.animator;
+    push.movement = hero.movement;
+    push.rigidbody = engine::Ref<engine::Rigidbody2D>(heroObject.GetComponent<engine::Rigidbody2D>());
+    push.gameData = gameData;
+    // Its look-ahead ray starts inside the hero: it looks only for what can be pushed.
+    push.pushableObjects = 1 << PushableLayer;
+    hero.pushSkill = engine::Ref<PushSkill>(&push);
+    InstrumentSkill& instrument = heroObject.AddComponent<InstrumentSkill>();
+    instrument.gameData = gameData;
+    instrument.UkuleleObject = "InstrumentUkulele";
+    instrument.BongosObject = "InstrumentBongos";
+    instrument.MelodicaObject = "InstrumentMelodica";
+    instrument.FlautaObject = "InstrumentFlute";
+    instrument.SaxObject = "InstrumentSax";
+    hero.istrumentSkill = engine::Ref<InstrumentSkill>(&instrument);
+    PhotoCameraSkill& photo = heroObject.AddComponent<PhotoCameraSkill>();
+    photo.gameData = gameData;
+    hero.photoSkill = engine::Ref<PhotoCameraSkill>(&photo);
+}
+
+// The bubble over his head that shows what he needs or could use here. The view keeps him in its middle,
+// so a screen canvas just above the middle holds it.
+void AddHintBubble(engine::Object& heroObject, PlayerController& hero) {
+    engine::Object& layer = heroObject.CreateChild("HintCanvas");
+    layer.AddComponent<engine::ui::RectTransform>();
+    layer.AddComponent<engine::ui::Canvas>().sortingOrder = 5;
+    engine::Object& bubble = layer.CreateChild("HintBubble");
+    engine::ui::RectTransform& rect = bubble.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.66f};
+    rect.sizeDelta = {96.0f, 96.0f};
+    bubble.AddComponent<engine::ui::Image>().color = {1.0f, 0.98f, 0.9f, 0.95f};
+    engine::Object& picture = bubble.CreateChild("HintPicture");
+    engine::ui::RectTransform& pictureRect = picture.AddComponent<engine::ui::RectTransform>();
+    pictureRect.anchorMin = {0.1f, 0.1f};
+    pictureRect.anchorMax = {0.9f, 0.9f};
+    pictureRect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
+    image.preserveAspect = true;
+    engine::ui::Text& text = AddCentredText(bubble, "HintText", "", 28.0f, 0.5f);
+    text.color = {0.2f, 0.15f, 0.1f, 1.0f};
+    text.GetObject().SetActive(false);
+    TweenUtilities& pop = bubble.AddComponent<TweenUtilities>();
+    TweenSettings grow;
+    grow.tweenType = TweenType::Scale;
+    grow.initialValue = {0.6f, 0.6f, 1.0f};
+    grow.endValue = {1.0f, 1.0f, 1.0f};
+    grow.tweenDuration = 0.2f;
+    pop.tweens.push_back(std::move(grow));
+    bubble.SetActive(false);
+    hero.HintObject = engine::Ref<engine::Object>(&bubble);
+    hero.Hintsprite = engine::Ref<engine::ui::Image>(&image);
+    hero.HintText = engine::Ref<engine::ui::Text>(&text);
+    hero.tweenHint = engine::Ref<TweenUtilities>(&pop);
+    hero.shovelSprite = art::Art("Item.Shovel");
+    hero.bagSprite = art::Art("Item.Berries");
+}
+
+} // namespace
+
 engine::Object& BuildHero(engine::Scene& scene) {
     std::shared_ptr<GameData> gameData = engine::Resources::Load<GameData>(GameDataPath);
     engine::Object& heroObject = scene.CreateObject("Zad");
@@ -351,6 +455,25 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.playerInput = engine::Ref<engine::PlayerInput>(&input);
     hero.AudioListenerZad = engine::Ref<engine::AudioListener>(&listener);
     hero.coronyaMirror = FindItem(MirrorItemId);
+    hero.rollClip = sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_ZAD_ROLLOUT_O1"), "ZadRoll");
+    hero.rollClip2 = sound::SynthClips::Sound(sound::SoundRecipes::For("ZAD_ROLL_CLIP_2"), "ZadRoll2");
+    EquipTools(heroObject, hero, gameData);
+    AddHintBubble(heroObject, hero);
+
+    // The cameras' side of him: a shake of the view for the earthquake song, and his own light,
+    // which comes up in the caves and the tower.
+    heroObject.AddComponent<CameraShakeFromPlayer>();
+    FlashMaterial& flash = heroObject.AddComponent<FlashMaterial>();
+    flash.target = engine::Ref<engine::SpriteRenderer>(&look);
+    hero.flashMaterial = engine::Ref<FlashMaterial>(&flash);
+    engine::Object& glow = heroObject.CreateChild("ZadLight");
+    glow.transform.SetLocalPosition({0.0f, 0.8f, 0.0f});
+    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
+    light.color = {1.0f, 0.9f, 0.7f, 1.0f};
+    light.intensity = 0.0f;
+    light.pointLightInnerRadius = 0.5f;
+    light.pointLightOuterRadius = 5.0f;
+    heroObject.AddComponent<ZadLighting>().pointLightZad = engine::Ref<engine::Light2D>(&light);
     AddQuestCamera(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;

@@ -4,6 +4,7 @@
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
+#include "content/SoundTable.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/audio/BallonSounds.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
@@ -106,20 +108,6 @@ art::GroundMap StageGround(engine::Vector3 centre) {
     return map;
 }
 
-// The post the balloon is called from; it stands in for the wind song, which calls it in the game.
-void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vector3 position) {
-    engine::Object& stop = scene.CreateObject(name);
-    stop.transform.SetPosition(position);
-    AddLook(stop, "BalloonPost", 0.2f);
-    AddInteractable(stop, {1.2f, 1.2f}).InteractionReceived.AddListener([] {
-        GameController* hub = GameController::Instance();
-        TeleportWindowController* travel = hub ? hub->teleportController.Get() : nullptr;
-        if (!travel) return;
-        travel->GetObject().SetActive(true);
-        hub->OpenTeleportWindow();
-    });
-}
-
 // Fireflies over the square from 20:00 to 6:00.
 void AddFireflies(engine::Scene& scene, engine::Vector3 position) {
     engine::Object& switcher = scene.CreateObject("FirefliesByHour");
@@ -175,42 +163,6 @@ HouseTimeController& AddHouse(engine::Scene& scene, engine::Vector3 position) {
     HouseTimeController& hours = house.AddComponent<HouseTimeController>();
     hours.door = engine::Ref<TweenUtilities>(&swing);
     return hours;
-}
-
-void AddLamp(engine::Scene& scene, engine::Vector3 position) {
-    engine::Object& lamp = scene.CreateObject("Lamp");
-    lamp.transform.SetPosition(position);
-    engine::SpriteRenderer& look = AddLook(lamp, "Lamp.Off", 0.1f);
-    engine::Object& glow = lamp.CreateChild("LampLight");
-    glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-    glow.AddComponent<engine::Light2D>().color = {1.0f, 0.85f, 0.5f, 1.0f};
-    glow.SetActive(false);
-    AutomaticLamp& hours = lamp.AddComponent<AutomaticLamp>();
-    hours.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    hours.turnOnIntervals = {{18.0f, 23.0f}, {0.0f, 6.0f}};
-    const engine::Ref<engine::Object> light(&glow);
-    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
-    hours.HourChangedInsideInterval.AddListener([light, lookRef] {
-        if (light) light->SetActive(true);
-        if (lookRef) lookRef->sprite = art::Art("Lamp.On");
-    });
-    hours.HourChangedOutsideInterval.AddListener([light, lookRef] {
-        if (light) light->SetActive(false);
-        if (lookRef) lookRef->sprite = art::Art("Lamp.Off");
-    });
-}
-
-void AddDaylight(engine::Scene& scene) {
-    engine::Object& sky = scene.CreateObject("SquareDaylight");
-    engine::Light2D& light = sky.AddComponent<engine::Light2D>();
-    TimeControlledLight& day = sky.AddComponent<TimeControlledLight>();
-    day.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    // Dawn, noon, dusk, night: each colour is reached at 0, 6, 12 and 18 o'clock in turn.
-    day.dayColors = {{1.0f, 0.75f, 0.6f, 1.0f},
-                     {1.0f, 1.0f, 1.0f, 1.0f},
-                     {0.9f, 0.6f, 0.55f, 1.0f},
-                     {0.25f, 0.3f, 0.55f, 1.0f}};
-    day.lights = {engine::Ref<engine::Light2D>(&light)};
 }
 
 void AddBell(engine::Scene& scene, engine::Vector3 position) {
@@ -279,7 +231,8 @@ void BuildStageScene(engine::Scene& scene) {
     const engine::Vector3 centre{ArrivalX + 2.0f, ArrivalY + 1.0f, 0.0f};
     art::BuildGround(scene, StageGround(centre));
 
-    AddDaylight(scene);
+    AddDaylight(scene, "SquareDaylight");
+    AddDayNightMusic(scene);
     HouseTimeController& house = AddHouse(scene, centre + engine::Vector3{5.0f, 5.5f, 0.0f});
     AddFireflies(scene, centre + engine::Vector3{-3.0f, -2.0f, 0.0f});
     AddNightDress(scene, centre + engine::Vector3{6.0f, -2.0f, 0.0f}, house);
@@ -307,7 +260,10 @@ void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int 
     engine::ui::RectTransform& rect = cloud.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = {x, y};
     rect.sizeDelta = {230.0f, 100.0f};
-    cloud.AddComponent<engine::ui::Image>().color = {0.92f, 0.94f, 0.98f, 1.0f};
+    engine::ui::Image& puff = cloud.AddComponent<engine::ui::Image>();
+    puff.sprite = art::Art("Fx.Cloud");
+    // The window puts clouds over the zones still locked when it opens.
+    cloud.SetActive(false);
     travel.cloudsZones.emplace_back(&cloud);
 }
 
@@ -334,8 +290,8 @@ void RegisterStageScene(engine::Runtime& runtime) {
 void AddTravelWindow(GameController& hub) {
     engine::Object* canvas = hub.Canvas.Get();
     if (!canvas) return;
-    engine::Object& root = canvas->CreateChild("TeleportWindow");
-    root.AddComponent<engine::ui::RectTransform>();
+    // The window's root spans the screen, so its panel and buttons are laid out over the whole of it.
+    engine::Object& root = AddFullScreenPanel(*canvas, "TeleportWindow");
     root.SetActive(false); // whoever opens the window switches it on
     engine::Object& panel = AddFullScreenImage(root, "TeleportPanel", {0.45f, 0.7f, 0.9f, 0.9f});
     AddCentredText(panel, "TeleportTitle", "Where to?", 64.0f, 0.85f);
@@ -389,6 +345,8 @@ void AddTravelWindow(GameController& hub) {
     move.tweenType = TweenType::Position;
     move.tweenDuration = BalloonSeconds;
     flight.tweens.push_back(std::move(move));
+    // Its burner roars as it comes and goes, called by its flight's animation.
+    balloon.AddComponent<BallonSounds>();
     balloon.SetActive(false);
     travel.balloonForScene = engine::Ref<TweenUtilities>(&flight);
 

@@ -8,6 +8,7 @@
 #include "content/art/GroundMap.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -34,6 +35,7 @@
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include "world/houses/InternalRoomsController.h"
+#include "world/houses/LibraryController.h"
 #include "world/houses/PassTheTimeController.h"
 #include "world/seats/SittingArea.h"
 #include <memory>
@@ -221,6 +223,23 @@ void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, eng
     });
 }
 
+// The workroom's bookcase: stepping onto its ladder takes the hero up to the top shelf and its camera,
+// stepping off takes him down.
+void AddLibraryLadder(engine::Scene& scene, engine::Vector3 foot) {
+    engine::Object& root = scene.CreateObject("Library");
+    root.transform.SetPosition(foot);
+    root.SetActive(false);
+    AddFurniture(scene, "LibraryShelf", "Shelf", foot + engine::Vector3{0.0f, 1.1f, 0.0f}, {});
+    LibraryController& library = root.AddComponent<LibraryController>();
+    library.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    library.goUpListener = &AddArea(root, "LadderFoot", {0.0f, -0.2f, 0.0f}, {0.8f, 0.4f});
+    library.goDownListener = &AddArea(root, "LadderTop", {0.0f, 1.4f, 0.0f}, {0.8f, 0.4f});
+    library.UpLibraryPosition = &AddSpot(scene, "LibraryUp", foot + engine::Vector3{0.0f, 1.0f, 0.0f});
+    library.DownLibraryPosition = &AddSpot(scene, "LibraryDown", foot + engine::Vector3{0.0f, -0.9f, 0.0f});
+    library.UpCamera = &AddRoomCamera(scene, "LibraryCamera", foot + engine::Vector3{0.0f, 1.0f, 0.0f});
+    root.SetActive(true);
+}
+
 // Zad's house: the central room, the bedroom to the left and a workroom to the right, each side
 // room with its own camera; the door back to the village is at the south of the central room.
 void BuildZadHouseScene(engine::Scene& scene) {
@@ -258,6 +277,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
     houseObject.SetActive(true);
 
     AddPassTheTimeBed(scene, house, {-21.5f, 1.5f, 0.0f});
+    AddLibraryLadder(scene, {21.8f, 1.6f, 0.0f});
     AddGate(scene, "GateToVillage", {0.0f, -2.4f, 0.0f}, {0.0f, -1.0f}, HouseToVillageGate,
             VillageToHouseGate);
 }
@@ -291,8 +311,7 @@ void AddForestVillageGate(engine::Scene& forest) {
 void AddPassTheTimeWindow(GameController& hub) {
     engine::Object* canvas = hub.Canvas.Get();
     if (!canvas) return;
-    engine::Object& root = canvas->CreateChild("PassTheTimeWindow");
-    root.AddComponent<engine::ui::RectTransform>();
+    engine::Object& root = AddFullScreenPanel(*canvas, "PassTheTimeWindow");
     engine::Object& panel = AddFullScreenImage(root, "PassTheTimePanel", {0.08f, 0.06f, 0.12f, 0.85f});
     WindowManager& window = root.AddComponent<WindowManager>();
     window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
@@ -307,12 +326,20 @@ void AddPassTheTimeWindow(GameController& hub) {
     engine::ui::RectTransform& rect = picture.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.55f};
     rect.sizeDelta = {200.0f, 200.0f};
-    passTime.zadImageHolder = engine::Ref<engine::ui::Image>(&picture.AddComponent<engine::ui::Image>());
+    engine::ui::Image& zad = picture.AddComponent<engine::ui::Image>();
+    zad.preserveAspect = true;
+    passTime.zadImageHolder = engine::Ref<engine::ui::Image>(&zad);
+    // Asleep in bed until the morning; up on the bench till evening.
+    passTime.nightDaySprite = art::Art("Bed");
+    passTime.dayNightSprite = art::Art("Bench");
     passTime.qntText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Price", "", 40.0f, 0.4f));
     passTime.qntMoneyText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Coins", "", 32.0f, 0.32f));
 
     engine::ui::Button& confirm = AddButton(panel, "ConfirmButton", "OK", 0.4f, 0.2f, 200.0f, 70.0f);
-    confirm.onClick.AddListener([&passTime] { passTime.WaitForTime(); });
+    confirm.onClick.AddListener([&passTime] {
+        engine::Log::Info("Zad passes the time in bed");
+        passTime.WaitForTime();
+    });
     engine::ui::Button& close = AddButton(panel, "CloseButton", "Back", 0.6f, 0.2f, 200.0f, 70.0f);
     close.onClick.AddListener([&passTime] { passTime.HideWindow(); });
     window.StartButon = engine::Ref<engine::Object>(&confirm.GetObject());

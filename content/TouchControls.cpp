@@ -6,9 +6,13 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/touch/AndroidBackButtonEvent.h"
+#include "player/touch/HideOnReleaseBuild.h"
 #include "player/touch/MobileControlsManager.h"
 #include "player/touch/MobileInputHelper.h"
 #include "player/touch/OnScreenMovement.h"
+#include "player/touch/ResetFixedJoystickOnActivateOnMobile.h"
+#include "player/touch/TargetFPS.h"
 #include <string>
 
 namespace content {
@@ -94,6 +98,18 @@ void AddTouchControls(engine::Object& layer) {
     AddPadButton(decoration, "CloseButton", "B", "buttonEast", 0.9f, 0.85f);
 
     engine::Object& pause = AddPadButton(layer, "PauseButton", "II", "start", 0.95f, 0.92f);
+
+    // The phone's own input: one usable pad for the hero, the back key, and a steady frame rate.
+    layer.AddComponent<MobileInputHelper>();
+    layer.AddComponent<TargetFPS>().targetFrameRate = 60;
+    exitOnly.AddComponent<AndroidBackButtonEvent>();
+    engine::Object* fixedStick =
+        fixed.transform.Find("MovementPad") ? &fixed.transform.Find("MovementPad")->GetObject() : nullptr;
+    fixed.AddComponent<ResetFixedJoystickOnActivateOnMobile>().transformToReset =
+        engine::Ref<engine::Object>(fixedStick);
+    engine::Object& frames = layer.CreateChild("FrameCounter");
+    Place(frames, 0.05f, 0.95f, 120.0f, 40.0f);
+    frames.AddComponent<HideOnReleaseBuild>();
 
     MobileControlsManager& touch = layer.AddComponent<MobileControlsManager>();
     touch.fullControlsObject = &full;

@@ -24,6 +24,17 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldPieces.cpp
 )
+# The overworld's zones, one file each, joined by the road's gates and the balloon.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesLake.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBeach.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesDesert.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesMountain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesCaves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesJungle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesSwamp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerExterior.cpp
+)
 # The English language file is embedded in the game at configure time.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/text/English.txt ZAD_ENGLISH_TEXT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/English.txt)
@@ -33,6 +44,10 @@ target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)
 # The forest's tree, tree zone and rock zone.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
+)
+# The tower's puzzle rooms.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -86,7 +101,9 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/SpriteSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TileArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TitleArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ZoneArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
 )
 # The village's newer villagers: their look, animation, bubbles, talks and voices.
 target_sources(zadgame PRIVATE

@@ -7,6 +7,8 @@
 #include "content/art/PropArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
+#include "content/art/TowerArt.h"
+#include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -31,9 +33,12 @@ void ArtLibrary::EnsureBuilt() {
     AddBuildingArt(world);
     AddItemArt(world);
     AddBubbleArt(world);
+    AddTowerArt(world);
+    SpriteSheet zones("Zones");
+    AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
     AddTitleArt(title);
-    for (const SpriteSheet* sheet : {&characters, &world, &title})
+    for (const SpriteSheet* sheet : {&characters, &world, &zones, &title})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
             sprites.emplace(name, std::move(sprite));

@@ -20,7 +20,8 @@ namespace content::art {
 namespace {
 
 bool Standing(char cell) {
-    return cell == 't' || cell == 'p' || cell == 'a' || cell == 'b' || cell == 'r';
+    return cell == 't' || cell == 'p' || cell == 'a' || cell == 'b' || cell == 'r' || cell == 'k' ||
+           cell == 'P' || cell == 'j' || cell == 's' || cell == 'x';
 }
 
 // The ground drawn under a cell: what stands on grass is drawn on grass.
@@ -43,6 +44,21 @@ Ground GroundOf(char cell) {
         return Ground::WallTop;
     case '^':
         return Ground::WallFace;
+    case '*':
+    case 's':
+        return Ground::Snow;
+    case 'R':
+        return Ground::Rock;
+    case '-':
+    case 'x':
+        return Ground::CaveFloor;
+    case 'm':
+        return Ground::Mud;
+    case 'J':
+        return Ground::Jungle;
+    case 'k':
+    case 'P':
+        return Ground::Sand;
     default:
         return Ground::Grass;
     }
@@ -52,6 +68,8 @@ Ground GroundOf(char cell) {
 bool Joins(Ground ground, char neighbour) {
     if (neighbour == ' ') return ground != Ground::WallTop;
     const Ground other = GroundOf(neighbour);
+    // A cliff stands over whatever lies beside it.
+    if (other == Ground::Rock && ground != Ground::Rock) return true;
     if (ground == Ground::Sand) return other == Ground::Sand || other == Ground::Water;
     if (ground == Ground::WallTop) return other == Ground::WallTop || other == Ground::WallFace;
     return other == ground;
@@ -88,6 +106,16 @@ Standee StandeeOf(char cell, int column, int row, std::uint32_t seed) {
         return {pick < 2 ? "Tree.Fruit" : "Tree.Autumn", {0.6f, 0.5f}, 0.2f, 0.0f};
     case 'b':
         return {"Bush.Plain", {1.0f, 0.6f}, -0.25f, 0.4f};
+    case 'k':
+        return {pick < 2 ? "Cactus.Tall" : "Cactus.Round", {0.5f, 0.4f}, 0.2f, 0.0f};
+    case 'P':
+        return {"Tree.Palm", {0.5f, 0.4f}, 0.2f, 0.0f};
+    case 'j':
+        return {pick < 2 ? "Plant.Fern" : "Plant.BigLeaf", {0.8f, 0.5f}, 0.2f, 0.0f};
+    case 's':
+        return {"Tree.Pine.Snow", {0.6f, 0.5f}, 0.2f, 0.0f};
+    case 'x':
+        return {"Stalagmite", {0.7f, 0.5f}, 0.2f, 0.0f};
     default:
         return {"Rock.Full", {1.2f, 0.7f}, 0.3f, 0.0f};
     }
@@ -237,7 +265,7 @@ engine::Vector2 GroundMap::CellCentre(int column, int rowFromTop) const {
 }
 
 bool GroundMap::Blocks(char cell) {
-    return cell == '~' || cell == 'T' || cell == '#' || Standing(cell);
+    return cell == '~' || cell == 'T' || cell == '#' || cell == 'R' || cell == 'J' || Standing(cell);
 }
 
 bool GroundMap::Walkable(char cell) {
@@ -266,7 +294,8 @@ engine::Object& BuildGround(engine::Scene& scene, const GroundMap& map) {
                        s = map.Cell(column, row + 1), w = map.Cell(column - 1, row);
             if (key.ground == Ground::Grass) {
                 // Tree crowns shade the grass beside them.
-                key.joined = (n == 'T' ? North : 0) | (e == 'T' ? East : 0) | (w == 'T' ? West : 0);
+                auto tall = [](char c) { return c == 'T' || c == 'J'; };
+                key.joined = (tall(n) ? North : 0) | (tall(e) ? East : 0) | (tall(w) ? West : 0);
                 key.detail = DetailOf(cell, column, row, map.seed);
             } else if (key.ground == Ground::WallTop && cell == '#' && s != '#' && s != ' ') {
                 // A wall with the room before it shows its face; the face goes on up where '^' is.

@@ -16,6 +16,9 @@ namespace content::art {
 //   '~' water    'T' forest            '#' wall    ' ' nothing
 //   't' an oak, 'p' a pine, 'a' a fruit or autumn tree, 'b' a bush, 'r' a rock, each on grass
 //   '^' the upper part of a wall's face and '+' a wall's top, drawn above a wall, out of reach
+//   '*' snow       'R' rock (a cliff)    '-' cave floor    'm' mud    'J' jungle
+//   'k' a cactus and 'P' a palm on sand, 'j' a jungle plant on grass, 's' a snowy pine on snow,
+//   'x' a stalagmite on the cave floor
 // Water, forest, walls and what stands on the grass block the way: the builder gives them colliders,
 // so the drawn place and where one can walk always agree.
 struct GroundMap {

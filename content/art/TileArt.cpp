@@ -146,6 +146,64 @@ Ink FloorAt(int x, int y) {
     return Palette::Planks[step];
 }
 
+Ink SnowAt(int x, int y) {
+    // Even snow, faintly rippled by the wind, with a sparkle here and there and soft blue hollows.
+    const float patch = Patch(x, y, 40, 40);
+    int step = 3;
+    if (patch > 0.55f && Bayer4(x, y) < static_cast<int>((patch - 0.55f) * 40.0f)) step = 4;
+    if ((Wrap(y) + Wrap(x) / 5) % 11 == 0 && Noise(x, y, 41) < 110) step = 2;
+    if (Noise(x, y, 42) > 252) step = 4;
+    return Palette::Snow[step];
+}
+
+Ink RockAt(int x, int y) {
+    // Rough boulders packed together: each of its own size and shade, rounded, lit from the upper
+    // left, with dark clefts between them.
+    const int course = Wrap(y) / 10, cy = Wrap(y) % 10;
+    const int shifted = Wrap(x + Hash8(course, 0, 45) % 16);
+    const int width = 13 + Hash8(course, 1, 45) % 7;
+    const int slab = shifted / width, cx = shifted % width;
+    const int n = Hash8(slab, course, 43);
+    const int h = 8 + (n & 1);
+    const bool corner = (cx < 2 || cx > width - 3) && (cy < 2 || cy > h - 2);
+    if (cy >= h || cx == 0 || corner) return Palette::Cliff.Deep();
+    const float shade = Patch(x, y, 10, 46);
+    int step = 2 + (n % 3 == 0 ? 1 : 0) - (n % 5 == 0 ? 1 : 0);
+    if (cy <= 1 || cx <= 1) step += 1;
+    if (cy >= h - 2 || cx >= width - 2) step -= 1;
+    if (shade > 0.7f && Bayer4(x, y) < 6) step += 1;
+    if (Noise(x, y, 44) < 6) step -= 1;
+    return Palette::Cliff[std::clamp(step, 0, 4)];
+}
+
+Ink CaveFloorAt(int x, int y) {
+    const float patch = Patch(x, y, 20, 45) + (static_cast<float>(Bayer4(x, y)) / 16.0f - 0.5f) * 0.2f;
+    int step = patch > 0.6f ? 3 : 2;
+    if (patch < 0.3f) step = 1;
+    if (Noise(x, y, 46) < 6) step = 4;
+    if (Noise(x, y - 1, 46) < 6) step = 0;
+    return Palette::CaveStone[step];
+}
+
+Ink MudAt(int x, int y) {
+    const float patch = Patch(x, y, 20, 47) + (static_cast<float>(Bayer4(x, y)) / 16.0f - 0.5f) * 0.25f;
+    int step = patch > 0.65f ? 3 : 2;
+    if (patch < 0.3f) step = 1;
+    // Puddles catch the sky.
+    if (Patch(x, y, 20, 48) > 0.82f) return Bayer4(x, y) < 4 ? Palette::Water.Base() : Palette::Water.Dark();
+    return Palette::Mud[step];
+}
+
+// Jungle crowns: the canopy's clumps in broad palm greens, with bright fronds.
+Ink JungleAt(int x, int y) {
+    Ink ink = CanopyPattern().Get(WrapCanopy(x + 37), WrapCanopy(y + 11));
+    if (ink == Palette::Pine.Deep()) return Palette::Palm.Deep();
+    const int n = Hash8(WrapCanopy(x), WrapCanopy(y), 49);
+    if (n < 30) return Palette::Palm.Dark();
+    if (n > 236) return Palette::Palm.Shine();
+    return Palette::Palm[1 + (n % 3)];
+}
+
 Ink MaterialAt(Ground ground, int x, int y) {
     switch (ground) {
     case Ground::Grass:
@@ -164,6 +222,16 @@ Ink MaterialAt(Ground ground, int x, int y) {
         return FloorAt(x, y);
     case Ground::WallTop:
         return Palette::DarkWood[1 + (Noise(x, y, 17) < 40 ? 1 : 0)];
+    case Ground::Snow:
+        return SnowAt(x, y);
+    case Ground::Rock:
+        return RockAt(x, y);
+    case Ground::CaveFloor:
+        return CaveFloorAt(x, y);
+    case Ground::Mud:
+        return MudAt(x, y);
+    case Ground::Jungle:
+        return JungleAt(x, y);
     case Ground::WallFace:
         break;
     }
@@ -189,6 +257,10 @@ Edge EdgeOf(Ground ground) {
         return {1, 5};
     case Ground::Cobble:
         return {1, 1};
+    case Ground::Mud:
+        return {1, 3};
+    case Ground::Jungle:
+        return {1, 5};
     default:
         return {0, 0};
     }
@@ -332,12 +404,27 @@ const char* GroundName(Ground ground) {
         return "WallTop";
     case Ground::WallFace:
         return "WallFace";
+    case Ground::Snow:
+        return "Snow";
+    case Ground::Rock:
+        return "Rock";
+    case Ground::CaveFloor:
+        return "CaveFloor";
+    case Ground::Mud:
+        return "Mud";
+    case Ground::Jungle:
+        return "Jungle";
     }
     return "Grass";
 }
 
+bool CoversCell(Ground ground) {
+    return ground == Ground::Grass || ground == Ground::Floor || ground == Ground::WallTop ||
+           ground == Ground::Snow || ground == Ground::Rock || ground == Ground::CaveFloor;
+}
+
 int PatternCellsOf(Ground ground) {
-    return ground == Ground::Canopy ? CanopyPatternCells : PatternCells;
+    return ground == Ground::Canopy || ground == Ground::Jungle ? CanopyPatternCells : PatternCells;
 }
 
 std::string TileName(const TileKey& key) {
@@ -359,13 +446,21 @@ PixelCanvas DrawTile(const TileKey& key) {
     PixelCanvas c(TileSize, TileSize);
     // Pattern space: x to the right, y down; cells count up the world, so they go up the pattern.
     const int ox = key.cellX * TileSize, oy = -key.cellY * TileSize;
-    const bool overGrass =
-        key.ground != Ground::Grass && key.ground != Ground::Floor && key.ground != Ground::WallTop;
+    const bool overGrass = !CoversCell(key.ground);
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
             const int px = ox + x, py = oy + y;
             if (!overGrass) {
                 Ink ink = MaterialAt(key.ground, px, py);
+                if (key.ground == Ground::Rock) {
+                    // A cliff shows its dark face to the south and a worn rim elsewhere.
+                    const int open = ~key.joined & 15;
+                    if ((open & South) && y >= TileSize - 5)
+                        ink = y >= TileSize - 2 ? Palette::Cliff.Deep() : Palette::Cliff[(x / 3) % 2];
+                    else if (((open & North) && y < 2) || ((open & West) && x < 2) ||
+                             ((open & East) && x >= TileSize - 2))
+                        ink = Palette::Cliff.Shine();
+                }
                 if (key.ground == Ground::WallTop) {
                     // A light lip where the wall top meets the room.
                     const int open = ~key.joined & 15;
@@ -397,6 +492,12 @@ PixelCanvas DrawTile(const TileKey& key) {
                     case Ground::Canopy:
                         ink = Palette::Leaves.Deep();
                         break;
+                    case Ground::Jungle:
+                        ink = Palette::Palm.Deep();
+                        break;
+                    case Ground::Mud:
+                        ink = Palette::Mud.Dark();
+                        break;
                     case Ground::Cobble:
                         ink = Palette::Cobble.Deep();
                         break;
@@ -407,7 +508,7 @@ PixelCanvas DrawTile(const TileKey& key) {
             } else {
                 ink = GrassAt(px, py);
                 // Trees shade the grass at their feet; a path's verge grows a little lighter.
-                if (key.ground == Ground::Canopy)
+                if (key.ground == Ground::Canopy || key.ground == Ground::Jungle)
                     ink = inside >= -2 ? Palette::Grass.Deep()
                                        : (Bayer4(x, y) < 10 ? Palette::Grass.Dark() : GrassAt(px, py));
                 if (key.ground == Ground::Path && inside == -1 && Noise(px, py, 19) < 90)

@@ -5,7 +5,24 @@
 namespace content::art {
 
 // The kinds of ground a scene's tile map is made of.
-enum class Ground { Grass, Path, Sand, Water, Canopy, Cobble, Floor, WallTop, WallFace };
+enum class Ground {
+    Grass,
+    Path,
+    Sand,
+    Water,
+    Canopy,
+    Cobble,
+    Floor,
+    WallTop,
+    WallFace,
+    Snow,
+    Rock,
+    CaveFloor,
+    Mud,
+    Jungle,
+};
+// Grounds that cover their whole cell, whatever lies beside them: nothing shows at their edges.
+bool CoversCell(Ground ground);
 
 // Which neighbours a tile has, as bits: north, east, south, west.
 inline constexpr int North = 1, East = 2, South = 4, West = 8;

@@ -241,6 +241,7 @@ void FramePainter::DescribeWorld(DrawList& list) {
     Color background = camera->backgroundColor;
     background.a = 1.0f;
     list.Clear(background);
+    videos = runtime.FindObjectsOfType<VideoPlayer>(); // both planes from one look through the runtime
     AddVideos(list, *camera, false);
     for (Renderer* drawn : render.WorldDrawOrder(*camera)) {
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(drawn))
@@ -297,6 +298,7 @@ void FramePainter::AddTilemap(DrawList& list, const TilemapRenderer& r, const Ca
     const Vector2 unitX = screen(1.0f, 0.0f) - origin;
     const Vector2 unitY = screen(0.0f, 1.0f) - origin;
     const Color mapTint = Multiply(map->color, r.EffectiveColor("_Color"));
+    const float width = static_cast<float>(list.Width()), height = static_cast<float>(h);
     for (const auto& [cell, tile] : map->Tiles()) {
         if (!tile) continue;
         // A tile's sprite sits with its pivot on the cell's centre.
@@ -305,6 +307,14 @@ void FramePainter::AddTilemap(DrawList& list, const TilemapRenderer& r, const Ca
         const float cy = (static_cast<float>(cell.y) + 0.5f) * map->cellSize.y;
         const float x0 = cx - tile->pivot.x * size.x, y0 = cy - tile->pivot.y * size.y;
         const Place place{origin + unitX * x0 + unitY * y0, unitX * size.x, unitY * size.y};
+        // Most of a large map lies off the screen: passed over before its quad is made.
+        const Vector2 far = place.At(1.0f, 1.0f);
+        const float left = std::min({place.origin.x, far.x, place.At(1.0f, 0.0f).x, place.At(0.0f, 1.0f).x});
+        const float right = std::max({place.origin.x, far.x, place.At(1.0f, 0.0f).x, place.At(0.0f, 1.0f).x});
+        const float top = std::min({place.origin.y, far.y, place.At(1.0f, 0.0f).y, place.At(0.0f, 1.0f).y});
+        const float bottom =
+            std::max({place.origin.y, far.y, place.At(1.0f, 0.0f).y, place.At(0.0f, 1.0f).y});
+        if (right <= 0.0f || bottom <= 0.0f || left >= width || top >= height) continue;
         Color tint = mapTint;
         const Texture* texture = PictureOf(tile.get(), map->GetObject().name, tint);
         AddWhole(list, place, texture, tile->rect, tint);
@@ -410,7 +420,7 @@ void FramePainter::AddLights(DrawList& list, const Camera& camera) {
 void FramePainter::AddVideos(DrawList& list, const Camera& camera, bool nearPlane) {
     const VideoRenderMode mode =
         nearPlane ? VideoRenderMode::CameraNearPlane : VideoRenderMode::CameraFarPlane;
-    for (const VideoPlayer* player : runtime.FindObjectsOfType<VideoPlayer>()) {
+    for (const VideoPlayer* player : videos) {
         if (!player->IsActiveAndEnabled() || !player->IsPlaying() || player->renderMode != mode) continue;
         const Component* target = player->targetCamera.Get();
         if (target && target != &camera) continue;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -16,6 +17,7 @@ class Sprite;
 class SpriteRenderer;
 class Texture;
 class TilemapRenderer;
+class VideoPlayer;
 } // namespace engine
 
 namespace engine::sdl {
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<SoftwareFrame> software;
     DrawList scratch;
     std::set<const Object*> viewports; // scroll views clip their content
+    std::vector<VideoPlayer*> videos;  // this frame's
 };
 
 } // namespace engine::sdl

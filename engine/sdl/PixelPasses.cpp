@@ -3,18 +3,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
 namespace {
+// The loops over whole pictures are built twice where the machine may have AVX2, which runs them
+// twice as many bytes at a time; the plain build stays for the rest.
+// Not under the address sanitizer, whose start-up the choosing of a build would run before.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZAD_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZAD_SANITIZED
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(ZAD_SANITIZED)
+#define ZAD_WIDE_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define ZAD_WIDE_LOOP
+#endif
+
 // Each byte of the row times its level (256 keeps it). The loops over whole pictures are kept plain
 // and in 16 bits (no product here passes 65280), so the compiler runs them many bytes at a time.
+ZAD_WIDE_LOOP
 void MultiplyRow(std::uint8_t* row, const std::uint16_t* levels, size_t bytes) {
     for (size_t i = 0; i < bytes; ++i)
         row[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(row[i] * levels[i]) >> 8);
 }
 
 // The same with the level mixed from two rows of levels, `lower` of 128 parts from the second.
+ZAD_WIDE_LOOP
 void MultiplyRowMixed(std::uint8_t* row, const std::uint16_t* upper, const std::uint16_t* below,
                       std::uint16_t lower, size_t bytes) {
     const std::uint16_t higher = static_cast<std::uint16_t>(128 - lower);
@@ -27,6 +49,41 @@ void MultiplyRowMixed(std::uint8_t* row, const std::uint16_t* upper, const std::
     }
 }
 
+// A light map cell's channel as a level, 0..256.
+std::uint16_t LevelOf(float v) {
+    // Written as the processor's own min and max take it, so a row of them runs at once.
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 1.0f ? v : 1.0f;
+    return static_cast<std::uint16_t>(static_cast<int>(v * 256.0f + 0.5f));
+}
+
+// A row of `cells` light map cells (three levels each) spread four pixels a cell: each pixel takes
+// 3, 1, 7 or 5 eighths of the nearer neighbour cell and the rest of its own. A pixel's four levels
+// (alpha's 256 last) fit one 64-bit word with room to spare, so they are mixed in one go.
+void SpreadQuarters(std::uint16_t* out, const std::uint16_t* levels, int cells) {
+    auto word = [&](int l) {
+        const std::uint16_t* c = levels + std::clamp(l, 0, cells - 1) * 3;
+        return static_cast<std::uint64_t>(c[0]) | static_cast<std::uint64_t>(c[1]) << 16 |
+               static_cast<std::uint64_t>(c[2]) << 32 | std::uint64_t{256} << 48;
+    };
+    constexpr std::uint64_t kLanes = 0x1FFF1FFF1FFF1FFFull; // what the shift leaves of each lane
+    std::uint64_t before = word(-1), here = word(0);
+    for (int l = 0; l < cells; ++l) {
+        const std::uint64_t after = word(l + 1);
+        std::uint16_t* o = out + static_cast<size_t>(l) * 16;
+        const std::uint64_t first = (before * 3 + here * 5) >> 3 & kLanes;
+        const std::uint64_t second = (before + here * 7) >> 3 & kLanes;
+        const std::uint64_t third = (after * 7 + here) >> 3 & kLanes;
+        const std::uint64_t fourth = (after * 5 + here * 3) >> 3 & kLanes;
+        std::memcpy(o, &first, 8);
+        std::memcpy(o + 4, &second, 8);
+        std::memcpy(o + 8, &third, 8);
+        std::memcpy(o + 12, &fourth, 8);
+        before = here;
+        here = after;
+    }
+}
+
 float Unit(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
 }
@@ -36,6 +93,97 @@ std::uint8_t ToByte(float v) {
         std::lround((std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f) * 255.0f));
 }
 } // namespace
+
+// SDL's blend of a pixel over another: each colour channel mixed in 256ths, alpha as the picture's
+// alpha times 255 in 256ths plus what shows through.
+void PixelPasses::BlendRow(std::uint8_t* to, const std::uint8_t* from, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    // Two pixels as eight 16-bit lanes.
+    auto mix = [&](__m128i source, __m128i under) {
+        __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+        alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i times =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, times), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, alpha)), 8));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
+        const __m128i alpha = _mm_and_si128(source, alphaBits);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaBits);
+        const int clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xFFFF) continue;
+        auto* out = reinterpret_cast<__m128i*>(to + i * 4);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(out, source);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(out);
+        __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero)),
+                             mix(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero)));
+        mixed = _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
+        mixed = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, mixed));
+        _mm_storeu_si128(out, mixed);
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint8_t* p = from + i * 4;
+        std::uint8_t* q = to + i * 4;
+        const int a = p[3];
+        if (a == 0) continue;
+        if (a == 255) {
+            std::memcpy(q, p, 4);
+            continue;
+        }
+        for (int c = 0; c < 3; ++c)
+            q[c] = static_cast<std::uint8_t>((p[c] * a >> 8) + (q[c] * (255 - a) >> 8));
+        q[3] = static_cast<std::uint8_t>((a * 255 >> 8) + (q[3] * (255 - a) >> 8));
+    }
+}
+
+void PixelPasses::BlendColorRow(std::uint8_t* to, const std::uint8_t rgba[4], size_t count) {
+    const int a = rgba[3];
+    if (a == 0) return;
+    if (a == 255) {
+        for (size_t i = 0; i < count; ++i)
+            std::memcpy(to + i * 4, rgba, 4);
+        return;
+    }
+    // What the colour gives each channel, and what shows through of the pixel under it.
+    const std::uint16_t given[4] = {
+        static_cast<std::uint16_t>(rgba[0] * a >> 8), static_cast<std::uint16_t>(rgba[1] * a >> 8),
+        static_cast<std::uint16_t>(rgba[2] * a >> 8), static_cast<std::uint16_t>(a * 255 >> 8)};
+    const std::uint16_t through = static_cast<std::uint16_t>(255 - a);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i add = _mm_set_epi16(static_cast<short>(given[3]), static_cast<short>(given[2]),
+                                      static_cast<short>(given[1]), static_cast<short>(given[0]),
+                                      static_cast<short>(given[3]), static_cast<short>(given[2]),
+                                      static_cast<short>(given[1]), static_cast<short>(given[0]));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(through));
+    for (; i + 4 <= count; i += 4) {
+        auto* out = reinterpret_cast<__m128i*>(to + i * 4);
+        const __m128i under = _mm_loadu_si128(out);
+        const __m128i low =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep), 8), add);
+        const __m128i high =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep), 8), add);
+        _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i)
+        for (int c = 0; c < 4; ++c) {
+            std::uint8_t& q = to[i * 4 + static_cast<size_t>(c)];
+            q = static_cast<std::uint8_t>(given[c] + (q * through >> 8));
+        }
+}
 
 float PixelPasses::GlowAt(float d, float inner) {
     float t = std::clamp((1.0f - d) / std::max(1e-3f, 1.0f - inner), 0.0f, 1.0f);
@@ -78,18 +226,31 @@ void PixelPasses::Light(std::uint8_t* pixels, int pitch, int outWidth, int outHe
         const int x1 = std::min(w, static_cast<int>(std::ceil((light.centre.x + light.outer) * scaleX)));
         const int y0 = std::max(0, static_cast<int>(std::floor((light.centre.y - light.outer) * scaleY)));
         const int y1 = std::min(h, static_cast<int>(std::ceil((light.centre.y + light.outer) * scaleY)));
+        if (x0 >= x1) continue;
+        const size_t span = static_cast<size_t>(x1 - x0);
+        glow.resize(span);
+        across.resize(span);
+        for (size_t i = 0; i < span; ++i)
+            across[i] = (static_cast<float>(x0 + static_cast<int>(i)) + 0.5f) / scaleX - light.centre.x;
+        const float rim = std::max(1e-3f, 1.0f - inner);
+        const float outer = light.outer, reach = outer * outer;
+        const float r = light.color.r, g = light.color.g, b = light.color.b;
         for (int y = y0; y < y1; ++y) {
             touched[static_cast<size_t>(y)] = 1;
-            for (int x = x0; x < x1; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / scaleX - light.centre.x;
-                const float dy = (static_cast<float>(y) + 0.5f) / scaleY - light.centre.y;
-                const float d2 = dx * dx + dy * dy;
-                if (d2 >= light.outer * light.outer) continue;
-                const float f = GlowAt(std::sqrt(d2) / light.outer, inner);
-                float* cell = &lightPixels[(static_cast<size_t>(y) * w + x) * 3];
-                cell[0] += light.color.r * f;
-                cell[1] += light.color.g * f;
-                cell[2] += light.color.b * f;
+            const float dy = (static_cast<float>(y) + 0.5f) / scaleY - light.centre.y;
+            // Every cell of the row at once, outside the circle nothing (an added 0 keeps a cell).
+            for (size_t i = 0; i < span; ++i) {
+                const float d2 = across[i] * across[i] + dy * dy;
+                float t = (1.0f - std::sqrt(d2) / outer) / rim;
+                t = t > 0.0f ? t : 0.0f;
+                t = t < 1.0f ? t : 1.0f;
+                glow[i] = d2 < reach ? t * t * (3.0f - 2.0f * t) : 0.0f;
+            }
+            float* cell = &lightPixels[(static_cast<size_t>(y) * w + x0) * 3];
+            for (size_t i = 0; i < span; ++i, cell += 3) {
+                cell[0] += r * glow[i];
+                cell[1] += g * glow[i];
+                cell[2] += b * glow[i];
             }
         }
     }
@@ -113,25 +274,12 @@ void PixelPasses::Light(std::uint8_t* pixels, int pitch, int outWidth, int outHe
             continue;
         }
         const float* cells = &lightPixels[static_cast<size_t>(y) * w * 3];
-        for (size_t i = 0; i < levels.size(); ++i)
-            levels[i] = static_cast<std::uint16_t>(std::clamp(cells[i], 0.0f, 1.0f) * 256.0f + 0.5f);
-        const std::uint16_t* row = levels.data();
+        std::uint16_t* row = levels.data();
+        const size_t count = levels.size();
+        for (size_t i = 0; i < count; ++i)
+            row[i] = LevelOf(cells[i]);
         if (quarter) {
-            // Four pixels a cell: each takes fixed shares of its cell and the nearer neighbour.
-            static constexpr int kShares[4][2] = {{96, 160}, {32, 224}, {224, 32}, {160, 96}};
-            for (int l = 0; l < w; ++l) {
-                const std::uint16_t* here = row + l * 3;
-                const std::uint16_t* before = l > 0 ? here - 3 : here;
-                const std::uint16_t* after = l + 1 < w ? here + 3 : here;
-                std::uint16_t* o = out + static_cast<size_t>(l) * 16;
-                for (int j = 0; j < 4; ++j) {
-                    const std::uint16_t* other = j < 2 ? before : after;
-                    const int share = kShares[j][0], own = kShares[j][1];
-                    for (int c = 0; c < 3; ++c)
-                        o[j * 4 + c] = static_cast<std::uint16_t>((other[c] * share + here[c] * own) >> 8);
-                    o[j * 4 + 3] = 256;
-                }
-            }
+            SpreadQuarters(out, row, w);
             continue;
         }
         for (int x = 0; x < outWidth; ++x, out += 4) {

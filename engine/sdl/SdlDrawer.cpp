@@ -29,6 +29,12 @@ constexpr int kLightMapDivisor = PixelPasses::kLightMapDivisor;
 // A light stronger than white is laid on in this many passes at most.
 constexpr int kMaxLightPasses = 4;
 constexpr float kAligned = 1e-3f;
+// Opaque copies after the clear from which the software frame keeps them as one picture.
+constexpr size_t kGroundCopies = 8;
+// Rows of the frame asked for ahead of a picture blended onto it.
+constexpr int kRowsAhead = 8;
+// The scratch texture's least side: most pictures drawn once fit at first.
+constexpr int kScratchSide = 256;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround((std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f) * 255.0f));
@@ -94,37 +100,61 @@ size_t SdlDrawer::BakeHash::operator()(const BakeKey& key) const {
 }
 
 size_t SdlDrawer::ShapeHash::operator()(const ShapeKey& key) const {
+    // Eight bytes a step: a frame looks up a key for each turned picture.
     std::uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](const void* bytes, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        for (size_t i = 0; i < size; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
+    auto mix = [&h](std::uint64_t v) {
+        h = (h ^ v) * 1099511628211ull;
+        h ^= h >> 29;
+    };
+    auto mixFloats = [&mix](const std::array<float, 8>& values) {
+        for (size_t i = 0; i < values.size(); i += 2) {
+            std::uint32_t a, b;
+            std::memcpy(&a, &values[i], 4);
+            std::memcpy(&b, &values[i + 1], 4);
+            mix(static_cast<std::uint64_t>(a) << 32 | b);
         }
     };
-    mix(&key.serial, sizeof key.serial);
-    mix(&key.version, sizeof key.version);
-    mix(&key.tint, sizeof key.tint);
-    mix(&key.w, sizeof key.w);
-    mix(&key.h, sizeof key.h);
-    mix(key.corners.data(), sizeof key.corners);
-    mix(key.uvs.data(), sizeof key.uvs);
+    mix(key.serial);
+    mix(key.version);
+    mix(static_cast<std::uint64_t>(key.tint) << 32 ^ static_cast<std::uint32_t>(key.w));
+    mix(static_cast<std::uint32_t>(key.h));
+    mixFloats(key.corners);
+    mixFloats(key.uvs);
     return static_cast<size_t>(h);
 }
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, cached] : textures)
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        Release(cached.texture, cached.picture);
     for (auto& [key, run] : runs)
         if (run.texture) SDL_DestroyTexture(run.texture);
     for (auto& [key, copy] : baked)
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        Release(copy.texture, copy.picture);
     for (auto& [key, copy] : shapes)
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        Release(copy.texture, copy.picture);
     for (auto& [step, glow] : glows)
         if (glow) SDL_DestroyTexture(glow);
-    for (SDL_Texture* texture : {disc, lightMap, layer})
+    for (SDL_Texture* texture : {disc, lightMap, layer, scratch})
         if (texture) SDL_DestroyTexture(texture);
+    if (stretch) SDL_FreeSurface(stretch);
+}
+
+void SdlDrawer::Release(SDL_Texture*& texture, SDL_Surface*& picture) {
+    if (texture) SDL_DestroyTexture(texture);
+    if (picture) SDL_FreeSurface(picture);
+    texture = nullptr;
+    picture = nullptr;
+}
+
+SDL_Surface* SdlDrawer::PictureOfStaging(int w, int h) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+    if (!picture) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch,
+                    staging.data() + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
+    // Copied straight, as the renderer copies an opaque picture.
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    return picture;
 }
 
 const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirrorX, bool mirrorY) {
@@ -132,12 +162,12 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
     if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4) return nullptr;
     Cached& cached = textures[Key{texture.Serial(), mirrorX, mirrorY}];
     cached.used = frame;
-    if (cached.texture && cached.version == texture.Version() && cached.width == w && cached.height == h)
-        return &cached;
-    if (cached.texture && (cached.width != w || cached.height != h)) {
-        SDL_DestroyTexture(cached.texture);
-        cached.texture = nullptr;
-    }
+    const bool current =
+        cached.texture && cached.version == texture.Version() && cached.width == w && cached.height == h;
+    const bool wantPicture = keepEveryCopy && surface;
+    if (current && (!wantPicture || cached.picture)) return &cached;
+    if (!current && cached.texture && (cached.width != w || cached.height != h))
+        Release(cached.texture, cached.picture);
     if (!cached.texture) {
         cached.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!cached.texture) {
@@ -165,12 +195,18 @@ const SdlDrawer::Cached* SdlDrawer::TextureOf(const Texture& texture, bool mirro
         for (size_t i = 3; i < row && opaque; i += 4)
             opaque = out[i] == 255;
     }
-    SDL_UpdateTexture(cached.texture, nullptr, staging.data(), static_cast<int>(row));
-    ++uploads;
-    cached.version = texture.Version();
-    cached.width = w;
-    cached.height = h;
-    cached.opaque = opaque;
+    if (!current) {
+        SDL_UpdateTexture(cached.texture, nullptr, staging.data(), static_cast<int>(row));
+        ++uploads;
+        cached.version = texture.Version();
+        cached.id = nextPictureId++;
+        cached.width = w;
+        cached.height = h;
+        cached.opaque = opaque;
+        if (cached.picture) SDL_FreeSurface(cached.picture);
+        cached.picture = nullptr;
+    }
+    if (wantPicture) cached.picture = PictureOfStaging(w, h);
     return &cached;
 }
 
@@ -211,16 +247,21 @@ SdlDrawer::Run* SdlDrawer::RunOf(FontLibrary& fonts, const DrawList::Glyphs& gly
     return kept.width > 0 ? &kept : nullptr;
 }
 
-const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* picture) {
+const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* picture, bool straight) {
     auto it = baked.find(key);
+    const bool wantPicture = keepEveryCopy && surface;
     if (it != baked.end()) {
-        it->second.used = frame;
-        return it->second.texture ? &it->second : nullptr;
+        Baked& found = it->second;
+        found.used = frame;
+        if (Drawable(found, straight) && (!wantPicture || found.picture)) return &found;
     }
     const int dw = key.dw, dh = key.dh;
     if (dw <= 0 || dh <= 0 || dw > 8192 || dh > 8192) return nullptr;
     const size_t count = static_cast<size_t>(dw) * dh;
-    MakeRoom(count);
+    // A picture is kept from the second frame it shows in: one that changes every frame (a fade, a
+    // turn, a moving streak) would otherwise make a texture a frame.
+    const bool keep = it != baked.end() || keepEveryCopy;
+    if (keep) MakeRoom(count);
     staging.resize(count * 4);
     const std::uint32_t tint = key.tint;
     const int tr = static_cast<int>(tint >> 24), tg = static_cast<int>(tint >> 16 & 0xFF),
@@ -259,17 +300,74 @@ const SdlDrawer::Baked* SdlDrawer::Bake(const BakeKey& key, const Picture* pictu
             }
         }
     }
-    Baked copy;
-    copy.used = frame;
-    copy.opaque = opaque;
-    copy.pixels = count;
-    copy.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, dw, dh);
-    if (copy.texture) {
-        SDL_UpdateTexture(copy.texture, nullptr, staging.data(), dw * 4);
+    Baked& entry = it != baked.end() ? it->second : baked.emplace(key, Baked{}).first->second;
+    entry.used = frame;
+    entry.opaque = opaque;
+    if (wantPicture && !entry.picture && (entry.picture = PictureOfStaging(dw, dh))) {
+        entry.pixels += count;
         bakedPixels += count;
     }
-    const Baked& kept = baked.emplace(key, copy).first->second;
-    return kept.texture ? &kept : nullptr;
+    return Send(entry, dw, dh, keep, straight);
+}
+
+bool SdlDrawer::Drawable(const Baked& copy, bool straight) {
+    return copy.texture || (straight && !copy.rgba.empty());
+}
+
+const SdlDrawer::Baked* SdlDrawer::Send(Baked& entry, int w, int h, bool keep, bool straight) {
+    if (Drawable(entry, straight)) return &entry; // only its picture was missing
+    const size_t count = static_cast<size_t>(w) * h;
+    entry.width = w;
+    entry.height = h;
+    if (straight) {
+        // Kept as pixels, or lent the staging pixels until the next picture is made.
+        if (keep) {
+            entry.rgba.assign(staging.begin(), staging.begin() + static_cast<std::ptrdiff_t>(count * 4));
+            entry.pixels += count;
+            entry.id = nextPictureId++;
+            bakedPixels += count;
+            return &entry;
+        }
+        once = Baked{};
+        std::swap(once.rgba, staging);
+        once.width = w;
+        once.height = h;
+        once.opaque = entry.opaque;
+        once.id = nextPictureId++;
+        return &once;
+    }
+    if (keep) {
+        entry.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (entry.texture) {
+            SDL_UpdateTexture(entry.texture, nullptr, staging.data(), w * 4);
+            entry.pixels += count;
+            entry.id = nextPictureId++;
+            bakedPixels += count;
+            return &entry;
+        }
+    }
+    // Drawn once so far: through the one scratch texture, which SDL finishes drawing from before
+    // it takes new pixels.
+    if (!scratch || scratchWidth < w || scratchHeight < h) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        scratchWidth = std::max({w, scratchWidth, kScratchSide});
+        scratchHeight = std::max({h, scratchHeight, kScratchSide});
+        scratch =
+            SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, scratchWidth, scratchHeight);
+        if (!scratch) {
+            scratchWidth = scratchHeight = 0;
+            return nullptr;
+        }
+    }
+    const SDL_Rect region{0, 0, w, h};
+    SDL_UpdateTexture(scratch, &region, staging.data(), w * 4);
+    once = Baked{};
+    once.texture = scratch;
+    once.width = w;
+    once.height = h;
+    once.opaque = entry.opaque;
+    once.id = nextPictureId++;
+    return &once;
 }
 
 void SdlDrawer::MakeRoom(size_t count) {
@@ -277,7 +375,7 @@ void SdlDrawer::MakeRoom(size_t count) {
     auto purge = [&](auto& copies) {
         for (auto old = copies.begin(); old != copies.end();) {
             if (old->second.used != frame) {
-                if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+                Release(old->second.texture, old->second.picture);
                 bakedPixels -= old->second.pixels;
                 old = copies.erase(old);
             } else {
@@ -352,11 +450,14 @@ void SdlDrawer::Draw(const DrawList& list) {
         outHeight = std::min(outHeight, surface->h);
     }
     target = nullptr;
+    clip = {0, 0, outWidth, outHeight};
     if (!surface && list.HasWobble() && Target(layer, layerWidth, layerHeight, outWidth, outHeight)) {
         target = layer;
         SDL_SetRenderTarget(renderer, target);
     }
-    for (const DrawList::Step& step : list.Steps()) {
+    const std::vector<DrawList::Step>& steps = list.Steps();
+    for (size_t i = surface ? DrawGround(list) : 0; i < steps.size(); ++i) {
+        const DrawList::Step& step = steps[i];
         if (step.op != DrawList::Op::Quad) FlushGeometry();
         switch (step.op) {
         case DrawList::Op::Clear: {
@@ -382,12 +483,15 @@ void SdlDrawer::Draw(const DrawList& list) {
             break;
         case DrawList::Op::Clip: {
             const DrawList::ClipRect& r = list.Clips()[step.index];
-            const SDL_Rect clip{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
-            SDL_RenderSetClipRect(renderer, &clip);
+            const SDL_Rect box{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
+            SDL_RenderSetClipRect(renderer, &box);
+            const SDL_Rect screen{0, 0, outWidth, outHeight};
+            if (!SDL_IntersectRect(&box, &screen, &clip)) clip = {0, 0, 0, 0};
             break;
         }
         case DrawList::Op::Unclip:
             SDL_RenderSetClipRect(renderer, nullptr);
+            clip = {0, 0, outWidth, outHeight};
             break;
         }
     }
@@ -457,6 +561,14 @@ SDL_Rect SourceOf(const Aligned& a, int w, int h, bool intoMirrored) {
     return {sx, sy, sw, sh};
 }
 
+// A colour as the four bytes of a pixel of the drawer's format.
+std::uint32_t PixelOf(SDL_Color c) {
+    const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::uint32_t pixel;
+    std::memcpy(&pixel, bytes, 4);
+    return pixel;
+}
+
 std::uint32_t PackTint(SDL_Color c) {
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
            static_cast<std::uint32_t>(c.b) << 8 | c.a;
@@ -501,22 +613,32 @@ bool SdlDrawer::DrawAlignedQuad(const DrawList::Quad& quad) {
 }
 
 bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
+    Copy copy;
+    const Planned planned = PlanSizedQuad(quad, copy);
+    if (planned == Planned::Turned) return false;
+    if (planned == Planned::Copy) RunCopy(copy);
+    return true;
+}
+
+SdlDrawer::Planned SdlDrawer::PlanSizedQuad(const DrawList::Quad& quad, Copy& out) {
     Aligned a;
-    if (!AlignedOf(quad, a)) return false;
+    if (!AlignedOf(quad, a)) return Planned::Turned;
     // Whole pixels: the copy lands unscaled.
     const SDL_Rect to{static_cast<int>(std::lround(a.x0)), static_cast<int>(std::lround(a.y0)),
                       static_cast<int>(std::lround(a.x1)) - static_cast<int>(std::lround(a.x0)),
                       static_cast<int>(std::lround(a.y1)) - static_cast<int>(std::lround(a.y0))};
-    if (to.w <= 0 || to.h <= 0) return true;
+    if (to.w <= 0 || to.h <= 0) return Planned::Nothing;
     FlushGeometry();
+    out = Copy{};
+    out.to = to;
     const SDL_Color color = ToColor(quad.color);
     const SDL_BlendMode blend = ToBlend(quad.blend);
-    if (quad.fill == QuadFill::Flat && (color.a == 255 || quad.blend != DrawBlend::Blend)) {
-        SDL_SetRenderDrawBlendMode(
-            renderer, color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer, &to);
-        return true;
+    // Blended pictures go straight onto the frame's pixels.
+    const bool straight = quad.blend == DrawBlend::Blend;
+    if (quad.fill == QuadFill::Flat) {
+        out.blend = color.a == 255 && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend;
+        out.color = color;
+        return Planned::Copy;
     }
     BakeKey key;
     key.tint = PackTint(color);
@@ -526,21 +648,22 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
     if (quad.fill == QuadFill::Texture) {
         const Texture& texture = *quad.texture;
         const int w = texture.Width(), h = texture.Height();
-        if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4) return true;
+        if (w <= 0 || h <= 0 || texture.Pixels().size() < static_cast<size_t>(w) * h * 4)
+            return Planned::Nothing;
         const SDL_Rect from = SourceOf(a, w, h, false);
         const bool white = color.r == 255 && color.g == 255 && color.b == 255;
         if (color.a == 255 && quad.blend == DrawBlend::Blend) {
             const Cached* whole = TextureOf(texture, a.mirrorX, a.mirrorY);
-            if (!whole) return true;
+            if (!whole) return Planned::Nothing;
             if (whole->opaque) {
                 // Opaque: SDL stretches it straight; a tint is laid on at the picture's own size.
-                const SDL_Rect mirrored = SourceOf(a, w, h, true);
+                out.blend = SDL_BLENDMODE_NONE;
                 if (white) {
-                    SDL_SetTextureColorMod(whole->texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(whole->texture, 255);
-                    SDL_SetTextureBlendMode(whole->texture, SDL_BLENDMODE_NONE);
-                    SDL_RenderCopy(renderer, whole->texture, &mirrored, &to);
-                    return true;
+                    out.texture = whole->texture;
+                    out.picture = whole->picture;
+                    out.id = whole->id;
+                    out.from = SourceOf(a, w, h, true);
+                    return Planned::Copy;
                 }
                 key.serial = texture.Serial();
                 key.version = texture.Version();
@@ -552,11 +675,13 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
                 key.dh = from.h;
                 key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
                 const Picture tinted{texture.Pixels().data(), w, h, true};
-                const Baked* copy = Bake(key, &tinted);
-                if (!copy) return true;
-                SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_NONE);
-                SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
-                return true;
+                const Baked* copy = Bake(key, &tinted, false);
+                if (!copy) return Planned::Nothing;
+                out.texture = copy->texture;
+                out.picture = copy->picture;
+                out.id = copy->id;
+                out.from = {0, 0, from.w, from.h};
+                return Planned::Copy;
             }
         }
         key.serial = texture.Serial();
@@ -568,7 +693,7 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
         key.mirror = static_cast<std::uint8_t>((a.mirrorX ? 1 : 0) | (a.mirrorY ? 2 : 0));
         picture = {texture.Pixels().data(), w, h, true};
     } else if (quad.fill == QuadFill::Disc) {
-        if (!Disc()) return true;
+        if (!Disc()) return Planned::Nothing;
         key.serial = kDiscSerial;
         const SDL_Rect from = SourceOf(a, kDiscSide, kDiscSide, false);
         key.sx = from.x;
@@ -577,12 +702,153 @@ bool SdlDrawer::DrawSizedQuad(const DrawList::Quad& quad) {
         key.sh = from.h;
         picture = {discPixels.data(), kDiscSide, kDiscSide, false};
     }
-    const Baked* copy = Bake(key, quad.fill == QuadFill::Flat ? nullptr : &picture);
-    if (!copy) return true;
-    SDL_SetTextureBlendMode(copy->texture,
-                            copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend);
-    SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
-    return true;
+    const Baked* copy = Bake(key, &picture, straight);
+    if (!copy) return Planned::Nothing;
+    out.texture = copy->texture;
+    if (straight && !copy->rgba.empty()) out.pixels = copy->rgba.data();
+    out.picture = copy->picture;
+    out.id = copy->id;
+    out.from = {0, 0, key.dw, key.dh};
+    out.blend = copy->opaque && quad.blend == DrawBlend::Blend ? SDL_BLENDMODE_NONE : blend;
+    return Planned::Copy;
+}
+
+void SdlDrawer::RunCopy(const Copy& copy) {
+    if (copy.pixels) {
+        DrawStraight(copy.pixels, copy.to, copy.blend == SDL_BLENDMODE_NONE);
+        return;
+    }
+    if (!copy.texture && copy.blend == SDL_BLENDMODE_BLEND) {
+        // SDL's renderer fills with a blend of its own; its copies' blend is the one kept to.
+        FillStraight(copy.to, copy.color);
+        return;
+    }
+    if (!copy.texture) {
+        SDL_SetRenderDrawBlendMode(renderer, copy.blend);
+        SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+        SDL_RenderFillRect(renderer, &copy.to);
+        return;
+    }
+    // Kept pictures carry their tint; any mod would take SDL off its straight copies.
+    SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy.texture, 255);
+    SDL_SetTextureBlendMode(copy.texture, copy.blend);
+    SDL_RenderCopy(renderer, copy.texture, &copy.from, &copy.to);
+}
+
+void SdlDrawer::DrawStraight(const std::uint8_t* rgba, const SDL_Rect& to, bool opaque) {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &clip, &shown)) return;
+    std::uint8_t* pixels = LockPixels();
+    const size_t width = static_cast<size_t>(shown.w);
+    const int pitch = surface->pitch;
+    for (int y = 0; y < shown.h; ++y) {
+        const std::uint8_t* from =
+            rgba + (static_cast<size_t>(shown.y - to.y + y) * to.w + static_cast<size_t>(shown.x - to.x)) * 4;
+        std::uint8_t* into =
+            pixels + static_cast<size_t>(shown.y + y) * pitch + static_cast<size_t>(shown.x) * 4;
+        // A picture's rows lie a screen's width apart: the frame's pixels a few rows on are asked
+        // for now, so they have arrived by the time they are blended.
+        if (y + kRowsAhead < shown.h)
+            for (size_t b = 0; b < width * 4; b += 64)
+                __builtin_prefetch(into + static_cast<size_t>(kRowsAhead) * pitch + b, 1);
+        if (opaque)
+            std::memcpy(into, from, width * 4);
+        else
+            PixelPasses::BlendRow(into, from, width);
+    }
+    UnlockPixels();
+}
+
+void SdlDrawer::FillStraight(const SDL_Rect& to, SDL_Color color) {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &clip, &shown)) return;
+    std::uint8_t* pixels = LockPixels();
+    const std::uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
+    for (int y = 0; y < shown.h; ++y)
+        PixelPasses::BlendColorRow(pixels + static_cast<size_t>(shown.y + y) * surface->pitch +
+                                       static_cast<size_t>(shown.x) * 4,
+                                   rgba, static_cast<size_t>(shown.w));
+    UnlockPixels();
+}
+
+size_t SdlDrawer::DrawGround(const DrawList& list) {
+    const std::vector<DrawList::Step>& steps = list.Steps();
+    if (!keepGround || steps.empty() || steps[0].op != DrawList::Op::Clear) return 0;
+    groundCopies.clear();
+    size_t next = 1;
+    // The copies are all planned before any is drawn, so none may go through the scratch texture;
+    // each brings a picture to copy from.
+    keepEveryCopy = true;
+    for (; next < steps.size() && steps[next].op == DrawList::Op::Quad; ++next) {
+        Copy copy;
+        const Planned planned = PlanSizedQuad(list.Quads()[steps[next].index], copy);
+        if (planned == Planned::Nothing) continue;
+        if (planned != Planned::Copy || copy.blend != SDL_BLENDMODE_NONE || !Groundable(copy)) break;
+        groundCopies.push_back(copy);
+    }
+    keepEveryCopy = false;
+    // A few copies are drawn quicker than the kept picture is shown.
+    if (groundCopies.size() < kGroundCopies) return 0;
+    if (groundPicture.Resize(outWidth, outHeight)) ground.Forget();
+    groundLooks.clear();
+    for (const Copy& copy : groundCopies)
+        groundLooks.push_back(
+            {copy.picture ? copy.id : 0, copy.from, copy.to, copy.picture ? 0u : PixelOf(copy.color)});
+    SDL_Color clear = ToColor(list.Colors()[steps[0].index]);
+    clear.a = 255;
+    const GroundLayer::Plan& plan = ground.Next(outWidth, outHeight, PixelOf(clear), groundLooks);
+    if (plan.work == GroundLayer::Work::Redraw) {
+        ++groundRedraws;
+        groundPicture.Fill({0, 0, outWidth, outHeight}, PixelOf(clear));
+    } else if (plan.work == GroundLayer::Work::Scroll) {
+        ++groundScrolls;
+        groundPicture.Move(plan.dx, plan.dy);
+        for (const SDL_Rect& bare : plan.bare)
+            groundPicture.Fill(bare, PixelOf(clear));
+    }
+    for (std::uint32_t i : plan.redraw)
+        PutCopy(groundCopies[i]);
+    groundPicture.Show(LockPixels(), surface->pitch);
+    UnlockPixels();
+    return next;
+}
+
+bool SdlDrawer::Groundable(const Copy& copy) const {
+    if (!copy.texture) return true;
+    if (!copy.picture) return false;
+    // Parts reaching past the picture are clipped by SDL in ways not worth copying here.
+    const SDL_Rect whole{0, 0, copy.picture->w, copy.picture->h};
+    SDL_Rect inside;
+    return SDL_IntersectRect(&copy.from, &whole, &inside) && inside.x == copy.from.x &&
+           inside.y == copy.from.y && inside.w == copy.from.w && inside.h == copy.from.h;
+}
+
+void SdlDrawer::PutCopy(const Copy& copy) {
+    const SDL_Rect screen{0, 0, outWidth, outHeight};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&copy.to, &screen, &shown)) return;
+    if (!copy.picture) {
+        groundPicture.Fill(shown, PixelOf(copy.color));
+        return;
+    }
+    const SDL_Surface* from = copy.picture;
+    int x = copy.from.x, y = copy.from.y;
+    if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) {
+        // SDL's own stretch of the whole picture, as its renderer draws one reaching past the screen.
+        if (!stretch || stretch->w < copy.to.w || stretch->h < copy.to.h) {
+            const int w = std::max(copy.to.w, stretch ? stretch->w : 0);
+            const int h = std::max(copy.to.h, stretch ? stretch->h : 0);
+            if (stretch) SDL_FreeSurface(stretch);
+            stretch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+            if (!stretch) return;
+        }
+        SDL_Rect part = copy.from, into{0, 0, copy.to.w, copy.to.h};
+        if (SDL_BlitScaled(copy.picture, &part, stretch, &into) != 0) return;
+        from = stretch;
+        x = y = 0;
+    }
+    groundPicture.Put(*from, x + shown.x - copy.to.x, y + shown.y - copy.to.y, shown);
 }
 
 bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
@@ -613,6 +879,48 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
         key.uvs[i * 2] = quad.uvs[i].x;
         key.uvs[i * 2 + 1] = quad.uvs[i].y;
     }
+    // Each pixel whose centre falls inside the parallelogram is read back to where it lies in the
+    // picture, walking each row; the rest stays clear.
+    const Vector2 origin{key.corners[6], key.corners[7]}; // bottom-left
+    const Vector2 across{key.corners[4] - origin.x, key.corners[5] - origin.y};
+    const Vector2 up{key.corners[0] - origin.x, key.corners[1] - origin.y};
+    const float det = across.x * up.y - across.y * up.x;
+    const bool solid = std::isfinite(det) && std::fabs(det) > 1e-6f;
+    const float ds = solid ? up.y / det : 0.0f, dt = solid ? -across.y / det : 0.0f;
+    auto rowStart = [&](int y, float& s, float& t) {
+        const float dy = static_cast<float>(y) + 0.5f - origin.y, dx = 0.5f - origin.x;
+        s = (dx * up.y - dy * up.x) / det;
+        t = (across.x * dy - across.y * dx) / det;
+    };
+    const SDL_BlendMode blend = ToBlend(quad.blend);
+    const bool straight = quad.blend == DrawBlend::Blend;
+    if (quad.fill == QuadFill::Flat && straight) {
+        // A flat shape is blended on where it lies, unkept: one rarely shows twice alike (a
+        // streak moves every frame).
+        const SDL_Color tint = ToColor(quad.color);
+        const std::uint8_t rgba[4] = {tint.r, tint.g, tint.b, tint.a};
+        if (!solid) return true;
+        std::uint8_t* pixels = LockPixels();
+        const int clipX1 = clip.x + clip.w;
+        for (int y = std::max(0, clip.y - y0); y < std::min(h, clip.y + clip.h - y0); ++y) {
+            float s, t;
+            rowStart(y, s, t);
+            std::uint8_t* row = pixels + static_cast<size_t>(y0 + y) * surface->pitch;
+            int run = -1; // where the row's run inside began
+            for (int x = 0; x <= w; ++x, s += ds, t += dt) {
+                const bool inside = x < w && s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f;
+                if (inside && run < 0) run = x;
+                if (inside || run < 0) continue;
+                const int from = std::max(x0 + run, clip.x), to = std::min(x0 + x, clipX1);
+                if (from < to)
+                    PixelPasses::BlendColorRow(row + static_cast<size_t>(from) * 4, rgba,
+                                               static_cast<size_t>(to - from));
+                run = -1;
+            }
+        }
+        UnlockPixels();
+        return true;
+    }
     Picture picture;
     if (quad.fill == QuadFill::Texture) {
         const Texture& texture = *quad.texture;
@@ -627,34 +935,38 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
         key.serial = kDiscSerial;
         picture = {discPixels.data(), kDiscSide, kDiscSide, false};
     }
-    const SDL_BlendMode blend = ToBlend(quad.blend);
     const SDL_Rect to{x0, y0, w, h};
+    auto show = [&](const Baked& copy) {
+        if (straight && !copy.rgba.empty()) {
+            DrawStraight(copy.rgba.data(), to, false);
+            return;
+        }
+        const SDL_Rect from{0, 0, w, h};
+        SDL_SetTextureBlendMode(copy.texture, blend);
+        SDL_RenderCopy(renderer, copy.texture, &from, &to);
+    };
     auto found = shapes.find(key);
     if (found != shapes.end()) {
         found->second.used = frame;
-        if (!found->second.texture) return true;
-        SDL_SetTextureBlendMode(found->second.texture, blend);
-        SDL_RenderCopy(renderer, found->second.texture, nullptr, &to);
-        return true;
+        if (Drawable(found->second, straight)) {
+            show(found->second);
+            return true;
+        }
     }
     const size_t count = static_cast<size_t>(w) * h;
-    MakeRoom(count);
+    const bool keep = found != shapes.end();
+    if (keep) MakeRoom(count);
     staging.assign(count * 4, 0);
-    // Each pixel whose centre falls inside the parallelogram, read back to where it lies in the
-    // picture; the rest stays clear.
-    const Vector2 origin{key.corners[6], key.corners[7]}; // bottom-left
-    const Vector2 across{key.corners[4] - origin.x, key.corners[5] - origin.y};
-    const Vector2 up{key.corners[0] - origin.x, key.corners[1] - origin.y};
-    const float det = across.x * up.y - across.y * up.x;
     const SDL_Color tint = ToColor(quad.color);
-    if (std::isfinite(det) && std::fabs(det) > 1e-6f) {
+    // A white tint leaves every texel as it is: (p * 255 + 127) / 255 is p.
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (solid) {
         const Vector2 uvOrigin = quad.uvs[3];
         const Vector2 uvAcross = quad.uvs[2] - uvOrigin, uvUp = quad.uvs[0] - uvOrigin;
-        const float ds = up.y / det, dt = -across.y / det;
+        const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
         for (int y = 0; y < h; ++y) {
-            const float dy = static_cast<float>(y) + 0.5f - origin.y, dx = 0.5f - origin.x;
-            float s = (dx * up.y - dy * up.x) / det;
-            float t = (across.x * dy - across.y * dx) / det;
+            float s, t;
+            rowStart(y, s, t);
             std::uint8_t* out = staging.data() + static_cast<size_t>(y) * w * 4;
             for (int x = 0; x < w; ++x, s += ds, t += dt, out += 4) {
                 if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
@@ -667,12 +979,14 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
                 }
                 const float u = uvOrigin.x + uvAcross.x * s + uvUp.x * t;
                 const float v = uvOrigin.y + uvAcross.y * s + uvUp.y * t;
-                const int tx =
-                    std::clamp(static_cast<int>(u * static_cast<float>(picture.width)), 0, picture.width - 1);
-                int ty = std::clamp(static_cast<int>(v * static_cast<float>(picture.height)), 0,
-                                    picture.height - 1);
+                const int tx = std::clamp(static_cast<int>(u * width), 0, picture.width - 1);
+                int ty = std::clamp(static_cast<int>(v * height), 0, picture.height - 1);
                 if (picture.bottomUp) ty = picture.height - 1 - ty;
                 const std::uint8_t* p = picture.rgba + (static_cast<size_t>(ty) * picture.width + tx) * 4;
+                if (white) {
+                    std::memcpy(out, p, 4);
+                    continue;
+                }
                 out[0] = static_cast<std::uint8_t>((p[0] * tint.r + 127) / 255);
                 out[1] = static_cast<std::uint8_t>((p[1] * tint.g + 127) / 255);
                 out[2] = static_cast<std::uint8_t>((p[2] * tint.b + 127) / 255);
@@ -680,17 +994,9 @@ bool SdlDrawer::DrawShapedQuad(const DrawList::Quad& quad) {
             }
         }
     }
-    Baked copy;
-    copy.used = frame;
-    copy.pixels = count;
-    copy.texture = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (copy.texture) {
-        SDL_UpdateTexture(copy.texture, nullptr, staging.data(), w * 4);
-        bakedPixels += count;
-        SDL_SetTextureBlendMode(copy.texture, blend);
-        SDL_RenderCopy(renderer, copy.texture, nullptr, &to);
-    }
-    shapes.emplace(key, copy);
+    Baked& entry = keep ? found->second : shapes.emplace(key, Baked{}).first->second;
+    entry.used = frame;
+    if (const Baked* copy = Send(entry, w, h, keep, straight)) show(*copy);
     return true;
 }
 
@@ -707,11 +1013,16 @@ void SdlDrawer::DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs)
         key.sh = key.dh = run->height;
         key.tint = PackTint(c);
         const Picture picture{run->rgba.data(), run->width, run->height, false};
-        const Baked* copy = Bake(key, &picture);
+        const Baked* copy = Bake(key, &picture, true);
         if (!copy) return;
-        SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
         const SDL_Rect to{x, y, run->width, run->height};
-        SDL_RenderCopy(renderer, copy->texture, nullptr, &to);
+        if (!copy->rgba.empty()) {
+            DrawStraight(copy->rgba.data(), to, false);
+            return;
+        }
+        SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect from{0, 0, run->width, run->height};
+        SDL_RenderCopy(renderer, copy->texture, &from, &to);
         return;
     }
     SDL_SetTextureColorMod(run->texture, c.r, c.g, c.b);
@@ -876,7 +1187,7 @@ void SdlDrawer::DrawWobble(const DrawList::WobbleStep& wobble) {
 void SdlDrawer::Forget() {
     for (auto it = textures.begin(); it != textures.end();) {
         if (frame - it->second.used > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second.texture, it->second.picture);
             it = textures.erase(it);
         } else {
             ++it;
@@ -896,9 +1207,11 @@ void SdlDrawer::Forget() {
     // A large one (a turning or fading picture the size of the screen) only as long as it is drawn.
     auto forgetCopies = [&](auto& copies) {
         for (auto it = copies.begin(); it != copies.end();) {
-            const long long keep = it->second.pixels >= kLargeCopyPixels ? 2 : kKeepBakedFrames;
+            const long long keep = !it->second.texture                     ? 1
+                                   : it->second.pixels >= kLargeCopyPixels ? 2
+                                                                           : kKeepBakedFrames;
             if (frame - it->second.used > keep) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                Release(it->second.texture, it->second.picture);
                 bakedPixels -= it->second.pixels;
                 it = copies.erase(it);
             } else {

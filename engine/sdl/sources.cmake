@@ -6,6 +6,8 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FrameImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FramePacer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FramePainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroundLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroundPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PixelPasses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlDrawer.cpp
@@ -21,5 +23,9 @@ pkg_check_modules(ZAD_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
 target_link_libraries(engine PUBLIC PkgConfig::ZAD_SDL2 ${CMAKE_DL_LIBS})
 # The software frame's passes over whole pictures are plain loops the compiler can run many bytes at
 # a time; -O2 leaves most of them one byte at a time.
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/PixelPasses.cpp ${CMAKE_CURRENT_LIST_DIR}/SdlDrawer.cpp PROPERTIES
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/SdlDrawer.cpp PROPERTIES
   COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
+# The light map's loops choose (a light reaches a cell or not, a level is clamped) rather than
+# branch only when no floating-point operation may trap or set errno; neither changes a result.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/PixelPasses.cpp PROPERTIES
+  COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3;-fno-trapping-math;-fno-math-errno>")

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Object;
+}
 class InventoryItem;
 class ItemData;
 class WindowManager;
@@ -17,7 +20,8 @@ class NPCInteractionWindow final : public engine::Component {
 public:
     static constexpr std::string_view HeroKey = "npcinteraction";
 
-    engine::Ref<WindowManager> window; // may be none
+    engine::Ref<WindowManager> window;        // may be none
+    engine::Ref<engine::Object> selectionBox; // shaken by whoever is given a wrong item
     bool isItOpen = false;
     std::vector<std::shared_ptr<InventoryItem>> cells; // the bag's entries when it opened
     int selectedCell = 0;

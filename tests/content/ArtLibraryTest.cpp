@@ -59,15 +59,18 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 7365453997269127126ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 16980815304704747425ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {
     ArtLibrary library;
     int checked = 0;
     for (const std::string& name : library.Names()) {
-        // The title's views are pictures, not things; flowers and tufts are ground detail.
-        if (StartsWith(name, "Title.") || StartsWith(name, "Flowers.") || StartsWith(name, "Grass."))
+        // The title's and the relaxation views are pictures, not things; flowers and tufts are ground
+        // detail; mist, drops and prints are effects laid over the world; shadows are see-through on
+        // purpose.
+        if (StartsWith(name, "Title.") || StartsWith(name, "View.") || StartsWith(name, "Fx.") ||
+            StartsWith(name, "Flowers.") || StartsWith(name, "Grass.") || StartsWith(name, "Shadow."))
             continue;
         const std::shared_ptr<engine::Sprite> sprite = library.Find(name);
         ASSERT_TRUE(sprite && sprite->texture) << name;

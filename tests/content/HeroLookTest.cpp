@@ -20,6 +20,7 @@
 #include "player/gathering/GatheringZoneController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "tests/support/TestWorld.h"
+#include "world/hours/TimeController.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -135,10 +136,11 @@ TEST_F(HeroLookTest, HisWorkClipsSwingTheToolAndLandTheBlowsThemselves) {
     }
 }
 
-// The forest as the screen shows it: varied ground and things, not one green, and the hero in it.
+// The forest as the screen shows it by day: varied ground and things, not one green, and the hero in it.
 TEST_F(HeroLookTest, TheForestOnScreenIsAPlaceWithTheHeroInIt) {
     engine::sdl::FramePainter painter(world.runtime);
     engine::sdl::FrameImage frame(640, 360);
+    if (TimeController* clock = GameController::Instance()->timeController.Get()) clock->SetTime(12);
     hero->GetTransform().SetPosition({-1.62f, -28.86f, 0.0f});
     world.StepSeconds(3.0f); // the camera catches up
     painter.Paint(frame);

@@ -39,6 +39,14 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
 )
+# Every component class of the game stands in some scene of the pack, or says why not.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlacementTest.cpp
+)
+# The hero's tools at work in the overworld's zones.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ZoneToolsTest.cpp
+)
 # The pack's item database: every id in place, and the items the game names.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ItemsContentTest.cpp
@@ -46,4 +54,8 @@ target_sources(game_tests PRIVATE
 # The village's newer villagers.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+)
+# The tower's rooms as the content pack places them.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomsTest.cpp
 )

@@ -172,7 +172,21 @@ engine::Routine TeleportWindowController::OpenSequence() {
         co_await engine::WaitForSeconds{TutorialSelectDelay};
         UIFocus::ClearSelection();
         UIFocus::Select(At(teleportButtons, JungleIndex));
+    } else {
+        FocusShownButton();
     }
+}
+
+void TeleportWindowController::FocusShownButton() {
+    // The window's first button may be the hidden one of the scene in play: a keyboard or a gamepad
+    // would then have nothing to move from, and no way to choose.
+    const engine::Object* selected = UIFocus::Selected();
+    if (selected && selected->ActiveInHierarchy()) return;
+    for (const engine::Ref<engine::Object>& button : teleportButtons)
+        if (engine::Object* shown = button.Get(); shown && shown->ActiveInHierarchy()) {
+            UIFocus::Select(shown);
+            return;
+        }
 }
 
 engine::Routine TeleportWindowController::BirdLines() {

@@ -110,6 +110,7 @@ private:
     void ShowButton(int index, bool shown);
     void ShowCloud(int index, bool shown);
     void HideActiveSceneButton();
+    void FocusShownButton();
     void DetachBalloon();
     void PlaceBalloon(float above, float rise);
     void PutBalloonBack();

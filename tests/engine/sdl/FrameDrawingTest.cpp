@@ -30,6 +30,7 @@
 #include "tests/support/TestWorld.h"
 #include <SDL.h>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using engine::Color;
@@ -442,4 +443,160 @@ TEST_F(FrameDrawingTest, TheCardsWayAndTheSoftwareFramesWayDrawAlike) {
     SDL_FreeSurface(surface);
     // Edges of turned pictures and glyphs may fall a pixel apart; the picture must not.
     EXPECT_LT(differing, compared / 50) << differing << " of " << compared << " points differ";
+}
+
+// The software frame keeps its ground (the clear and the opaque tiles after it) from frame to frame
+// and, when the camera pans, moves it and draws only what comes into view. Every frame must be the
+// very picture a frame drawn whole gives, pixel for pixel: through pans in both directions by
+// fractions of a pixel, tiles reaching past the screen's edges, a hole in the ground, a tinted
+// second map over the first, a jump, a zoom, a tile swapped, a texture repainted and a tint changed.
+TEST_F(FrameDrawingTest, TheKeptGroundDrawsWhatAWholeFrameDraws) {
+    auto atlas = Quarters(4);
+    auto green = engine::Sprite::Create(atlas, {4, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    auto blue = engine::Sprite::Create(atlas, {0, 4, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    auto yellow = engine::Sprite::Create(atlas, {4, 4, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    auto whole = engine::Sprite::Create(atlas, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f); // four colours
+    engine::Object& groundObject = world.CreateObject("Ground");
+    engine::Tilemap& ground = groundObject.AddComponent<engine::Tilemap>();
+    groundObject.AddComponent<engine::TilemapRenderer>().sortingLayerName = "Ground";
+    const std::shared_ptr<engine::Sprite> kinds[4] = {green, blue, yellow, whole};
+    for (int x = -14; x < 14; ++x)
+        for (int y = -14; y < 14; ++y)
+            if (x != 1 || y != 2) ground.SetTile({x, y, 0}, kinds[(x * 7 + y * 3 + 200) % 4]);
+    engine::Object& pathObject = world.CreateObject("Path");
+    pathObject.transform.SetPosition({0.5f, 0.25f, 0.0f}); // its tiles straddle the ground's
+    engine::Tilemap& path = pathObject.AddComponent<engine::Tilemap>();
+    path.color = {0.9f, 0.7f, 0.5f, 1.0f}; // opaque, tinted
+    engine::TilemapRenderer& pathRenderer = pathObject.AddComponent<engine::TilemapRenderer>();
+    pathRenderer.sortingLayerName = "Ground";
+    pathRenderer.sortingOrder = 1;
+    for (int x = -12; x < 12; ++x) // across the screen and past its edges
+        path.SetTile({x, x / 3, 0}, whole);
+    AddSquare("Rock", {0.5f, 0.5f, 0.0f}, {1, 1, 1, 0.7f});
+    engine::Object& sky = world.CreateObject("Dusk");
+    engine::Light2D& dusk = sky.AddComponent<engine::Light2D>();
+    dusk.lightType = engine::Light2DType::Global;
+    dusk.color = {0.7f, 0.6f, 0.8f, 1.0f};
+
+    engine::sdl::SoftwareFrame kept(200, 200), drawnWhole(200, 200);
+    ASSERT_TRUE(kept.Ready() && drawnWhole.Ready());
+    drawnWhole.Drawer()->KeepGround(false);
+    engine::Transform& view = camera->GetTransform();
+    engine::Vector3 at = view.Position();
+    DrawList list;
+    int frameNumber = 0;
+    auto compare = [&](const std::string& what) {
+        painter.Describe(list, 200, 200);
+        kept.Draw(list);
+        drawnWhole.Draw(list);
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < 200; ++y) {
+            const auto* a = static_cast<const std::uint8_t*>(kept.Pixels()) + y * kept.Pitch();
+            const auto* b = static_cast<const std::uint8_t*>(drawnWhole.Pixels()) + y * drawnWhole.Pitch();
+            for (int x = 0; x < 200; ++x)
+                if (std::memcmp(a + x * 4, b + x * 4, 4) != 0 && differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        }
+        EXPECT_EQ(differing, 0) << what << " (frame " << frameNumber << "): first at " << firstX << ", "
+                                << firstY;
+        ++frameNumber;
+    };
+    auto pan = [&](engine::Vector3 step, int frames, const std::string& what) {
+        for (int i = 0; i < frames; ++i) {
+            at = at + step;
+            view.SetPosition(at);
+            compare(what);
+        }
+    };
+    compare("the first frame");
+    pan({0.137f, 0.071f, 0.0f}, 12, "a pan up and right");
+    pan({-0.29f, 0.0f, 0.0f}, 8, "a pan left");
+    pan({0.0f, -0.053f, 0.0f}, 8, "a slow pan down");
+    compare("a still frame");
+    const long long scrolls = kept.Drawer()->GroundScrolls();
+    EXPECT_GT(scrolls, 20) << "panning moves the kept ground";
+    EXPECT_EQ(kept.Drawer()->GroundRedraws(), 1) << "only the first frame is drawn afresh";
+
+    pan({6.0f, 0.0f, 0.0f}, 1, "a jump past half the screen");
+    // At 25 pixels a unit the path's quarter-unit offset falls between pixels: the two maps round
+    // apart as the camera moves, and the ground is drawn afresh.
+    camera->orthographicSize = 4.0f;
+    compare("a zoom");
+    pan({0.11f, 0.11f, 0.0f}, 3, "a pan where the maps round apart");
+    camera->orthographicSize = 2.5f; // 40 pixels a unit
+    compare("another zoom");
+    const long long redraws = kept.Drawer()->GroundRedraws();
+    ground.SetTile({0, 0, 0}, blue);
+    ground.SetTile({1, 0, 0}, green);
+    pan({0.05f, 0.0f, 0.0f}, 2, "tiles swapped");
+    atlas->SetPixel(5, 1, Color::Red());
+    pan({0.05f, 0.0f, 0.0f}, 2, "the atlas repainted");
+    path.color = {0.5f, 0.9f, 0.5f, 1.0f};
+    pan({0.0f, 0.05f, 0.0f}, 2, "the path tinted anew");
+    EXPECT_EQ(kept.Drawer()->GroundRedraws(), redraws + 1)
+        << "only the repainted atlas draws the ground afresh; swapped tiles and a new tint are drawn alone";
+    EXPECT_GT(kept.Drawer()->GroundScrolls(), scrolls + 5);
+}
+
+// A turned flat quad (a particle's streak) is blended straight onto the frame where it lies; a turned
+// picture is drawn into its box first and then blended. A white picture tinted as the flat quad is
+// coloured must give the very same pixels, edges and all, clipped or reaching past the screen.
+TEST(FrameDrawing, TurnedFlatQuadsLandAsTurnedPicturesDo) {
+    auto white = std::make_shared<engine::Texture2D>(4, 4);
+    white->Fill(Color::White());
+    struct Turned {
+        engine::Vector2 centre;
+        float half, length, angle; // degrees
+        Color color;
+    };
+    const Turned shapes[] = {
+        {{50.3f, 40.7f}, 4.5f, 30.0f, 23.0f, {1.0f, 0.6f, 0.2f, 0.8f}},
+        {{120.0f, 60.0f}, 10.0f, 12.0f, 47.5f, {0.2f, 0.9f, 0.4f, 1.0f}},
+        {{3.0f, 150.0f}, 6.0f, 40.0f, -71.0f, {0.9f, 0.9f, 1.0f, 0.35f}}, // past the left edge
+        {{150.5f, 150.5f}, 2.2f, 50.0f, 91.0f, {1.0f, 0.0f, 1.0f, 0.5f}},
+        {{100.0f, 198.0f}, 8.0f, 20.0f, 12.0f, {0.1f, 0.1f, 0.1f, 0.9f}}, // past the bottom
+    };
+    auto describe = [&](DrawList& list, bool pictures) {
+        list.Reset(200, 200);
+        list.Clear({0.3f, 0.2f, 0.1f, 1.0f});
+        for (int clipped = 0; clipped < 2; ++clipped) {
+            if (clipped) list.PushClip({40, 30, 160, 170});
+            for (const Turned& t : shapes) {
+                const float a = (t.angle + static_cast<float>(clipped) * 30.0f) * 3.14159265f / 180.0f;
+                const engine::Vector2 along{std::cos(a) * t.length, std::sin(a) * t.length};
+                const engine::Vector2 side{-std::sin(a) * t.half, std::cos(a) * t.half};
+                DrawList::Quad quad;
+                quad.corners = {t.centre - along + side, t.centre + along + side, t.centre + along - side,
+                                t.centre - along - side};
+                quad.color = t.color;
+                if (pictures) {
+                    quad.fill = engine::sdl::QuadFill::Texture;
+                    quad.texture = white.get();
+                }
+                list.AddQuad(quad);
+            }
+            if (clipped) list.PopClip();
+        }
+    };
+    DrawList flat, pictured;
+    describe(flat, false);
+    describe(pictured, true);
+    engine::sdl::SoftwareFrame a(200, 200), b(200, 200);
+    ASSERT_TRUE(a.Ready() && b.Ready());
+    a.Draw(flat);
+    b.Draw(pictured);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        differing += std::memcmp(static_cast<const std::uint8_t*>(a.Pixels()) + y * a.Pitch(),
+                                 static_cast<const std::uint8_t*>(b.Pixels()) + y * b.Pitch(), 200 * 4) != 0;
+    EXPECT_EQ(differing, 0) << differing << " rows differ";
+    FrameImage image(1, 1);
+    a.Read(image);
+    int drawn = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            drawn += !Near(image.GetPixel(x, y), {0.3f, 0.2f, 0.1f, 1.0f}, 0.01f);
+    EXPECT_GT(drawn, 2000) << "the streaks were drawn";
 }

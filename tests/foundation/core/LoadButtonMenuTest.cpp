@@ -106,8 +106,11 @@ TEST_F(LoadButtonMenuTest, LevelCountsShownStatuesOfTowerFloorsPairByPair) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tower = std::make_shared<TowerData>();
-        for (int extra : c.extraFloors)
-            tower->Rooms.push_back({extra});
+        for (int extra : c.extraFloors) {
+            TowerData::RoomData floor;
+            floor.SaveIndex = extra;
+            tower->Rooms.push_back(floor);
+        }
         SaveData record;
         record.PlayerName = "Zad";
         record.Dungeonquest = c.records;

@@ -7,10 +7,12 @@
 #include "engine/input/InputInjector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
+#include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowManager.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
@@ -205,6 +207,24 @@ TEST_F(TeleportWindowControllerTest, ActiveSceneIsNotOfferedAndChoosingItStillEn
     EXPECT_TRUE(world.log.Contains("was refused"));
     EXPECT_EQ(ActiveScene(), "000_Forest");
     ExpectTripOver("refused change");
+}
+
+// The window's own first button is the tower's: opened on the terrace it is hidden, and the keyboard
+// or the pad needs a shown zone to start from.
+TEST_F(TeleportWindowControllerTest, OpenedWhereItsFirstZoneIsHiddenFocusesAShownOne) {
+    engine::Object& focus = world.CreateObject("EventSystem");
+    focus.AddComponent<engine::ui::EventSystem>();
+    world.runtime.MakePersistent(focus);
+    window->StartButon = travel->teleportButtons.front();
+    scenes->ChangeScene("000_TowerExterior");
+    world.StepSeconds(2.0f);
+    ASSERT_EQ(ActiveScene(), "000_TowerExterior");
+    OpenAndWait();
+    EXPECT_FALSE(ButtonShown(0));
+    const engine::Object* focused = UIFocus::Selected();
+    ASSERT_NE(focused, nullptr) << "something to choose with the keyboard";
+    EXPECT_TRUE(focused->ActiveInHierarchy());
+    EXPECT_EQ(focused, travel->teleportButtons[1].Get()) << "the first zone offered";
 }
 
 TEST_F(TeleportWindowControllerTest, ChangeAlreadyUnderWayRunsTheArrivalOnce) {

@@ -1,0 +1,242 @@
+#include "content/ScenesTower.h"
+#include "content/Items.h"
+#include "content/ScenesPersistent.h"
+#include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/GroundMap.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/audio/Audios.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/RoomData.h"
+#include "foundation/tween/TweenGroup.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "items/pickups/ItemSource.h"
+#include "player/PlayerController.h"
+#include "player/interaction/InteractionSource.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/PuzzleRewardController.h"
+#include "tower/rooms/SavePuzzleController.h"
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vector3 Entry{0.0f, -4.0f, 0.0f};
+constexpr engine::Vector3 PlinthAt{0.0f, 0.2f, 0.0f};
+constexpr engine::Vector3 LeverAt{-3.6f, -3.9f, 0.0f};
+constexpr engine::Vector3 CageRaised{0.0f, 4.2f, 0.0f}; // over the plinth, up in the rafters
+constexpr engine::Vector3 CageLowered{0.0f, 0.45f, 0.0f};
+constexpr engine::Vector3 DoorShut{0.0f, 1.25f, 0.0f};
+constexpr engine::Vector3 DoorOpen{0.0f, 2.05f, 0.0f};
+constexpr const char* RoomKey = "leverpuzzle";
+
+// One stone hall, walls all round.
+art::GroundMap LeverRoomGround() {
+    art::GroundMap map;
+    map.origin = {-8.0f, -6.0f};
+    map.seed = 14;
+    map.rows = {
+        "+++++++++++++++++", "+^^^^^^^^^^^^^^^+", "#################", "#ooooooooooooooo#",
+        "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#",
+        "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#", "#################",
+    };
+    return map;
+}
+
+engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name, engine::Object& target,
+                                  engine::Vector3 from, engine::Vector3 to, float seconds) {
+    TweenUtilities& tween = target.AddComponent<TweenUtilities>();
+    TweenSettings move;
+    move.tweenType = TweenType::Position;
+    move.initialValue = from;
+    move.endValue = to;
+    move.tweenDuration = seconds;
+    move.ease = engine::Ease::OutBounce;
+    tween.tweens.push_back(std::move(move));
+    TweenGroup& group = owner.CreateChild(name).AddComponent<TweenGroup>();
+    group.tweeners.emplace_back(&tween);
+    return engine::Ref<TweenGroup>(&group);
+}
+
+engine::Object& AddCamera(engine::Object& parent, const std::string& name, engine::Vector3 at, float size) {
+    engine::Object& camera = parent.CreateChild(name);
+    camera.transform.SetLocalPosition(at);
+    engine::VirtualCamera& view = camera.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = size;
+    view.priority = 20; // over the room's follow camera while on
+    camera.SetActive(false);
+    return camera;
+}
+
+// The plinth, the reward and the coin on it, and the cage hanging over them on its chain.
+CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward) {
+    engine::Object& plinth = scene.CreateObject("RewardPlinth");
+    plinth.transform.SetPosition(PlinthAt);
+    AddLook(plinth, "Plinth");
+    AddWall(scene, "RewardPlinthWall", PlinthAt + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.4f, 0.6f});
+
+    engine::Object& cageRoot = scene.CreateObject("Cage");
+    cageRoot.transform.SetPosition(PlinthAt);
+    CageItemPuzzles& cage = cageRoot.AddComponent<CageItemPuzzles>();
+
+    // The reward sits on the plinth's top; its area is what the hero's interaction finds.
+    engine::Object& item = cageRoot.CreateChild("RewardItem");
+    item.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
+    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
+    itemLook.sprite = art::Art("Item.Crown");
+    itemLook.sortingOrder = 1;
+    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
+    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
+    area.isTrigger = true;
+    ItemSource& source = item.AddComponent<ItemSource>();
+    source.SetItem(FindItem(LeverPuzzleRewardItemId));
+    engine::Object& coin = cageRoot.CreateChild("RewardCoin");
+    coin.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
+    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
+    coinLook.sprite = art::Art("Item.Coins");
+    coinLook.sortingOrder = 1;
+
+    engine::Object& shadow = cageRoot.CreateChild("CageShadow");
+    shadow.transform.SetLocalPosition({0.0f, 0.1f, 0.0f});
+    engine::SpriteRenderer& shadowLook = shadow.AddComponent<engine::SpriteRenderer>();
+    shadowLook.sprite = art::Art("Shadow.Cage");
+    shadowLook.color.a = 0.0f;
+
+    engine::Object& body = cageRoot.CreateChild("CageBody");
+    body.transform.SetLocalPosition(CageRaised);
+    engine::SortingGroup& sorting = body.AddComponent<engine::SortingGroup>();
+    sorting.sortingLayerName = "Foreground"; // hung over everything until it opens on the floor
+    sorting.sortingOrder = 2;
+    engine::Object& chain = body.CreateChild("CageChain");
+    chain.transform.SetLocalPosition({0.0f, 2.15f, 0.0f});
+    chain.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Cage.Chain");
+    engine::Object& bars = body.CreateChild("CageBars");
+    bars.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Cage");
+    bars.GetComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+    engine::Object& door = body.CreateChild("CageDoor");
+    door.transform.SetLocalPosition(DoorShut);
+    engine::SpriteRenderer& doorLook = door.AddComponent<engine::SpriteRenderer>();
+    doorLook.sprite = art::Art("Cage.Door");
+    doorLook.sortingOrder = 3;
+
+    cage.cageGoDownTween = MoveGroup(cageRoot, "CageGoDown", body, CageRaised, CageLowered, 2.0f);
+    cage.cageDoorTween = MoveGroup(cageRoot, "CageDoorOpen", door, DoorShut, DoorOpen, 0.6f);
+    cage.sortingGroupCage = engine::Ref<engine::SortingGroup>(&sorting);
+    cage.vCamHighlight =
+        engine::Ref<engine::Object>(&AddCamera(cageRoot, "VCamHighlight", {0.0f, 2.0f, 0.0f}, 6.0f));
+    cage.vCamHighlightItem =
+        engine::Ref<engine::Object>(&AddCamera(cageRoot, "VCamHighlightItem", {0.0f, 1.0f, 0.0f}, 4.0f));
+    cage.shadowRenderer = engine::Ref<engine::SpriteRenderer>(&shadowLook);
+    cage.collider = engine::Ref<engine::CapsuleCollider2D>(&area);
+    cage.gameData = engine::Resources::Load<GameData>(GameDataPath);
+
+    reward.cage = engine::Ref<CageItemPuzzles>(&cage);
+    reward.itemObject = engine::Ref<engine::Object>(&item);
+    reward.coinObject = engine::Ref<engine::Object>(&coin);
+    return cage;
+}
+
+// The lever by the door: pulling it solves the room.
+void AddLever(engine::Scene& scene, PuzzleRewardController& reward) {
+    engine::Object& lever = scene.CreateObject("Lever");
+    lever.transform.SetPosition(LeverAt);
+    engine::SpriteRenderer& look = AddLook(lever, "Lever.Up");
+    AddWall(scene, "LeverSocket", LeverAt + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.8f, 0.4f});
+    InteractionSource& source = AddInteractable(lever, {1.2f, 1.2f});
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    const engine::Ref<InteractionSource> sourceRef(&source);
+    const engine::Ref<PuzzleRewardController> rewardRef(&reward);
+    // Pulled, it stays down and answers no more.
+    auto pulled = [lookRef, sourceRef] {
+        if (lookRef) lookRef->sprite = art::Art("Lever.Pulled");
+        if (sourceRef) sourceRef->SetEnabled(false);
+    };
+    source.InteractionReceived.AddListener([pulled, rewardRef] {
+        pulled();
+        if (AudioManagerController* sound = AudioManagerController::Instance())
+            sound->PlaySFX(Audios::LV_00_TOWER_LEVER_DOWN);
+        if (rewardRef) rewardRef->PuzzleSolved();
+    });
+    reward.OnRestoredSolved.AddListener(pulled);
+}
+
+void AddRoomLights(engine::Scene& scene) {
+    engine::Object& hall = scene.CreateObject("HallLight");
+    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
+    ambient.lightType = engine::Light2DType::Global;
+    ambient.color = {0.72f, 0.7f, 0.9f, 1.0f}; // the tower's cool stone light
+    for (float side : {-2.6f, 2.6f}) {
+        engine::Object& lamp = scene.CreateObject("PlinthLamp");
+        lamp.transform.SetPosition(PlinthAt + engine::Vector3{side, 0.2f, 0.0f});
+        AddLook(lamp, "Lamp.On", 0.1f);
+        AddWall(scene, "PlinthLampFoot", lamp.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f},
+                {0.5f, 0.4f});
+        engine::Object& glow = lamp.CreateChild("PlinthLampLight");
+        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
+        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
+        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
+        light.pointLightOuterRadius = 4.0f;
+    }
+}
+
+void BuildLeverPuzzleScene(engine::Scene& scene) {
+    // A developer jump straight here finds no hub and no hero yet.
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
+    AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    art::BuildGround(scene, LeverRoomGround());
+    AddRoomLights(scene);
+
+    engine::Object& room = scene.CreateObject("LeverPuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
+    save.RoomIndex = LeverPuzzleRoomIndex;
+    save.questName = "LeverPuzzle";
+    PuzzleRewardController& reward = room.AddComponent<PuzzleRewardController>();
+    reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    reward.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    reward.heroKey = RoomKey;
+    reward.rewardPause = 1.5f;
+    reward.releasePause = 0.5f;
+    reward.highlightCamera = engine::Ref<engine::Object>(&AddCamera(room, "RoomCamera", PlinthAt, 7.0f));
+
+    CageItemPuzzles& cage = AddCagedReward(scene, reward);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    if (ItemSource* item = reward.itemObject->GetComponent<ItemSource>())
+        item->ItemCollected.AddListener([saveRef] {
+            if (saveRef) saveRef->saveItemColected();
+        });
+    (void)cage;
+    AddLever(scene, reward);
+    room.SetActive(true);
+}
+
+} // namespace
+
+void RegisterTowerRooms(engine::Runtime& runtime) {
+    engine::ResourceStore& store = runtime.GetResources();
+    if (!store.Contains(LeverPuzzleRoomDataPath)) {
+        auto roomData = std::make_shared<RoomData>();
+        roomData->name = LeverPuzzleScene;
+        roomData->sceneName = LeverPuzzleScene;
+        store.Add(LeverPuzzleRoomDataPath, roomData);
+    }
+    runtime.Scenes().RegisterScene(LeverPuzzleScene, BuildLeverPuzzleScene);
+}
+
+} // namespace content

@@ -1,0 +1,18 @@
+#include "quests/guide/CoronyaEventTrigger.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "foundation/core/GameController.h"
+#include "quests/guide/CoronyaEventController.h"
+
+void CoronyaEventTrigger::RunEvent() {
+    GameController* hub = GameController::Instance();
+    CoronyaEventController* events = hub ? hub->coronyaEventController.Get() : nullptr;
+    if (!events) {
+        engine::Log::Warning("CoronyaEventTrigger " + GetObject().name +
+                                 ": no guide event controller on the hub; event " + eventIndex +
+                                 " is not run",
+                             &GetObject());
+        return;
+    }
+    events->CallCoronyaEvent(eventIndex);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Component.h"
+#include <string>
+
+// Starts one of the guide character's events from a scene binding (a trigger, a button, a cutscene).
+class CoronyaEventTrigger final : public engine::Component {
+public:
+    std::string eventIndex;
+
+    void RunEvent();
+};

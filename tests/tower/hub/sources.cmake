@@ -1,0 +1,4 @@
+# Tests of tower/hub.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DiscoveredRoomControllerTest.cpp
+)
