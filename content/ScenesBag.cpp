@@ -180,7 +180,8 @@ void RegisterBagTemplates(engine::Runtime& runtime) {
     }
 }
 
-void AddBagWindow(engine::Object& canvas, GameController& hub) {
+InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& hub,
+                                        WindowsController* stack) {
     RegisterBagTemplates(engine::Runtime::Current());
     engine::Object& root = AddFullScreenPanel(canvas, "BagWindow");
     engine::Object& panel = AddFullScreenImage(root, "BagWindowPanel", Shade);
@@ -241,13 +242,14 @@ void AddBagWindow(engine::Object& canvas, GameController& hub) {
     window.StartButon = bag.defaultStartButton;
 
     hub.inventoryWindow = engine::Ref<InventoryWindowController>(&bag);
-    if (WindowsController* stack = canvas.GetComponentInParent<WindowsController>())
-        stack->windows.push_back(engine::Ref<WindowManager>(&window));
+    if (!stack) stack = canvas.GetComponentInParent<WindowsController>();
+    if (stack) stack->windows.push_back(engine::Ref<WindowManager>(&window));
     if (engine::Object* bagButton = hub.BackpackButon.Get())
         if (engine::ui::Button* press = bagButton->GetComponent<engine::ui::Button>())
             press->onClick.AddListener([bagRef] {
                 if (InventoryWindowController* shown = bagRef.Get()) shown->OpenWindow();
             });
+    return bag;
 }
 
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub) {

@@ -8,7 +8,9 @@ class Runtime;
 class Scene;
 } // namespace engine
 class GameController;
+class InventoryWindowController;
 class ItemSource;
+class WindowsController;
 
 namespace content {
 
@@ -20,8 +22,10 @@ inline constexpr int DroppedItemMinutes = 1;
 // The bag's slot and, for every item that may be left on the ground, the pickup it lies as.
 void RegisterBagTemplates(engine::Runtime& runtime);
 // The bag window on the hub's canvas: the slot grid, the selected stack and the coins. The hub holds
-// it as its bag window and the bag button opens it.
-void AddBagWindow(engine::Object& canvas, GameController& hub);
+// it as its bag window and the bag button opens it. It joins the given window stack, else the one
+// above the canvas.
+InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& hub,
+                                        WindowsController* stack = nullptr);
 // The hub's table of items left in the world.
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub);
 // A pickup placed in a scene. With a key it is taken once per game and stays gone after reloads.
