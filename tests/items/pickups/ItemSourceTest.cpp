@@ -1,6 +1,8 @@
 #include "items/pickups/ItemSource.h"
+#include "activities/garden/FlowerController.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemCollectedOnSceneSave.h"
@@ -54,6 +56,42 @@ TEST_F(ItemSourceTest, AOneTimePickupStaysGoneOnceTakenAndANewKeyIsRecorded) {
     EXPECT_EQ(SaveData::current().ItemsPicked[1].itemPickedStatus, 0);
     once.PickItem();
     EXPECT_EQ(SaveData::current().ItemsPicked[1].itemPickedStatus, 1);
+}
+
+TEST_F(ItemSourceTest, AGrownPlantIsCollectedOnlyOnItsLastPhase) {
+    engine::Object& plot = world.CreateObject("Plant");
+    FlowerController& plant = plot.AddComponent<FlowerController>();
+    plant.phaseCount = 3;
+    plant.levelOfGrow = 1; // one phase short
+    ItemSource& source = plot.AddComponent<ItemSource>();
+    source.IsItFarmingObject = true;
+    source.SetItem(stone);
+    world.StepFrames(1);
+    source.Collect(*rig.hero);
+    EXPECT_FALSE(rig.hero->inventory->ContainsItemData(stone.get()));
+    EXPECT_TRUE(plot.ActiveSelf());
+    plant.levelOfGrow = 2;
+    source.Collect(*rig.hero);
+    EXPECT_TRUE(rig.hero->inventory->ContainsItemData(stone.get()));
+    EXPECT_FALSE(plot.ActiveSelf());
+}
+
+TEST_F(ItemSourceTest, AFullBagTakesAKindItCarriesOntoItsStackButNoNewKind) {
+    auto apple = std::make_shared<ItemData>();
+    apple->id = 2;
+    world.StepFrames(1);
+    rig.hero->inventory->inventorySize = 1;
+    rig.hero->inventory->AddItem(apple, 3, false, false);
+    ItemSource& more = world.Spawn<ItemSource>();
+    more.SetItem(apple);
+    ItemSource& other = world.Spawn<ItemSource>();
+    other.SetItem(stone);
+    more.Collect(*rig.hero);
+    other.Collect(*rig.hero);
+    EXPECT_EQ(rig.hero->inventory->GetItemByItemData(apple.get())->Quantity(), 4);
+    EXPECT_FALSE(more.GetObject().ActiveSelf());
+    EXPECT_FALSE(rig.hero->inventory->ContainsItemData(stone.get()));
+    EXPECT_TRUE(other.GetObject().ActiveSelf()) << "what does not fit stays in the world";
 }
 
 } // namespace
