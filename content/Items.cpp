@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
@@ -41,6 +40,7 @@ using Instrument = Enums::TypeOfInstrument;
 
 // Every item the game names, in id order. The ids are the game's own: code and saves know them.
 const ItemEntry Table[] = {
+    {.id = 2, .name = "Apple", .icon = "Item.Apple", .kind = Kind::Food, .price = 5, .priceBuyer = 2},
     {.id = 5, .name = "Magnifying Glass", .icon = "Item.MagnifyingGlass", .kind = Kind::Key},
     {.id = 6, .name = "Shovel", .icon = "Item.Shovel", .kind = Kind::Tool, .tool = Tool::Shovel},
     {.id = 20, .name = "Stool", .icon = "Item.Stool", .kind = Kind::Furniture, .price = 30, .priceBuyer = 10},
@@ -128,7 +128,9 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
     case Kind::Crafted:
         break;
     case Kind::Food:
+        // Food may be left on the ground, as a pickup of its own.
         item->leaveable = true;
+        item->instanceTemplate = PickupTemplate(entry.id);
         break;
     case Kind::Tool:
         item->permanent = true;
@@ -221,9 +223,8 @@ void RegisterItems(engine::ResourceStore& store) {
         bag->MaxQntPerObject = StackLimit;
 }
 
-void AddBagUse(engine::Object& hubObject) {
-    // Not the hub's bag window, so nothing ever opens it; it hooks the hero once he is built.
-    hubObject.CreateChild("BagUse").AddComponent<InventoryWindowController>();
+std::string PickupTemplate(int id) {
+    return "Pickup.Item" + std::to_string(id);
 }
 
 } // namespace content
