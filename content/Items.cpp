@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
@@ -143,7 +142,9 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
     case Kind::Crafted:
         break;
     case Kind::Food:
+        // Food may be left on the ground, as a pickup of its own.
         item->leaveable = true;
+        item->instanceTemplate = PickupTemplate(entry.id);
         break;
     case Kind::Tool:
         item->permanent = true;
@@ -241,9 +242,8 @@ void RegisterItems(engine::ResourceStore& store) {
         bag->MaxQntPerObject = StackLimit;
 }
 
-void AddBagUse(engine::Object& hubObject) {
-    // Not the hub's bag window, so nothing ever opens it; it hooks the hero once he is built.
-    hubObject.CreateChild("BagUse").AddComponent<InventoryWindowController>();
+std::string PickupTemplate(int id) {
+    return "Pickup.Item" + std::to_string(id);
 }
 
 } // namespace content

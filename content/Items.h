@@ -26,8 +26,7 @@ std::string ItemNameKey(int id);
 void RegisterItems(engine::ResourceStore& store);
 // The item of that id in the registered database, or none.
 std::shared_ptr<ItemData> FindItem(int id);
-// Carries the hero's use-item input to the bag's use of the selected stack while the pack has no
-// bag window: a bag window under the hub that the hub does not hold, so no menu opens it.
-void AddBagUse(engine::Object& hubObject);
+// The world object an item of that id lies as on the ground, "Pickup.Item{id}".
+std::string PickupTemplate(int id);
 
 } // namespace content

@@ -7,6 +7,7 @@
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesHubUi.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
@@ -296,7 +297,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
-    AddBagUse(hubObject);
+    AddDroppedItemsTable(hubObject, hub);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);

@@ -302,11 +302,23 @@ PixelCanvas Crown() {
 }
 PixelCanvas Apple() {
     PixelCanvas c = Icon();
-    c.ThickLine(12.0f, 7.0f, 13.0f, 3.0f, 1.5f, Palette::Wood.Dark());
+    c.ShadeEllipse(9.0f, 14.0f, 6.0f, 6.5f, Palette::ClothRed);
+    c.ShadeEllipse(15.0f, 14.0f, 6.0f, 6.5f, Palette::ClothRed);
+    c.FillEllipse(10.0f, 11.0f, 1.5f, 2.0f, Palette::ClothRed.Shine());
+    c.ThickLine(12.0f, 8.0f, 13.0f, 3.0f, 1.5f, Palette::Wood.Dark());
     c.FillPolygon({{13.0f, 5.0f}, {19.0f, 3.0f}, {16.0f, 7.0f}}, Palette::Leaves.Light());
-    c.ShadeEllipse(12.0f, 14.0f, 8.0f, 7.5f, Palette::ClothRed);
-    c.Set(8, 11, Palette::ClothRed.Shine());
-    c.Set(9, 10, Palette::ClothRed.Shine());
+    return Done(c);
+}
+
+// A wicker basket for what the hero throws away.
+PixelCanvas TrashBin() {
+    PixelCanvas c = Icon();
+    c.ShadeRect(4, 8, 16, 14, Palette::Planks);
+    for (int y = 10; y < 22; y += 3)
+        c.FillRect(4, y, 16, 1, Palette::Planks.Dark());
+    for (int x = 7; x < 20; x += 4)
+        c.FillRect(x, 8, 1, 14, Palette::Planks.Dark());
+    c.ShadeRect(3, 6, 18, 3, Palette::Wood);
     return Done(c);
 }
 
@@ -337,7 +349,6 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.Shovel", Tool(HeldTool::Shovel), centre);
     sheet.Add("Item.WateringCan", Tool(HeldTool::WateringCan), centre);
     sheet.Add("Item.Berries", Berries(), centre);
-    sheet.Add("Item.Apple", Apple(), centre);
     sheet.Add("Item.Rose", Rose(), centre);
     sheet.Add("Item.StrawHat", StrawHat(), centre);
     sheet.Add("Item.MagnifyingGlass", MagnifyingGlass(), centre);
@@ -356,6 +367,8 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.FishingRod", FishingRod(Palette::Wood, Palette::Metal.Base()), centre);
     sheet.Add("Item.FishingRod.Pro", FishingRod(Palette::ClothBlue, Palette::Gold.Base()), centre);
     sheet.Add("Item.Coins", Coins(), centre);
+    sheet.Add("Item.Apple", Apple(), centre);
+    sheet.Add("Prop.TrashBin", TrashBin(), centre);
     sheet.Add("Item.Letter", Letter(), centre);
     sheet.Add("Item.ForestBridge", ForestBridge(), centre);
     sheet.Add("Item.AncientCoin", AncientCoin(), centre);
