@@ -15,7 +15,7 @@
 #include "content/SoundTable.h"
 #include "content/Speakers.h"
 #include "content/TouchControls.h"
-
+#include "content/VillagerQuests.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -91,6 +91,7 @@
 #include "player/tools/ShovelSkill.h"
 #include "player/tools/WateringCanSkill.h"
 #include "screens/pause/PauseWindowController.h"
+#include "screens/reward/PlayerRewardController.h"
 #include "world/gates/GateConnector.h"
 #include "world/hours/TimeController.h"
 #include <memory>
@@ -236,6 +237,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     ViewLoadingScreen& loading = overlays.AddComponent<ViewLoadingScreen>();
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
 
+    AddGiveItemWindow(canvas, hub);
     // Above the fader: the pause menu is used while the screen may be covered.
     AddPauseWindow(hubObject, canvas, hub);
 }
@@ -248,6 +250,7 @@ void RegisterSharedData(engine::ResourceStore& store) {
     RegisterInputActions(store);
     RegisterHeroAnimator(store);
     RegisterItems(store);
+    RegisterVillagerQuests(store);
     RegisterSpeakers(store);
 }
 
@@ -461,6 +464,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     light.pointLightOuterRadius = 5.0f;
     heroObject.AddComponent<ZadLighting>().pointLightZad = engine::Ref<engine::Light2D>(&light);
     AddQuestCamera(heroObject, hero);
+    AddRewardPopUp(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

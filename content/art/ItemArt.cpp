@@ -321,6 +321,23 @@ PixelCanvas TrashBin() {
     c.ShadeRect(3, 6, 18, 3, Palette::Wood);
     return Done(c);
 }
+
+PixelCanvas Rose() {
+    PixelCanvas c = Icon();
+    c.ThickLine(12.0f, 12.0f, 12.0f, 22.0f, 1.5f, Palette::Leaves.Base());
+    c.FillPolygon({{12.0f, 17.0f}, {17.0f, 15.0f}, {14.0f, 19.0f}}, Palette::Leaves.Light());
+    c.ShadeEllipse(12.0f, 9.0f, 6.0f, 5.5f, Palette::Berry);
+    c.ShadeEllipse(12.0f, 8.5f, 3.0f, 2.5f, Palette::ClothRed, 1);
+    return Done(c);
+}
+
+PixelCanvas StrawHat() {
+    PixelCanvas c = Icon();
+    c.ShadeEllipse(12.0f, 15.0f, 10.5f, 4.0f, Palette::ClothYellow);
+    c.ShadeEllipse(12.0f, 10.0f, 5.5f, 5.0f, Palette::ClothYellow, 1);
+    c.FillRect(7, 12, 11, 2, Palette::ClothRed.Base());
+    return Done(c);
+}
 } // namespace
 
 void AddItemArt(SpriteSheet& sheet) {
@@ -332,6 +349,8 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.Shovel", Tool(HeldTool::Shovel), centre);
     sheet.Add("Item.WateringCan", Tool(HeldTool::WateringCan), centre);
     sheet.Add("Item.Berries", Berries(), centre);
+    sheet.Add("Item.Rose", Rose(), centre);
+    sheet.Add("Item.StrawHat", StrawHat(), centre);
     sheet.Add("Item.MagnifyingGlass", MagnifyingGlass(), centre);
     sheet.Add("Item.TowerTicket", TowerTicket(), centre);
     sheet.Add("Item.GoldenGlass", GoldenGlass(), centre);
