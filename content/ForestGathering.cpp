@@ -70,7 +70,7 @@ void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, co
     area.size = {0.5f, 0.5f};
     area.isTrigger = true;
     ItemSource& source = root.AddComponent<ItemSource>();
-    source.item = item;
+    source.SetItem(item);
     TweenUtilities& fall = root.AddComponent<TweenUtilities>();
     fall.tweens.emplace_back();
     fall.tweens[0].tweenType = TweenType::Position;

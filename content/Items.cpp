@@ -13,7 +13,19 @@ namespace content {
 
 namespace {
 
-enum class Kind { Material, Food, Tool, Instrument, Key, Furniture, Treasure, Coins, Crafted, Letter };
+enum class Kind {
+    Material,
+    Food,
+    Tool,
+    Instrument,
+    Key,
+    Furniture,
+    Treasure,
+    Coins,
+    Crafted,
+    Letter,
+    Clothing
+};
 
 struct Material {
     int id = 0;
@@ -40,8 +52,11 @@ using Instrument = Enums::TypeOfInstrument;
 
 // Every item the game names, in id order. The ids are the game's own: code and saves know them.
 const ItemEntry Table[] = {
+    {.id = 2, .name = "Apple", .icon = "Item.Apple", .kind = Kind::Food, .price = 5, .priceBuyer = 2},
+    {.id = 4, .name = "Rose", .icon = "Item.Rose", .kind = Kind::Material, .price = 8, .priceBuyer = 3},
     {.id = 5, .name = "Magnifying Glass", .icon = "Item.MagnifyingGlass", .kind = Kind::Key},
     {.id = 6, .name = "Shovel", .icon = "Item.Shovel", .kind = Kind::Tool, .tool = Tool::Shovel},
+    {.id = 7, .name = "Straw Hat", .icon = "Item.StrawHat", .kind = Kind::Clothing},
     {.id = 20, .name = "Stool", .icon = "Item.Stool", .kind = Kind::Furniture, .price = 30, .priceBuyer = 10},
     {.id = 40, .name = "Berries", .icon = "Item.Berries", .kind = Kind::Food, .price = 4, .priceBuyer = 2},
     {.id = 45,
@@ -127,7 +142,9 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
     case Kind::Crafted:
         break;
     case Kind::Food:
+        // Food may be left on the ground, as a pickup of its own.
         item->leaveable = true;
+        item->instanceTemplate = PickupTemplate(entry.id);
         break;
     case Kind::Tool:
         item->permanent = true;
@@ -154,6 +171,11 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
     case Kind::Treasure:
     case Kind::Letter:
         item->permanent = true;
+        break;
+    case Kind::Clothing:
+        // The pack's one outfit of Zad.
+        item->isClothing = true;
+        item->indexToUnlock = 1;
         break;
     }
     return item;
@@ -218,6 +240,10 @@ void RegisterItems(engine::ResourceStore& store) {
     }
     if (std::shared_ptr<ItemsInventory> bag = store.Load<ItemsInventory>(HeroInventoryPath))
         bag->MaxQntPerObject = StackLimit;
+}
+
+std::string PickupTemplate(int id) {
+    return "Pickup.Item" + std::to_string(id);
 }
 
 } // namespace content

@@ -26,5 +26,7 @@ std::string ItemNameKey(int id);
 void RegisterItems(engine::ResourceStore& store);
 // The item of that id in the registered database, or none.
 std::shared_ptr<ItemData> FindItem(int id);
+// The world object an item of that id lies as on the ground, "Pickup.Item{id}".
+std::string PickupTemplate(int id);
 
 } // namespace content

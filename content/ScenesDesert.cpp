@@ -97,7 +97,7 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
     engine::BoxCollider2D& pick = reward.AddComponent<engine::BoxCollider2D>();
     pick.size = {0.6f, 0.6f};
     pick.isTrigger = true;
-    reward.AddComponent<ItemSource>().item = FindItem(BerryItemId);
+    reward.AddComponent<ItemSource>().SetItem(FindItem(BerryItemId));
     reward.SetActive(false);
     LeversOrderQuest& quest = questObject.AddComponent<LeversOrderQuest>();
     quest.id = "000_Desert_LeversOrder";

@@ -1,5 +1,6 @@
 #include "content/ScenesForest.h"
 #include "content/ForestGathering.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
@@ -27,6 +28,7 @@
 #include "foundation/core/GameData.h"
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
+#include "items/pickups/ItemSource.h"
 #include "player/HeroHold.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
@@ -199,6 +201,17 @@ void AddSavePoint(engine::Scene& scene) {
     });
 }
 
+// Along the way from the start to the stone: two purses, a handful of berries and a few apples,
+// each found once per game, and a basket to throw things in.
+void AddForestPickups(engine::Scene& scene) {
+    AddWorldPickup(scene, "ForestCoins", ItemSource::CoinsId, 990, {3.98f, -27.2f, 0.0f}, "ForestCoins");
+    AddWorldPickup(scene, "ForestCoinsByTheBasket", ItemSource::CoinsId, 50, {3.26f, -26.46f, 0.0f},
+                   "ForestBasketCoins");
+    AddWorldPickup(scene, "ForestBerries", 40, 2, {4.8f, -28.06f, 0.0f}, "ForestBerries");
+    AddWorldPickup(scene, "ForestApples", 2, 3, {4.8f, -26.46f, 0.0f}, "ForestApples");
+    AddTrashArea(scene, "ForestBasket", {2.9f, -25.6f, 0.0f});
+}
+
 // The beavers' bridge over the pond: broken until their shop's quest has them build it.
 void AddPondBridge(engine::Scene& scene) {
     engine::Object& root = scene.CreateObject("PondBridge");
@@ -234,6 +247,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddForestVillageGate(scene);
     AddForestStageLinks(scene);
     AddForestGathering(scene);
+    AddForestPickups(scene);
     // The road north out of the clearing, to the lake.
     AddGate(scene, "GateToLake", {HeroStartX, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToLake.gateId,
             ForestToLake.connectedId);

@@ -1,5 +1,6 @@
 #include "content/ScenesHubUi.h"
 #include "content/DialogueBoxLayout.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/SoundTable.h"
@@ -72,29 +73,6 @@ WindowsController& HubStack(engine::Object& hubObject) {
 void AddKeysHint(engine::Object& frame, const std::string& name, const std::string& text,
                  const std::string& key) {
     Translate(AddTextBox(frame, name, text, 30.0f, {0.07f, 0.04f}, {0.64f, 0.14f}, TextAlignment::Left), key);
-}
-
-void AddBagWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
-    HubWindow bag = AddHubWindow(canvas, "BagWindow", "Bag", 1100.0f, 680.0f);
-    Translate(bag.title, "Menu_Bag");
-    InventoryWindowController& controller = bag.window.GetObject().AddComponent<InventoryWindowController>();
-    controller.window = engine::Ref<WindowManager>(&bag.window);
-    engine::ui::Button& close = AddButton(bag.frame, "BagCloseButton", "Close", 0.82f, 0.09f, 240.0f, 80.0f);
-    Translate(LabelOf(close), "Menu_Close");
-    const engine::Ref<InventoryWindowController> bagRef(&controller);
-    close.onClick.AddListener([bagRef] {
-        if (InventoryWindowController* shown = bagRef.Get()) shown->CloseWindow();
-    });
-    AddKeysHint(bag.frame, "BagHint", "F2: map   F3: journal   Esc: close", "Bag_Keys");
-    ChainVertically({&close});
-    bag.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
-    hub.inventoryWindow = engine::Ref<InventoryWindowController>(&controller);
-    stack.windows.push_back(engine::Ref<WindowManager>(&bag.window));
-    if (engine::Object* bagButton = hub.BackpackButon.Get())
-        if (engine::ui::Button* press = bagButton->GetComponent<engine::ui::Button>())
-            press->onClick.AddListener([bagRef] {
-                if (InventoryWindowController* shown = bagRef.Get()) shown->OpenWindow();
-            });
 }
 
 void AddJournalWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
@@ -307,7 +285,7 @@ void AddHud(engine::Object& mainCanves, GameController& hub) {
 
 void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
     WindowsController& stack = HubStack(hubObject);
-    AddBagWindow(canvas, stack, hub);
+    AddBagWindow(canvas, hub, &stack);
     AddMapWindow(canvas, stack, hub);
     AddJournalWindow(canvas, stack, hub);
 }

@@ -96,7 +96,7 @@ void AddSongSpot(engine::Scene& scene, engine::Vector3 at) {
     engine::BoxCollider2D& pick = reward.AddComponent<engine::BoxCollider2D>();
     pick.size = {0.6f, 0.6f};
     pick.isTrigger = true;
-    reward.AddComponent<ItemSource>().item = FindItem(BerryItemId);
+    reward.AddComponent<ItemSource>().SetItem(FindItem(BerryItemId));
     reward.SetActive(false);
     engine::Object& ripples =
         AddProp(scene, "LakeLilies", "Flowers.Blue", at + engine::Vector3{-2.0f, 1.0f, 0.0f});

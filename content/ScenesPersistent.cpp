@@ -7,6 +7,7 @@
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesHubUi.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
@@ -14,7 +15,7 @@
 #include "content/SoundTable.h"
 #include "content/Speakers.h"
 #include "content/TouchControls.h"
-
+#include "content/VillagerQuests.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -90,6 +91,7 @@
 #include "player/tools/ShovelSkill.h"
 #include "player/tools/WateringCanSkill.h"
 #include "screens/pause/PauseWindowController.h"
+#include "screens/reward/PlayerRewardController.h"
 #include "world/gates/GateConnector.h"
 #include "world/hours/TimeController.h"
 #include <memory>
@@ -235,6 +237,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     ViewLoadingScreen& loading = overlays.AddComponent<ViewLoadingScreen>();
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
 
+    AddGiveItemWindow(canvas, hub);
     // Above the fader: the pause menu is used while the screen may be covered.
     AddPauseWindow(hubObject, canvas, hub);
 }
@@ -247,6 +250,7 @@ void RegisterSharedData(engine::ResourceStore& store) {
     RegisterInputActions(store);
     RegisterHeroAnimator(store);
     RegisterItems(store);
+    RegisterVillagerQuests(store);
     RegisterSpeakers(store);
 }
 
@@ -293,6 +297,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.bellRing = BellRing();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
+    AddDroppedItemsTable(hubObject, hub);
     AddPassTheTimeWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
@@ -459,6 +464,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     light.pointLightOuterRadius = 5.0f;
     heroObject.AddComponent<ZadLighting>().pointLightZad = engine::Ref<engine::Light2D>(&light);
     AddQuestCamera(heroObject, hero);
+    AddRewardPopUp(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

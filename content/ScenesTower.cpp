@@ -104,7 +104,7 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
     area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
     area.isTrigger = true;
     ItemSource& source = item.AddComponent<ItemSource>();
-    source.item = FindItem(LeverPuzzleRewardItemId);
+    source.SetItem(FindItem(LeverPuzzleRewardItemId));
     engine::Object& coin = cageRoot.CreateChild("RewardCoin");
     coin.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
     engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();

@@ -2,6 +2,7 @@
 #include "content/DepthSort.h"
 #include "content/VillagerAnimator.h"
 #include "content/VillagerFacing.h"
+#include "content/VillagerQuests.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/BubbleArt.h"
@@ -225,6 +226,8 @@ void AddDog(engine::Scene& scene) {
     dialog.animations = engine::Ref<NPC_Animation>(&anim);
     AddBubbles(dog, dialog);
     NPC_QuestSystem& quests = dog.AddComponent<NPC_QuestSystem>();
+    quests.questsConfiguration = FindQuestList(DogId);
+    quests.dialog = engine::Ref<NPC_DialogsSystem>(&dialog);
 
     NPCMainController& root = dog.AddComponent<NPCMainController>();
     root.idName = DogId;

@@ -1,6 +1,7 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentPack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTitle.cpp
@@ -40,6 +41,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_L
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/EnglishText.inc
      CONTENT "R\"zadtext(@ZAD_ENGLISH_TEXT@)zadtext\"\n" @ONLY)
 target_include_directories(zadgame PRIVATE ${CMAKE_BINARY_DIR}/generated)
+# The villagers' quests, embedded the same way.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/text/Quests.txt ZAD_QUESTS_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/Quests.txt)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/QuestsText.inc
+     CONTENT "R\"zadtext(@ZAD_QUESTS_TEXT@)zadtext\"\n" @ONLY)
 # The forest's tree, tree zone and rock zone.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
@@ -102,6 +108,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TitleArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ZoneArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
@@ -119,5 +126,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BubbleArt.cpp
 )

@@ -8,6 +8,7 @@
 #include "content/art/PropArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
+#include "content/art/WindowArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ void ArtLibrary::EnsureBuilt() {
     AddItemArt(world);
     AddBubbleArt(world);
     AddTowerArt(world);
+    AddWindowArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

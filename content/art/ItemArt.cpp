@@ -300,6 +300,44 @@ PixelCanvas Crown() {
         c.FillEllipse(x, x == 12.0f ? 5.0f : 8.0f, 1.3f, 1.3f, Palette::Gold.Shine());
     return Done(c);
 }
+PixelCanvas Apple() {
+    PixelCanvas c = Icon();
+    c.ShadeEllipse(9.0f, 14.0f, 6.0f, 6.5f, Palette::ClothRed);
+    c.ShadeEllipse(15.0f, 14.0f, 6.0f, 6.5f, Palette::ClothRed);
+    c.FillEllipse(10.0f, 11.0f, 1.5f, 2.0f, Palette::ClothRed.Shine());
+    c.ThickLine(12.0f, 8.0f, 13.0f, 3.0f, 1.5f, Palette::Wood.Dark());
+    c.FillPolygon({{13.0f, 5.0f}, {19.0f, 3.0f}, {16.0f, 7.0f}}, Palette::Leaves.Light());
+    return Done(c);
+}
+
+// A wicker basket for what the hero throws away.
+PixelCanvas TrashBin() {
+    PixelCanvas c = Icon();
+    c.ShadeRect(4, 8, 16, 14, Palette::Planks);
+    for (int y = 10; y < 22; y += 3)
+        c.FillRect(4, y, 16, 1, Palette::Planks.Dark());
+    for (int x = 7; x < 20; x += 4)
+        c.FillRect(x, 8, 1, 14, Palette::Planks.Dark());
+    c.ShadeRect(3, 6, 18, 3, Palette::Wood);
+    return Done(c);
+}
+
+PixelCanvas Rose() {
+    PixelCanvas c = Icon();
+    c.ThickLine(12.0f, 12.0f, 12.0f, 22.0f, 1.5f, Palette::Leaves.Base());
+    c.FillPolygon({{12.0f, 17.0f}, {17.0f, 15.0f}, {14.0f, 19.0f}}, Palette::Leaves.Light());
+    c.ShadeEllipse(12.0f, 9.0f, 6.0f, 5.5f, Palette::Berry);
+    c.ShadeEllipse(12.0f, 8.5f, 3.0f, 2.5f, Palette::ClothRed, 1);
+    return Done(c);
+}
+
+PixelCanvas StrawHat() {
+    PixelCanvas c = Icon();
+    c.ShadeEllipse(12.0f, 15.0f, 10.5f, 4.0f, Palette::ClothYellow);
+    c.ShadeEllipse(12.0f, 10.0f, 5.5f, 5.0f, Palette::ClothYellow, 1);
+    c.FillRect(7, 12, 11, 2, Palette::ClothRed.Base());
+    return Done(c);
+}
 } // namespace
 
 void AddItemArt(SpriteSheet& sheet) {
@@ -311,6 +349,8 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.Shovel", Tool(HeldTool::Shovel), centre);
     sheet.Add("Item.WateringCan", Tool(HeldTool::WateringCan), centre);
     sheet.Add("Item.Berries", Berries(), centre);
+    sheet.Add("Item.Rose", Rose(), centre);
+    sheet.Add("Item.StrawHat", StrawHat(), centre);
     sheet.Add("Item.MagnifyingGlass", MagnifyingGlass(), centre);
     sheet.Add("Item.TowerTicket", TowerTicket(), centre);
     sheet.Add("Item.GoldenGlass", GoldenGlass(), centre);
@@ -327,6 +367,8 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.FishingRod", FishingRod(Palette::Wood, Palette::Metal.Base()), centre);
     sheet.Add("Item.FishingRod.Pro", FishingRod(Palette::ClothBlue, Palette::Gold.Base()), centre);
     sheet.Add("Item.Coins", Coins(), centre);
+    sheet.Add("Item.Apple", Apple(), centre);
+    sheet.Add("Prop.TrashBin", TrashBin(), centre);
     sheet.Add("Item.Letter", Letter(), centre);
     sheet.Add("Item.ForestBridge", ForestBridge(), centre);
     sheet.Add("Item.AncientCoin", AncientCoin(), centre);

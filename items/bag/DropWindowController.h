@@ -22,5 +22,8 @@ public:
     void SetUpWindow(std::shared_ptr<InventoryItem> entry, bool dropping, ItemSource* picked);
     void IncreaseQuantity();
     void DecreaseQuantity();
+    // Drops the chosen quantity at the hero's feet, or takes it from the world stack; a take that
+    // does not fit the bag changes nothing and leaves the picker open.
+    void ConfirmDropOrPickUp();
     void CloseWindow();
 };

@@ -1,19 +1,49 @@
 #include "items/bag/InventoryWindowController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowManager.h"
+#include "foundation/util/CollisionListener.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
+#include "items/bag/ViewInventory.h"
+#include "items/bag/ViewInventoryItem.h"
 #include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
 #include <algorithm>
+#include <string>
+
+namespace {
+
+void Play(std::string_view id) {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (engine::Object* target = object.Get()) target->SetActive(shown);
+}
+
+void SetAllShown(const std::vector<engine::Ref<engine::Object>>& objects, bool shown) {
+    for (const engine::Ref<engine::Object>& object : objects)
+        SetShown(object, shown);
+}
+
+} // namespace
 
 void InventoryWindowController::OnCreate() {
     HookHero();
@@ -33,6 +63,24 @@ void InventoryWindowController::HookHero() {
     if (!hero || hookedHero.Get() == hero) return;
     hookedHero = engine::Ref<PlayerController>(hero);
     useItemRequest = hero->OnUseItemRequested.Subscribe([this] { UseItem(); });
+    selectionChanged = hero->ChangedItemSelected.Subscribe([this] { RefreshPanel(); });
+}
+
+bool InventoryWindowController::CanBeDropped(const ItemData* item) {
+    return item && item->IsInstantiable() && engine::Runtime::Current().HasTemplate(item->instanceTemplate);
+}
+
+bool InventoryWindowController::Discard(const std::shared_ptr<InventoryItem>& entry) {
+    const ItemData* item = entry->Item();
+    if (item->tool.isItTool || item->permanent || item->instrument.isItInstrument) return false;
+    PlayerController* hero = PlayerController::Instance();
+    if (hero) {
+        hero->ShowPuffParticule();
+        hero->ActionAnimation();
+    }
+    if (ItemsInventory* bag = hero ? hero->inventory.get() : nullptr)
+        bag->ConsumeItem(entry->item, entry->Quantity(), false);
+    return true;
 }
 
 void InventoryWindowController::UseItem() {
@@ -48,15 +96,22 @@ void InventoryWindowController::UseItem() {
         const auto& held = bag->Items();
         if (std::find(held.begin(), held.end(), entry) == held.end()) return;
     }
+    if (hero->inTrashCanArea) {
+        Play("LV_00_ZAD_ACTION_01");
+        if (hub) hub->eventOnUseItem.Invoke();
+        Discard(entry);
+        return;
+    }
     const bool special = item->tool.isItTool || item->id == ItemsInventory::mirrorId;
     if (special && !hero->CanOpenSpecialObjects) {
         hero->ShowCantOpenSpecialObject();
         return;
     }
+    Play("LV_00_ZAD_ACTION_01");
     if (hub) hub->eventOnUseItem.Invoke();
     if (item->tool.isItTool)
         hero->UseTool(item->tool.toolType, *item);
-    else if (!item->instanceTemplate.empty())
+    else if (!item->instanceTemplate.empty() && !item->leaveable)
         ToggleItemInstance(*item);
 }
 
@@ -82,16 +137,79 @@ void InventoryWindowController::ToggleItemInstance(const ItemData& item) {
 }
 
 void InventoryWindowController::OpenWindow() {
-    if (!GetObject().ActiveInHierarchy() || isItOpen) return;
-    if (const PlayerController* hero = PlayerController::Instance(); hero && !hero->MenuInputsPass()) return;
-    session.Open(window.Get(), [this] { CloseWindow(); });
+    // Every refusal comes before any change, so a refused bag is never reported open nor leaves the
+    // hero in the interface map.
+    if (!GetObject().ActiveInHierarchy() || isItOpen || enablePlayerInteractionRoutine.IsRunning()) return;
+    PlayerController* hero = PlayerController::Instance();
+    if (hero && (!hero->MenuInputsPass() || hero->controlsStopped)) return;
+
     isItOpen = true;
-    if (GameController* hub = GameController::Instance()) {
-        hub->isInventoryOpened = true;
+    GameController* hub = GameController::Instance();
+    if (hub) hub->isInventoryOpened = true;
+    Play("LV_00_UI_BAG_OPEN");
+    ShowFixedSlots();
+    if (ViewInventory* grid = inventory.Get()) grid->Refresh();
+    canCloseWindow = true;
+    // The slots are the focus list, so the panel focuses the first one as it opens.
+    if (WindowManager* panel = window.Get()) {
+        panel->MenuButons.clear();
+        if (const ViewInventory* grid = inventory.Get())
+            for (const engine::Ref<engine::Object>& slot : grid->uiSlots)
+                if (slot) panel->MenuButons.push_back(slot);
+        panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
+    }
+    session.Open(window.Get(), [this] { CloseWindow(); });
+    if (hub) {
         mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
         journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
     }
+    if (WindowManager* panel = window.Get()) UIFocus::Select(panel->StartButon.Get());
+    // No pause over the bag, and no second bag from its button.
+    ShowPauseAndBagButton(false);
+    if (playerCoinsBuyer) playerCoinsBuyer->text = std::to_string(hero ? hero->coins() : 0);
+    LayOutPhase();
+    RefreshPanel();
+    stopTimeRoutine = StartRoutine(StopTimeLater());
+}
+
+engine::Routine InventoryWindowController::StopTimeLater() {
+    co_await engine::WaitForSeconds{TimeStopDelay};
     engine::Time::SetTimeScale(0.0f);
+}
+
+void InventoryWindowController::StopTime() {
+    stopTimeRoutine.Stop();
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void InventoryWindowController::ShowFixedSlots() {
+    const SaveData& save = SaveData::current();
+    SetShown(mirrorItem, save.isMirrorOnBag == 1);
+    SetShown(ticketItem, save.isTicketOnBag == 1);
+    if (save.isGoldenGlassOnBag == 1) {
+        SetShown(goldenGlassItem, true);
+        SetShown(glassItem, false);
+    } else {
+        SetShown(goldenGlassItem, false);
+        SetShown(glassItem, save.isNormalGlassOnBag == 1);
+    }
+}
+
+void InventoryWindowController::LayOutPhase() {
+    const int phase = SaveData::current().BagUpgradePhase;
+    SetAllShown(bagPhase0, false);
+    SetAllShown(bagPhase1, false);
+    SetAllShown(bagPhase2, false);
+    // Phase 2 keeps the columns last set.
+    if (phase == 2) {
+        SetAllShown(bagPhase2, true);
+    } else if (phase == 1) {
+        if (contentItems) contentItems->constraintCount = 5;
+        SetAllShown(bagPhase1, true);
+    } else {
+        if (contentItems) contentItems->constraintCount = 4;
+        SetAllShown(bagPhase0, true);
+    }
 }
 
 void InventoryWindowController::Unhook() {
@@ -102,6 +220,11 @@ void InventoryWindowController::Unhook() {
 
 void InventoryWindowController::CloseWindow() {
     if (!isItOpen || !canCloseWindow) return;
+    if (ViewInventoryItem* menu = ViewInventory::currentItemMenu.Get(); menu && menu->IsUiOptionsOpen()) {
+        menu->CloseUIOptions();
+        return;
+    }
+    Play("LV_00_UI_BAG_CLOSE");
     Close(false);
 }
 
@@ -112,17 +235,50 @@ void InventoryWindowController::CloseWindowToMap() {
 
 void InventoryWindowController::Close(bool toMap) {
     Unhook();
-    if (toMap) session.HandOverMap();
-    session.Close();
+    if (ViewInventoryItem* menu = ViewInventory::currentItemMenu.Get()) menu->CloseUIOptions();
+    if (toMap) {
+        session.HandOverMap();
+        session.Close();
+    } else {
+        ShowPauseAndBagButton(true);
+        // The hero gets his controls a moment later, so the key that closed the bag does not also
+        // reach him (Escape would open the pause menu in the same frame).
+        session.CloseKeepingHero();
+        UIFocus::ResetInputModule();
+        enablePlayerInteractionRoutine = StartRoutine(ReleaseHeroLater());
+    }
     isItOpen = false;
     if (GameController* hub = GameController::Instance()) hub->isInventoryOpened = false;
-    engine::Time::SetTimeScale(1.0f);
+    StopTime();
+    indexDroppedItems = 0;
+}
+
+void InventoryWindowController::ShowPauseAndBagButton(bool shown) {
+    GameController* hub = GameController::Instance();
+    if (!hub) return;
+    if (PauseWindowController* pause = hub->pauseWindow.Get()) {
+        pause->GetObject().SetActive(shown);
+        if (shown) {
+            pause->isItPaused = false;
+            pause->CloseWindowPause();
+        }
+    }
+    SetShown(hub->BackpackButon, shown);
+}
+
+engine::Routine InventoryWindowController::ReleaseHeroLater() {
+    co_await engine::WaitForSecondsRealtime{ReleaseDelay};
+    session.ReleaseHero();
 }
 
 void InventoryWindowController::OnDeactivate() {
     // A bag switched off while open must not leave the hero held or time stopped.
     CloseWindowToMap();
+    enablePlayerInteractionRoutine.Stop();
+    session.ReleaseHero();
     Unhook();
+    dropItemsRoutine.Stop();
+    throwHold.Release();
 }
 
 void InventoryWindowController::OpenMapFromBag() {
@@ -134,6 +290,135 @@ void InventoryWindowController::OpenJournalFromBag() {
     CloseWindowToMap();
     if (GameController* hub = GameController::Instance())
         if (JornalWindowController* journal = hub->jornalWindow.Get()) journal->OpenWindow(true);
+}
+
+bool InventoryWindowController::PutDown(const std::shared_ptr<InventoryItem>& entry, int quantity,
+                                        engine::Vector3 where) {
+    ItemData* item = entry ? entry->Item() : nullptr;
+    // An item with no world object to lie as stays in the bag: nothing is consumed for nothing.
+    if (!CanBeDropped(item)) {
+        engine::Log::Warning(std::string("The bag cannot put down ") + (item ? item->name : "nothing") +
+                                 ": it has no world object; it stays in the bag.",
+                             &GetObject());
+        return false;
+    }
+    PlayerController* hero = PlayerController::Instance();
+    ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    if (!bag || !bag->ContainsItemData(item)) return false;
+    engine::Object* copy = GetRuntime().Instantiate(item->instanceTemplate, where);
+    if (!copy) return false;
+    if (ItemSource* source = copy->GetComponent<ItemSource>()) {
+        source->droppedInWorld = true;
+        source->SetItem(entry->item, quantity);
+    }
+    // Off and on, so it registers as a dropped item.
+    copy->SetActive(false);
+    copy->SetActive(true);
+    bag->ConsumeItem(entry->item, quantity, false);
+    return true;
+}
+
+void InventoryWindowController::DropItem() {
+    if (!GetObject().ActiveInHierarchy()) return;
+    PlayerController* hero = PlayerController::Instance();
+    const std::shared_ptr<InventoryItem> entry = hero ? hero->currentSelectedItem : nullptr;
+    if (!entry || !CanBeDropped(entry->Item())) {
+        if (entry) PutDown(entry, entry->Quantity(), {}); // only says why
+        return;
+    }
+    dropItemsRoutine = StartRoutine(Throw(entry));
+}
+
+engine::Routine InventoryWindowController::Throw(std::shared_ptr<InventoryItem> entry) {
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) co_return;
+    // The open bag already holds him under this key.
+    if (!session.IsHeroHeld()) throwHold.Hold(hero);
+    hero->ThrowItemBagAnimation();
+    co_await engine::WaitForSeconds{ThrowSeconds};
+    if (PlayerController* still = PlayerController::Instance()) {
+        const CollisionListener* listener = still->EditorListener.Get();
+        PutDown(entry, entry->Quantity(),
+                listener ? listener->GetTransform().Position() : still->GetTransform().Position());
+    }
+    co_await engine::WaitForSeconds{ThrowRecoverSeconds};
+    throwHold.Release();
+}
+
+bool InventoryWindowController::ForceDropItem(engine::Vector3 offset) {
+    PlayerController* hero = PlayerController::Instance();
+    const std::shared_ptr<InventoryItem> entry =
+        inventoryItem ? inventoryItem : (hero ? hero->currentSelectedItem : nullptr);
+    if (!hero || !entry) return false;
+    if (!PutDown(entry, entry->Quantity(), hero->GetTransform().Position() + offset)) return false;
+    Play("LV_00_UI_TRASH_OBJECT");
+    const ViewInventory* grid = inventory.Get();
+    engine::Object* next = grid && !grid->uiSlots.empty() ? grid->uiSlots.front().Get() : nullptr;
+    UIFocus::Select(next ? next : defaultStartButton.Get());
+    return true;
+}
+
+void InventoryWindowController::DropFromSlot() {
+    if (const GameController* hub = GameController::Instance(); hub && hub->CheckIfPlayerOnTower()) {
+        engine::Log::Info("No tirar items en torre", &GetObject());
+        return;
+    }
+    if (indexDroppedItems >= static_cast<int>(posToDropItems.size())) return;
+    // A refused drop keeps its place for the next one.
+    if (!ForceDropItem(posToDropItems[static_cast<std::size_t>(indexDroppedItems)])) return;
+    ShowHelpText(false);
+    ++indexDroppedItems;
+}
+
+void InventoryWindowController::ShowHelpText(bool shown) {
+    SetShown(helpText, shown);
+}
+
+void InventoryWindowController::setUpUI(std::shared_ptr<InventoryItem> entry, ViewInventoryItem* slot) {
+    inventoryItem = std::move(entry);
+    manager = engine::Ref<ViewInventoryItem>(slot);
+    const ItemData* item = inventoryItem ? inventoryItem->Item() : nullptr;
+    for (engine::ui::Image* icon : {itemIcon.Get(), itemIconWindow.Get()}) {
+        if (!icon) continue;
+        icon->sprite = item ? item->sprite : nullptr;
+        icon->color = item ? engine::Color::White() : engine::Color::Clear();
+    }
+    UpdateTextIndicador(0);
+}
+
+void InventoryWindowController::UpdateTextIndicador(int) {
+    const int quantity = inventoryItem ? inventoryItem->Quantity() : 0;
+    for (engine::ui::Text* count : {txtItemCount.Get(), txtItemCountWindwo.Get()}) {
+        if (!count) continue;
+        count->text = std::to_string(quantity);
+        count->GetObject().SetActive(quantity > 1);
+    }
+}
+
+void InventoryWindowController::ClearSelectedItem2() {
+    if (!inventoryItem) return;
+    for (engine::ui::Image* icon : {itemIcon.Get(), itemIconWindow.Get()})
+        if (icon) icon->color.a = 0.0f;
+    for (engine::ui::Text* count : {txtItemCount.Get(), txtItemCountWindwo.Get()})
+        if (count) count->GetObject().SetActive(false);
+    inventoryItem.reset();
+    manager.Reset();
+}
+
+void InventoryWindowController::RefreshPanel() {
+    const PlayerController* hero = PlayerController::Instance();
+    std::shared_ptr<InventoryItem> selected = hero ? hero->currentSelectedItem : nullptr;
+    // A stack that has left the bag no longer shows.
+    if (selected && hero->inventory &&
+        !ItemsInventory::IsKeyItem(selected->Item() ? selected->Item()->id : 0)) {
+        const auto& held = hero->inventory->Items();
+        if (std::find(held.begin(), held.end(), selected) == held.end()) selected.reset();
+    }
+    if (!selected) {
+        ClearSelectedItem2();
+        return;
+    }
+    setUpUI(selected, manager.Get());
 }
 
 void InventoryWindowController::ActivateAdmirationSignBag() {

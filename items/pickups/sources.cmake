@@ -1,5 +1,7 @@
 # Sources of items/pickups.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DropedItemsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemCollectedOnSceneSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrashController.cpp
 )

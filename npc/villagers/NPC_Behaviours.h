@@ -26,6 +26,10 @@ public:
 
     static constexpr float FirstWalkDelay = 0.2f; // the agent is on the mesh by then
 
+    // Raised by quests and story scripts after they rewrote a villager's schedule record: (set
+    // index, villager key, random).
+    static inline engine::Event<int, const std::string&, bool> OnUpdateBehaviour;
+
     int CurrentBehaviourSet() const { return behaviourSetIndex; }
     int CurrentBehaviour() const { return currentBehaviour; }
     bool IsOnRandomSet() const { return isOnRandomSet; }

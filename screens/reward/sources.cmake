@@ -1,3 +1,4 @@
 # Sources of screens/reward.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerRewardController.cpp
 )

@@ -1,5 +1,6 @@
 # Plays the dog's demo input script headless (a new game, the walk into the village, the dog met
-# on its stroll, the talk and its two lines, the hero let go) and checks the log's milestones in
+# on its stroll, its request for wood that the hero cannot meet, the give-item window closed by the
+# player, the quest left open, the hero let go) and checks the log's milestones in
 # order and that the talk left no blocker key on the hero. Called by CTest with ZAD (the
 # executable), SCRIPT (content/demo/dog.txt) and WORK (a scratch folder).
 if(NOT ZAD OR NOT SCRIPT OR NOT WORK)
@@ -9,7 +10,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 execute_process(
-  COMMAND "${ZAD}" --headless --seconds 37 --data-dir "${WORK}/data" --script "${SCRIPT}"
+  COMMAND "${ZAD}" --headless --seconds 40 --data-dir "${WORK}/data" --script "${SCRIPT}"
           --log "${WORK}/dog.log"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT status EQUAL 0)
@@ -31,11 +32,13 @@ foreach(wrong "AGENT IS NOT ON NAVMESH" "There is no configuration for NPC: NPC_
 endforeach()
 
 # The milestones, in this order: the game started, the village reached, the dog at the far end of
-# its stroll, the talk, its two lines, and the hero let go with no key left held.
+# its stroll, the talk, the empty hand-over, the quest cancelled, and the hero let go with no key
+# left held.
 set(from 0)
 foreach(line "SAVE DATA INDEX: 1" "Loaded scene 000_Forest" "Loaded scene 001_Village"
-             "NPC_DOG_01 reached its spot 1" "NPC_DOG_01 talks with the hero" "NPC_DOG_01 says Dog_Generic_01"
-             "NPC_DOG_01 says Dog_Generic_02" "NPC_DOG_01 let the hero go; keys still held: none")
+             "NPC_DOG_01 reached its spot 1" "NPC_DOG_01 talks with the hero" "Quest - DOG_Q1 - start showing Give Items Window"
+             "Quest - DOG_Q1 - areAllGiveableItemsSelected? False" "Quest - DOG_Q1 - start running OnCancelledActions"
+             "Quest - DOG_Q1 - finished running OnCancelledActions" "NPC_DOG_01 let the hero go; keys still held: none")
   string(SUBSTRING "${log}" ${from} -1 rest)
   string(FIND "${rest}" "${line}" at)
   if(at EQUAL -1)

@@ -93,7 +93,8 @@ const std::set<std::string>& NeighbourServices() {
         // Items.
         "DropWindowController", "InventoryWindowController", "ViewInventory", "ViewInventoryItem",
         "ChestConfirmationController", "ChestInventoryController", "CraftWindowController",
-        "DropedItemsController", "ItemSource", "BankController", "ShopController",
+        "DropedItemsController", "ItemSource", "BankController", "ShopController", "TrashController",
+        "ItemCollectedOnSceneSave",
         // Quests.
         "HanzoBooksWindowController", "NPCInteractionWindow", "CoronyaEventController",
         "CoronyaMirrorController", "QuestSource", "PlatypusCutscene",

@@ -238,17 +238,25 @@ TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAwa
     EXPECT_NE(look->sprite->name.find(".Idle."), std::string::npos) << look->sprite->name;
 }
 
-// The content's hub has no dialogue box of its own yet: the test gives it one, as the hub's
-// scene will, and hears the dog's lines typed out in the dog's voice.
-TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
+// The content's hub has no dialogue box of its own yet: the tests give it one, as the hub's
+// scene will.
+engine::ui::Text& GiveTheHubADialogueBox(TestWorld& world, GameController& hub) {
     engine::Object& box = world.CreateObject("DialogBox");
     box.SetActive(false);
     engine::ui::Text& line = box.CreateChild("Line").AddComponent<engine::ui::Text>();
     TextTranslate& binder = line.GetObject().AddComponent<TextTranslate>();
     binder.translatableObjects = {{&line, nullptr, ""}};
-    hub->npcDialogWindow = &box;
-    hub->npcDialogText = &binder;
-    hub->npcDialogTextElement = &line;
+    hub.npcDialogWindow = &box;
+    hub.npcDialogText = &binder;
+    hub.npcDialogTextElement = &line;
+    return line;
+}
+
+// With its requests done, the dog holds a conversation: its lines typed out in its own voice.
+TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
+    engine::ui::Text& line = GiveTheHubADialogueBox(world, *hub);
+    engine::Object& box = *hub->npcDialogWindow;
+    SaveData::current().NPCQuestData = {{"DOG_Q1", 1}, {"DOG_Q2", 1}};
 
     hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
     world.StepFrames(3);
@@ -268,6 +276,22 @@ TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
     }
     EXPECT_GT(dogBlips, 0);
     EXPECT_EQ(others, 0) << "no generic voice over the dog's";
+}
+
+// On a new game the dog's first request comes before any conversation: it asks for wood, and the
+// quest is recorded as started.
+TEST_F(VillagersVillageTest, OnANewGameTheDogAsksForWood) {
+    engine::ui::Text& line = GiveTheHubADialogueBox(world, *hub);
+    hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
+    world.StepFrames(3);
+    ASSERT_EQ(hero->npcNameToInteract, "NPC_DOG_01");
+    npc->Interact();
+    world.StepSeconds(2.3f);
+    EXPECT_EQ(line.text, LanguageDatabase::Instance()->getUIText("Dog_Q1_Ask"));
+    ASSERT_FALSE(SaveData::current().NPCQuestDataStarted.empty());
+    EXPECT_EQ(SaveData::current().NPCQuestDataStarted[0].IDKey, "DOG_Q1");
+    EXPECT_EQ(SaveData::current().NPCQuestDataStarted[0].IsItDone, 1);
+    EXPECT_TRUE(SaveData::current().NPCQuestData.empty());
 }
 
 } // namespace

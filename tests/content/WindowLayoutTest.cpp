@@ -302,7 +302,7 @@ TEST_F(WindowLayoutTest, TheHubsWindowsFitEveryScreen) {
         CheckLayout(hub.inventoryWindow->GetObject(), &FrameOf(*hub.inventoryWindow->window),
                     "the bag at " + size);
         hub.inventoryWindow->CloseWindow();
-        world.StepFrames(2);
+        world.StepSeconds(0.3f); // the bag gives the hero back a moment after it shuts
 
         hub.jornalWindow->OpenWindow(true);
         world.StepFrames(2);

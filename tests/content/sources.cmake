@@ -1,5 +1,6 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentPackTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerQuestsTest.cpp
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BootScenesTest.cpp

@@ -1,4 +1,4 @@
 # Tests of quests, one list per part of the folder.
-foreach(part books give guide)
+foreach(part actions books config give guide runner)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()

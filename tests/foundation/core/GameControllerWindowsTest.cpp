@@ -139,7 +139,7 @@ TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHi
              t.hub->chestWindow = &chest;
          },
          [](GameController& h) { h.OpenChestWindow(); }},
-        {"give item", NPCInteractionWindow::HeroKey, false,
+        {"give item", NPCInteractionWindow::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& give = t.MakeWindow<NPCInteractionWindow>("GiveItem", &t.panel);
              give.window = t.panel;

@@ -7,6 +7,7 @@
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,24 +23,30 @@ protected:
 TEST_F(ViewInventoryTest, ErasingDestroysTheEntryObjectsAndForgetsThem) {
     engine::Object& slot = world.CreateObject("Slot");
     ViewInventoryItem& entry = slot.AddComponent<ViewInventoryItem>();
-    view.itemsUI = {&slot, engine::Ref<engine::Object>()};
-    view.itemsView = {&entry};
+    view.uiSlots = {&slot, engine::Ref<engine::Object>()};
+    view.slots = {&entry};
     engine::Ref<engine::Object> handle(&slot);
     view.erraseUIObjects();
     world.StepFrames(1);
     EXPECT_FALSE(handle);
-    EXPECT_TRUE(view.itemsUI.empty());
-    EXPECT_TRUE(view.itemsView.empty());
+    EXPECT_TRUE(view.uiSlots.empty());
+    EXPECT_TRUE(view.slots.empty());
 }
 
 TEST_F(ViewInventoryTest, SelectingASlotMakesItsEntryTheHerosSelection) {
     ViewInventoryItem& slot = world.Spawn<ViewInventoryItem>();
-    slot.item = std::make_shared<InventoryItem>(nullptr, 4);
+    slot.inventoryItem = std::make_shared<InventoryItem>(nullptr, 4);
     int changes = 0;
     engine::Subscription changed = hero.ChangedItemSelected.Subscribe([&] { ++changes; });
     slot.SelectItem();
-    EXPECT_EQ(hero.currentSelectedItem, slot.item);
+    EXPECT_EQ(hero.currentSelectedItem, slot.inventoryItem);
     EXPECT_EQ(changes, 1);
+}
+
+TEST(ViewInventoryItemTest, AnExtraLargePieceSitsBesideItsCellByItsWidth) {
+    const std::pair<int, float> widths[] = {{1, 1.0f}, {2, 0.5f}, {3, 1.0f}, {4, 1.5f}, {5, 3.0f}, {6, 2.0f}};
+    for (const auto& [colQnt, offset] : widths)
+        EXPECT_FLOAT_EQ(ViewInventoryItem::XLOffset(colQnt), offset) << colQnt << " cells";
 }
 
 } // namespace

@@ -78,8 +78,7 @@ TEST_F(PlayerInteractionTest, AnItemAndAVillagerInTheCircleAreCollectedAndTold) 
     auto berry = std::make_shared<ItemData>();
     berry->id = 40;
     ItemSource& item = Place<ItemSource>("Berry", {0.2f, -0.5f});
-    item.item = berry;
-    item.quantity = 3;
+    item.SetItem(berry, 3);
     int collected = 0;
     engine::Subscription c = item.ItemCollected.Subscribe([&] { ++collected; });
     InteractionSource& villager = Place<InteractionSource>("Villager", {-0.2f, -0.5f});
@@ -102,8 +101,8 @@ TEST_F(PlayerInteractionTest, OneObjectCanBeBothInteractableAndCollectable) {
     both.AddComponent<engine::BoxCollider2D>().isTrigger = true;
     QuestSource& quest = both.AddComponent<QuestSource>();
     ItemSource& item = both.AddComponent<ItemSource>();
-    item.item = std::make_shared<ItemData>();
-    item.item->id = 12;
+    item.SetItem(std::make_shared<ItemData>());
+    item.Item()->id = 12;
     int quests = 0;
     engine::Subscription q = quest.QuestInteracted.Subscribe([&] { ++quests; });
     interaction.StartInteraction();

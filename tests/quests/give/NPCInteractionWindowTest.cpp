@@ -102,4 +102,58 @@ TEST_F(NPCInteractionWindowTest, AnEmptyBagListsNothingToGive) {
     EXPECT_EQ(given, 0);
 }
 
+// A held stick moves once at once, once more after 0.3 s, then every 0.1 s; it stops at the end of
+// the row, and pointing down hands the row over to the exit below it.
+TEST_F(NPCInteractionWindowTest, AHeldStickMovesAtOnceThenRepeatsAndStopsAtTheEnd) {
+    auto third = std::make_shared<ItemData>();
+    third->id = 9;
+    third->sprite = std::make_shared<engine::Sprite>();
+    hero->inventory->AddItem(third, 1, false, false);
+    hub->ShowNPCInteractionOptions();
+    ASSERT_EQ(window->cells.size(), 3u);
+    EXPECT_EQ(window->selectedCell, 0);
+
+    hero->MovementDirection({1.0f, 0.0f});
+    world.StepFrames(2);
+    EXPECT_EQ(window->selectedCell, 1);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(window->selectedCell, 1) << "the first repeat waits 0.3 s";
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(window->selectedCell, 2);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(window->selectedCell, 2) << "no wrap-around";
+
+    hero->MovementDirection({0.0f, -1.0f});
+    world.StepSeconds(0.2f); // a repeat under way ends first
+    EXPECT_FALSE(window->isItemSelectionOn);
+    hero->MovementDirection({-1.0f, 0.0f});
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(window->selectedCell, 2) << "the row does not move while the exit has the stick";
+    hero->MovementDirection({0.0f, 1.0f});
+    world.StepFrames(2);
+    EXPECT_TRUE(window->isItemSelectionOn);
+    hero->MovementDirection({});
+    hub->HideNPCInteractionOptions();
+}
+
+TEST_F(NPCInteractionWindowTest, SelectionsAreClampedAndEveryConfirmationIsNoted) {
+    hub->ShowNPCInteractionOptions();
+    window->SelectItem(7);
+    EXPECT_EQ(window->selectedCell, 1);
+    EXPECT_EQ(window->GetCurrentSelectedItemQuantity(), 4);
+    window->SelectItem(-2);
+    EXPECT_EQ(window->selectedCell, 0);
+    EXPECT_EQ(window->GetCurrentSelectedItemQuantity(), 3);
+    window->ConfirmItem();
+    window->ConfirmItem();
+    EXPECT_EQ(window->tempItemsToDeliver, (std::vector<int>{0, 0}));
+    EXPECT_EQ(window->GetDeliveredItemFromItemData(items[0].get()), items[0]);
+    EXPECT_FALSE(window->DoesItemWasDelivered(items[1].get())) << "shown, never confirmed";
+    hero->inventory->ConsumeItem(items[0], 3, false);
+    EXPECT_FALSE(window->DoesItemWasDelivered(items[0].get())) << "its entry has left the bag";
+    hub->HideNPCInteractionOptions();
+    EXPECT_TRUE(window->tempItemsToDeliver.empty());
+    EXPECT_EQ(window->GetCurrentSelectedItemQuantity(), 0);
+}
+
 } // namespace

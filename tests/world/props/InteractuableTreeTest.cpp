@@ -30,7 +30,7 @@ protected:
     InteractuableTreeTest() {
         apple->id = 40;
         world.runtime.RegisterTemplate(DropTemplate, [item = apple](engine::Object& root) {
-            root.AddComponent<ItemSource>().item = item;
+            root.AddComponent<ItemSource>().SetItem(item);
             TweenUtilities& fall = root.AddComponent<TweenUtilities>();
             fall.tweens.emplace_back();
             fall.tweens[0].tweenType = TweenType::Position;

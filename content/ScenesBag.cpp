@@ -1,0 +1,283 @@
+#include "content/ScenesBag.h"
+#include "content/DepthSort.h"
+#include "content/Items.h"
+#include "content/ScenesUi.h"
+#include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/GameController.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
+#include "foundation/util/CollisionListener.h"
+#include "items/bag/InventoryWindowController.h"
+#include "items/bag/ViewInventory.h"
+#include "items/bag/ViewInventoryItem.h"
+#include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemDataSaveController.h"
+#include "items/pickups/DropedItemsController.h"
+#include "items/pickups/ItemCollectedOnSceneSave.h"
+#include "items/pickups/ItemSource.h"
+#include "items/pickups/TrashController.h"
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+using engine::ui::TextAlignment;
+
+const engine::Color Shade{0.04f, 0.03f, 0.06f, 0.55f};
+const engine::Color FrameWood{0.36f, 0.23f, 0.14f, 1.0f};
+const engine::Color Parchment{0.93f, 0.86f, 0.7f, 1.0f};
+const engine::Color SlotFace{0.98f, 0.95f, 0.86f, 1.0f};
+const engine::Color SlotEdge{0.55f, 0.38f, 0.22f, 1.0f};
+const engine::Color Ink{0.2f, 0.13f, 0.08f, 1.0f};
+const engine::Color CountBack{0.25f, 0.16f, 0.1f, 0.9f};
+const engine::Color Cream{0.98f, 0.94f, 0.82f, 1.0f};
+
+constexpr float SlotSide = 118.0f;
+constexpr float SlotGap = 14.0f;
+constexpr int Columns = 5;
+constexpr float PickupScale = 0.75f;
+
+engine::ui::Image& AddFlat(engine::Object& object, engine::Color color) {
+    engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A wooden edge round a parchment face; the face is returned to hold the contents.
+engine::Object& AddBoard(engine::Object& parent, const std::string& name, engine::Vector2 size,
+                         engine::Vector2 at, engine::Color edge, engine::Color face, float border) {
+    engine::Object& frame = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at);
+    AddFlat(frame, edge);
+    engine::Object& inner =
+        AddRect(frame, name + "Face", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 2 * border, size.y - 2 * border});
+    AddFlat(inner, face);
+    return inner;
+}
+
+engine::ui::Text& AddLabel(engine::Object& parent, const std::string& name, const std::string& text,
+                           float size, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                           TextAlignment alignment = TextAlignment::Center, engine::Color color = Ink) {
+    engine::Object& object = AddRect(parent, name, anchorMin, anchorMax);
+    engine::ui::Text& label = object.AddComponent<engine::ui::Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::ui::Image& AddIcon(engine::Object& parent, const std::string& name, engine::Vector2 size,
+                           engine::Vector2 at = {}) {
+    engine::Object& object = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at);
+    engine::ui::Image& icon = object.AddComponent<engine::ui::Image>();
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    icon.color = engine::Color::Clear();
+    return icon;
+}
+
+void BuildSlot(engine::Object& root) {
+    root.AddComponent<engine::ui::RectTransform>().sizeDelta = {SlotSide, SlotSide};
+    engine::ui::Image& edge = root.AddComponent<engine::ui::Image>();
+    edge.color = SlotEdge;
+    ViewInventoryItem& slot = root.AddComponent<ViewInventoryItem>();
+    engine::Object& face = AddRect(root, "Face", {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide - 10, SlotSide - 10});
+    slot.background = engine::Ref<engine::ui::Image>(&AddFlat(face, SlotFace));
+    engine::ui::Button& press = root.AddComponent<engine::ui::Button>();
+    press.targetGraphic = engine::Ref<engine::ui::Graphic>(&edge);
+    slot.itemIcon = engine::Ref<engine::ui::Image>(&AddIcon(root, "Icon", {88.0f, 88.0f}));
+
+    engine::Object& back =
+        AddRect(root, "CountBack", {1.0f, 0.0f}, {1.0f, 0.0f}, {52.0f, 36.0f}, {-28.0f, 20.0f});
+    AddFlat(back, CountBack);
+    slot.backgroundText = engine::Ref<engine::Object>(&back);
+    slot.txtItemCount = engine::Ref<engine::ui::Text>(
+        &AddLabel(back, "Count", "", 28.0f, {0.0f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Center, Cream));
+    back.SetActive(false);
+
+    engine::Object& star =
+        AddRect(root, "KeyStar", {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, 30.0f}, {18.0f, -18.0f});
+    AddFlat(star, engine::Color{0.95f, 0.75f, 0.2f, 1.0f});
+    star.SetActive(false);
+    slot.startIcon = engine::Ref<engine::Object>(&star);
+
+    // The option menu hangs below the slot; its one choice leaves the stack on the ground.
+    engine::Object& options =
+        AddRect(root, "Options", {0.5f, 0.0f}, {0.5f, 0.0f}, {150.0f, 64.0f}, {0.0f, -30.0f});
+    AddFlat(options, FrameWood);
+    engine::ui::Button& drop = AddButton(options, "DropButton", "Drop", 0.5f, 0.5f, 136.0f, 52.0f);
+    slot.uiOptions = engine::Ref<engine::Object>(&options);
+    slot.startElementUiOptions = engine::Ref<engine::Object>(&drop.GetObject());
+    options.SetActive(false);
+
+    const engine::Ref<ViewInventoryItem> shown(&slot);
+    press.onClick.AddListener([shown] {
+        if (ViewInventoryItem* target = shown.Get()) target->OnButtonPressed();
+    });
+    drop.onClick.AddListener([shown] {
+        if (ViewInventoryItem* target = shown.Get()) target->DropItem();
+    });
+}
+
+// An item lying on the ground: its icon, sorted by where it lies, in reach of the hero's hands.
+ItemSource& BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, int quantity = 1) {
+    engine::SpriteRenderer& look = root.AddComponent<engine::SpriteRenderer>();
+    if (item) look.sprite = item->sprite;
+    // A bag icon is drawn a little larger than the things of the world.
+    root.transform.SetLocalScale({PickupScale, PickupScale, 1.0f});
+    root.AddComponent<DepthSort>().footOffset = 0.3f;
+    // The reach stays that of a whole unit's item, whatever the picture's scale.
+    engine::BoxCollider2D& area = root.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.6f / PickupScale, 0.6f / PickupScale};
+    area.isTrigger = true;
+    ItemSource& source = root.AddComponent<ItemSource>();
+    source.SetItem(item, quantity);
+    return source;
+}
+
+} // namespace
+
+void RegisterBagTemplates(engine::Runtime& runtime) {
+    if (!runtime.HasTemplate(BagSlotTemplate)) runtime.RegisterTemplate(BagSlotTemplate, BuildSlot);
+    const std::shared_ptr<ItemDataSaveController> database =
+        engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
+    if (!database) return;
+    for (const std::shared_ptr<ItemData>& item : database->Items) {
+        if (!item || !item->leaveable || item->instanceTemplate.empty() ||
+            runtime.HasTemplate(item->instanceTemplate))
+            continue;
+        runtime.RegisterTemplate(item->instanceTemplate,
+                                 [item](engine::Object& root) { BuildPickup(root, item); });
+    }
+}
+
+InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& hub,
+                                        WindowsController* stack) {
+    RegisterBagTemplates(engine::Runtime::Current());
+    engine::Object& root = AddFullScreenPanel(canvas, "BagWindow");
+    engine::Object& panel = AddFullScreenImage(root, "BagWindowPanel", Shade);
+    panel.GetComponent<engine::ui::Image>()->raycastTarget = true; // the game behind takes no clicks
+    WindowManager& window = root.AddComponent<WindowManager>();
+    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+    InventoryWindowController& bag = root.AddComponent<InventoryWindowController>();
+    bag.window = engine::Ref<WindowManager>(&window);
+
+    const float gridWidth = Columns * SlotSide + (Columns - 1) * SlotGap;
+    const float gridHeight = 3 * SlotSide + 2 * SlotGap;
+    engine::Object& face = AddBoard(panel, "BagFrame", {1180.0f, 680.0f}, {}, FrameWood, Parchment, 14.0f);
+    AddLabel(face, "BagTitle", "Bag", 60.0f, {0.0f, 0.86f}, {1.0f, 0.98f});
+
+    engine::Object& gridObject = AddRect(face, "BagGrid", {0.0f, 0.5f}, {0.0f, 0.5f}, {gridWidth, gridHeight},
+                                         {60.0f + gridWidth / 2, -10.0f});
+    engine::ui::GridLayoutGroup& grid = gridObject.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.cellSize = {SlotSide, SlotSide};
+    grid.spacing = {SlotGap, SlotGap};
+    grid.constraint = engine::ui::GridConstraint::FixedColumnCount;
+    grid.constraintCount = Columns;
+    ViewInventory& view = gridObject.AddComponent<ViewInventory>();
+    view.itemTemplate = BagSlotTemplate;
+    view.windowInventory = engine::Ref<InventoryWindowController>(&bag);
+    bag.inventory = engine::Ref<ViewInventory>(&view);
+    bag.contentItems = engine::Ref<engine::ui::GridLayoutGroup>(&grid);
+
+    // The selected stack and the purse, beside the grid.
+    engine::Object& selected =
+        AddBoard(face, "SelectedItem", {300.0f, 300.0f}, {380.0f, 60.0f}, SlotEdge, SlotFace, 8.0f);
+    bag.itemIconWindow =
+        engine::Ref<engine::ui::Image>(&AddIcon(selected, "SelectedIcon", {200.0f, 200.0f}, {0.0f, 10.0f}));
+    bag.txtItemCountWindwo = engine::Ref<engine::ui::Text>(
+        &AddLabel(selected, "SelectedCount", "", 44.0f, {0.6f, 0.02f}, {0.98f, 0.22f}, TextAlignment::Right));
+    bag.txtItemCountWindwo->GetObject().SetActive(false);
+    engine::Object& purse =
+        AddRect(face, "Coins", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 80.0f}, {380.0f, -150.0f});
+    engine::ui::Image& coin = AddIcon(purse, "CoinIcon", {64.0f, 64.0f}, {-100.0f, 0.0f});
+    if (const std::shared_ptr<ItemData> coins = FindItem(ItemSource::CoinsId)) {
+        coin.sprite = coins->sprite;
+        coin.color = engine::Color::White();
+    }
+    bag.playerCoinsBuyer = engine::Ref<engine::ui::Text>(
+        &AddLabel(purse, "CoinsText", "0", 48.0f, {0.4f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
+
+    engine::Object& help = AddRect(face, "BagHelp", {0.0f, 0.12f}, {0.72f, 0.2f});
+    AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
+    help.SetActive(false);
+    bag.helpText = engine::Ref<engine::Object>(&help);
+    AddLabel(face, "BagKeys", "Arrows: choose   Enter: select   Esc: close", 28.0f, {0.04f, 0.02f},
+             {0.7f, 0.1f}, TextAlignment::Left);
+    engine::ui::Button& close = AddButton(face, "BagCloseButton", "Close", 0.86f, 0.07f, 200.0f, 64.0f);
+    const engine::Ref<InventoryWindowController> bagRef(&bag);
+    close.onClick.AddListener([bagRef] {
+        if (InventoryWindowController* shown = bagRef.Get()) shown->CloseWindow();
+    });
+    bag.defaultStartButton = engine::Ref<engine::Object>(&close.GetObject());
+    window.StartButon = bag.defaultStartButton;
+
+    hub.inventoryWindow = engine::Ref<InventoryWindowController>(&bag);
+    if (!stack) stack = canvas.GetComponentInParent<WindowsController>();
+    if (stack) stack->windows.push_back(engine::Ref<WindowManager>(&window));
+    if (engine::Object* bagButton = hub.BackpackButon.Get())
+        if (engine::ui::Button* press = bagButton->GetComponent<engine::ui::Button>())
+            press->onClick.AddListener([bagRef] {
+                if (InventoryWindowController* shown = bagRef.Get()) shown->OpenWindow();
+            });
+    return bag;
+}
+
+void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub) {
+    DropedItemsController& table = hubObject.AddComponent<DropedItemsController>();
+    table.minutesToDisapear = DroppedItemMinutes;
+    table.objectsInScene.resize(DroppedItemSlots);
+    hub.dropedItemsController = engine::Ref<DropedItemsController>(&table);
+}
+
+ItemSource& AddWorldPickup(engine::Scene& scene, const std::string& name, int itemId, int quantity,
+                           engine::Vector3 at, const std::string& oneTimeKey) {
+    engine::Object& root = scene.CreateObject(name);
+    root.transform.SetPosition(at);
+    const std::shared_ptr<ItemData> item = FindItem(itemId);
+    if (!item)
+        engine::Log::Warning("The pickup " + name + " names no known item " + std::to_string(itemId) + ".");
+    ItemSource& source = BuildPickup(root, item, quantity);
+    if (!oneTimeKey.empty()) {
+        ItemCollectedOnSceneSave& once = root.AddComponent<ItemCollectedOnSceneSave>();
+        once.itemID = oneTimeKey;
+        // A one-time pickup is not a dropped item: it never expires.
+        source.isItQuestItem = true;
+        const engine::Ref<ItemCollectedOnSceneSave> mark(&once);
+        source.ItemCollected.AddListener([mark] {
+            if (ItemCollectedOnSceneSave* taken = mark.Get()) taken->PickItem();
+        });
+    }
+    return source;
+}
+
+void AddTrashArea(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& root = scene.CreateObject(name);
+    root.transform.SetPosition(at);
+    AddLook(root, "Prop.TrashBin", 0.5f);
+    engine::BoxCollider2D& body = root.AddComponent<engine::BoxCollider2D>();
+    body.size = {0.9f, 0.5f};
+    CollisionListener& zone = AddArea(root, name + "Zone", {}, {3.0f, 2.0f});
+    TrashController& trash = root.AddComponent<TrashController>();
+    trash.ColitionListener = engine::Ref<CollisionListener>(&zone);
+}
+
+} // namespace content

@@ -1,0 +1,31 @@
+#include "quests/actions/QuestActionEarnItem.h"
+#include "engine/core/Log.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
+#include "player/PlayerController.h"
+#include "quests/config/QuestFieldVisitor.h"
+
+int QuestActionEarnItem::Count() {
+    if (count <= 0) count = 1;
+    return count;
+}
+
+void QuestActionEarnItem::VisitFields(QuestFieldVisitor& fields) {
+    QuestFunction::VisitFields(fields);
+    fields.Field("item", item);
+    fields.Field("count", count);
+}
+
+engine::Routine QuestActionEarnItem::ActionRoutine() {
+    const int earned = Count();
+    PlayerController* hero = PlayerController::Instance();
+    const bool added = hero && hero->inventory && item && hero->inventory->AddItem(item, earned, false, true);
+    // The hero's pick-up bubble shows it; a refusal means a reward is lost, which must show.
+    if (added) {
+        engine::Log::Info("Quest reward: " + item->name + " x" + std::to_string(earned));
+    } else {
+        engine::Log::Error("QuestActionEarnItem: the bag refused the reward " +
+                           (item ? item->name : "(none)") + " x" + std::to_string(earned));
+    }
+    co_await engine::WaitForSeconds{WaitAfterGettingItem};
+}

@@ -1,0 +1,4 @@
+# Sources of quests/events.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WorldEvent.cpp
+)

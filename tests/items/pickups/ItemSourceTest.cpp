@@ -1,0 +1,97 @@
+#include "items/pickups/ItemSource.h"
+#include "activities/garden/FlowerController.h"
+#include "engine/core/Object.h"
+#include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemCollectedOnSceneSave.h"
+#include "tests/support/HubRig.h"
+#include "tests/support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ItemSourceTest : public ::testing::Test {
+protected:
+    ItemSourceTest() {
+        SaveData::current(std::make_shared<SaveData>());
+        coins->id = ItemSource::CoinsId;
+        stone->id = 128;
+    }
+
+    TestWorld world;
+    HubRig rig{world};
+    std::shared_ptr<ItemData> coins = std::make_shared<ItemData>();
+    std::shared_ptr<ItemData> stone = std::make_shared<ItemData>();
+};
+
+TEST_F(ItemSourceTest, CoinsGoToThePurseUpToItsCapAndTakeNoSlotEvenWithAFullBag) {
+    world.StepFrames(1); // the hero sets the entry limit as he starts
+    rig.hero->inventory->inventorySize = 1;
+    rig.hero->inventory->AddItem(stone, 1, false, false); // every entry taken
+    ASSERT_TRUE(rig.hero->inventory->isFullBackpack());
+    SaveData::current().PlayerCoins = 980;
+    ItemSource& purse = world.Spawn<ItemSource>();
+    purse.SetItem(coins, 50);
+    purse.Collect(*rig.hero);
+    EXPECT_EQ(SaveData::current().PlayerCoins, 999);
+    EXPECT_EQ(rig.hero->coins(), 999);
+    EXPECT_EQ(rig.hero->inventory->Items().size(), 1u);
+    EXPECT_FALSE(purse.GetObject().ActiveSelf());
+}
+
+TEST_F(ItemSourceTest, AOneTimePickupStaysGoneOnceTakenAndANewKeyIsRecorded) {
+    SaveData::current().ItemsPicked.push_back({"Taken", 1});
+    engine::Object& taken = world.CreateObject("Taken");
+    taken.AddComponent<ItemCollectedOnSceneSave>().itemID = "Taken";
+    engine::Object& fresh = world.CreateObject("Fresh");
+    ItemCollectedOnSceneSave& once = fresh.AddComponent<ItemCollectedOnSceneSave>();
+    once.itemID = "Fresh";
+    world.StepFrames(1);
+    EXPECT_FALSE(taken.ActiveSelf());
+    EXPECT_TRUE(fresh.ActiveSelf());
+    ASSERT_EQ(SaveData::current().ItemsPicked.size(), 2u);
+    EXPECT_EQ(SaveData::current().ItemsPicked[1].itemPickedStatus, 0);
+    once.PickItem();
+    EXPECT_EQ(SaveData::current().ItemsPicked[1].itemPickedStatus, 1);
+}
+
+TEST_F(ItemSourceTest, AGrownPlantIsCollectedOnlyOnItsLastPhase) {
+    engine::Object& plot = world.CreateObject("Plant");
+    FlowerController& plant = plot.AddComponent<FlowerController>();
+    plant.phaseCount = 3;
+    plant.levelOfGrow = 1; // one phase short
+    ItemSource& source = plot.AddComponent<ItemSource>();
+    source.IsItFarmingObject = true;
+    source.SetItem(stone);
+    world.StepFrames(1);
+    source.Collect(*rig.hero);
+    EXPECT_FALSE(rig.hero->inventory->ContainsItemData(stone.get()));
+    EXPECT_TRUE(plot.ActiveSelf());
+    plant.levelOfGrow = 2;
+    source.Collect(*rig.hero);
+    EXPECT_TRUE(rig.hero->inventory->ContainsItemData(stone.get()));
+    EXPECT_FALSE(plot.ActiveSelf());
+}
+
+TEST_F(ItemSourceTest, AFullBagTakesAKindItCarriesOntoItsStackButNoNewKind) {
+    auto apple = std::make_shared<ItemData>();
+    apple->id = 2;
+    world.StepFrames(1);
+    rig.hero->inventory->inventorySize = 1;
+    rig.hero->inventory->AddItem(apple, 3, false, false);
+    ItemSource& more = world.Spawn<ItemSource>();
+    more.SetItem(apple);
+    ItemSource& other = world.Spawn<ItemSource>();
+    other.SetItem(stone);
+    more.Collect(*rig.hero);
+    other.Collect(*rig.hero);
+    EXPECT_EQ(rig.hero->inventory->GetItemByItemData(apple.get())->Quantity(), 4);
+    EXPECT_FALSE(more.GetObject().ActiveSelf());
+    EXPECT_FALSE(rig.hero->inventory->ContainsItemData(stone.get()));
+    EXPECT_TRUE(other.GetObject().ActiveSelf()) << "what does not fit stays in the world";
+}
+
+} // namespace
