@@ -64,8 +64,8 @@ endfunction()
 set(resumed "SAVE DATA INDEX: 1|The bag holds 5 stacks")
 tools_run(tools_axe.txt 109 13 "${resumed}|Zad has the Axe in hand|Resumed at save point 0|cutting")
 tools_run(tools_pickaxe.txt 126 13 "${resumed}|Zad has the Pickaxe in hand|Resumed at save point 0|picking")
-tools_run(tools_shovel.txt 5 22
+tools_run(tools_shovel.txt 5 23
           "${resumed}|Zad has the Shovel in hand|Loaded scene 000_Lake|Loaded scene 000_Beach|digging for treasure")
-tools_run(tools_push.txt -1 20 "${resumed}|Loaded scene 000_Lake|Action holded Grab Obj")
+tools_run(tools_push.txt -1 21 "${resumed}|Loaded scene 000_Lake|Action holded Grab Obj")
 tools_run(tools_camera.txt 53 11
           "${resumed}|Zad has the Photo Camera in hand|Resumed at save point 0|There is no photo window to open.")
