@@ -6,6 +6,7 @@
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "content/art/InterfaceArt.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -311,37 +312,63 @@ void AddForestVillageGate(engine::Scene& forest) {
 void AddPassTheTimeWindow(GameController& hub) {
     engine::Object* canvas = hub.Canvas.Get();
     if (!canvas) return;
+    using engine::ui::TextAlignment;
+    // As the hub's other windows: the room dimmed behind a framed panel, the offer on its banner.
     engine::Object& root = AddFullScreenPanel(*canvas, "PassTheTimeWindow");
-    engine::Object& panel = AddFullScreenImage(root, "PassTheTimePanel", {0.08f, 0.06f, 0.12f, 0.85f});
+    engine::Object& panel = AddFullScreenImage(root, "PassTheTimePanel", WindowShade);
+    panel.GetComponent<engine::ui::Image>()->raycastTarget = true; // the room behind takes no clicks
+    engine::Object& frame = AddWindowFrame(panel, "PassTheTimeFrame", 820.0f, 660.0f);
     WindowManager& window = root.AddComponent<WindowManager>();
     window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
 
     PassTheTimeController& passTime = root.AddComponent<PassTheTimeController>();
     passTime.Window = engine::Ref<WindowManager>(&window);
-    engine::ui::Text& caption = AddCentredText(panel, "Caption", "", 56.0f, 0.75f);
+    engine::ui::Text& caption = AddWindowTitle(frame, "Caption", "");
     TextTranslate& translate = caption.GetObject().AddComponent<TextTranslate>();
     translate.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&caption), {}, "DayNight_Window"});
     passTime.nightDayTextTranslate = engine::Ref<TextTranslate>(&translate);
-    engine::Object& picture = panel.CreateChild("ZadImageHolder");
-    engine::ui::RectTransform& rect = picture.AddComponent<engine::ui::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.55f};
-    rect.sizeDelta = {200.0f, 200.0f};
+
+    // The offer's picture on a card of its own, kept inside it whatever its shape.
+    engine::Object& card =
+        AddRect(frame, "PictureCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 230.0f}, {0.0f, 120.0f});
+    AddFrame(card, art::CardSprite).raycastTarget = false;
+    engine::Object& picture = AddRect(card, "ZadImageHolder", {0.14f, 0.14f}, {0.86f, 0.86f});
     engine::ui::Image& zad = picture.AddComponent<engine::ui::Image>();
     zad.preserveAspect = true;
+    zad.raycastTarget = false;
     passTime.zadImageHolder = engine::Ref<engine::ui::Image>(&zad);
     // Asleep in bed until the morning; up on the bench till evening.
     passTime.nightDaySprite = art::Art("Bed");
     passTime.dayNightSprite = art::Art("Bench");
-    passTime.qntText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Price", "", 40.0f, 0.4f));
-    passTime.qntMoneyText = engine::Ref<engine::ui::Text>(&AddCentredText(panel, "Coins", "", 32.0f, 0.32f));
 
-    engine::ui::Button& confirm = AddButton(panel, "ConfirmButton", "OK", 0.4f, 0.2f, 200.0f, 70.0f);
+    Translate(
+        AddTextBox(frame, "PriceLabel", "Price", 40.0f, {0.14f, 0.35f}, {0.62f, 0.44f}, TextAlignment::Left),
+        "PassTime_Price");
+    passTime.qntText = engine::Ref<engine::ui::Text>(
+        &AddTextBox(frame, "Price", "", 40.0f, {0.62f, 0.35f}, {0.86f, 0.44f}, TextAlignment::Right));
+    Translate(AddTextBox(frame, "CoinsLabel", "Your coins", 40.0f, {0.14f, 0.26f}, {0.62f, 0.35f},
+                         TextAlignment::Left),
+              "PassTime_Coins");
+    passTime.qntMoneyText = engine::Ref<engine::ui::Text>(
+        &AddTextBox(frame, "Coins", "", 40.0f, {0.62f, 0.26f}, {0.86f, 0.35f}, TextAlignment::Right));
+
+    engine::ui::Button& confirm = AddButton(frame, "ConfirmButton", "OK", 0.32f, 0.13f, 240.0f, 76.0f);
+    Translate(LabelOf(confirm), "Common_Ok");
     confirm.onClick.AddListener([&passTime] {
-        engine::Log::Info("Zad passes the time in bed");
+        PlayerController* hero = PlayerController::Instance();
+        const int before = hero ? hero->coins() : 0;
         passTime.WaitForTime();
+        // Too few coins buys nothing; the log says which, so a run cannot pass without resting.
+        if (hero && hero->coins() < before) {
+            engine::Log::Info("Zad passes the time in bed");
+            passTime.HideWindow(); // paid: the cover and the clock take over
+        } else
+            engine::Log::Info("Zad has too few coins to rest: " + std::to_string(before));
     });
-    engine::ui::Button& close = AddButton(panel, "CloseButton", "Back", 0.6f, 0.2f, 200.0f, 70.0f);
+    engine::ui::Button& close = AddButton(frame, "CloseButton", "Back", 0.68f, 0.13f, 240.0f, 76.0f);
+    Translate(LabelOf(close), "Menu_Back");
     close.onClick.AddListener([&passTime] { passTime.HideWindow(); });
+    ChainHorizontally({&confirm, &close});
     window.StartButon = engine::Ref<engine::Object>(&confirm.GetObject());
     hub.passTimeWindow = engine::Ref<PassTheTimeController>(&passTime);
     if (WindowsController* stack = hub.GetObject().GetComponent<WindowsController>())

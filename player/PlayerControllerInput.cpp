@@ -389,8 +389,10 @@ void PlayerController::UseTool(Enums::TypeOfTool type, const ItemData& item) {
         }
         break;
     case Enums::TypeOfTool::Pickaxe:
-        if (::PickaxeSkill* pickaxe = pickaxeSkill.Get(); pickaxe && pickaxe->Enabled())
+        if (::PickaxeSkill* pickaxe = pickaxeSkill.Get(); pickaxe && pickaxe->Enabled()) {
             pickaxe->StartPicking(item);
+            engine::Log::Info("picking", &GetObject());
+        }
         break;
     case Enums::TypeOfTool::wateringcan:
         if (::WateringCanSkill* can = wateringcanSkill.Get()) {
@@ -409,9 +411,10 @@ void PlayerController::UseTool(Enums::TypeOfTool type, const ItemData& item) {
                 shovel->StartDiggin(*cell);
             else
                 shovel->StartDiggin();
-        } else if (inTreasureArea)
+        } else if (inTreasureArea) {
+            engine::Log::Info("digging for treasure", &GetObject());
             shovel->PlaceHoleInGround(posTreasureArea);
-        else if (inGardeningArea)
+        } else if (inGardeningArea)
             shovel->DigHoleGardening();
         break;
     }

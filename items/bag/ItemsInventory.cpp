@@ -221,6 +221,15 @@ void ItemsInventory::SetUpInventory(const std::vector<InventorySaveData>& savedI
                       std::to_string(items.size()) + " stacks from " + std::to_string(savedItems.size()) +
                       " saved records: " + held);
     ItemAdded.Invoke(nullptr, savedItems, isItChest, nullptr, true);
+    // As with the first thing put into an empty bag: a resumed game starts with its first stack in
+    // hand, or the use key would stay dead until something new is picked up.
+    PlayerController* hero = PlayerController::Instance();
+    if (!isItChest && hero && hero->inventory.get() == this && !items.empty() &&
+        (!hero->currentSelectedItem || !ContainsItemData(hero->currentSelectedItem->Item()))) {
+        hero->currentSelectedItem = items.front();
+        engine::Log::Info("Zad has the " + items.front()->item->name + " in hand");
+        hero->ChangedItemSelected.Invoke();
+    }
 }
 
 bool ItemsInventory::RebuildRecord(const InventorySaveData& record, const std::shared_ptr<ItemData>& item) {

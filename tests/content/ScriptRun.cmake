@@ -1,11 +1,16 @@
 # Plays a demo input script headless and checks that the run logged no error, read every line of the
 # script, and logged its milestones in order. Called by CTest with ZAD (the executable), SCRIPT, WORK
-# (a scratch folder), SECONDS (how long to play) and MILESTONES (log texts, separated by "|").
+# (a scratch folder), SECONDS (how long to play), MILESTONES (log texts, separated by "|") and
+# optionally SLOT (a prepared slot file to resume).
 if(NOT ZAD OR NOT SCRIPT OR NOT WORK OR NOT SECONDS OR NOT MILESTONES)
   message(FATAL_ERROR "ScriptRun.cmake needs -DZAD -DSCRIPT -DWORK -DSECONDS -DMILESTONES")
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# A run that resumes a prepared slot (SLOT, optional) finds it as the first slot of its data folder.
+if(SLOT)
+  configure_file("${SLOT}" "${WORK}/data/saves/LV_S01.save" COPYONLY)
+endif()
 
 execute_process(
   COMMAND "${ZAD}" --headless --seconds ${SECONDS} --data-dir "${WORK}/data" --script "${SCRIPT}"

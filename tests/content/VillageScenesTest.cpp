@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/SaveData.h"
@@ -152,6 +153,39 @@ TEST_F(VillageScenesTest, TheVillageBenchSeatsTheHero) {
     bench->InputReceived();
     world.StepSeconds(0.5f);
     EXPECT_FALSE(hero->IsHeld("sitplayercontroller"));
+}
+
+// The window's OK: with too few coins it buys nothing and says so; paid, it closes on the rest.
+TEST_F(VillageScenesTest, TheRestWindowsOkPaysOrSaysWhyNot) {
+    PassTheTimeController* window = hub->passTimeWindow.Get();
+    ASSERT_NE(window, nullptr);
+    engine::ui::Button* ok = nullptr;
+    for (engine::ui::Button* button : world.runtime.FindObjectsOfType<engine::ui::Button>(true))
+        if (button->GetObject().name == "ConfirmButton" &&
+            button->GetObject().GetComponentInParent<PassTheTimeController>() == window)
+            ok = button;
+    ASSERT_NE(ok, nullptr);
+    hub->GetTimeController()->SetTime(9);
+    struct Case {
+        int coins;
+        bool rests;
+    };
+    for (const Case c : {Case{0, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.coins);
+        hero->coins(c.coins);
+        SaveData::current().PlayerCoins = c.coins;
+        window->openWindow();
+        world.StepFrames(2);
+        ok->onClick.Invoke();
+        world.StepSeconds(3.5f);
+        EXPECT_EQ(world.log.Contains("Zad passes the time in bed"), c.rests);
+        EXPECT_EQ(window->Window->isItOpen, !c.rests) << "a refused rest leaves the offer up";
+        EXPECT_EQ(hub->GetTimeController()->CurrentHours(), c.rests ? 18 : 9);
+        EXPECT_EQ(hero->coins(), 0);
+        window->HideWindow();
+        world.StepFrames(2);
+    }
+    EXPECT_TRUE(world.log.Contains("Zad has too few coins to rest: 0"));
 }
 
 } // namespace

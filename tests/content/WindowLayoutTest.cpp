@@ -24,6 +24,7 @@
 #include "screens/name/InputNameController.h"
 #include "screens/pause/PauseWindowController.h"
 #include "tests/support/TestWorld.h"
+#include "world/houses/PassTheTimeController.h"
 #include "world/savepoints/SavePoint.h"
 #include <algorithm>
 #include <cmath>
@@ -309,6 +310,13 @@ TEST_F(WindowLayoutTest, TheHubsWindowsFitEveryScreen) {
         CheckLayout(hub.jornalWindow->GetObject(), &FrameOf(*hub.jornalWindow->window),
                     "the journal at " + size);
         hub.jornalWindow->CloseWindow();
+        world.StepFrames(2);
+
+        PassTheTimeController& rest = *hub.passTimeWindow;
+        rest.openWindow();
+        world.StepFrames(2);
+        CheckLayout(rest.GetObject(), &FrameOf(*rest.Window), "the rest offer at " + size);
+        rest.HideWindow();
         world.StepFrames(2);
 
         MapWindowController& map = *hub.mapController;

@@ -1,13 +1,17 @@
 #include "activities/digging/TreasureHuntSpot.h"
 #include "content/ContentPack.h"
 #include "content/ForestGathering.h"
+#include "content/Items.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesForest.h"
 #include "content/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
@@ -129,6 +133,30 @@ TEST_F(ZoneToolsTest, TheCameraAsksTheHubForItsPhotoWindow) {
     world.StepFrames(1);
     // The photo window is the hub's; until it has one the camera says so and does nothing else.
     EXPECT_TRUE(world.log.Contains("There is no photo window to open."));
+}
+
+TEST_F(ZoneToolsTest, OnePressOfTheUseKeyUsesTheToolInHandOnce) {
+    ASSERT_TRUE(hero->inventory->AddItem(content::FindItem(54), 1, false, false));
+    hero->currentSelectedItem = hero->inventory->GetItemById(54);
+    hero->OnUseItemRequested.Invoke();
+    world.StepFrames(1);
+    // Twice would open the camera twice, or put the glass down as soon as it is taken out.
+    EXPECT_EQ(world.log.Count("There is no photo window to open."), 1);
+}
+
+TEST_F(ZoneToolsTest, AResumedBagPutsItsFirstStackInHand) {
+    ItemsInventory& bag = *hero->inventory;
+    bag.ClearIventory();
+    hero->currentSelectedItem.reset();
+    // IDItem is the item's id minus one: the shovel, then the axe.
+    bag.SetUpInventory({InventorySaveData{5, 1}, InventorySaveData{109, 1}}, false);
+    ASSERT_NE(hero->currentSelectedItem, nullptr) << "the use key has something to use";
+    EXPECT_EQ(hero->currentSelectedItem->Item()->name, "Shovel");
+
+    // A stack still in the bag stays in hand through another rebuild.
+    hero->currentSelectedItem = bag.GetItemById(110);
+    bag.SetUpInventory({InventorySaveData{5, 1}}, false);
+    EXPECT_EQ(hero->currentSelectedItem->Item()->name, "Axe");
 }
 
 } // namespace
