@@ -23,6 +23,7 @@
 #include "screens/map/MapWindowController.h"
 #include "screens/name/InputNameController.h"
 #include "screens/pause/PauseWindowController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <algorithm>
@@ -177,12 +178,7 @@ protected:
         GameController::Instance()->currentSaveFileIndex = 1;
         world.runtime.Scenes().LoadScene(content::ForestScene);
         world.StepSeconds(1.0f);
-        // As the title hands the screen to play.
-        GameController& hub = *GameController::Instance();
-        for (const engine::Ref<engine::Object>* layer : {&hub.Canvas, &hub.MainCanves, &hub.JoystickCanvas})
-            (*layer)->SetActive(true);
-        hub.ActivatePrincipalUI();
-        hub.ActivatePauseWindowAndBag();
+        HandToPlay(*GameController::Instance());
         world.StepFrames(2);
     }
 

@@ -16,6 +16,7 @@
 #include "screens/map/MapWindowController.h"
 #include "screens/name/InputNameController.h"
 #include "screens/pause/PauseWindowController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
@@ -171,12 +172,7 @@ protected:
         hub->currentSaveFileIndex = 1;
         world.runtime.Scenes().LoadScene(content::ForestScene);
         world.StepSeconds(0.7f);
-        // As the title hands the screen to play.
-        for (const engine::Ref<engine::Object>* layer :
-             {&hub->Canvas, &hub->MainCanves, &hub->JoystickCanvas})
-            (*layer)->SetActive(true);
-        hub->ActivatePrincipalUI();
-        hub->ActivatePauseWindowAndBag();
+        HandToPlay(*hub);
         PlayerController::Instance()->SwitchCurActionMap("Player");
         world.StepFrames(2);
     }

@@ -1,0 +1,58 @@
+#pragma once
+#include "content/ContentPack.h"
+#include "content/ScenesBoot.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
+#include "player/PlayerController.h"
+#include "tests/support/TestWorld.h"
+#include "world/savepoints/SavePoint.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+// As the title hands the screen to play: the HUD's layers on, the principal UI, the pause window and bag.
+inline void HandToPlay(GameController& hub) {
+    for (const engine::Ref<engine::Object>* layer : {&hub.Canvas, &hub.MainCanves, &hub.JoystickCanvas})
+        (*layer)->SetActive(true);
+    hub.ActivatePrincipalUI();
+    hub.ActivatePauseWindowAndBag();
+}
+
+// The content pack with a blank record in play, brought up through the splash as on the road, so the
+// persistent hub and hero stand before a test enters its scene.
+class PackRoadTest : public ::testing::Test {
+protected:
+    explicit PackRoadTest(float frameSeconds = 1.0f / 60.0f) : world(frameSeconds) {
+        content::RegisterContent(world.runtime);
+    }
+    void SetUp() override {
+        SaveData::current(std::make_shared<SaveData>());
+        SavePoint::isPointActive = false;
+        world.runtime.Scenes().LoadScene(content::SplashScene);
+        world.StepFrames(2);
+        hub = GameController::Instance();
+        hero = PlayerController::Instance();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(hero, nullptr);
+    }
+    void TearDown() override {
+        SavePoint::isPointActive = false;
+        SaveData::current(nullptr);
+    }
+
+    void EnterScene(const char* scene, float seconds) {
+        world.runtime.Scenes().LoadScene(scene);
+        world.StepSeconds(seconds);
+    }
+    // As the title hands the screen to play, with the hero on his "Player" map.
+    void StartPlay() {
+        HandToPlay(*hub);
+        hero->SwitchCurActionMap("Player");
+        world.StepFrames(2);
+    }
+
+    TestWorld world;
+    GameController* hub = nullptr;
+    PlayerController* hero = nullptr;
+};
