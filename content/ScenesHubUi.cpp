@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/AudioSlidersController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/localization/TextTranslate.h"
@@ -298,20 +297,7 @@ void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameContr
     pause.window = engine::Ref<WindowManager>(&window);
     pause.mixer = engine::Resources::Load<engine::AudioMixer>(MixerPath);
 
-    AudioSlidersController& sliders = window.GetObject().AddComponent<AudioSlidersController>();
-    engine::ui::Slider& music =
-        AddLabelledSlider(paused.frame, "MusicSlider", "Music", 0.76f, "Settings_Music");
-    engine::ui::Slider& sfx =
-        AddLabelledSlider(paused.frame, "SfxSlider", "Sound effects", 0.6f, "Settings_Sfx");
-    sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
-    sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
-    const engine::Ref<AudioSlidersController> slidersRef(&sliders);
-    music.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->setMusic(value);
-    });
-    sfx.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->SetSFX(value);
-    });
+    const auto [music, sfx] = AddVolumeSliders(window.GetObject(), paused.frame, 0.76f, 0.6f);
 
     engine::ui::Button& resume =
         AddButton(paused.frame, "ResumeButton", "Resume", 0.5f, 0.38f, 380.0f, 84.0f);

@@ -19,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "foundation/audio/AudioSlidersController.h"
 #include "foundation/core/CinematicController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/LoadButtonMenu.h"
@@ -264,20 +263,7 @@ WindowManager& AddOptionsWindow(engine::Object& windows, WindowManager& language
     TitleWindow options = AddWindow(windows, "OptionsWindow", "Settings", 1000.0f, 640.0f);
     Translate(options.title, "Menu_Settings");
     WindowManager& window = options.window;
-    AudioSlidersController& sliders = window.GetObject().AddComponent<AudioSlidersController>();
-    engine::ui::Slider& music =
-        AddLabelledSlider(options.frame, "MusicSlider", "Music", 0.7f, "Settings_Music");
-    engine::ui::Slider& sfx =
-        AddLabelledSlider(options.frame, "SfxSlider", "Sound effects", 0.53f, "Settings_Sfx");
-    sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
-    sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
-    const engine::Ref<AudioSlidersController> slidersRef(&sliders);
-    music.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->setMusic(value);
-    });
-    sfx.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->SetSFX(value);
-    });
+    const auto [music, sfx] = AddVolumeSliders(window.GetObject(), options.frame, 0.7f, 0.53f);
     engine::ui::Button& language =
         AddButton(options.frame, "LanguageButton", "Language", 0.5f, 0.33f, 320.0f, 84.0f);
     Translate(LabelOf(language), "Menu_Language");

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/audio/AudioSlidersController.h"
 #include "foundation/localization/TextTranslate.h"
 #include <algorithm>
 
@@ -184,6 +185,22 @@ engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string&
     slider.colors.selectedColor = engine::Color::White();
     slider.colors.highlightedColor = engine::Color::White();
     return slider;
+}
+
+VolumeSliders AddVolumeSliders(engine::Object& window, engine::Object& frame, float musicY, float sfxY) {
+    AudioSlidersController& sliders = window.AddComponent<AudioSlidersController>();
+    engine::ui::Slider& music = AddLabelledSlider(frame, "MusicSlider", "Music", musicY, "Settings_Music");
+    engine::ui::Slider& sfx = AddLabelledSlider(frame, "SfxSlider", "Sound effects", sfxY, "Settings_Sfx");
+    sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
+    sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
+    const engine::Ref<AudioSlidersController> slidersRef(&sliders);
+    music.onValueChanged.AddListener([slidersRef](float value) {
+        if (AudioSlidersController* shown = slidersRef.Get()) shown->setMusic(value);
+    });
+    sfx.onValueChanged.AddListener([slidersRef](float value) {
+        if (AudioSlidersController* shown = slidersRef.Get()) shown->SetSFX(value);
+    });
+    return {music, sfx};
 }
 
 } // namespace content

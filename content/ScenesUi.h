@@ -67,5 +67,12 @@ void PointerOnly(engine::ui::Selectable& control);
 // the label follows the language by its key when one is given.
 engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
                                       const std::string& label, float centreY, const std::string& key = {});
+// The music and sound-effects sliders at their heights of the frame, each moving its volume through
+// an AudioSlidersController added to the window.
+struct VolumeSliders {
+    engine::ui::Slider& music;
+    engine::ui::Slider& sfx;
+};
+VolumeSliders AddVolumeSliders(engine::Object& window, engine::Object& frame, float musicY, float sfxY);
 
 } // namespace content
