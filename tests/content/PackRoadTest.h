@@ -1,8 +1,10 @@
 #pragma once
 #include "content/ContentPack.h"
 #include "content/ScenesBoot.h"
+#include "content/ScenesForest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "foundation/core/CinematicController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
@@ -17,6 +19,30 @@ inline void HandToPlay(GameController& hub) {
         (*layer)->SetActive(true);
     hub.ActivatePrincipalUI();
     hub.ActivatePauseWindowAndBag();
+}
+
+// Through the splash to the title, its menu shown past the first press.
+inline void ToTheTitleMenu(TestWorld& world) {
+    world.runtime.Scenes().LoadScene(content::SplashScene);
+    world.StepSeconds(0.5f);
+    world.runtime.Scenes().LoadScene(content::TitleScene);
+    world.StepFrames(3);
+    CinematicController* title = world.runtime.FindObjectOfType<CinematicController>();
+    ASSERT_NE(title, nullptr);
+    title->ButtonPressed();
+    world.StepSeconds(2.0f);
+}
+
+// Through the splash into the forest on the first slot, handed to play after the given seconds.
+inline void ToTheForestInPlay(TestWorld& world, float seconds) {
+    world.runtime.Scenes().LoadScene(content::SplashScene);
+    world.StepFrames(2);
+    GameController* hub = GameController::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->currentSaveFileIndex = 1;
+    world.runtime.Scenes().LoadScene(content::ForestScene);
+    world.StepSeconds(seconds);
+    HandToPlay(*hub);
 }
 
 // The content pack with a blank record in play, brought up through the splash as on the road, so the

@@ -160,25 +160,10 @@ protected:
         world.StepFrames(2); // layouts run at the end of a frame
     }
 
-    void ToTheTitle() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepSeconds(0.5f);
-        world.runtime.Scenes().LoadScene(content::TitleScene);
-        world.StepFrames(3);
-        CinematicController* title = world.runtime.FindObjectOfType<CinematicController>();
-        ASSERT_NE(title, nullptr);
-        title->ButtonPressed();
-        world.StepSeconds(2.0f);
-    }
+    void ToTheTitle() { ToTheTitleMenu(world); }
 
     void ToTheForest() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        ASSERT_NE(GameController::Instance(), nullptr);
-        GameController::Instance()->currentSaveFileIndex = 1;
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(1.0f);
-        HandToPlay(*GameController::Instance());
+        ASSERT_NO_FATAL_FAILURE(ToTheForestInPlay(world, 1.0f));
         world.StepFrames(2);
     }
 

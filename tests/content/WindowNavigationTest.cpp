@@ -153,26 +153,12 @@ protected:
     }
 
     void ToTheTitle() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepSeconds(0.5f);
-        world.runtime.Scenes().LoadScene(content::TitleScene);
-        world.StepFrames(3);
-        CinematicController* title = world.runtime.FindObjectOfType<CinematicController>();
-        ASSERT_NE(title, nullptr);
-        title->ButtonPressed();
-        world.StepSeconds(2.0f);
+        ASSERT_NO_FATAL_FAILURE(ToTheTitleMenu(world));
         Key(Down); // the keyboard leads
     }
 
     void ToTheForest() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        GameController* hub = GameController::Instance();
-        ASSERT_NE(hub, nullptr);
-        hub->currentSaveFileIndex = 1;
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.7f);
-        HandToPlay(*hub);
+        ASSERT_NO_FATAL_FAILURE(ToTheForestInPlay(world, 0.7f));
         PlayerController::Instance()->SwitchCurActionMap("Player");
         world.StepFrames(2);
     }
