@@ -45,26 +45,37 @@ inline void ToTheForestInPlay(TestWorld& world, float seconds) {
     HandToPlay(*hub);
 }
 
-// The content pack with a blank record in play, brought up through the splash as on the road, so the
-// persistent hub and hero stand before a test enters its scene.
-class PackRoadTest : public ::testing::Test {
+// The content pack registered, with a blank record in play and no save point active for each test.
+class PackTest : public ::testing::Test {
 protected:
-    explicit PackRoadTest(float frameSeconds = 1.0f / 60.0f) : world(frameSeconds) {
+    explicit PackTest(float frameSeconds = 1.0f / 60.0f) : world(frameSeconds) {
         content::RegisterContent(world.runtime);
     }
     void SetUp() override {
         SaveData::current(std::make_shared<SaveData>());
         SavePoint::isPointActive = false;
+    }
+    void TearDown() override {
+        SavePoint::isPointActive = false;
+        SaveData::current(nullptr);
+    }
+
+    TestWorld world;
+};
+
+// The pack brought up through the splash as on the road, so the persistent hub and hero stand before
+// a test enters its scene.
+class PackRoadTest : public PackTest {
+protected:
+    using PackTest::PackTest;
+    void SetUp() override {
+        PackTest::SetUp();
         world.runtime.Scenes().LoadScene(content::SplashScene);
         world.StepFrames(2);
         hub = GameController::Instance();
         hero = PlayerController::Instance();
         ASSERT_NE(hub, nullptr);
         ASSERT_NE(hero, nullptr);
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
     }
 
     void EnterScene(const char* scene, float seconds) {
@@ -78,7 +89,6 @@ protected:
         world.StepFrames(2);
     }
 
-    TestWorld world;
     GameController* hub = nullptr;
     PlayerController* hero = nullptr;
 };

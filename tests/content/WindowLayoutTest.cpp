@@ -139,20 +139,11 @@ private:
 };
 
 // Every screen of the title and of the hub, opened one after another at each screen size.
-class WindowLayoutTest : public ::testing::Test {
+class WindowLayoutTest : public PackTest {
 protected:
-    TestWorld world{1.0f / 30.0f};
     TextMeasure measure;
 
-    WindowLayoutTest() { content::RegisterContent(world.runtime); }
-    void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
-    }
+    WindowLayoutTest() : PackTest(1.0f / 30.0f) {}
 
     void UseScreen(Screen screen) {
         world.runtime.GetSystem<engine::ui::UISystem>().screenSize = {static_cast<float>(screen.width),

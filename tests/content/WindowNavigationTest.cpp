@@ -105,20 +105,9 @@ const Walk HubWalks[] = {
       {Right, nullptr}}},
 };
 
-class WindowNavigationTest : public ::testing::Test {
+class WindowNavigationTest : public PackTest {
 protected:
-    TestWorld world;
     engine::InputInjector inject{world.runtime};
-
-    WindowNavigationTest() { content::RegisterContent(world.runtime); }
-    void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
-    }
 
     void Key(engine::Key key) {
         inject.PressKey(key);
