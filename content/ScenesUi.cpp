@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioSlidersController.h"
 #include "foundation/localization/TextTranslate.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
 #include <algorithm>
 
 namespace content {
@@ -185,6 +187,18 @@ engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string&
     slider.colors.selectedColor = engine::Color::White();
     slider.colors.highlightedColor = engine::Color::White();
     return slider;
+}
+
+ShadedWindow AddShadedWindow(engine::Object& canvas, const std::string& name, const std::string& title,
+                             float width, float height) {
+    engine::Object& root = AddFullScreenPanel(canvas, name);
+    engine::Object& panel = AddFullScreenImage(root, name + "Panel", WindowShade);
+    panel.GetComponent<engine::ui::Image>()->raycastTarget = true;
+    engine::Object& frame = AddWindowFrame(panel, name + "Frame", width, height);
+    engine::ui::Text& heading = AddWindowTitle(frame, name + "Title", title);
+    WindowManager& window = root.AddComponent<WindowManager>();
+    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+    return {window, frame, heading};
 }
 
 VolumeSliders AddVolumeSliders(engine::Object& window, engine::Object& frame, float musicY, float sfxY) {
