@@ -71,17 +71,11 @@ engine::Object& AddBoard(engine::Object& parent, const std::string& name, engine
     return inner;
 }
 
+// The bag writes in its own darker ink.
 engine::ui::Text& AddLabel(engine::Object& parent, const std::string& name, const std::string& text,
                            float size, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                            TextAlignment alignment = TextAlignment::Center, engine::Color color = Ink) {
-    engine::Object& object = AddRect(parent, name, anchorMin, anchorMax);
-    engine::ui::Text& label = object.AddComponent<engine::ui::Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.alignment = alignment;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
+    return AddTextBox(parent, name, text, size, anchorMin, anchorMax, alignment, color);
 }
 
 engine::ui::Image& AddIcon(engine::Object& parent, const std::string& name, engine::Vector2 size,

@@ -15,11 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/AudioSlidersController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/localization/TextTranslate.h"
-#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "items/bag/InventoryWindowController.h"
@@ -44,26 +42,6 @@ constexpr float DialogueMargin = 24.0f;
 constexpr float PortraitSide = 210.0f;
 constexpr float LineLeft = 40.0f + PortraitSide + 30.0f; // beside the portrait
 
-// A window of the hub: the world dimmed behind a framed, titled panel; the shade is what the
-// window manager shows and hides.
-struct HubWindow {
-    WindowManager& window;
-    engine::Object& frame;
-    engine::ui::Text& title;
-};
-
-HubWindow AddHubWindow(engine::Object& canvas, const std::string& name, const std::string& title, float width,
-                       float height) {
-    engine::Object& root = AddFullScreenPanel(canvas, name);
-    engine::Object& panel = AddFullScreenImage(root, name + "Panel", WindowShade);
-    panel.GetComponent<engine::ui::Image>()->raycastTarget = true; // the game behind takes no clicks
-    engine::Object& frame = AddWindowFrame(panel, name + "Frame", width, height);
-    engine::ui::Text& heading = AddWindowTitle(frame, name + "Title", title);
-    WindowManager& window = root.AddComponent<WindowManager>();
-    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    return {window, frame, heading};
-}
-
 WindowsController& HubStack(engine::Object& hubObject) {
     if (WindowsController* stack = hubObject.GetComponent<WindowsController>()) return *stack;
     return hubObject.AddComponent<WindowsController>();
@@ -76,7 +54,7 @@ void AddKeysHint(engine::Object& frame, const std::string& name, const std::stri
 }
 
 void AddJournalWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
-    HubWindow journal = AddHubWindow(canvas, "JournalWindow", "Journal", 1100.0f, 680.0f);
+    ShadedWindow journal = AddShadedWindow(canvas, "JournalWindow", "Journal", 1100.0f, 680.0f);
     Translate(journal.title, "Menu_Journal");
     JornalWindowController& controller = journal.window.GetObject().AddComponent<JornalWindowController>();
     controller.window = engine::Ref<WindowManager>(&journal.window);
@@ -126,7 +104,7 @@ engine::Object& AddZonePage(engine::Object& holder, const std::string& name, con
 }
 
 void AddMapWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
-    HubWindow shown = AddHubWindow(canvas, "MapWindow", "Map", 1240.0f, 900.0f);
+    ShadedWindow shown = AddShadedWindow(canvas, "MapWindow", "Map", 1240.0f, 900.0f);
     Translate(shown.title, "Menu_Map");
     MapWindowController& map = shown.window.GetObject().AddComponent<MapWindowController>();
     map.window = engine::Ref<WindowManager>(&shown.window);
@@ -291,27 +269,14 @@ void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameContr
 }
 
 void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
-    HubWindow paused = AddHubWindow(canvas, "PauseWindow", "Pause", 900.0f, 720.0f);
+    ShadedWindow paused = AddShadedWindow(canvas, "PauseWindow", "Pause", 900.0f, 720.0f);
     Translate(paused.title, "Pause_Title");
     WindowManager& window = paused.window;
     PauseWindowController& pause = window.GetObject().AddComponent<PauseWindowController>();
     pause.window = engine::Ref<WindowManager>(&window);
     pause.mixer = engine::Resources::Load<engine::AudioMixer>(MixerPath);
 
-    AudioSlidersController& sliders = window.GetObject().AddComponent<AudioSlidersController>();
-    engine::ui::Slider& music =
-        AddLabelledSlider(paused.frame, "MusicSlider", "Music", 0.76f, "Settings_Music");
-    engine::ui::Slider& sfx =
-        AddLabelledSlider(paused.frame, "SfxSlider", "Sound effects", 0.6f, "Settings_Sfx");
-    sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
-    sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
-    const engine::Ref<AudioSlidersController> slidersRef(&sliders);
-    music.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->setMusic(value);
-    });
-    sfx.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->SetSFX(value);
-    });
+    const auto [music, sfx] = AddVolumeSliders(window.GetObject(), paused.frame, 0.76f, 0.6f);
 
     engine::ui::Button& resume =
         AddButton(paused.frame, "ResumeButton", "Resume", 0.5f, 0.38f, 380.0f, 84.0f);

@@ -19,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "foundation/audio/AudioSlidersController.h"
 #include "foundation/core/CinematicController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/LoadButtonMenu.h"
@@ -80,26 +79,6 @@ engine::ui::Text& AddGameName(engine::Object& menu) {
                       engine::ui::TextAlignment::Center, engine::Color::White());
 }
 
-// A window of the title: the menu dimmed behind a framed panel with its title on a banner. The
-// shade is the window's panel, shown and hidden with it.
-struct TitleWindow {
-    WindowManager& window;
-    engine::Object& frame;
-    engine::ui::Text& title;
-};
-
-TitleWindow AddWindow(engine::Object& canvas, const std::string& name, const std::string& title, float width,
-                      float height) {
-    engine::Object& root = AddFullScreenPanel(canvas, name);
-    engine::Object& panel = AddFullScreenImage(root, name + "Panel", WindowShade);
-    panel.GetComponent<engine::ui::Image>()->raycastTarget = true; // the menu behind takes no clicks
-    engine::Object& frame = AddWindowFrame(panel, name + "Frame", width, height);
-    engine::ui::Text& heading = AddWindowTitle(frame, name + "Title", title);
-    WindowManager& window = root.AddComponent<WindowManager>();
-    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    return {window, frame, heading};
-}
-
 // The close-window input (Escape, the gamepad's East button) closes the window, as its Back does.
 void CloseOnInput(WindowManager& window) {
     CloseUIWindow& closer = window.GetObject().AddComponent<CloseUIWindow>();
@@ -148,7 +127,7 @@ LoadButtonMenu& AddSlotButton(engine::Object& menu, CinematicController& title, 
 }
 
 WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title) {
-    TitleWindow named = AddWindow(windows, "NameWindow", "What is your name?", 1000.0f, 560.0f);
+    ShadedWindow named = AddShadedWindow(windows, "NameWindow", "What is your name?", 1000.0f, 560.0f);
     Translate(named.title, "Name_Title");
     WindowManager& nameWindow = named.window;
     InputNameController& nameInput = nameWindow.GetObject().AddComponent<InputNameController>();
@@ -176,7 +155,7 @@ WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title
 }
 
 WindowManager& AddEraseWindow(engine::Object& windows, CinematicController& title) {
-    TitleWindow erase = AddWindow(windows, "EraseWindow", "Erase", 900.0f, 480.0f);
+    ShadedWindow erase = AddShadedWindow(windows, "EraseWindow", "Erase", 900.0f, 480.0f);
     Translate(erase.title, "Slot_Erase");
     WindowManager& eraseWindow = erase.window;
     eraseWindow.isEraseData = true;
@@ -218,7 +197,7 @@ void BuildLanguageButton(engine::Object& root) {
 // The language list: one button per language of the settings, made from a template, with the
 // window's own Yes and No below it.
 WindowManager& AddLanguageWindow(engine::Object& windows) {
-    TitleWindow languages = AddWindow(windows, "LanguageWindow", "Language", 900.0f, 640.0f);
+    ShadedWindow languages = AddShadedWindow(windows, "LanguageWindow", "Language", 900.0f, 640.0f);
     Translate(languages.title, "Menu_Language");
     WindowManager& window = languages.window;
     LanguagesControllerWindow& list = window.GetObject().AddComponent<LanguagesControllerWindow>();
@@ -261,23 +240,10 @@ WindowManager& AddLanguageWindow(engine::Object& windows) {
 
 // Volumes and the language, reached from the menu's Options.
 WindowManager& AddOptionsWindow(engine::Object& windows, WindowManager& languageWindow) {
-    TitleWindow options = AddWindow(windows, "OptionsWindow", "Settings", 1000.0f, 640.0f);
+    ShadedWindow options = AddShadedWindow(windows, "OptionsWindow", "Settings", 1000.0f, 640.0f);
     Translate(options.title, "Menu_Settings");
     WindowManager& window = options.window;
-    AudioSlidersController& sliders = window.GetObject().AddComponent<AudioSlidersController>();
-    engine::ui::Slider& music =
-        AddLabelledSlider(options.frame, "MusicSlider", "Music", 0.7f, "Settings_Music");
-    engine::ui::Slider& sfx =
-        AddLabelledSlider(options.frame, "SfxSlider", "Sound effects", 0.53f, "Settings_Sfx");
-    sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
-    sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
-    const engine::Ref<AudioSlidersController> slidersRef(&sliders);
-    music.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->setMusic(value);
-    });
-    sfx.onValueChanged.AddListener([slidersRef](float value) {
-        if (AudioSlidersController* shown = slidersRef.Get()) shown->SetSFX(value);
-    });
+    const auto [music, sfx] = AddVolumeSliders(window.GetObject(), options.frame, 0.7f, 0.53f);
     engine::ui::Button& language =
         AddButton(options.frame, "LanguageButton", "Language", 0.5f, 0.33f, 320.0f, 84.0f);
     Translate(LabelOf(language), "Menu_Language");

@@ -10,7 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/audio/AudioSlidersController.h"
 #include "foundation/localization/TextTranslate.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
 #include <algorithm>
 
 namespace content {
@@ -184,6 +187,34 @@ engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string&
     slider.colors.selectedColor = engine::Color::White();
     slider.colors.highlightedColor = engine::Color::White();
     return slider;
+}
+
+ShadedWindow AddShadedWindow(engine::Object& canvas, const std::string& name, const std::string& title,
+                             float width, float height) {
+    engine::Object& root = AddFullScreenPanel(canvas, name);
+    engine::Object& panel = AddFullScreenImage(root, name + "Panel", WindowShade);
+    panel.GetComponent<engine::ui::Image>()->raycastTarget = true;
+    engine::Object& frame = AddWindowFrame(panel, name + "Frame", width, height);
+    engine::ui::Text& heading = AddWindowTitle(frame, name + "Title", title);
+    WindowManager& window = root.AddComponent<WindowManager>();
+    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+    return {window, frame, heading};
+}
+
+VolumeSliders AddVolumeSliders(engine::Object& window, engine::Object& frame, float musicY, float sfxY) {
+    AudioSlidersController& sliders = window.AddComponent<AudioSlidersController>();
+    engine::ui::Slider& music = AddLabelledSlider(frame, "MusicSlider", "Music", musicY, "Settings_Music");
+    engine::ui::Slider& sfx = AddLabelledSlider(frame, "SfxSlider", "Sound effects", sfxY, "Settings_Sfx");
+    sliders.sliderMusic = engine::Ref<engine::ui::Slider>(&music);
+    sliders.sliderSfx = engine::Ref<engine::ui::Slider>(&sfx);
+    const engine::Ref<AudioSlidersController> slidersRef(&sliders);
+    music.onValueChanged.AddListener([slidersRef](float value) {
+        if (AudioSlidersController* shown = slidersRef.Get()) shown->setMusic(value);
+    });
+    sfx.onValueChanged.AddListener([slidersRef](float value) {
+        if (AudioSlidersController* shown = slidersRef.Get()) shown->SetSFX(value);
+    });
+    return {music, sfx};
 }
 
 } // namespace content

@@ -15,6 +15,7 @@ class Image;
 class Selectable;
 class Slider;
 } // namespace engine::ui
+class WindowManager;
 
 namespace content {
 
@@ -67,5 +68,21 @@ void PointerOnly(engine::ui::Selectable& control);
 // the label follows the language by its key when one is given.
 engine::ui::Slider& AddLabelledSlider(engine::Object& parent, const std::string& name,
                                       const std::string& label, float centreY, const std::string& key = {});
+// A window over a screen: what is behind dimmed by a shade that takes its clicks, a framed panel
+// titled on a banner. The shade is what the window manager shows and hides.
+struct ShadedWindow {
+    WindowManager& window;
+    engine::Object& frame;
+    engine::ui::Text& title;
+};
+ShadedWindow AddShadedWindow(engine::Object& canvas, const std::string& name, const std::string& title,
+                             float width, float height);
+// The music and sound-effects sliders at their heights of the frame, each moving its volume through
+// an AudioSlidersController added to the window.
+struct VolumeSliders {
+    engine::ui::Slider& music;
+    engine::ui::Slider& sfx;
+};
+VolumeSliders AddVolumeSliders(engine::Object& window, engine::Object& frame, float musicY, float sfxY);
 
 } // namespace content

@@ -3,42 +3,16 @@
 # that the one-time pickups taken on the way are marked taken in the slot file and that the resumed
 # slot keeps them; pictures of the open bag and of the apples on the ground must not be flat.
 # Called by CTest with ZAD (the executable), SCRIPT and WORK (a scratch folder).
-if(NOT ZAD OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "BagDemo.cmake needs -DZAD=<zad> -DSCRIPT=<bag.txt> -DWORK=<scratch folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
+demo_begin(BagDemo.cmake ZAD SCRIPT WORK)
 
-execute_process(
-  COMMAND "${ZAD}" --headless --seconds 110 --data-dir "${WORK}/data" --script "${SCRIPT}"
-          --log "${WORK}/bag.log" --screenshot "${WORK}/bag.png"
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "zad ended with ${status}\n${out}\n${err}")
-endif()
-file(READ "${WORK}/bag.log" log)
-if(log MATCHES "\\[error\\][^\n]*")
-  message(FATAL_ERROR "The demo logged an error: ${CMAKE_MATCH_0}\n${log}")
-endif()
-if(log MATCHES "Input script[^\n]*line skipped")
-  message(FATAL_ERROR "The demo script has a line the game cannot read: ${CMAKE_MATCH_0}")
-endif()
+demo_run(SECONDS 110 SCRIPT "${SCRIPT}" LOG "${WORK}/bag.log" PICTURE "${WORK}/bag.png")
+demo_read_log("${WORK}/bag.log" "The demo" log)
+demo_expect_in_order(
+  "${log}" "The demo" "Loaded scene 000_Forest" "The Apple left here is gone." "SaveData.current null"
+  "Loaded 000_CinematicMenu" "Resumed at save point 0")
 
-set(from 0)
-foreach(line "Loaded scene 000_Forest" "The Apple left here is gone." "SaveData.current null" "Loaded 000_CinematicMenu" "Resumed at save point 0")
-  string(SUBSTRING "${log}" ${from} -1 rest)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "The demo did not log \"${line}\" where expected:\n${log}")
-  endif()
-  math(EXPR from "${from} + ${at} + 1")
-endforeach()
-
-set(slot "${WORK}/data/saves/LV_S01.save")
-if(NOT EXISTS "${slot}")
-  message(FATAL_ERROR "No slot file at ${slot}")
-endif()
-file(READ "${slot}" save)
+demo_read_slot(save)
 # 990 and then 50 more: the purse stops at 999.
 if(NOT save MATCHES "\"PlayerCoins\": *999[,\r\n]")
   string(REGEX MATCH "\"PlayerCoins\": *[0-9]+" coins "${save}")
@@ -59,16 +33,8 @@ endif()
 foreach(moment "20.9;open" "22.5;dropped")
   list(GET moment 0 seconds)
   list(GET moment 1 name)
-  execute_process(
-    COMMAND "${ZAD}" --headless --seconds ${seconds} --data-dir "${WORK}/${name}" --script "${SCRIPT}"
-            --log "${WORK}/${name}.log" --screenshot "${WORK}/${name}.png"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/${name}.png")
-    message(FATAL_ERROR "zad wrote no picture at ${seconds} s (${status})\n${out}\n${err}")
-  endif()
-  file(SIZE "${WORK}/${name}.png" bytes)
+  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"
+           PICTURE "${WORK}/${name}.png")
   # A flat frame compresses to a few kilobytes; the forest with the bag over it takes far more.
-  if(bytes LESS 100000)
-    message(FATAL_ERROR "The picture at ${seconds} s is flat (${bytes} bytes)")
-  endif()
+  demo_expect_not_flat("${WORK}/${name}.png" 100000 "The picture at ${seconds} s")
 endforeach()

@@ -16,6 +16,7 @@
 #include "player/interaction/PlayerInteraction.h"
 #include "player/tools/CutingTreesSkill.h"
 #include "player/tools/PickaxeSkill.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/TimeController.h"
 #include "world/savepoints/SavePoint.h"
@@ -26,25 +27,11 @@ namespace {
 
 // The forest road: the hero takes the axe and the pickaxe lying in the clearing and gathers wood
 // from the tree zone and stone from the rock zone.
-class ForestGatheringTest : public ::testing::Test {
+class ForestGatheringTest : public PackRoadTest {
 protected:
-    TestWorld world;
-    PlayerController* hero = nullptr;
-
-    ForestGatheringTest() { content::RegisterContent(world.runtime); }
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hero = PlayerController::Instance();
-        ASSERT_NE(hero, nullptr);
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.7f); // the hero's start-up is over
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
+        EnterScene(content::ForestScene, 0.7f); // the hero's start-up is over
     }
 
     // Picks up the tool lying there and selects it.
@@ -69,10 +56,9 @@ protected:
         world.StepFrames(3);
     }
     void Close() {
-        if (InputController* input = hub()->GetInputController()) input->ClosePuzzle();
+        if (InputController* input = hub->GetInputController()) input->ClosePuzzle();
         world.StepSeconds(0.2f);
     }
-    static GameController* hub() { return GameController::Instance(); }
 };
 
 TEST_F(ForestGatheringTest, TheAxeChopsWoodFromTheTreeZone) {
@@ -116,7 +102,7 @@ TEST_F(ForestGatheringTest, ThePickaxeBreaksStoneAndTheSpentRockRegrowsOnceLeft)
     // Regrowth goes on while the hero is elsewhere; back in the forest the rock is whole again.
     world.runtime.Scenes().LoadScene(content::VillageScene);
     world.StepFrames(3);
-    TimeController* clock = hub()->GetTimeController();
+    TimeController* clock = hub->GetTimeController();
     ASSERT_NE(clock, nullptr);
     clock->minutesPerSecond = 600.0f; // ten game hours a second
     world.StepSeconds(0.4f);

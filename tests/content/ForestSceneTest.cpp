@@ -12,6 +12,7 @@
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "screens/pause/PauseWindowController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include "world/savepoints/SavePointTutorial.h"
@@ -20,29 +21,13 @@
 
 namespace {
 
-class ForestSceneTest : public ::testing::Test {
+class ForestSceneTest : public PackRoadTest {
 protected:
-    TestWorld world;
     engine::InputInjector inject{world.runtime};
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
 
-    ForestSceneTest() { content::RegisterContent(world.runtime); }
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        // The splash brings the persistent hub and hero, as on the road.
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hub = GameController::Instance();
-        hero = PlayerController::Instance();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_NE(hero, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
         hub->currentSaveFileIndex = 1;
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
     }
 
     void EnterForest() {

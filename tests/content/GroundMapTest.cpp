@@ -18,6 +18,7 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/gates/Gate.h"
 #include "world/savepoints/SavePoint.h"
@@ -35,25 +36,10 @@ const char* const GameplayScenes[] = {content::ForestScene, content::VillageScen
                                       content::StageScene};
 
 // Each gameplay scene, entered with the persistent hub and hero as on the road.
-class GroundMapTest : public ::testing::Test {
+class GroundMapTest : public PackRoadTest {
 protected:
-    TestWorld world;
-    PlayerController* hero = nullptr;
-
-    GroundMapTest() { content::RegisterContent(world.runtime); }
-    void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hero = PlayerController::Instance();
-        ASSERT_NE(hero, nullptr);
-    }
-    void TearDown() override { SaveData::current(nullptr); }
-
     const GroundMap& Enter(const char* scene) {
-        world.runtime.Scenes().LoadScene(scene);
-        world.StepSeconds(0.3f);
+        EnterScene(scene, 0.3f);
         engine::Object* ground = world.runtime.Find(content::art::GroundObjectName);
         EXPECT_NE(ground, nullptr) << scene;
         static const GroundMap none;

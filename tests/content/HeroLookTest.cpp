@@ -19,6 +19,7 @@
 #include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/TimeController.h"
 #include "world/savepoints/SavePoint.h"
@@ -30,26 +31,14 @@
 namespace {
 
 // The hero drawn in the forest: his frames by facing, his work clips, and the forest's picture.
-class HeroLookTest : public ::testing::Test {
+class HeroLookTest : public PackRoadTest {
 protected:
-    TestWorld world{1.0f / 30.0f};
     engine::InputInjector inject{world.runtime};
-    PlayerController* hero = nullptr;
 
-    HeroLookTest() { content::RegisterContent(world.runtime); }
+    HeroLookTest() : PackRoadTest(1.0f / 30.0f) {}
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hero = PlayerController::Instance();
-        ASSERT_NE(hero, nullptr);
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.7f);
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
+        EnterScene(content::ForestScene, 0.7f);
     }
     const engine::SpriteRenderer& Look() const {
         return *hero->GetObject()

@@ -20,6 +20,7 @@
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
@@ -30,38 +31,15 @@ namespace {
 
 // The hub's screens as the content pack builds them, in the forest after a new game, with the
 // keyboard and the gamepad a player uses.
-class HubScreensTest : public ::testing::Test {
+class HubScreensTest : public PackRoadTest {
 protected:
-    TestWorld world;
     engine::InputInjector inject{world.runtime};
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
 
-    HubScreensTest() { content::RegisterContent(world.runtime); }
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hub = GameController::Instance();
-        hero = PlayerController::Instance();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_NE(hero, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
         hub->currentSaveFileIndex = 1;
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.7f);
-        // As the title hands the screen to play.
-        for (const engine::Ref<engine::Object>* layer :
-             {&hub->Canvas, &hub->MainCanves, &hub->JoystickCanvas})
-            (*layer)->SetActive(true);
-        hub->ActivatePrincipalUI();
-        hub->ActivatePauseWindowAndBag();
-        hero->SwitchCurActionMap("Player");
-        world.StepFrames(2);
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
+        EnterScene(content::ForestScene, 0.7f);
+        StartPlay();
     }
 
     void Key(engine::Key key) {

@@ -3,49 +3,23 @@
 # resumed) and checks that the slot file holds the bag as it was gathered and that the bag rebuilt
 # after the resume holds the same stacks. Called by CTest with ZAD (the executable), SCRIPT
 # (content/demo/items.txt) and WORK (a scratch folder).
-if(NOT ZAD OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "ItemsDemo.cmake needs -DZAD=<zad> -DSCRIPT=<items.txt> -DWORK=<scratch folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
+demo_begin(ItemsDemo.cmake ZAD SCRIPT WORK)
 
-execute_process(
-  COMMAND "${ZAD}" --headless --seconds 74 --data-dir "${WORK}/data" --script "${SCRIPT}"
-          --log "${WORK}/items.log"
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "zad ended with ${status}\n${out}\n${err}")
-endif()
-file(READ "${WORK}/items.log" log)
-if(log MATCHES "\\[error\\][^\n]*")
-  message(FATAL_ERROR "The demo logged an error: ${CMAKE_MATCH_0}\n${log}")
-endif()
-if(log MATCHES "Input script[^\n]*line skipped")
-  message(FATAL_ERROR "The demo script has a line the game cannot read: ${CMAKE_MATCH_0}")
-endif()
+demo_run(SECONDS 74 SCRIPT "${SCRIPT}" LOG "${WORK}/items.log")
+demo_read_log("${WORK}/items.log" "The demo" log)
 if(log MATCHES "No se añadio el item por espacio")
   message(FATAL_ERROR "The bag refused an item on the way:\n${log}")
 endif()
 
 # The milestones, in this order: the forest, the square and back, the return to the title through
 # the reset scene, the resume, the bag rebuilt from the save, and the hero at his stone.
-set(from 0)
-foreach(line "Loaded scene 000_Forest" "Loaded scene 000_Stage" "Loaded scene 000_Forest" "SaveData.current null"
-             "Loaded 000_CinematicMenu" "SAVE DATA INDEX: 1" "The bag holds" "Resumed at save point 0")
-  string(SUBSTRING "${log}" ${from} -1 rest)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "The demo did not log \"${line}\" where expected:\n${log}")
-  endif()
-  math(EXPR from "${from} + ${at} + 1")
-endforeach()
+demo_expect_in_order(
+  "${log}" "The demo" "Loaded scene 000_Forest" "Loaded scene 000_Stage" "Loaded scene 000_Forest"
+  "SaveData.current null" "Loaded 000_CinematicMenu" "SAVE DATA INDEX: 1" "The bag holds" "Resumed at save point 0")
 
 # The slot file's bag records: IDItem is the item's id minus 1.
-set(slot "${WORK}/data/saves/LV_S01.save")
-if(NOT EXISTS "${slot}")
-  message(FATAL_ERROR "No slot file at ${slot}")
-endif()
-file(READ "${slot}" save)
+demo_read_slot(save)
 string(REGEX MATCH "\"Inventoryitems\": *\\[[^]]*\\]" bagList "${save}")
 if(NOT bagList)
   message(FATAL_ERROR "The slot file has no bag list:\n${save}")

@@ -2,20 +2,13 @@
 # must see in them: in the forest, during the stone's lesson, the hero where the camera holds him
 # and the lesson's line in the dialogue box. Called by CTest with ZAD, PROBE (zad_picture_probe),
 # SCRIPT (content/demo/road.txt) and WORK (a scratch folder).
-if(NOT ZAD OR NOT PROBE OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "RoadPictures.cmake needs -DZAD, -DPROBE, -DSCRIPT and -DWORK")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
+demo_begin(RoadPictures.cmake ZAD PROBE SCRIPT WORK)
 
 function(take seconds picture)
-  execute_process(
-    COMMAND "${ZAD}" --headless --size 1280x720 --seconds ${seconds} --data-dir "${WORK}/data-${picture}"
-            --script "${SCRIPT}" --screenshot "${WORK}/${picture}.png"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/${picture}.png")
-    message(FATAL_ERROR "zad --seconds ${seconds} wrote no ${picture}.png (${status})\n${out}\n${err}")
-  endif()
+  demo_run(SIZE 1280x720 SECONDS ${seconds} DATA "${WORK}/data-${picture}" SCRIPT "${SCRIPT}"
+           PICTURE "${WORK}/${picture}.png")
+  demo_picture_bytes("${WORK}/${picture}.png" bytes)
 endfunction()
 
 function(probe picture result)

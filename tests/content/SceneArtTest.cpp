@@ -15,6 +15,7 @@
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/TimeController.h"
 #include "world/props/BerryBush.h"
@@ -40,32 +41,14 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }
 
 // What the scenes show, entered with the persistent hub and hero as on the road.
-class SceneArtTest : public ::testing::Test {
+class SceneArtTest : public PackRoadTest {
 protected:
-    TestWorld world{1.0f / 20.0f};
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
-
-    SceneArtTest() { content::RegisterContent(world.runtime); }
+    SceneArtTest() : PackRoadTest(1.0f / 20.0f) {}
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hub = GameController::Instance();
-        hero = PlayerController::Instance();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_NE(hero, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
         hub->currentSaveFileIndex = 1;
     }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
-    }
-    void Enter(const char* scene) {
-        world.runtime.Scenes().LoadScene(scene);
-        world.StepSeconds(0.7f);
-    }
+    void Enter(const char* scene) { EnterScene(scene, 0.7f); }
     engine::Object& Named(const char* name) {
         engine::Object* object = world.runtime.Find(name);
         EXPECT_NE(object, nullptr) << name;

@@ -15,6 +15,7 @@
 #include "items/bag/ItemsInventory.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/AlwaysNightMode.h"
 #include "world/hours/HouseTimeController.h"
@@ -29,30 +30,15 @@
 
 namespace {
 
-class StageSceneTest : public ::testing::Test {
+class StageSceneTest : public PackRoadTest {
 protected:
-    TestWorld world{1.0f / 20.0f};
     engine::InputInjector inject{world.runtime};
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
 
-    StageSceneTest() { content::RegisterContent(world.runtime); }
+    StageSceneTest() : PackRoadTest(1.0f / 20.0f) {}
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hub = GameController::Instance();
-        hero = PlayerController::Instance();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_NE(hero, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
         ASSERT_TRUE(hub->teleportController);
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.2f);
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
+        EnterScene(content::ForestScene, 0.2f);
     }
 
     std::string ActiveScene() const { return hub->GetSceneController()->GetCurrentSceneName(); }

@@ -10,6 +10,7 @@
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "player/touch/MobileControlsManager.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
@@ -18,30 +19,23 @@
 namespace {
 
 // The phone build: the hub brings the touch layer, which the forest shows and the title hides.
-class TouchControlsContentTest : public ::testing::Test {
+// The platform is a phone before the pack is registered.
+struct OnAPhone {
+    OnAPhone() { engine::Application::SetMobilePlatformForTests(true); }
+};
+
+class TouchControlsContentTest : private OnAPhone, public PackRoadTest {
 protected:
-    TestWorld world;
     engine::InputInjector inject{world.runtime};
-    PlayerController* hero = nullptr;
     MobileControlsManager* touch = nullptr;
 
-    TouchControlsContentTest() {
-        engine::Application::SetMobilePlatformForTests(true);
-        content::RegisterContent(world.runtime);
-    }
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hero = PlayerController::Instance();
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
         touch = MobileControlsManager::Instance();
-        ASSERT_NE(hero, nullptr);
         ASSERT_NE(touch, nullptr);
     }
     void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
+        PackRoadTest::TearDown();
         engine::Application::ResetForTests();
     }
     bool CanvasOn() const { return touch->GetObject().GetComponent<engine::ui::Canvas>()->Enabled(); }

@@ -12,6 +12,7 @@
 #include "foundation/ui/WindowManager.h"
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
@@ -26,26 +27,12 @@
 
 namespace {
 
-class VillageScenesTest : public ::testing::Test {
+class VillageScenesTest : public PackRoadTest {
 protected:
-    TestWorld world;
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
-
-    VillageScenesTest() { content::RegisterContent(world.runtime); }
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hub = GameController::Instance();
-        hero = PlayerController::Instance();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_NE(hero, nullptr);
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.2f);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
+        EnterScene(content::ForestScene, 0.2f);
     }
-    void TearDown() override { SaveData::current(nullptr); }
 
     std::string ActiveScene() const { return hub->GetSceneController()->GetCurrentSceneName(); }
     engine::Vector3 HeroAt() const { return hero->GetTransform().Position(); }

@@ -32,6 +32,7 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <cmath>
@@ -42,32 +43,19 @@
 namespace {
 
 // The village entered with the persistent hub and hero, as on the road.
-class VillagersVillageTest : public ::testing::Test {
+class VillagersVillageTest : public PackRoadTest {
 protected:
-    TestWorld world;
-    GameController* hub = nullptr;
-    PlayerController* hero = nullptr;
     engine::Object* dog = nullptr;
     NPCMainController* npc = nullptr;
 
-    VillagersVillageTest() { content::RegisterContent(world.runtime); }
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hub = GameController::Instance();
-        hero = PlayerController::Instance();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_NE(hero, nullptr);
-        world.runtime.Scenes().LoadScene(content::VillageScene);
-        world.StepSeconds(0.5f);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
+        EnterScene(content::VillageScene, 0.5f);
         dog = world.runtime.Find(content::DogId);
         ASSERT_NE(dog, nullptr);
         npc = dog->GetComponent<NPCMainController>();
         ASSERT_NE(npc, nullptr);
     }
-    void TearDown() override { SaveData::current(nullptr); }
 
     engine::NavMesh* VillageMesh() {
         engine::Object* ground = world.runtime.Find(content::art::GroundObjectName);

@@ -23,6 +23,7 @@
 #include "screens/map/MapWindowController.h"
 #include "screens/name/InputNameController.h"
 #include "screens/pause/PauseWindowController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/houses/PassTheTimeController.h"
 #include "world/savepoints/SavePoint.h"
@@ -139,20 +140,11 @@ private:
 };
 
 // Every screen of the title and of the hub, opened one after another at each screen size.
-class WindowLayoutTest : public ::testing::Test {
+class WindowLayoutTest : public PackTest {
 protected:
-    TestWorld world{1.0f / 30.0f};
     TextMeasure measure;
 
-    WindowLayoutTest() { content::RegisterContent(world.runtime); }
-    void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
-    }
+    WindowLayoutTest() : PackTest(1.0f / 30.0f) {}
 
     void UseScreen(Screen screen) {
         world.runtime.GetSystem<engine::ui::UISystem>().screenSize = {static_cast<float>(screen.width),
@@ -160,30 +152,10 @@ protected:
         world.StepFrames(2); // layouts run at the end of a frame
     }
 
-    void ToTheTitle() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepSeconds(0.5f);
-        world.runtime.Scenes().LoadScene(content::TitleScene);
-        world.StepFrames(3);
-        CinematicController* title = world.runtime.FindObjectOfType<CinematicController>();
-        ASSERT_NE(title, nullptr);
-        title->ButtonPressed();
-        world.StepSeconds(2.0f);
-    }
+    void ToTheTitle() { ToTheTitleMenu(world); }
 
     void ToTheForest() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        ASSERT_NE(GameController::Instance(), nullptr);
-        GameController::Instance()->currentSaveFileIndex = 1;
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(1.0f);
-        // As the title hands the screen to play.
-        GameController& hub = *GameController::Instance();
-        for (const engine::Ref<engine::Object>* layer : {&hub.Canvas, &hub.MainCanves, &hub.JoystickCanvas})
-            (*layer)->SetActive(true);
-        hub.ActivatePrincipalUI();
-        hub.ActivatePauseWindowAndBag();
+        ASSERT_NO_FATAL_FAILURE(ToTheForestInPlay(world, 1.0f));
         world.StepFrames(2);
     }
 

@@ -16,6 +16,7 @@
 #include "screens/map/MapWindowController.h"
 #include "screens/name/InputNameController.h"
 #include "screens/pause/PauseWindowController.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
@@ -104,20 +105,9 @@ const Walk HubWalks[] = {
       {Right, nullptr}}},
 };
 
-class WindowNavigationTest : public ::testing::Test {
+class WindowNavigationTest : public PackTest {
 protected:
-    TestWorld world;
     engine::InputInjector inject{world.runtime};
-
-    WindowNavigationTest() { content::RegisterContent(world.runtime); }
-    void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
-    }
 
     void Key(engine::Key key) {
         inject.PressKey(key);
@@ -152,31 +142,12 @@ protected:
     }
 
     void ToTheTitle() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepSeconds(0.5f);
-        world.runtime.Scenes().LoadScene(content::TitleScene);
-        world.StepFrames(3);
-        CinematicController* title = world.runtime.FindObjectOfType<CinematicController>();
-        ASSERT_NE(title, nullptr);
-        title->ButtonPressed();
-        world.StepSeconds(2.0f);
+        ASSERT_NO_FATAL_FAILURE(ToTheTitleMenu(world));
         Key(Down); // the keyboard leads
     }
 
     void ToTheForest() {
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        GameController* hub = GameController::Instance();
-        ASSERT_NE(hub, nullptr);
-        hub->currentSaveFileIndex = 1;
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.7f);
-        // As the title hands the screen to play.
-        for (const engine::Ref<engine::Object>* layer :
-             {&hub->Canvas, &hub->MainCanves, &hub->JoystickCanvas})
-            (*layer)->SetActive(true);
-        hub->ActivatePrincipalUI();
-        hub->ActivatePauseWindowAndBag();
+        ASSERT_NO_FATAL_FAILURE(ToTheForestInPlay(world, 0.7f));
         PlayerController::Instance()->SwitchCurActionMap("Player");
         world.StepFrames(2);
     }

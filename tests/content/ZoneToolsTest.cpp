@@ -18,6 +18,7 @@
 #include "player/tools/InstrumentSkill.h"
 #include "player/tools/PushSkill.h"
 #include "player/tools/PushableObject.h"
+#include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
@@ -29,31 +30,17 @@ namespace {
 // treasure spot, the watering can at the jungle's thirsty plant, the push at the lake's boulder, an
 // instrument in his hands, the camera and the magnifying glass in the caves' chamber. (The axe and
 // the pickaxe work the forest's zones in the hero's look test.)
-class ZoneToolsTest : public ::testing::Test {
+class ZoneToolsTest : public PackRoadTest {
 protected:
-    TestWorld world{1.0f / 30.0f};
-    PlayerController* hero = nullptr;
-
-    ZoneToolsTest() { content::RegisterContent(world.runtime); }
+    ZoneToolsTest() : PackRoadTest(1.0f / 30.0f) {}
     void SetUp() override {
-        SaveData::current(std::make_shared<SaveData>());
-        SavePoint::isPointActive = false;
-        world.runtime.Scenes().LoadScene(content::SplashScene);
-        world.StepFrames(2);
-        hero = PlayerController::Instance();
-        ASSERT_NE(hero, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
         // The forest gives the bag its tools' items.
-        world.runtime.Scenes().LoadScene(content::ForestScene);
-        world.StepSeconds(0.7f);
-    }
-    void TearDown() override {
-        SavePoint::isPointActive = false;
-        SaveData::current(nullptr);
+        EnterScene(content::ForestScene, 0.7f);
     }
 
     engine::Object& Enter(const char* scene, const char* spot, engine::Vector3 offset = {}) {
-        world.runtime.Scenes().LoadScene(scene);
-        world.StepSeconds(0.7f);
+        EnterScene(scene, 0.7f);
         engine::Object* found = world.runtime.Find(spot);
         EXPECT_NE(found, nullptr) << spot;
         hero->GetTransform().SetPosition(found->transform.Position() + offset);
