@@ -69,7 +69,8 @@ TEST_P(NamedItems, AreRealItemsWithAnIconAShownNameAndTheirBehaviour) {
 INSTANTIATE_TEST_SUITE_P(
     Ids, NamedItems,
     ::testing::Values(
-        NamedItem{5, {}, {}, true}, NamedItem{6, Tool::Shovel, {}, false}, NamedItem{20, {}, {}, false},
+        NamedItem{5, {}, {}, true}, NamedItem{6, Tool::Shovel, {}, false},
+        NamedItem{content::WateringCanItemId, Tool::wateringcan, {}, false}, NamedItem{20, {}, {}, false},
         NamedItem{content::BerryItemId, {}, {}, false}, NamedItem{45, {}, Instrument::Ukelele, false},
         NamedItem{46, {}, Instrument::Bongos, false}, NamedItem{47, {}, Instrument::Melodica, false},
         NamedItem{48, {}, Instrument::Flauta, false}, NamedItem{49, {}, Instrument::Saxofon, false},

@@ -61,7 +61,7 @@ function(tools_run script first seconds milestones)
   endforeach()
 endfunction()
 
-set(resumed "SAVE DATA INDEX: 1|The bag holds 5 stacks")
+set(resumed "SAVE DATA INDEX: 1|The bag holds 6 stacks")
 tools_run(tools_axe.txt 109 13 "${resumed}|Zad has the Axe in hand|Resumed at save point 0|cutting")
 tools_run(tools_pickaxe.txt 126 13 "${resumed}|Zad has the Pickaxe in hand|Resumed at save point 0|picking")
 tools_run(tools_shovel.txt 5 23
@@ -69,3 +69,5 @@ tools_run(tools_shovel.txt 5 23
 tools_run(tools_push.txt -1 21 "${resumed}|Loaded scene 000_Lake|Action holded Grab Obj")
 tools_run(tools_camera.txt 53 11
           "${resumed}|Zad has the Photo Camera in hand|Resumed at save point 0|There is no photo window to open.")
+tools_run(tools_wateringcan.txt 7 48
+          "${resumed}|Zad has the Watering Can in hand|Loaded scene 000_Jungle|Try Water Plant|WateringPlantReward 000_Jungle_ThirstyPlant: the plant is watered and pays")

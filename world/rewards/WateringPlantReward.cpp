@@ -1,4 +1,5 @@
 #include "world/rewards/WateringPlantReward.h"
+#include "engine/core/Log.h"
 #include "player/PlayerController.h"
 #include "player/tools/WateringCanSkill.h"
 #include "world/rewards/RewardSpotRecords.h"
@@ -33,6 +34,7 @@ engine::Routine WateringPlantReward::GiveReward() {
     co_await engine::WaitForSeconds{3.0f};
     SwitchObjects();
     RewardSpotRecords::MarkPaid(id, true); // no item to pick up: paid is collected
+    engine::Log::Info("WateringPlantReward " + id + ": the plant is watered and pays", &GetObject());
     scene.Uncover();
     co_await engine::WaitForSeconds{2.0f};
     Celebrate();
