@@ -4,6 +4,7 @@
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/InterfaceArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -24,6 +25,7 @@
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ViewInventory.h"
 #include "items/bag/ViewInventoryItem.h"
+#include "items/bag/ViewInventoryItemPresentation.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
 #include "items/pickups/DropedItemsController.h"
@@ -230,6 +232,7 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     bag.defaultStartButton = engine::Ref<engine::Object>(&close.GetObject());
     window.StartButon = bag.defaultStartButton;
 
+    view.newItemPresentation = engine::Ref<ViewInventoryItemPresentation>(&AddItemPresentation(canvas, hub));
     hub.inventoryWindow = engine::Ref<InventoryWindowController>(&bag);
     if (!stack) stack = canvas.GetComponentInParent<WindowsController>();
     if (stack) stack->windows.push_back(engine::Ref<WindowManager>(&window));
@@ -239,6 +242,42 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
                 if (InventoryWindowController* shown = bagRef.Get()) shown->OpenWindow();
             });
     return bag;
+}
+
+ViewInventoryItemPresentation& AddItemPresentation(engine::Object& canvas, GameController& hub) {
+    if (ViewInventoryItemPresentation* shown = hub.itemPresentation.Get()) return *shown;
+    // The holder stays active and takes no clicks; only its card comes and goes. Everything on the
+    // card is laid out in fractions of it, so it all shrinks with the card.
+    engine::Object& root = AddFullScreenPanel(canvas, "NewItemPresentation");
+    ViewInventoryItemPresentation& presentation = root.AddComponent<ViewInventoryItemPresentation>();
+    presentation.nameKeyPrefix = ItemNamePrefix;
+    engine::Object& card =
+        AddRect(root, "NewItemCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {440.0f, 480.0f}, {0.0f, 60.0f});
+    AddFrame(card, art::CardSprite).raycastTarget = false;
+    presentation.itemPresentation =
+        engine::Ref<engine::ui::RectTransform>(card.GetComponent<engine::ui::RectTransform>());
+
+    engine::ui::Text& title =
+        AddLabel(card, "NewItemTitle", "New item!", 40.0f, {0.08f, 0.8f}, {0.92f, 0.93f});
+    Translate(title, "Bag_NewItem");
+    presentation.titleTxt = engine::Ref<engine::ui::Text>(&title);
+    engine::Object& well = AddRect(card, "NewItemWell", {0.22f, 0.3f}, {0.78f, 0.78f});
+    AddFlat(well, SlotEdge);
+    engine::Object& wellFace = AddRect(well, "NewItemWellFace", {0.03f, 0.03f}, {0.97f, 0.97f});
+    AddFlat(wellFace, SlotFace);
+    engine::Object& iconObject = AddRect(wellFace, "NewItemIcon", {0.1f, 0.1f}, {0.9f, 0.9f});
+    engine::ui::Image& picture = iconObject.AddComponent<engine::ui::Image>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    picture.color = engine::Color::Clear();
+    presentation.icon = engine::Ref<engine::ui::Image>(&picture);
+    presentation.qntTxt = engine::Ref<engine::ui::Text>(
+        &AddLabel(wellFace, "NewItemCount", "", 40.0f, {0.5f, 0.0f}, {0.96f, 0.3f}, TextAlignment::Right));
+    presentation.nameTxt = engine::Ref<engine::ui::Text>(
+        &AddLabel(card, "NewItemName", "", 44.0f, {0.08f, 0.1f}, {0.92f, 0.26f}));
+    card.SetActive(false);
+    hub.itemPresentation = engine::Ref<ViewInventoryItemPresentation>(&presentation);
+    return presentation;
 }
 
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub) {

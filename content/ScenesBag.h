@@ -10,6 +10,7 @@ class Scene;
 class GameController;
 class InventoryWindowController;
 class ItemSource;
+class ViewInventoryItemPresentation;
 class WindowsController;
 
 namespace content {
@@ -26,6 +27,8 @@ void RegisterBagTemplates(engine::Runtime& runtime);
 // above the canvas.
 InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& hub,
                                         WindowsController* stack = nullptr);
+// The card that presents an item new to the bag, over the hub's canvas; the hub holds it. Made once.
+ViewInventoryItemPresentation& AddItemPresentation(engine::Object& canvas, GameController& hub);
 // The hub's table of items left in the world.
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub);
 // A pickup placed in a scene. With a key it is taken once per game and stays gone after reloads.

@@ -64,6 +64,8 @@ void InventoryWindowController::HookHero() {
     hookedHero = engine::Ref<PlayerController>(hero);
     useItemRequest = hero->OnUseItemRequested.Subscribe([this] { UseItem(); });
     selectionChanged = hero->ChangedItemSelected.Subscribe([this] { RefreshPanel(); });
+    // The grid listens to the bag while the window is shut, so a new item meets its card at once.
+    if (ViewInventory* grid = inventory.Get()) grid->Refresh();
 }
 
 bool InventoryWindowController::CanBeDropped(const ItemData* item) {

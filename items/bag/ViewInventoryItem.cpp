@@ -1,5 +1,6 @@
 #include "items/bag/ViewInventoryItem.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
@@ -84,6 +85,19 @@ void ViewInventoryItem::MarkSelected(bool on) {
     if (engine::ui::Image* icon = itemIcon.Get())
         icon->GetTransform().SetLocalScale(on ? initialScale * SelectedScale : initialScale);
     if (engine::ui::Image* back = background.Get()) back->color = on ? Selected : engine::Color::White();
+}
+
+void ViewInventoryItem::Show() {
+    engine::ui::CanvasGroup::GetOrAddCanvasGroup(GetObject()).SetAlpha(1.0f);
+}
+
+void ViewInventoryItem::Hide() {
+    engine::ui::CanvasGroup::GetOrAddCanvasGroup(GetObject()).SetAlpha(0.0f);
+}
+
+bool ViewInventoryItem::IsShown() const {
+    const engine::ui::CanvasGroup* group = GetObject().GetComponent<engine::ui::CanvasGroup>();
+    return !group || group->Alpha() > 0.0f;
 }
 
 void ViewInventoryItem::DeselectObj() {

@@ -9,4 +9,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ItemsInventory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewInventory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryItemPresentation.cpp
 )

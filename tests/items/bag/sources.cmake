@@ -7,5 +7,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InventoryWindowControllerUseItemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemsInitialStateTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemsInventoryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryItemPresentationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewInventoryTest.cpp
 )
