@@ -18,11 +18,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
+#include "foundation/tween/TweenSettings.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CollisionListener.h"
+#include "items/bag/CheckViewInventory.h"
+#include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
 #include "items/bag/ViewInventory.h"
 #include "items/bag/ViewInventoryItem.h"
 #include "items/bag/ViewInventoryItemPresentation.h"
@@ -101,6 +105,7 @@ void BuildSlot(engine::Object& root) {
     engine::ui::Image& edge = root.AddComponent<engine::ui::Image>();
     edge.color = SlotEdge;
     ViewInventoryItem& slot = root.AddComponent<ViewInventoryItem>();
+    root.AddComponent<CheckViewInventory>();
     engine::Object& face = AddRect(root, "Face", {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide - 10, SlotSide - 10});
     slot.background = engine::Ref<engine::ui::Image>(&AddFlat(face, SlotFace));
     engine::ui::Button& press = root.AddComponent<engine::ui::Button>();
@@ -153,6 +158,83 @@ ItemSource& BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& i
     ItemSource& source = root.AddComponent<ItemSource>();
     source.SetItem(item, quantity);
     return source;
+}
+
+// The four key items take no place in the grid: each has a slot of its own under the purse, shown
+// while the save says the hero carries it.
+void AddKeyItemSlots(engine::Object& face, InventoryWindowController& bag, ViewInventory& view) {
+    struct KeySlot {
+        int id;
+        engine::Ref<engine::Object> InventoryWindowController::*field;
+        float x;
+    };
+    const KeySlot keys[] = {
+        {ItemsInventory::normalGlassId, &InventoryWindowController::glassItem, -105.0f},
+        {ItemsInventory::goldenGlassId, &InventoryWindowController::goldenGlassItem, -35.0f},
+        {ItemsInventory::mirrorId, &InventoryWindowController::mirrorItem, 35.0f},
+        {ItemsInventory::ticketId, &InventoryWindowController::ticketItem, 105.0f}};
+    engine::Runtime& runtime = engine::Runtime::Current();
+    for (const KeySlot& key : keys) {
+        engine::Object* made = runtime.InstantiateAsChild(BagSlotTemplate, face.transform);
+        if (!made) continue;
+        made->name = "KeyItem" + std::to_string(key.id);
+        engine::ui::RectTransform& rect = *made->GetComponent<engine::ui::RectTransform>();
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.anchoredPosition = {380.0f + key.x, -206.0f};
+        made->transform.SetLocalScale({0.5f, 0.5f, 1.0f});
+        ViewInventoryItem& slot = *made->GetComponent<ViewInventoryItem>();
+        if (const std::shared_ptr<ItemData> item = FindItem(key.id))
+            slot.SetItem(std::make_shared<InventoryItem>(item, 1), &view);
+        made->SetActive(false);
+        bag.*key.field = engine::Ref<engine::Object>(made);
+    }
+}
+
+// By the HUD's bag button: the selected stack's copy beside it, and the item that leaves the bag
+// rising out of it.
+void AddBagButtonPieces(GameController& hub, InventoryWindowController& bag) {
+    engine::Object* button = hub.BackpackButon.Get();
+    if (!button) return;
+    engine::Object& held =
+        AddBoard(*button, "SelectedItemHud", {76.0f, 76.0f}, {-135.0f, 0.0f}, SlotEdge, SlotFace, 5.0f);
+    bag.itemIcon = engine::Ref<engine::ui::Image>(&AddIcon(held, "SelectedItemHudIcon", {58.0f, 58.0f}));
+    engine::Object& back =
+        AddRect(held, "SelectedItemHudCountBack", {1.0f, 0.0f}, {1.0f, 0.0f}, {34.0f, 26.0f}, {-12.0f, 8.0f});
+    AddFlat(back, CountBack);
+    bag.txtItemCount = engine::Ref<engine::ui::Text>(&AddLabel(
+        back, "SelectedItemHudCount", "", 20.0f, {0.0f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Center, Cream));
+    bag.txtItemCount->GetObject().SetActive(false);
+
+    // Both start clear and only show while their tweens play.
+    engine::ui::Image& gone = AddIcon(*button, "ItemDissolveIcon", {56.0f, 56.0f}, {-20.0f, -70.0f});
+    bag.itemDissolveIcon = engine::Ref<engine::ui::Image>(&gone);
+    engine::ui::Text& minus = AddLabel(*button, "ItemDissolveText", "", 30.0f, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       TextAlignment::Left, Ink);
+    engine::ui::RectTransform& minusRect = *minus.GetObject().GetComponent<engine::ui::RectTransform>();
+    minusRect.sizeDelta = {90.0f, 40.0f};
+    minusRect.anchoredPosition = {50.0f, -70.0f};
+    minus.color = engine::Color::Clear();
+    bag.itemDissolveText = engine::Ref<engine::ui::Text>(&minus);
+    const auto rise = [](engine::Object& object, engine::Vector2 from) {
+        TweenUtilities& tweens = object.AddComponent<TweenUtilities>();
+        TweenSettings move;
+        move.tweenType = TweenType::Position;
+        move.useLayoutRect = true;
+        move.initialValue = {from.x, from.y, 0.0f};
+        move.endValue = {from.x, from.y + 60.0f, 0.0f};
+        move.tweenDuration = 1.1f;
+        tweens.tweens.push_back(std::move(move));
+        TweenSettings fade;
+        fade.tweenType = TweenType::Alpha;
+        fade.FateOut = true;
+        fade.aplphaEndValue = 0.0f;
+        fade.aplphaTimer = 1.1f;
+        fade.ease = engine::Ease::InQuad;
+        tweens.tweens.push_back(std::move(fade));
+        return engine::Ref<TweenUtilities>(&tweens);
+    };
+    bag.itemDissolve = rise(gone.GetObject(), {-20.0f, -70.0f});
+    bag.textItemDissolve = rise(minus.GetObject(), {50.0f, -70.0f});
 }
 
 } // namespace
@@ -209,7 +291,7 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
         &AddLabel(selected, "SelectedCount", "", 44.0f, {0.6f, 0.02f}, {0.98f, 0.22f}, TextAlignment::Right));
     bag.txtItemCountWindwo->GetObject().SetActive(false);
     engine::Object& purse =
-        AddRect(face, "Coins", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 80.0f}, {380.0f, -150.0f});
+        AddRect(face, "Coins", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 80.0f}, {380.0f, -128.0f});
     engine::ui::Image& coin = AddIcon(purse, "CoinIcon", {64.0f, 64.0f}, {-100.0f, 0.0f});
     if (const std::shared_ptr<ItemData> coins = FindItem(ItemSource::CoinsId)) {
         coin.sprite = coins->sprite;
@@ -217,6 +299,8 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     }
     bag.playerCoinsBuyer = engine::Ref<engine::ui::Text>(
         &AddLabel(purse, "CoinsText", "0", 48.0f, {0.4f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
+
+    AddKeyItemSlots(face, bag, view);
 
     engine::Object& help = AddRect(face, "BagHelp", {0.0f, 0.12f}, {0.72f, 0.2f});
     AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -234,6 +318,7 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
 
     view.newItemPresentation = engine::Ref<ViewInventoryItemPresentation>(&AddItemPresentation(canvas, hub));
     hub.inventoryWindow = engine::Ref<InventoryWindowController>(&bag);
+    AddBagButtonPieces(hub, bag);
     if (!stack) stack = canvas.GetComponentInParent<WindowsController>();
     if (stack) stack->windows.push_back(engine::Ref<WindowManager>(&window));
     if (engine::Object* bagButton = hub.BackpackButon.Get())

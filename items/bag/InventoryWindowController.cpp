@@ -1,9 +1,11 @@
 #include "items/bag/InventoryWindowController.h"
+#include "activities/fishing/FishingSkill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -152,16 +154,38 @@ void InventoryWindowController::OpenWindow() {
     ShowFixedSlots();
     if (ViewInventory* grid = inventory.Get()) grid->Refresh();
     canCloseWindow = true;
-    // The slots are the focus list, so the panel focuses the first one as it opens.
-    if (WindowManager* panel = window.Get()) {
-        panel->MenuButons.clear();
-        if (const ViewInventory* grid = inventory.Get())
-            for (const engine::Ref<engine::Object>& slot : grid->uiSlots)
-                if (slot) panel->MenuButons.push_back(slot);
-        panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
-    }
+    BuildFocusList();
     session.Open(window.Get(), [this] { CloseWindow(); });
-    if (hub) {
+    ShowOpened(hero);
+}
+
+void InventoryWindowController::OpenForTutorial() {
+    if (!GetObject().ActiveInHierarchy() || isItOpen || enablePlayerInteractionRoutine.IsRunning()) return;
+    SetShown(mirrorItem, true);
+    if (ViewInventory* grid = inventory.Get()) grid->Refresh();
+    BuildFocusList();
+    PlayerController* hero = PlayerController::Instance();
+    const FishingSkill* fishing = hero ? hero->FishingSkill() : nullptr;
+    if (hero && ((fishing && fishing->IsActiveAndEnabled()) || hero->controlsStopped)) return;
+    isItOpen = true;
+    session.HoldHero();
+    session.ShowPanel(window.Get());
+    ShowOpened(hero);
+}
+
+void InventoryWindowController::BuildFocusList() {
+    // The slots are the focus list, so the panel focuses the first one as it opens.
+    WindowManager* panel = window.Get();
+    if (!panel) return;
+    panel->MenuButons.clear();
+    if (const ViewInventory* grid = inventory.Get())
+        for (const engine::Ref<engine::Object>& slot : grid->uiSlots)
+            if (slot) panel->MenuButons.push_back(slot);
+    panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
+}
+
+void InventoryWindowController::ShowOpened(PlayerController* hero) {
+    if (GameController* hub = GameController::Instance()) {
         mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
         journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
     }
@@ -233,6 +257,39 @@ void InventoryWindowController::CloseWindow() {
 void InventoryWindowController::CloseWindowToMap() {
     if (!isItOpen) return;
     Close(true);
+}
+
+void InventoryWindowController::CloseWindowWithoutResumePlayerActions() {
+    if (!isItOpen) return;
+    Unhook();
+    if (ViewInventoryItem* menu = ViewInventory::currentItemMenu.Get()) menu->CloseUIOptions();
+    session.Close();
+    UIFocus::ResetInputModule();
+    UIFocus::ClearSelection();
+    ShowPauseAndBagButton(true);
+    if (GameController* hub = GameController::Instance()) {
+        SetShown(hub->BackpackButon, false);
+        // The bag is shut whichever way it closed; a flag left set would keep the game thinking
+        // it open.
+        hub->isInventoryOpened = false;
+    }
+    isItOpen = false;
+    StopTime();
+    indexDroppedItems = 0;
+}
+
+void InventoryWindowController::ActivateItemDissolve(const std::shared_ptr<engine::Sprite>& sprite,
+                                                     int quantity) {
+    if (engine::ui::Image* icon = itemDissolveIcon.Get()) {
+        const float height = sprite ? sprite->rect.height : 0.0f;
+        // As wide as the picture is for its height; a picture without height keeps a square.
+        const float aspect = height > 0.0f ? sprite->rect.width / height : 1.0f;
+        icon->GetTransform().SetLocalScale({aspect, 1.0f, 1.0f});
+        icon->sprite = sprite;
+    }
+    if (engine::ui::Text* text = itemDissolveText.Get()) text->text = "-" + std::to_string(quantity);
+    if (TweenUtilities* icon = itemDissolve.Get()) icon->TweenAll();
+    if (TweenUtilities* text = textItemDissolve.Get()) text->TweenAll();
 }
 
 void InventoryWindowController::Close(bool toMap) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Object;
+class Sprite;
 namespace ui {
 class GridLayoutGroup;
 class Image;
@@ -41,6 +42,11 @@ public:
     engine::Ref<WindowManager> window; // the bag panel; may be none
     engine::Ref<ViewInventory> inventory;
     engine::Ref<TweenUtilities> admirationSignBag; // the bag button's notice sign
+    // An item leaving the bag: its icon and "-quantity" rise and fade by the bag button.
+    engine::Ref<TweenUtilities> itemDissolve;
+    engine::Ref<TweenUtilities> textItemDissolve;
+    engine::Ref<engine::ui::Image> itemDissolveIcon;
+    engine::Ref<engine::ui::Text> itemDissolveText;
     // The selected stack, drawn in the heads-up panel and again inside the window.
     engine::Ref<engine::ui::Image> itemIcon;
     engine::Ref<engine::ui::Text> txtItemCount;
@@ -73,6 +79,15 @@ public:
     void CloseWindow();
     // The bag gives way to the map it opened.
     void CloseWindowToMap();
+    // A quiet close that frees the hero at once: no sound, whatever canCloseWindow says; the bag
+    // button stays hidden.
+    void CloseWindowWithoutResumePlayerActions();
+    // The map tutorial's bag: the tutorial holds the input, so no sound, no blocker test, no map
+    // switch and no close input; the mirror slot is shown. Nothing while fishing or while the
+    // hero's controls are stopped.
+    void OpenForTutorial();
+    // The item's sprite and "-quantity" rise from the bag button and fade.
+    void ActivateItemDissolve(const std::shared_ptr<engine::Sprite>& sprite, int quantity);
     void ActivateAdmirationSignBag();
     void DeactivateAdmirationSignBag();
     // Uses the hero's selected bag entry; the hero's use-item input calls it.
@@ -109,6 +124,9 @@ private:
     // Spawns the item's world object under the screen centre, or takes away the one still there.
     void ToggleItemInstance(const ItemData& item);
     void ShowFixedSlots();
+    void BuildFocusList();
+    // What both opens share once the window shows: the routes, the HUD, the purse, the layout.
+    void ShowOpened(PlayerController* hero);
     void LayOutPhase();
     void RefreshPanel();
     void StopTime();

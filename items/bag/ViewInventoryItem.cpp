@@ -121,7 +121,17 @@ void ViewInventoryItem::SelectItem() {
 }
 
 void ViewInventoryItem::SelectItemOnTop(std::shared_ptr<InventoryItem> entry) {
-    if (!inventoryItem) SetItem(std::move(entry), manager.Get());
+    // A fixed slot stands outside every grid; without one the selection would never reach the
+    // bag window's panel.
+    ViewInventory* grid = manager.Get();
+    if (!grid)
+        if (const GameController* hub = GameController::Instance())
+            if (const InventoryWindowController* bag = hub->inventoryWindow.Get())
+                grid = bag->inventory.Get();
+    if (!inventoryItem)
+        SetItem(std::move(entry), grid);
+    else
+        manager = engine::Ref<ViewInventory>(grid);
     SelectItem();
 }
 
