@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@
 #include "items/bag/ViewInventoryItemPresentation.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
+#include "items/catalogue/ItemInfoUI.h"
 #include "items/pickups/DropedItemsController.h"
 #include "items/pickups/ItemCollectedOnSceneSave.h"
 #include "items/pickups/ItemSource.h"
@@ -160,6 +162,33 @@ ItemSource& BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& i
     return source;
 }
 
+// One cell of the balloon of what a villager asks for: the item and how many the bag holds.
+void BuildBalloonCell(engine::Object& root) {
+    root.AddComponent<engine::ui::RectTransform>().sizeDelta = {120.0f, 64.0f};
+    ItemInfoUI& info = root.AddComponent<ItemInfoUI>();
+    info.itemImage =
+        engine::Ref<engine::ui::Image>(&AddIcon(root, "ItemImage", {56.0f, 56.0f}, {-30.0f, 0.0f}));
+    info.quantityText = engine::Ref<engine::ui::Text>(
+        &AddLabel(root, "QuantityText", "0", 34.0f, {0.5f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
+}
+
+// Above the grid, clear of the title: shown while a villager's request is open over the bag.
+void AddRequestBalloon(engine::Object& face, InventoryWindowController& bag) {
+    engine::Object& options =
+        AddRect(face, "BagQuestOptions", {0.5f, 0.5f}, {0.5f, 0.5f}, {440.0f, 84.0f}, {-330.0f, 244.0f});
+    AddFlat(options, SlotEdge);
+    engine::Object& balloon = AddRect(options, "BagBalloon", {0.0f, 0.0f}, {1.0f, 1.0f}, {-8.0f, -8.0f});
+    AddFlat(balloon, SlotFace);
+    engine::ui::HorizontalLayoutGroup& row = balloon.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 10.0f;
+    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    balloon.SetActive(false);
+    options.SetActive(false);
+    bag.balloon = engine::Ref<engine::Object>(&balloon);
+    bag.questOptions = engine::Ref<engine::Object>(&options);
+    bag.templateItemInfo = BagBalloonCellTemplate;
+}
+
 // The four key items take no place in the grid: each has a slot of its own under the purse, shown
 // while the save says the hero carries it.
 void AddKeyItemSlots(engine::Object& face, InventoryWindowController& bag, ViewInventory& view) {
@@ -241,6 +270,8 @@ void AddBagButtonPieces(GameController& hub, InventoryWindowController& bag) {
 
 void RegisterBagTemplates(engine::Runtime& runtime) {
     if (!runtime.HasTemplate(BagSlotTemplate)) runtime.RegisterTemplate(BagSlotTemplate, BuildSlot);
+    if (!runtime.HasTemplate(BagBalloonCellTemplate))
+        runtime.RegisterTemplate(BagBalloonCellTemplate, BuildBalloonCell);
     const std::shared_ptr<ItemDataSaveController> database =
         engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
     if (!database) return;
@@ -301,6 +332,7 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
         &AddLabel(purse, "CoinsText", "0", 48.0f, {0.4f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
 
     AddKeyItemSlots(face, bag, view);
+    AddRequestBalloon(face, bag);
 
     engine::Object& help = AddRect(face, "BagHelp", {0.0f, 0.12f}, {0.72f, 0.2f});
     AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});

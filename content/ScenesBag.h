@@ -16,6 +16,7 @@ class WindowsController;
 namespace content {
 
 inline constexpr const char* BagSlotTemplate = "BagSlot";
+inline constexpr const char* BagBalloonCellTemplate = "BagBalloonCell";
 // How many items may lie dropped at once, and for how many minutes each.
 inline constexpr int DroppedItemSlots = 4;
 inline constexpr int DroppedItemMinutes = 1;

@@ -22,6 +22,7 @@
 #include "items/bag/ViewInventory.h"
 #include "items/bag/ViewInventoryItem.h"
 #include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemInfoUI.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
@@ -496,4 +497,52 @@ void InventoryWindowController::DeactivateAdmirationSignBag() {
     for (TweenSettings& entry : sign->tweens)
         entry.ease = engine::Ease::OutExpo;
     sign->TweenAllReverse();
+}
+
+void InventoryWindowController::AddBalloonCell(const ItemData& item, int carried) {
+    engine::Object* parent = balloon.Get();
+    if (!parent) return;
+    engine::Object* cell = nullptr;
+    if (!templateItemInfo.empty() && GetRuntime().HasTemplate(templateItemInfo))
+        cell = GetRuntime().InstantiateAsChild(templateItemInfo, parent->transform);
+    if (!cell) cell = &parent->CreateChild("ItemInfo");
+    instantiatedItemInfo.emplace_back(cell);
+    const ItemInfoUI* info = cell->GetComponent<ItemInfoUI>();
+    if (!info) return;
+    if (engine::ui::Image* image = info->itemImage.Get()) {
+        image->sprite = item.sprite;
+        image->color = engine::Color::White();
+    }
+    if (engine::ui::Text* text = info->quantityText.Get()) text->text = std::to_string(carried);
+}
+
+void InventoryWindowController::ShowTotalQuantityItemsBag(
+    const std::vector<std::shared_ptr<ItemData>>& requiredItems) {
+    // A second request replaces the first rather than piling cells up.
+    HideTotalQuantityItemsBag();
+    std::vector<std::shared_ptr<ItemData>> left = requiredItems;
+    const PlayerController* hero = PlayerController::Instance();
+    if (const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr)
+        for (const std::shared_ptr<InventoryItem>& entry : bag->Items())
+            for (auto it = left.begin(); it != left.end();) {
+                if (!*it || it->get() != entry->Item()) {
+                    ++it;
+                    continue;
+                }
+                AddBalloonCell(**it, entry->Quantity());
+                it = left.erase(it);
+                SetShown(balloon, true);
+                SetShown(questOptions, true);
+            }
+    for (const std::shared_ptr<ItemData>& item : left)
+        if (item) AddBalloonCell(*item, 0);
+    SetShown(questOptions, true);
+}
+
+void InventoryWindowController::HideTotalQuantityItemsBag() {
+    SetShown(balloon, false);
+    SetShown(questOptions, false);
+    for (const engine::Ref<engine::Object>& cell : instantiatedItemInfo)
+        if (engine::Object* object = cell.Get()) GetRuntime().Destroy(*object);
+    instantiatedItemInfo.clear();
 }

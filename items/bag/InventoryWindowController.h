@@ -57,6 +57,12 @@ public:
     engine::Ref<engine::Object> defaultStartButton; // focused when the bag is empty
     std::vector<engine::Ref<engine::Object>> bagPhase0, bagPhase1, bagPhase2;
     engine::Ref<engine::Object> helpText; // shown while a slot's option menu is open
+    // The balloon of what a villager asks for: one cell (a template carrying an ItemInfoUI) per item
+    // asked, with how many of it the bag holds.
+    engine::Ref<engine::Object> balloon;
+    engine::Ref<engine::Object> questOptions;
+    std::string templateItemInfo;
+    std::vector<engine::Ref<engine::Object>> instantiatedItemInfo;
     engine::Ref<engine::Object> glassItem, goldenGlassItem, mirrorItem, ticketItem;
     std::shared_ptr<InventoryItem> inventoryItem; // the selected stack; none when nothing is
     engine::Ref<ViewInventoryItem> manager;       // its slot
@@ -100,6 +106,9 @@ public:
     void DropFromSlot();
     void setUpUI(std::shared_ptr<InventoryItem> entry, ViewInventoryItem* slot);
     void UpdateTextIndicador(int quantity);
+    // The balloon stays hidden when the bag holds none of the items; their cells say 0 then.
+    void ShowTotalQuantityItemsBag(const std::vector<std::shared_ptr<ItemData>>& requiredItems);
+    void HideTotalQuantityItemsBag();
     void ClearSelectedItem() {}
     void ClearSelectedItem2();
     void ShowHelpText(bool shown);
@@ -137,6 +146,7 @@ private:
     // Spawns the stack's world object at `where` and takes the stack out of the bag.
     bool PutDown(const std::shared_ptr<InventoryItem>& entry, int quantity, engine::Vector3 where);
     bool Discard(const std::shared_ptr<InventoryItem>& entry);
+    void AddBalloonCell(const ItemData& item, int carried);
 
     WindowSession session{HeroKey};
     engine::Subscription mapRequest;

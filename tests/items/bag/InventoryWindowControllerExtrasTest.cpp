@@ -8,9 +8,11 @@
 #include "items/bag/CheckViewInventory.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
 #include "items/bag/ViewInventory.h"
 #include "items/bag/ViewInventoryItem.h"
 #include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemInfoUI.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "screens/map/MapWindowController.h"
@@ -19,14 +21,16 @@
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view BagKey = InventoryWindowController::HeroKey;
 
-class InventoryWindowControllerTutorialTest : public ::testing::Test {
+class InventoryWindowControllerExtrasTest : public ::testing::Test {
 protected:
-    ~InventoryWindowControllerTutorialTest() override { engine::Time::SetTimeScale(1.0f); }
+    ~InventoryWindowControllerExtrasTest() override { engine::Time::SetTimeScale(1.0f); }
 
     TestWorld world;
     HubRig rig{world, {.menus = true}};
@@ -36,7 +40,7 @@ protected:
     InventoryWindowController& bag = *rig.bag;
 };
 
-TEST_F(InventoryWindowControllerTutorialTest, TheTutorialsBagOpensQuietlyAndShowsTheMirror) {
+TEST_F(InventoryWindowControllerExtrasTest, TheTutorialsBagOpensQuietlyAndShowsTheMirror) {
     engine::Object& mirror = world.CreateObject("MirrorSlot");
     mirror.SetActive(false);
     bag.mirrorItem = &mirror;
@@ -60,7 +64,7 @@ TEST_F(InventoryWindowControllerTutorialTest, TheTutorialsBagOpensQuietlyAndShow
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(InventoryWindowControllerTutorialTest, TheTutorialsBagStaysShutWhileTheControlsAreStopped) {
+TEST_F(InventoryWindowControllerExtrasTest, TheTutorialsBagStaysShutWhileTheControlsAreStopped) {
     hero.DisablePlayerMovement();
     bag.OpenForTutorial();
     EXPECT_FALSE(bag.isItOpen);
@@ -69,7 +73,7 @@ TEST_F(InventoryWindowControllerTutorialTest, TheTutorialsBagStaysShutWhileTheCo
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(InventoryWindowControllerTutorialTest, TheMapTutorialHoldsTheBagOpenThenHandsOverToTheMap) {
+TEST_F(InventoryWindowControllerExtrasTest, TheMapTutorialHoldsTheBagOpenThenHandsOverToTheMap) {
     hub.StartMapTutorial();
     world.StepSeconds(1.1f);
     ASSERT_TRUE(bag.isItOpen);
@@ -83,7 +87,7 @@ TEST_F(InventoryWindowControllerTutorialTest, TheMapTutorialHoldsTheBagOpenThenH
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(InventoryWindowControllerTutorialTest, TheQuietCloseFreesTheHeroAtOnceAndLeavesNothingOpen) {
+TEST_F(InventoryWindowControllerExtrasTest, TheQuietCloseFreesTheHeroAtOnceAndLeavesNothingOpen) {
     bag.OpenWindow();
     bag.canCloseWindow = false;
     bag.indexDroppedItems = 2;
@@ -102,7 +106,7 @@ TEST_F(InventoryWindowControllerTutorialTest, TheQuietCloseFreesTheHeroAtOnceAnd
     EXPECT_FALSE(rig.map->isItOpen);
 }
 
-TEST_F(InventoryWindowControllerTutorialTest, AnItemLeavingTheBagShowsItsPictureAndTheQuantityTaken) {
+TEST_F(InventoryWindowControllerExtrasTest, AnItemLeavingTheBagShowsItsPictureAndTheQuantityTaken) {
     engine::ui::Image& icon = world.Spawn<engine::ui::Image>();
     engine::ui::Text& text = world.Spawn<engine::ui::Text>();
     // Without its pieces the effect does nothing, and says nothing.
@@ -119,7 +123,7 @@ TEST_F(InventoryWindowControllerTutorialTest, AnItemLeavingTheBagShowsItsPicture
     EXPECT_EQ(text.text, "-1");
 }
 
-TEST_F(InventoryWindowControllerTutorialTest, AFixedKeySlotOutsideTheGridFillsTheBagsPanel) {
+TEST_F(InventoryWindowControllerExtrasTest, AFixedKeySlotOutsideTheGridFillsTheBagsPanel) {
     ViewInventory& grid = world.Spawn<ViewInventory>();
     grid.windowInventory = &bag;
     bag.inventory = &grid;
@@ -132,6 +136,50 @@ TEST_F(InventoryWindowControllerTutorialTest, AFixedKeySlotOutsideTheGridFillsTh
     EXPECT_EQ(bag.inventoryItem->Item(), item.get());
     EXPECT_EQ(hero.currentSelectedItem, bag.inventoryItem);
     EXPECT_TRUE(mirror.selected);
+}
+
+TEST_F(InventoryWindowControllerExtrasTest, TheRequestBalloonCountsWhatTheBagHoldsOfEachItemAsked) {
+    engine::Object& options = world.CreateObject("QuestOptions");
+    engine::Object& balloon = options.CreateChild("Balloon");
+    balloon.SetActive(false);
+    options.SetActive(false);
+    bag.balloon = &balloon;
+    bag.questOptions = &options;
+    bag.templateItemInfo = "Cell";
+    world.runtime.RegisterTemplate("Cell", [](engine::Object& root) {
+        ItemInfoUI& info = root.AddComponent<ItemInfoUI>();
+        info.itemImage = &root.CreateChild("Image").AddComponent<engine::ui::Image>();
+        info.quantityText = &root.CreateChild("Text").AddComponent<engine::ui::Text>();
+    });
+    auto stone = std::make_shared<ItemData>();
+    stone->id = 128;
+    auto wood = std::make_shared<ItemData>();
+    wood->id = 111;
+    const auto texts = [this] {
+        std::vector<std::string> shown;
+        for (const engine::Ref<engine::Object>& cell : bag.instantiatedItemInfo)
+            shown.push_back(cell->GetComponent<ItemInfoUI>()->quantityText->text);
+        return shown;
+    };
+
+    bag.ShowTotalQuantityItemsBag({stone, wood});
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0", "0"}));
+    EXPECT_FALSE(balloon.ActiveSelf()); // the bag holds none of them
+    EXPECT_TRUE(options.ActiveSelf());
+
+    ASSERT_TRUE(hero.inventory->AddItem(wood, 3, false, false));
+    bag.ShowTotalQuantityItemsBag({stone, wood});
+    // A second request replaces the cells of the first.
+    EXPECT_EQ(texts(), (std::vector<std::string>{"3", "0"}));
+    EXPECT_TRUE(balloon.ActiveSelf());
+
+    const engine::Ref<engine::Object> first = bag.instantiatedItemInfo.front();
+    bag.HideTotalQuantityItemsBag();
+    world.StepFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(bag.instantiatedItemInfo.empty());
+    EXPECT_FALSE(balloon.ActiveSelf());
+    EXPECT_FALSE(options.ActiveSelf());
 }
 
 TEST(CheckViewInventoryTest, AnObjectUnderTheGridWithoutASlotsViewRemovesItself) {
