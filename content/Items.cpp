@@ -224,7 +224,7 @@ std::string ItemPath(int id) {
 }
 
 std::string ItemNameKey(int id) {
-    return "Item_Name_" + std::to_string(id);
+    return ItemNamePrefix + std::to_string(id);
 }
 
 std::shared_ptr<ItemData> FindItem(int id) {

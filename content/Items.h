@@ -22,6 +22,7 @@ inline constexpr int StackLimit = 99;
 // The resource path of one named item, "Items/Item{id}", beside its place in the database.
 std::string ItemPath(int id);
 // The localisation key of an item's shown name, "Item_Name_{id}".
+inline constexpr const char* ItemNamePrefix = "Item_Name_";
 std::string ItemNameKey(int id);
 // Registers the item database, every id from 1 to HighestItemId with inert placeholders in the gaps,
 // and checks its ids; sets the bag's stack limit. Needs the shared data registered first.

@@ -4,6 +4,7 @@
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/InterfaceArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -13,19 +14,26 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
+#include "foundation/tween/TweenSettings.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/CollisionListener.h"
+#include "items/bag/CheckViewInventory.h"
+#include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
 #include "items/bag/ViewInventory.h"
 #include "items/bag/ViewInventoryItem.h"
+#include "items/bag/ViewInventoryItemPresentation.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
+#include "items/catalogue/ItemInfoUI.h"
 #include "items/pickups/DropedItemsController.h"
 #include "items/pickups/ItemCollectedOnSceneSave.h"
 #include "items/pickups/ItemSource.h"
@@ -93,6 +101,7 @@ void BuildSlot(engine::Object& root) {
     engine::ui::Image& edge = root.AddComponent<engine::ui::Image>();
     edge.color = SlotEdge;
     ViewInventoryItem& slot = root.AddComponent<ViewInventoryItem>();
+    root.AddComponent<CheckViewInventory>();
     engine::Object& face = AddRect(root, "Face", {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide - 10, SlotSide - 10});
     slot.background = engine::Ref<engine::ui::Image>(&AddFlat(face, SlotFace));
     engine::ui::Button& press = root.AddComponent<engine::ui::Button>();
@@ -147,10 +156,116 @@ ItemSource& BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& i
     return source;
 }
 
+// One cell of the balloon of what a villager asks for: the item and how many the bag holds.
+void BuildBalloonCell(engine::Object& root) {
+    root.AddComponent<engine::ui::RectTransform>().sizeDelta = {120.0f, 64.0f};
+    ItemInfoUI& info = root.AddComponent<ItemInfoUI>();
+    info.itemImage =
+        engine::Ref<engine::ui::Image>(&AddIcon(root, "ItemImage", {56.0f, 56.0f}, {-30.0f, 0.0f}));
+    info.quantityText = engine::Ref<engine::ui::Text>(
+        &AddLabel(root, "QuantityText", "0", 34.0f, {0.5f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
+}
+
+// Above the grid, clear of the title: shown while a villager's request is open over the bag.
+void AddRequestBalloon(engine::Object& face, InventoryWindowController& bag) {
+    engine::Object& options =
+        AddRect(face, "BagQuestOptions", {0.5f, 0.5f}, {0.5f, 0.5f}, {440.0f, 84.0f}, {-330.0f, 244.0f});
+    AddFlat(options, SlotEdge);
+    engine::Object& balloon = AddRect(options, "BagBalloon", {0.0f, 0.0f}, {1.0f, 1.0f}, {-8.0f, -8.0f});
+    AddFlat(balloon, SlotFace);
+    engine::ui::HorizontalLayoutGroup& row = balloon.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 10.0f;
+    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    balloon.SetActive(false);
+    options.SetActive(false);
+    bag.balloon = engine::Ref<engine::Object>(&balloon);
+    bag.questOptions = engine::Ref<engine::Object>(&options);
+    bag.templateItemInfo = BagBalloonCellTemplate;
+}
+
+// The four key items take no place in the grid: each has a slot of its own under the purse, shown
+// while the save says the hero carries it.
+void AddKeyItemSlots(engine::Object& face, InventoryWindowController& bag, ViewInventory& view) {
+    struct KeySlot {
+        int id;
+        engine::Ref<engine::Object> InventoryWindowController::*field;
+        float x;
+    };
+    const KeySlot keys[] = {
+        {ItemsInventory::normalGlassId, &InventoryWindowController::glassItem, -105.0f},
+        {ItemsInventory::goldenGlassId, &InventoryWindowController::goldenGlassItem, -35.0f},
+        {ItemsInventory::mirrorId, &InventoryWindowController::mirrorItem, 35.0f},
+        {ItemsInventory::ticketId, &InventoryWindowController::ticketItem, 105.0f}};
+    engine::Runtime& runtime = engine::Runtime::Current();
+    for (const KeySlot& key : keys) {
+        engine::Object* made = runtime.InstantiateAsChild(BagSlotTemplate, face.transform);
+        if (!made) continue;
+        made->name = "KeyItem" + std::to_string(key.id);
+        engine::ui::RectTransform& rect = *made->GetComponent<engine::ui::RectTransform>();
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.anchoredPosition = {380.0f + key.x, -206.0f};
+        made->transform.SetLocalScale({0.5f, 0.5f, 1.0f});
+        ViewInventoryItem& slot = *made->GetComponent<ViewInventoryItem>();
+        if (const std::shared_ptr<ItemData> item = FindItem(key.id))
+            slot.SetItem(std::make_shared<InventoryItem>(item, 1), &view);
+        made->SetActive(false);
+        bag.*key.field = engine::Ref<engine::Object>(made);
+    }
+}
+
+// By the HUD's bag button: the selected stack's copy beside it, and the item that leaves the bag
+// rising out of it.
+void AddBagButtonPieces(GameController& hub, InventoryWindowController& bag) {
+    engine::Object* button = hub.BackpackButon.Get();
+    if (!button) return;
+    engine::Object& held =
+        AddBoard(*button, "SelectedItemHud", {76.0f, 76.0f}, {-135.0f, 0.0f}, SlotEdge, SlotFace, 5.0f);
+    bag.itemIcon = engine::Ref<engine::ui::Image>(&AddIcon(held, "SelectedItemHudIcon", {58.0f, 58.0f}));
+    engine::Object& back =
+        AddRect(held, "SelectedItemHudCountBack", {1.0f, 0.0f}, {1.0f, 0.0f}, {34.0f, 26.0f}, {-12.0f, 8.0f});
+    AddFlat(back, CountBack);
+    bag.txtItemCount = engine::Ref<engine::ui::Text>(&AddLabel(
+        back, "SelectedItemHudCount", "", 20.0f, {0.0f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Center, Cream));
+    bag.txtItemCount->GetObject().SetActive(false);
+
+    // Both start clear and only show while their tweens play.
+    engine::ui::Image& gone = AddIcon(*button, "ItemDissolveIcon", {56.0f, 56.0f}, {-20.0f, -70.0f});
+    bag.itemDissolveIcon = engine::Ref<engine::ui::Image>(&gone);
+    engine::ui::Text& minus = AddLabel(*button, "ItemDissolveText", "", 30.0f, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       TextAlignment::Left, Ink);
+    engine::ui::RectTransform& minusRect = *minus.GetObject().GetComponent<engine::ui::RectTransform>();
+    minusRect.sizeDelta = {90.0f, 40.0f};
+    minusRect.anchoredPosition = {50.0f, -70.0f};
+    minus.color = engine::Color::Clear();
+    bag.itemDissolveText = engine::Ref<engine::ui::Text>(&minus);
+    const auto rise = [](engine::Object& object, engine::Vector2 from) {
+        TweenUtilities& tweens = object.AddComponent<TweenUtilities>();
+        TweenSettings move;
+        move.tweenType = TweenType::Position;
+        move.useLayoutRect = true;
+        move.initialValue = {from.x, from.y, 0.0f};
+        move.endValue = {from.x, from.y + 60.0f, 0.0f};
+        move.tweenDuration = 1.1f;
+        tweens.tweens.push_back(std::move(move));
+        TweenSettings fade;
+        fade.tweenType = TweenType::Alpha;
+        fade.FateOut = true;
+        fade.aplphaEndValue = 0.0f;
+        fade.aplphaTimer = 1.1f;
+        fade.ease = engine::Ease::InQuad;
+        tweens.tweens.push_back(std::move(fade));
+        return engine::Ref<TweenUtilities>(&tweens);
+    };
+    bag.itemDissolve = rise(gone.GetObject(), {-20.0f, -70.0f});
+    bag.textItemDissolve = rise(minus.GetObject(), {50.0f, -70.0f});
+}
+
 } // namespace
 
 void RegisterBagTemplates(engine::Runtime& runtime) {
     if (!runtime.HasTemplate(BagSlotTemplate)) runtime.RegisterTemplate(BagSlotTemplate, BuildSlot);
+    if (!runtime.HasTemplate(BagBalloonCellTemplate))
+        runtime.RegisterTemplate(BagBalloonCellTemplate, BuildBalloonCell);
     const std::shared_ptr<ItemDataSaveController> database =
         engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
     if (!database) return;
@@ -201,7 +316,7 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
         &AddLabel(selected, "SelectedCount", "", 44.0f, {0.6f, 0.02f}, {0.98f, 0.22f}, TextAlignment::Right));
     bag.txtItemCountWindwo->GetObject().SetActive(false);
     engine::Object& purse =
-        AddRect(face, "Coins", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 80.0f}, {380.0f, -150.0f});
+        AddRect(face, "Coins", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 80.0f}, {380.0f, -128.0f});
     engine::ui::Image& coin = AddIcon(purse, "CoinIcon", {64.0f, 64.0f}, {-100.0f, 0.0f});
     if (const std::shared_ptr<ItemData> coins = FindItem(ItemSource::CoinsId)) {
         coin.sprite = coins->sprite;
@@ -209,6 +324,9 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     }
     bag.playerCoinsBuyer = engine::Ref<engine::ui::Text>(
         &AddLabel(purse, "CoinsText", "0", 48.0f, {0.4f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Left));
+
+    AddKeyItemSlots(face, bag, view);
+    AddRequestBalloon(face, bag);
 
     engine::Object& help = AddRect(face, "BagHelp", {0.0f, 0.12f}, {0.72f, 0.2f});
     AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -224,7 +342,9 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     bag.defaultStartButton = engine::Ref<engine::Object>(&close.GetObject());
     window.StartButon = bag.defaultStartButton;
 
+    view.newItemPresentation = engine::Ref<ViewInventoryItemPresentation>(&AddItemPresentation(canvas, hub));
     hub.inventoryWindow = engine::Ref<InventoryWindowController>(&bag);
+    AddBagButtonPieces(hub, bag);
     if (!stack) stack = canvas.GetComponentInParent<WindowsController>();
     if (stack) stack->windows.push_back(engine::Ref<WindowManager>(&window));
     if (engine::Object* bagButton = hub.BackpackButon.Get())
@@ -233,6 +353,42 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
                 if (InventoryWindowController* shown = bagRef.Get()) shown->OpenWindow();
             });
     return bag;
+}
+
+ViewInventoryItemPresentation& AddItemPresentation(engine::Object& canvas, GameController& hub) {
+    if (ViewInventoryItemPresentation* shown = hub.itemPresentation.Get()) return *shown;
+    // The holder stays active and takes no clicks; only its card comes and goes. Everything on the
+    // card is laid out in fractions of it, so it all shrinks with the card.
+    engine::Object& root = AddFullScreenPanel(canvas, "NewItemPresentation");
+    ViewInventoryItemPresentation& presentation = root.AddComponent<ViewInventoryItemPresentation>();
+    presentation.nameKeyPrefix = ItemNamePrefix;
+    engine::Object& card =
+        AddRect(root, "NewItemCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {440.0f, 480.0f}, {0.0f, 60.0f});
+    AddFrame(card, art::CardSprite).raycastTarget = false;
+    presentation.itemPresentation =
+        engine::Ref<engine::ui::RectTransform>(card.GetComponent<engine::ui::RectTransform>());
+
+    engine::ui::Text& title =
+        AddLabel(card, "NewItemTitle", "New item!", 40.0f, {0.08f, 0.8f}, {0.92f, 0.93f});
+    Translate(title, "Bag_NewItem");
+    presentation.titleTxt = engine::Ref<engine::ui::Text>(&title);
+    engine::Object& well = AddRect(card, "NewItemWell", {0.22f, 0.3f}, {0.78f, 0.78f});
+    AddFlat(well, SlotEdge);
+    engine::Object& wellFace = AddRect(well, "NewItemWellFace", {0.03f, 0.03f}, {0.97f, 0.97f});
+    AddFlat(wellFace, SlotFace);
+    engine::Object& iconObject = AddRect(wellFace, "NewItemIcon", {0.1f, 0.1f}, {0.9f, 0.9f});
+    engine::ui::Image& picture = iconObject.AddComponent<engine::ui::Image>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    picture.color = engine::Color::Clear();
+    presentation.icon = engine::Ref<engine::ui::Image>(&picture);
+    presentation.qntTxt = engine::Ref<engine::ui::Text>(
+        &AddLabel(wellFace, "NewItemCount", "", 40.0f, {0.5f, 0.0f}, {0.96f, 0.3f}, TextAlignment::Right));
+    presentation.nameTxt = engine::Ref<engine::ui::Text>(
+        &AddLabel(card, "NewItemName", "", 44.0f, {0.08f, 0.1f}, {0.92f, 0.26f}));
+    card.SetActive(false);
+    hub.itemPresentation = engine::Ref<ViewInventoryItemPresentation>(&presentation);
+    return presentation;
 }
 
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub) {

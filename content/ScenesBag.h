@@ -10,11 +10,13 @@ class Scene;
 class GameController;
 class InventoryWindowController;
 class ItemSource;
+class ViewInventoryItemPresentation;
 class WindowsController;
 
 namespace content {
 
 inline constexpr const char* BagSlotTemplate = "BagSlot";
+inline constexpr const char* BagBalloonCellTemplate = "BagBalloonCell";
 // How many items may lie dropped at once, and for how many minutes each.
 inline constexpr int DroppedItemSlots = 4;
 inline constexpr int DroppedItemMinutes = 1;
@@ -26,6 +28,8 @@ void RegisterBagTemplates(engine::Runtime& runtime);
 // above the canvas.
 InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& hub,
                                         WindowsController* stack = nullptr);
+// The card that presents an item new to the bag, over the hub's canvas; the hub holds it. Made once.
+ViewInventoryItemPresentation& AddItemPresentation(engine::Object& canvas, GameController& hub);
 // The hub's table of items left in the world.
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub);
 // A pickup placed in a scene. With a key it is taken once per game and stays gone after reloads.

@@ -401,12 +401,13 @@ engine::Routine HubSequences::MapTutorial() {
     mapTutorialHold.Release();
     if (PlayerController* hero = hub.Hero()) hero->SwitchCurActionMap("UI");
     if (InventoryWindowController* bag = hub.inventoryWindow.Get()) {
-        bag->OpenWindow();
+        // The bag stops game time a second after it opens: the tutorial goes on in real time.
+        bag->OpenForTutorial();
         bag->canCloseWindow = false;
     }
-    co_await engine::WaitForSeconds{1.0f};
+    co_await engine::WaitForSecondsRealtime{1.0f};
     if (TweenUtilities* icon = hub.tweenMapIcon.Get()) icon->TweenAll();
-    co_await engine::WaitForSeconds{2.0f};
+    co_await engine::WaitForSecondsRealtime{2.0f};
     if (InventoryWindowController* bag = hub.inventoryWindow.Get()) {
         bag->canCloseWindow = true;
         bag->CloseWindowToMap();
@@ -419,15 +420,15 @@ engine::Routine HubSequences::MapTutorial() {
         icon->GetObject().transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     if (MapWindowController* map = hub.mapController.Get()) map->canCloseWindow = false;
     Show(hub.tweenTowerIndicatorMap, false);
-    co_await engine::WaitForSeconds{2.0f};
+    co_await engine::WaitForSecondsRealtime{2.0f};
     Show(hub.tweenTowerIndicatorMap, true);
-    co_await engine::WaitForSeconds{2.0f};
+    co_await engine::WaitForSecondsRealtime{2.0f};
     if (MapWindowController* map = hub.mapController.Get()) {
         map->canCloseWindow = true;
         map->isInCinematic = false;
     }
     hub.tutorialMovementActive = true;
-    co_await engine::WaitForSeconds{0.1f};
+    co_await engine::WaitForSecondsRealtime{0.1f};
     if (PlayerController* hero = hub.Hero()) hero->ShowMovementTutorial();
 }
 

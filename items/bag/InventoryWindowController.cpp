@@ -1,9 +1,11 @@
 #include "items/bag/InventoryWindowController.h"
+#include "activities/fishing/FishingSkill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,7 @@
 #include "items/bag/ViewInventory.h"
 #include "items/bag/ViewInventoryItem.h"
 #include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemInfoUI.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
@@ -64,6 +67,8 @@ void InventoryWindowController::HookHero() {
     hookedHero = engine::Ref<PlayerController>(hero);
     useItemRequest = hero->OnUseItemRequested.Subscribe([this] { UseItem(); });
     selectionChanged = hero->ChangedItemSelected.Subscribe([this] { RefreshPanel(); });
+    // The grid listens to the bag while the window is shut, so a new item meets its card at once.
+    if (ViewInventory* grid = inventory.Get()) grid->Refresh();
 }
 
 bool InventoryWindowController::CanBeDropped(const ItemData* item) {
@@ -150,16 +155,38 @@ void InventoryWindowController::OpenWindow() {
     ShowFixedSlots();
     if (ViewInventory* grid = inventory.Get()) grid->Refresh();
     canCloseWindow = true;
-    // The slots are the focus list, so the panel focuses the first one as it opens.
-    if (WindowManager* panel = window.Get()) {
-        panel->MenuButons.clear();
-        if (const ViewInventory* grid = inventory.Get())
-            for (const engine::Ref<engine::Object>& slot : grid->uiSlots)
-                if (slot) panel->MenuButons.push_back(slot);
-        panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
-    }
+    BuildFocusList();
     session.Open(window.Get(), [this] { CloseWindow(); });
-    if (hub) {
+    ShowOpened(hero);
+}
+
+void InventoryWindowController::OpenForTutorial() {
+    if (!GetObject().ActiveInHierarchy() || isItOpen || enablePlayerInteractionRoutine.IsRunning()) return;
+    SetShown(mirrorItem, true);
+    if (ViewInventory* grid = inventory.Get()) grid->Refresh();
+    BuildFocusList();
+    PlayerController* hero = PlayerController::Instance();
+    const FishingSkill* fishing = hero ? hero->FishingSkill() : nullptr;
+    if (hero && ((fishing && fishing->IsActiveAndEnabled()) || hero->controlsStopped)) return;
+    isItOpen = true;
+    session.HoldHero();
+    session.ShowPanel(window.Get());
+    ShowOpened(hero);
+}
+
+void InventoryWindowController::BuildFocusList() {
+    // The slots are the focus list, so the panel focuses the first one as it opens.
+    WindowManager* panel = window.Get();
+    if (!panel) return;
+    panel->MenuButons.clear();
+    if (const ViewInventory* grid = inventory.Get())
+        for (const engine::Ref<engine::Object>& slot : grid->uiSlots)
+            if (slot) panel->MenuButons.push_back(slot);
+    panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
+}
+
+void InventoryWindowController::ShowOpened(PlayerController* hero) {
+    if (GameController* hub = GameController::Instance()) {
         mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
         journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
     }
@@ -231,6 +258,39 @@ void InventoryWindowController::CloseWindow() {
 void InventoryWindowController::CloseWindowToMap() {
     if (!isItOpen) return;
     Close(true);
+}
+
+void InventoryWindowController::CloseWindowWithoutResumePlayerActions() {
+    if (!isItOpen) return;
+    Unhook();
+    if (ViewInventoryItem* menu = ViewInventory::currentItemMenu.Get()) menu->CloseUIOptions();
+    session.Close();
+    UIFocus::ResetInputModule();
+    UIFocus::ClearSelection();
+    ShowPauseAndBagButton(true);
+    if (GameController* hub = GameController::Instance()) {
+        SetShown(hub->BackpackButon, false);
+        // The bag is shut whichever way it closed; a flag left set would keep the game thinking
+        // it open.
+        hub->isInventoryOpened = false;
+    }
+    isItOpen = false;
+    StopTime();
+    indexDroppedItems = 0;
+}
+
+void InventoryWindowController::ActivateItemDissolve(const std::shared_ptr<engine::Sprite>& sprite,
+                                                     int quantity) {
+    if (engine::ui::Image* icon = itemDissolveIcon.Get()) {
+        const float height = sprite ? sprite->rect.height : 0.0f;
+        // As wide as the picture is for its height; a picture without height keeps a square.
+        const float aspect = height > 0.0f ? sprite->rect.width / height : 1.0f;
+        icon->GetTransform().SetLocalScale({aspect, 1.0f, 1.0f});
+        icon->sprite = sprite;
+    }
+    if (engine::ui::Text* text = itemDissolveText.Get()) text->text = "-" + std::to_string(quantity);
+    if (TweenUtilities* icon = itemDissolve.Get()) icon->TweenAll();
+    if (TweenUtilities* text = textItemDissolve.Get()) text->TweenAll();
 }
 
 void InventoryWindowController::Close(bool toMap) {
@@ -437,4 +497,52 @@ void InventoryWindowController::DeactivateAdmirationSignBag() {
     for (TweenSettings& entry : sign->tweens)
         entry.ease = engine::Ease::OutExpo;
     sign->TweenAllReverse();
+}
+
+void InventoryWindowController::AddBalloonCell(const ItemData& item, int carried) {
+    engine::Object* parent = balloon.Get();
+    if (!parent) return;
+    engine::Object* cell = nullptr;
+    if (!templateItemInfo.empty() && GetRuntime().HasTemplate(templateItemInfo))
+        cell = GetRuntime().InstantiateAsChild(templateItemInfo, parent->transform);
+    if (!cell) cell = &parent->CreateChild("ItemInfo");
+    instantiatedItemInfo.emplace_back(cell);
+    const ItemInfoUI* info = cell->GetComponent<ItemInfoUI>();
+    if (!info) return;
+    if (engine::ui::Image* image = info->itemImage.Get()) {
+        image->sprite = item.sprite;
+        image->color = engine::Color::White();
+    }
+    if (engine::ui::Text* text = info->quantityText.Get()) text->text = std::to_string(carried);
+}
+
+void InventoryWindowController::ShowTotalQuantityItemsBag(
+    const std::vector<std::shared_ptr<ItemData>>& requiredItems) {
+    // A second request replaces the first rather than piling cells up.
+    HideTotalQuantityItemsBag();
+    std::vector<std::shared_ptr<ItemData>> left = requiredItems;
+    const PlayerController* hero = PlayerController::Instance();
+    if (const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr)
+        for (const std::shared_ptr<InventoryItem>& entry : bag->Items())
+            for (auto it = left.begin(); it != left.end();) {
+                if (!*it || it->get() != entry->Item()) {
+                    ++it;
+                    continue;
+                }
+                AddBalloonCell(**it, entry->Quantity());
+                it = left.erase(it);
+                SetShown(balloon, true);
+                SetShown(questOptions, true);
+            }
+    for (const std::shared_ptr<ItemData>& item : left)
+        if (item) AddBalloonCell(*item, 0);
+    SetShown(questOptions, true);
+}
+
+void InventoryWindowController::HideTotalQuantityItemsBag() {
+    SetShown(balloon, false);
+    SetShown(questOptions, false);
+    for (const engine::Ref<engine::Object>& cell : instantiatedItemInfo)
+        if (engine::Object* object = cell.Get()) GetRuntime().Destroy(*object);
+    instantiatedItemInfo.clear();
 }

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Object;
+class Sprite;
 namespace ui {
 class GridLayoutGroup;
 class Image;
@@ -41,6 +42,11 @@ public:
     engine::Ref<WindowManager> window; // the bag panel; may be none
     engine::Ref<ViewInventory> inventory;
     engine::Ref<TweenUtilities> admirationSignBag; // the bag button's notice sign
+    // An item leaving the bag: its icon and "-quantity" rise and fade by the bag button.
+    engine::Ref<TweenUtilities> itemDissolve;
+    engine::Ref<TweenUtilities> textItemDissolve;
+    engine::Ref<engine::ui::Image> itemDissolveIcon;
+    engine::Ref<engine::ui::Text> itemDissolveText;
     // The selected stack, drawn in the heads-up panel and again inside the window.
     engine::Ref<engine::ui::Image> itemIcon;
     engine::Ref<engine::ui::Text> txtItemCount;
@@ -51,6 +57,12 @@ public:
     engine::Ref<engine::Object> defaultStartButton; // focused when the bag is empty
     std::vector<engine::Ref<engine::Object>> bagPhase0, bagPhase1, bagPhase2;
     engine::Ref<engine::Object> helpText; // shown while a slot's option menu is open
+    // The balloon of what a villager asks for: one cell (a template carrying an ItemInfoUI) per item
+    // asked, with how many of it the bag holds.
+    engine::Ref<engine::Object> balloon;
+    engine::Ref<engine::Object> questOptions;
+    std::string templateItemInfo;
+    std::vector<engine::Ref<engine::Object>> instantiatedItemInfo;
     engine::Ref<engine::Object> glassItem, goldenGlassItem, mirrorItem, ticketItem;
     std::shared_ptr<InventoryItem> inventoryItem; // the selected stack; none when nothing is
     engine::Ref<ViewInventoryItem> manager;       // its slot
@@ -73,6 +85,15 @@ public:
     void CloseWindow();
     // The bag gives way to the map it opened.
     void CloseWindowToMap();
+    // A quiet close that frees the hero at once: no sound, whatever canCloseWindow says; the bag
+    // button stays hidden.
+    void CloseWindowWithoutResumePlayerActions();
+    // The map tutorial's bag: the tutorial holds the input, so no sound, no blocker test, no map
+    // switch and no close input; the mirror slot is shown. Nothing while fishing or while the
+    // hero's controls are stopped.
+    void OpenForTutorial();
+    // The item's sprite and "-quantity" rise from the bag button and fade.
+    void ActivateItemDissolve(const std::shared_ptr<engine::Sprite>& sprite, int quantity);
     void ActivateAdmirationSignBag();
     void DeactivateAdmirationSignBag();
     // Uses the hero's selected bag entry; the hero's use-item input calls it.
@@ -85,6 +106,9 @@ public:
     void DropFromSlot();
     void setUpUI(std::shared_ptr<InventoryItem> entry, ViewInventoryItem* slot);
     void UpdateTextIndicador(int quantity);
+    // The balloon stays hidden when the bag holds none of the items; their cells say 0 then.
+    void ShowTotalQuantityItemsBag(const std::vector<std::shared_ptr<ItemData>>& requiredItems);
+    void HideTotalQuantityItemsBag();
     void ClearSelectedItem() {}
     void ClearSelectedItem2();
     void ShowHelpText(bool shown);
@@ -109,6 +133,9 @@ private:
     // Spawns the item's world object under the screen centre, or takes away the one still there.
     void ToggleItemInstance(const ItemData& item);
     void ShowFixedSlots();
+    void BuildFocusList();
+    // What both opens share once the window shows: the routes, the HUD, the purse, the layout.
+    void ShowOpened(PlayerController* hero);
     void LayOutPhase();
     void RefreshPanel();
     void StopTime();
@@ -119,6 +146,7 @@ private:
     // Spawns the stack's world object at `where` and takes the stack out of the bag.
     bool PutDown(const std::shared_ptr<InventoryItem>& entry, int quantity, engine::Vector3 where);
     bool Discard(const std::shared_ptr<InventoryItem>& entry);
+    void AddBalloonCell(const ItemData& item, int carried);
 
     WindowSession session{HeroKey};
     engine::Subscription mapRequest;

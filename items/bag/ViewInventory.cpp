@@ -2,10 +2,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/InventorySaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/bag/ViewInventoryItem.h"
+#include "items/bag/ViewInventoryItemPresentation.h"
+#include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
 #include <algorithm>
 
@@ -50,22 +53,37 @@ void ViewInventory::Hook() {
 void ViewInventory::OnItemAdded(std::shared_ptr<InventoryItem> entry,
                                 const std::vector<InventorySaveData>& records, bool isItChest,
                                 std::shared_ptr<InventoryItem> itemToShow, bool showPresentation) {
-    (void)isItChest;
-    (void)itemToShow;
-    (void)showPresentation;
     // A rebuild from the save binds its slots to the bag's own entries rather than to copies of the
     // records: a copy would never hear of a later change.
     if (!entry || !records.empty()) {
         Rebuild();
         return;
     }
-    if (SlotOf(entry.get())) {
+    const bool present = itemToShow && !isItChest && showPresentation;
+    if (ViewInventoryItem* slot = SlotOf(entry.get())) {
+        const ItemData* item = itemToShow ? itemToShow->Item() : nullptr;
+        if (present && item && item->alwaysNew) {
+            Present(itemToShow, *slot);
+            return;
+        }
         if (AudioManagerController* sound = AudioManagerController::Instance())
             sound->PlaySFX("LV_00_UI_DENY_OBJECT");
         return;
     }
     erraseUIObject(entry);
-    CreateNewItem(std::move(entry));
+    ViewInventoryItem* slot = CreateNewItem(std::move(entry));
+    if (present && slot) Present(itemToShow, *slot);
+}
+
+ViewInventoryItemPresentation* ViewInventory::Presentation() const {
+    if (ViewInventoryItemPresentation* card = newItemPresentation.Get()) return card;
+    const GameController* hub = GameController::Instance();
+    return hub ? hub->itemPresentation.Get() : nullptr;
+}
+
+void ViewInventory::Present(const std::shared_ptr<InventoryItem>& itemToShow, ViewInventoryItem& slot) {
+    // The slot stays hidden until the card has shrunk into it.
+    if (ViewInventoryItemPresentation* card = Presentation()) card->ShowNewItem(itemToShow, &slot, true);
 }
 
 ViewInventoryItem* ViewInventory::SlotOf(const InventoryItem* entry) const {

@@ -13,6 +13,7 @@ class InventoryItem;
 class InventoryWindowController;
 class ItemsInventory;
 class ViewInventoryItem;
+class ViewInventoryItemPresentation;
 struct InventorySaveData;
 
 // The bag window's grid: one slot per bag entry, built and removed as the bag changes. Slots are
@@ -25,6 +26,7 @@ public:
     std::vector<engine::Ref<ViewInventoryItem>> slots;
     std::vector<engine::Ref<engine::Object>> uiSlots; // index-aligned with slots
     engine::Ref<InventoryWindowController> windowInventory;
+    engine::Ref<ViewInventoryItemPresentation> newItemPresentation; // the hub's card when none is set
     // The slot whose option menu is open, in any grid.
     static engine::Ref<ViewInventoryItem> currentItemMenu;
 
@@ -49,6 +51,8 @@ protected:
 
 private:
     void Hook();
+    ViewInventoryItemPresentation* Presentation() const;
+    void Present(const std::shared_ptr<InventoryItem>& itemToShow, ViewInventoryItem& slot);
     ItemsInventory* Bag() const;
 
     engine::Subscription added;

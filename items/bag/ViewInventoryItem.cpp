@@ -1,5 +1,6 @@
 #include "items/bag/ViewInventoryItem.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
@@ -86,6 +87,19 @@ void ViewInventoryItem::MarkSelected(bool on) {
     if (engine::ui::Image* back = background.Get()) back->color = on ? Selected : engine::Color::White();
 }
 
+void ViewInventoryItem::Show() {
+    engine::ui::CanvasGroup::GetOrAddCanvasGroup(GetObject()).SetAlpha(1.0f);
+}
+
+void ViewInventoryItem::Hide() {
+    engine::ui::CanvasGroup::GetOrAddCanvasGroup(GetObject()).SetAlpha(0.0f);
+}
+
+bool ViewInventoryItem::IsShown() const {
+    const engine::ui::CanvasGroup* group = GetObject().GetComponent<engine::ui::CanvasGroup>();
+    return !group || group->Alpha() > 0.0f;
+}
+
 void ViewInventoryItem::DeselectObj() {
     MarkSelected(false);
 }
@@ -107,7 +121,17 @@ void ViewInventoryItem::SelectItem() {
 }
 
 void ViewInventoryItem::SelectItemOnTop(std::shared_ptr<InventoryItem> entry) {
-    if (!inventoryItem) SetItem(std::move(entry), manager.Get());
+    // A fixed slot stands outside every grid; without one the selection would never reach the
+    // bag window's panel.
+    ViewInventory* grid = manager.Get();
+    if (!grid)
+        if (const GameController* hub = GameController::Instance())
+            if (const InventoryWindowController* bag = hub->inventoryWindow.Get())
+                grid = bag->inventory.Get();
+    if (!inventoryItem)
+        SetItem(std::move(entry), grid);
+    else
+        manager = engine::Ref<ViewInventory>(grid);
     SelectItem();
 }
 

@@ -47,6 +47,10 @@ public:
     // For the fixed key-item slots: gives an empty slot a stack of one first.
     void SelectItemOnTop(std::shared_ptr<InventoryItem> entry);
     void DeselectObj();
+    // Seen or not, through the slot's own group alpha; a hidden slot keeps its place in the grid.
+    void Show();
+    void Hide();
+    bool IsShown() const;
     void OnButtonPressed();
     void CloseUIOptions();
     // The option menu's drop button.

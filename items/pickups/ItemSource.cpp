@@ -11,6 +11,7 @@
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/DropedItemsController.h"
+#include "items/pickups/QuantityItemVisualizer.h"
 #include "player/PlayerController.h"
 #include "player/interaction/ICollector.h"
 #include <string>
@@ -56,6 +57,19 @@ void ItemSource::TakeFromStack(int taken) {
         return;
     }
     FinishCollected();
+}
+
+void ItemSource::OnActivate() {
+    ShowQuantity();
+}
+
+void ItemSource::ShowQuantity() {
+    QuantityItemVisualizer* shown = qntTextController.Get();
+    if (!shown) return;
+    const int quantity = Quantity();
+    shown->SetText(std::to_string(quantity));
+    // A number drawn on the pickup's own object is only written: hiding it would hide the pickup.
+    if (&shown->GetObject() != &GetObject()) shown->GetObject().SetActive(quantity > 1);
 }
 
 void ItemSource::OnStart() {

@@ -13,6 +13,7 @@ class FlowerController;
 class InventoryItem;
 class ItemData;
 class ItemsInventory;
+class QuantityItemVisualizer;
 
 // A world item: interacting in front of it puts its stack into the collector's bag, or coins into
 // the purse. Items that may be left on the ground register in the hub's dropped-items table and
@@ -34,6 +35,7 @@ public:
     bool isItCoin = false;      // no free-slot test, never registered as a dropped item
     bool isItPuzzleItem = false;
     engine::Ref<FlowerController> flower;
+    engine::Ref<QuantityItemVisualizer> qntTextController; // the number over the stack; optional
     int indexInListOfDrop = -1; // the slot in the dropped-items table; -1 before registering
     engine::Vector3 posTopObjIfStackable;
     engine::Event<> ItemCollected;
@@ -55,9 +57,11 @@ public:
     engine::Object& GetObject() const override { return Component::GetObject(); }
 
 protected:
+    void OnActivate() override;
     void OnStart() override;
 
 private:
+    void ShowQuantity();
     void CollectCoins();
     void CollectCoinFlagged(ItemsInventory& bag);
     // Furniture stacked on another piece hands over its top piece first.

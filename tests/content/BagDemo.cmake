@@ -1,7 +1,7 @@
 # Plays the bag's world road headless (content/demo/bag.txt) and checks that the purse capped at 999,
 # that the berries went in the basket and the apples left on the ground vanished a minute later,
 # that the one-time pickups taken on the way are marked taken in the slot file and that the resumed
-# slot keeps them; pictures of the open bag and of the apples on the ground must not be flat.
+# slot keeps them; pictures of the new item's card, of the open bag and of the apples on the ground must not be flat.
 # Called by CTest with ZAD (the executable), SCRIPT and WORK (a scratch folder).
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(BagDemo.cmake ZAD SCRIPT WORK)
@@ -29,8 +29,9 @@ if(NOT save MATCHES "\"Inventoryitems\": *\\[\\]")
   message(FATAL_ERROR "The bag should be empty at the save: ${bag}")
 endif()
 
-# The open bag with the apples' drop option, and the apples on the ground after it closed.
-foreach(moment "20.9;open" "22.5;dropped")
+# The card of the first new item (the berries), the open bag with the apples' drop option, and the
+# apples on the ground after it closed.
+foreach(moment "15.0;newitem" "20.9;open" "22.5;dropped")
   list(GET moment 0 seconds)
   list(GET moment 1 name)
   demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"

@@ -1,15 +1,18 @@
 #include "items/pickups/ItemSource.h"
 #include "activities/garden/FlowerController.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemCollectedOnSceneSave.h"
+#include "items/pickups/QuantityItemVisualizer.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -92,6 +95,38 @@ TEST_F(ItemSourceTest, AFullBagTakesAKindItCarriesOntoItsStackButNoNewKind) {
     EXPECT_FALSE(more.GetObject().ActiveSelf());
     EXPECT_FALSE(rig.hero->inventory->ContainsItemData(stone.get()));
     EXPECT_TRUE(other.GetObject().ActiveSelf()) << "what does not fit stays in the world";
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuantityItemVisualizerTest, TheNumberOverAStackShowsOnlyForMoreThanOneAndFollowsWhatIsTaken) {
+    TestWorld world;
+    auto stone = std::make_shared<ItemData>();
+    stone->id = 128;
+    engine::Object& pile = world.CreateObject("Pile");
+    pile.SetActive(false);
+    ItemSource& source = pile.AddComponent<ItemSource>();
+    source.isItQuestItem = true; // stays put: no dropped-items table here
+    engine::Object& number = pile.CreateChild("Number");
+    QuantityItemVisualizer& shown = number.AddComponent<QuantityItemVisualizer>();
+    shown.qntText = &number.AddComponent<engine::ui::Text>();
+    source.qntTextController = &shown;
+    struct Case {
+        int quantity;
+        bool visible;
+    };
+    for (const Case c : {Case{1, false}, Case{4, true}}) {
+        source.SetItem(stone, c.quantity);
+        pile.SetActive(false);
+        pile.SetActive(true);
+        EXPECT_EQ(number.ActiveSelf(), c.visible) << c.quantity;
+        EXPECT_EQ(shown.qntText->text, std::to_string(c.quantity));
+    }
+    source.TakeFromStack(3);
+    EXPECT_EQ(shown.qntText->text, "1");
+    EXPECT_FALSE(number.ActiveSelf());
 }
 
 } // namespace
