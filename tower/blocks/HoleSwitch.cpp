@@ -40,7 +40,7 @@ void HoleSwitch::MarkDone() const {
     SaveData::current().ChestSaveData.push_back(record);
 }
 
-void HoleSwitch::OnCreate() {
+void HoleSwitch::OnStart() {
     Show(camDoorFocus, false);
     Show(shakingCamera, false);
     CollisionListener* listener = collisionListener.Get();

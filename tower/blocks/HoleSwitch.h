@@ -45,7 +45,8 @@ public:
     bool IsDone() const;
 
 protected:
-    void OnCreate() override;
+    // On start, not creation: the door's own creation sets its initial state, and must come first.
+    void OnStart() override;
     void OnDeactivate() override;
 
 private:
