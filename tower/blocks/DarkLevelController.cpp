@@ -1,6 +1,7 @@
 #include "tower/blocks/DarkLevelController.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
@@ -47,12 +48,16 @@ void DarkLevelController::UpdateDarkController() {
 
 engine::Routine DarkLevelController::Step() {
     const float step = StepSize();
-    for (float t = 0.0f; t < 1.0f;
-         t += co_await engine::NextFrame{} / (TimeToMove > 0.0f ? TimeToMove : 1.0f))
+    const float duration = TimeToMove > 0.0f ? TimeToMove : 1.0f;
+    // The bounds rise a frame after the fill reached its end, so a step begun meanwhile still
+    // draws over the old range.
+    for (float t = 0.0f; t < 1.0f;) {
+        t += engine::Time::DeltaTime() / duration;
         if (engine::ui::Image* fill = onSprite.Get())
             fill->SetFillAmount(
                 engine::Mathf::Clamp01(startValue + (EndValue - startValue) * TimeCurve.Evaluate(t)));
-    if (engine::ui::Image* fill = onSprite.Get()) fill->SetFillAmount(engine::Mathf::Clamp01(EndValue));
+        co_await engine::NextFrame{};
+    }
     startValue += step;
     EndValue += step;
 }
