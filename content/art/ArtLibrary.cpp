@@ -9,6 +9,7 @@
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
+#include "content/art/TowerBlocksArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -35,6 +36,7 @@ void ArtLibrary::EnsureBuilt() {
     AddItemArt(world);
     AddBubbleArt(world);
     AddTowerArt(world);
+    AddTowerBlocksArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
