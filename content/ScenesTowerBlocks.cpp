@@ -409,10 +409,8 @@ void BuildBlocksHallScene(engine::Scene& scene) {
     Door& locked = AddStoneDoor(scene, "LockedDoor", LockedDoorAt, {2.0f, 1.0f});
     locked.locked = true; // nothing in this hall opens it
     engine::Object& padlock = locked.GetObject().CreateChild("Padlock");
-    padlock.transform.SetLocalPosition({0.0f, 0.6f, 0.0f});
-    engine::SpriteRenderer& padlockLook = padlock.AddComponent<engine::SpriteRenderer>();
-    padlockLook.sprite = art::Art("Blocks.Padlock");
-    padlockLook.sortingOrder = 5;
+    padlock.transform.SetLocalPosition({0.0f, 0.9f, 0.0f});
+    AddLook(padlock, "Blocks.Padlock", 1.0f); // its feet at the door's, a little nearer
     Door& second = AddStoneDoor(scene, "StatueDoor", SecondDoorAt, {2.0f, 1.0f});
     AddPlate(scene, first);
     AddStatueAndHole(scene, second);
