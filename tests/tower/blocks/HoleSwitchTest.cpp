@@ -119,6 +119,17 @@ TEST_F(HoleSwitchTest, OnlyItsOwnConnectorFillsTheHoleAndTheDoorOpensAfterTheSha
     EXPECT_FALSE(room.DoorShut()); // open for good
 }
 
+// A statue settling in its hole touches the trigger more than once; the door opens once.
+TEST_F(HoleSwitchTest, TheConnectorsLaterContactsStartNoSecondSequence) {
+    HoleRoom room(world, quests, "holeSwitch.test");
+    room.Arrive(*room.connector);
+    world.StepSeconds(0.2f);
+    room.Arrive(*room.connector);
+    world.StepSeconds(4.0f);
+    EXPECT_EQ(rig.Played(Door::OpenSound), 1);
+    EXPECT_FALSE(rig.Holds(HoleSwitch::HeroKey));
+}
+
 TEST_F(HoleSwitchTest, ALeftRoomGivesTheHeroBack) {
     HoleRoom room(world, quests, "holeSwitch.test");
     room.Arrive(*room.connector);
