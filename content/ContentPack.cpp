@@ -12,6 +12,7 @@
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesTowerBlocks.h"
 #include "content/ScenesTowerExterior.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
@@ -38,6 +39,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerExteriorScene(runtime);
     RegisterTitleScene(runtime);
     RegisterTowerRooms(runtime);
+    RegisterTowerBlocksRoom(runtime);
 }
 
 } // namespace content

@@ -1,4 +1,5 @@
 #include "content/ScenesPersistent.h"
+#include "content/ScenesTowerBlocks.h"
 #include "bosses/FlashMaterial.h"
 #include "content/DepthSort.h"
 #include "content/FacingParameter.h"
@@ -218,6 +219,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     PointerOnly(bag); // the bag opens by its key; the focus stays in the windows
     hub.BackpackButon = engine::Ref<engine::Object>(&bag.GetObject());
     AddHud(mainCanves, hub);
+    AddTowerHud(mainCanves, hub);
     AddVideoLayer(hubObject, canvas, hub);
     AddChapterBadge(canvas, hub);
     AddDialogueBox(hubObject, canvas, hub);

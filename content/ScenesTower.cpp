@@ -73,6 +73,8 @@ engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name
     return engine::Ref<TweenGroup>(&group);
 }
 
+} // namespace
+
 engine::Object& AddCamera(engine::Object& parent, const std::string& name, engine::Vector3 at, float size) {
     engine::Object& camera = parent.CreateChild(name);
     camera.transform.SetLocalPosition(at);
@@ -84,14 +86,15 @@ engine::Object& AddCamera(engine::Object& parent, const std::string& name, engin
 }
 
 // The plinth, the reward and the coin on it, and the cage hanging over them on its chain.
-CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward) {
+CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward,
+                                engine::Vector3 plinthAt) {
     engine::Object& plinth = scene.CreateObject("RewardPlinth");
-    plinth.transform.SetPosition(PlinthAt);
+    plinth.transform.SetPosition(plinthAt);
     AddLook(plinth, "Plinth");
-    AddWall(scene, "RewardPlinthWall", PlinthAt + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.4f, 0.6f});
+    AddWall(scene, "RewardPlinthWall", plinthAt + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.4f, 0.6f});
 
     engine::Object& cageRoot = scene.CreateObject("Cage");
-    cageRoot.transform.SetPosition(PlinthAt);
+    cageRoot.transform.SetPosition(plinthAt);
     CageItemPuzzles& cage = cageRoot.AddComponent<CageItemPuzzles>();
 
     // The reward sits on the plinth's top; its area is what the hero's interaction finds.
@@ -150,6 +153,8 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
     reward.coinObject = engine::Ref<engine::Object>(&coin);
     return cage;
 }
+
+namespace {
 
 // The lever by the door: pulling it solves the room.
 void AddLever(engine::Scene& scene, PuzzleRewardController& reward) {
@@ -215,7 +220,7 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
     reward.releasePause = 0.5f;
     reward.highlightCamera = engine::Ref<engine::Object>(&AddCamera(room, "RoomCamera", PlinthAt, 7.0f));
 
-    CageItemPuzzles& cage = AddCagedReward(scene, reward);
+    CageItemPuzzles& cage = AddCagedReward(scene, reward, PlinthAt);
     const engine::Ref<SavePuzzleController> saveRef(&save);
     if (ItemSource* item = reward.itemObject->GetComponent<ItemSource>())
         item->ItemCollected.AddListener([saveRef] {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
+#include <string>
+
 namespace engine {
+class Object;
 class Runtime;
-}
+class Scene;
+} // namespace engine
+class CageItemPuzzles;
+class PuzzleRewardController;
 
 namespace content {
 
@@ -15,5 +22,11 @@ inline constexpr int LeverPuzzleRoomIndex = 14; // the first floor's save index
 inline constexpr int LeverPuzzleRewardItemId = 434;
 
 void RegisterTowerRooms(engine::Runtime& runtime);
+
+// Shared by the tower's rooms: a switched-off highlight camera under `parent`, and the plinth with
+// the reward, the coin and the cage hanging over them, wired to the room's reward controller.
+engine::Object& AddCamera(engine::Object& parent, const std::string& name, engine::Vector3 at, float size);
+CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward,
+                                engine::Vector3 plinthAt);
 
 } // namespace content

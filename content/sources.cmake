@@ -53,6 +53,7 @@ target_sources(zadgame PRIVATE
 # The tower's puzzle rooms.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -110,6 +111,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

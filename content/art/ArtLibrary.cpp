@@ -10,6 +10,7 @@
 #include "content/art/TitleArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/TowerArt.h"
+#include "content/art/TowerBlocksArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -37,6 +38,7 @@ void ArtLibrary::EnsureBuilt() {
     AddBubbleArt(world);
     AddTowerArt(world);
     AddWindowArt(world);
+    AddTowerBlocksArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -84,4 +84,5 @@ target_sources(game_tests PRIVATE
 # The tower's rooms as the content pack places them.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TowerBlocksHallTest.cpp
 )

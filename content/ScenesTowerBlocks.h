@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class Object;
+class Runtime;
+} // namespace engine
+class GameController;
+
+namespace content {
+
+// The tower's proving hall: a plate, a statue pushed into its hole, fire bowls lighting a beam that
+// mirrors carry to an eye, a rune the eye reveals, and the caged reward; a locked door beside it.
+// Reached by the developer jump (`zad --scene 002_Tower_BlocksHall`) until the hub leads here.
+inline constexpr const char* BlocksHallScene = "002_Tower_BlocksHall";
+inline constexpr const char* BlocksHallRoomDataPath = "Rooms/002_Tower_BlocksHall";
+inline constexpr const char* TowerRoomNamesPath = "Data/TowerRoomNames";
+inline constexpr int BlocksHallRoomIndex = 68; // a room of its own, on no floor of the list
+inline constexpr int BlocksHallRewardItemId = 433;
+inline constexpr const char* BlocksHallHoleRecord = "holeSwitch.BlocksHall";
+
+void RegisterTowerBlocksRoom(engine::Runtime& runtime);
+
+// The tower's pieces of the hub's HUD: the room-name banner and the dark meter.
+void AddTowerHud(engine::Object& canvas, GameController& hub);
+
+} // namespace content
