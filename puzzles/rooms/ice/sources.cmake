@@ -1,0 +1,3 @@
+# Sources of this folder, added to the game library.
+target_sources(zadgame PRIVATE
+)

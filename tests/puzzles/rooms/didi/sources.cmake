@@ -1,0 +1,3 @@
+# Tests of this folder.
+target_sources(game_tests PRIVATE
+)
