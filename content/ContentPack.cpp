@@ -8,6 +8,7 @@
 #include "content/ScenesJungle.h"
 #include "content/ScenesLake.h"
 #include "content/ScenesMountain.h"
+#include "content/ScenesMovementRooms.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
@@ -38,6 +39,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerExteriorScene(runtime);
     RegisterTitleScene(runtime);
     RegisterTowerRooms(runtime);
+    RegisterMovementRooms(runtime);
 }
 
 } // namespace content

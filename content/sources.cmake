@@ -47,6 +47,7 @@ target_sources(zadgame PRIVATE
 # The tower's puzzle rooms.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -103,6 +104,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/ZoneArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

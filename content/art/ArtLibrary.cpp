@@ -4,6 +4,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
+#include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/SpriteSheet.h"
@@ -35,6 +36,7 @@ void ArtLibrary::EnsureBuilt() {
     AddItemArt(world);
     AddBubbleArt(world);
     AddTowerArt(world);
+    AddMovementRoomsArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -149,6 +149,7 @@ void BoatLilyPuzzleController::Restart() {
     const bool atFarBank = trip.Crash();
     SetBoatVelocity({});
     Play(CrashSound);
+    engine::Log::Info("The boat crashed");
     const engine::Vector3 back = atFarBank ? posWhenBoatArrived : initialPosBoat;
     if (engine::Object* b = boat.Get()) b->transform.SetPosition(back);
     GetOutBoat();

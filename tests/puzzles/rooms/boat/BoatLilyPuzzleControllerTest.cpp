@@ -113,6 +113,8 @@ TEST(BoatLilyPuzzleControllerTest, TheTripOutTheRevealAndTheTripBack) {
     EXPECT_EQ(pond.rig.Records().at(0).IsItDone, 1);
     EXPECT_TRUE(pond.item->ActiveSelf());
     EXPECT_TRUE(pond.boat->Trip().Flipped());
+    pond.world.StepFrames(3);
+    EXPECT_TRUE(pond.boat->boat->transform.IsMirrored()) << "the boat is turned for the trip back";
     pond.world.StepSeconds(2.1f);
     EXPECT_TRUE(pond.cameraBack->ActiveSelf());
     EXPECT_FALSE(pond.rig.Holds("boatlilypuzzle"));

@@ -1,0 +1,339 @@
+#include "content/ScenesMovementRooms.h"
+#include "content/Items.h"
+#include "content/ScenesPersistent.h"
+#include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/GroundMap.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/RoomData.h"
+#include "foundation/tween/TweenGroup.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/TriggerEvent.h"
+#include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemSource.h"
+#include "player/PlayerController.h"
+#include "player/interaction/InteractionSource.h"
+#include "puzzles/rooms/boat/BoatLilyPuzzleController.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/SavePuzzleController.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+// ---- What every room here shares ----------------------------------------------------------
+
+struct RoomReward {
+    engine::Ref<SavePuzzleController> save;
+    engine::Ref<CageItemPuzzles> cage;
+    engine::Ref<engine::Object> item;
+    engine::Ref<engine::Object> coin;
+};
+
+constexpr engine::Vector3 CageRaised{0.0f, 4.2f, 0.0f};
+constexpr engine::Vector3 CageLowered{0.0f, 0.45f, 0.0f};
+constexpr engine::Vector3 CageDoorShut{0.0f, 1.25f, 0.0f};
+constexpr engine::Vector3 CageDoorOpen{0.0f, 2.05f, 0.0f};
+
+std::string RoomDataPath(const char* scene) {
+    return std::string("Rooms/") + scene;
+}
+
+void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
+                 engine::Color background) {
+    // A developer jump straight here finds no hub and no hero yet.
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
+    const std::string path = RoomDataPath(sceneName);
+    AddRoomAndCameras(scene, path.c_str(), background);
+}
+
+engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name, engine::Object& target,
+                                  engine::Vector3 from, engine::Vector3 to, float seconds) {
+    TweenUtilities& tween = target.AddComponent<TweenUtilities>();
+    TweenSettings move;
+    move.tweenType = TweenType::Position;
+    move.initialValue = from;
+    move.endValue = to;
+    move.tweenDuration = seconds;
+    move.ease = engine::Ease::OutBounce;
+    tween.tweens.push_back(std::move(move));
+    TweenGroup& group = owner.CreateChild(name).AddComponent<TweenGroup>();
+    group.tweeners.emplace_back(&tween);
+    return engine::Ref<TweenGroup>(&group);
+}
+
+engine::Object& AddFixedCamera(engine::Object& parent, const std::string& name, engine::Vector3 at,
+                               float size) {
+    engine::Object& camera = parent.CreateChild(name);
+    camera.transform.SetPosition(at);
+    engine::VirtualCamera& view = camera.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = size;
+    view.priority = 20; // over the room's follow camera while on
+    camera.SetActive(false);
+    return camera;
+}
+
+// The room's record, and the plinth with the reward and the coin under the cage hanging over them.
+// The reward and the coin start hidden; the room shows one of them.
+RoomReward AddCagedReward(engine::Scene& scene, engine::Object& room, int roomIndex, const char* questName,
+                          int itemId, engine::Vector3 plinthAt) {
+    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
+    save.RoomIndex = roomIndex;
+    save.questName = questName;
+
+    engine::Object& plinth = scene.CreateObject("RewardPlinth");
+    plinth.transform.SetPosition(plinthAt);
+    AddLook(plinth, "Plinth");
+    AddWall(scene, "RewardPlinthWall", plinthAt + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.4f, 0.6f});
+
+    engine::Object& cageRoot = scene.CreateObject("Cage");
+    cageRoot.transform.SetPosition(plinthAt);
+    CageItemPuzzles& cage = cageRoot.AddComponent<CageItemPuzzles>();
+
+    engine::Object& item = cageRoot.CreateChild("RewardItem");
+    item.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
+    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
+    std::shared_ptr<ItemData> reward = FindItem(itemId);
+    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
+    itemLook.sortingOrder = 1;
+    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
+    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
+    area.isTrigger = true;
+    ItemSource& source = item.AddComponent<ItemSource>();
+    source.item = reward;
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    item.SetActive(false);
+    engine::Object& coin = cageRoot.CreateChild("RewardCoin");
+    coin.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
+    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
+    coinLook.sprite = art::Art("Item.Coins");
+    coinLook.sortingOrder = 1;
+    coin.SetActive(false);
+
+    engine::Object& shadow = cageRoot.CreateChild("CageShadow");
+    shadow.transform.SetLocalPosition({0.0f, 0.1f, 0.0f});
+    engine::SpriteRenderer& shadowLook = shadow.AddComponent<engine::SpriteRenderer>();
+    shadowLook.sprite = art::Art("Shadow.Cage");
+    shadowLook.color.a = 0.0f;
+
+    engine::Object& body = cageRoot.CreateChild("CageBody");
+    body.transform.SetLocalPosition(CageRaised);
+    engine::SortingGroup& sorting = body.AddComponent<engine::SortingGroup>();
+    sorting.sortingLayerName = "Foreground"; // hung over everything until it opens on the floor
+    sorting.sortingOrder = 2;
+    engine::Object& chain = body.CreateChild("CageChain");
+    chain.transform.SetLocalPosition({0.0f, 2.15f, 0.0f});
+    chain.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Cage.Chain");
+    engine::Object& bars = body.CreateChild("CageBars");
+    bars.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Cage");
+    bars.GetComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+    engine::Object& door = body.CreateChild("CageDoor");
+    door.transform.SetLocalPosition(CageDoorShut);
+    engine::SpriteRenderer& doorLook = door.AddComponent<engine::SpriteRenderer>();
+    doorLook.sprite = art::Art("Cage.Door");
+    doorLook.sortingOrder = 3;
+
+    cage.cageGoDownTween = MoveGroup(cageRoot, "CageGoDown", body, CageRaised, CageLowered, 2.0f);
+    cage.cageDoorTween = MoveGroup(cageRoot, "CageDoorOpen", door, CageDoorShut, CageDoorOpen, 0.6f);
+    cage.sortingGroupCage = engine::Ref<engine::SortingGroup>(&sorting);
+    cage.vCamHighlight = engine::Ref<engine::Object>(
+        &AddFixedCamera(cageRoot, "VCamHighlight", plinthAt + engine::Vector3{0.0f, 2.0f, 0.0f}, 6.0f));
+    cage.vCamHighlightItem = engine::Ref<engine::Object>(
+        &AddFixedCamera(cageRoot, "VCamHighlightItem", plinthAt + engine::Vector3{0.0f, 1.0f, 0.0f}, 4.0f));
+    cage.shadowRenderer = engine::Ref<engine::SpriteRenderer>(&shadowLook);
+    cage.collider = engine::Ref<engine::CapsuleCollider2D>(&area);
+    cage.gameData = engine::Resources::Load<GameData>(GameDataPath);
+
+    return {saveRef, engine::Ref<CageItemPuzzles>(&cage), engine::Ref<engine::Object>(&item),
+            engine::Ref<engine::Object>(&coin)};
+}
+
+// A trigger the hero walks (or rides) into; the scene's binding runs then.
+void AddTrigger(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size,
+                std::function<void()> then) {
+    engine::Object& zone = scene.CreateObject(name);
+    zone.transform.SetPosition(centre);
+    engine::BoxCollider2D& area = zone.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    zone.AddComponent<TriggerEvent>().eventToTrigger.AddListener(std::move(then));
+}
+
+void AddTowerLight(engine::Scene& scene, engine::Color tint) {
+    engine::Object& hall = scene.CreateObject("HallLight");
+    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
+    ambient.lightType = engine::Light2DType::Global;
+    ambient.color = tint;
+}
+
+void AddLamp(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& lamp = scene.CreateObject("Lamp");
+    lamp.transform.SetPosition(at);
+    AddLook(lamp, "Lamp.On", 0.1f);
+    AddWall(scene, "LampFoot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
+    engine::Object& glow = lamp.CreateChild("LampLight");
+    glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
+    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
+    light.color = {1.0f, 0.85f, 0.55f, 1.0f};
+    light.pointLightOuterRadius = 4.5f;
+}
+
+void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
+    engine::ResourceStore& store = runtime.GetResources();
+    const std::string path = RoomDataPath(sceneName);
+    if (!store.Contains(path)) {
+        auto roomData = std::make_shared<RoomData>();
+        roomData->name = sceneName;
+        roomData->sceneName = sceneName;
+        store.Add(path, roomData);
+    }
+    runtime.Scenes().RegisterScene(sceneName, build);
+}
+
+// ---- The lily pond ------------------------------------------------------------------------
+
+constexpr engine::Vector3 PondEntry{-12.5f, -1.0f, 0.0f};
+constexpr engine::Vector3 BoatMoored{-8.0f, -1.0f, 0.0f};
+constexpr engine::Vector3 BoatAtFarBank{7.6f, -1.0f, 0.0f}; // where a crash on the way back puts it
+constexpr engine::Vector3 PondPlinth{12.0f, 1.0f, 0.0f};
+constexpr float PondBoatSpeed = 3.0f;
+
+// A hall of stone round a pond; a bank of cobbles on either side.
+art::GroundMap PondGround() {
+    art::GroundMap map;
+    map.origin = {-15.0f, -7.0f};
+    map.seed = 20;
+    map.rows = {
+        "+++++++++++++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^^^^^^^^^^^+",
+        "###############################", "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#",
+        "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#", "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#",
+        "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#", "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#",
+        "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#", "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#",
+        "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#", "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#",
+        "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#", "#ooooo~~~~~~~~~~~~~~~~~~~ooooo#",
+        "###############################",
+    };
+    return map;
+}
+
+void AddLilies(engine::Scene& scene) {
+    const struct {
+        float x, y;
+        const char* art;
+    } pads[] = {
+        {-6.0f, 3.2f, "Lily.Flower"}, {-3.5f, -5.2f, "Lily.Pad"},   {-1.0f, 2.6f, "Lily.Pad"},
+        {1.8f, -4.6f, "Lily.Flower"}, {4.4f, 3.6f, "Lily.Pad"},     {6.5f, -5.4f, "Lily.Pad"},
+        {-7.2f, -4.0f, "Lily.Pad"},   {3.0f, 1.2f, "Lily.Flower"},  {-4.6f, 0.9f, "Lily.Pad"},
+        {0.4f, -2.9f, "Lily.Pad"},    {5.8f, -0.4f, "Lily.Flower"}, {-2.2f, 4.1f, "Lily.Flower"},
+        {-6.8f, 1.8f, "Lily.Pad"},
+    };
+    for (const auto& pad : pads) {
+        engine::Object& lily = scene.CreateObject("Lily");
+        lily.transform.SetPosition({pad.x, pad.y, 0.0f});
+        AddLook(lily, pad.art).sortingOrder = -5; // flat on the water, under everything standing
+    }
+}
+
+// Thickets over sunken rocks across the boat's way: riding into one is a crash.
+void AddThickets(engine::Scene& scene, BoatLilyPuzzleController& pond) {
+    const engine::Ref<BoatLilyPuzzleController> pondRef(&pond);
+    // Two rows across the pond: the first open at the top, the second at the bottom.
+    const engine::Vector3 thickets[] = {
+        {-4.0f, -1.0f, 0.0f}, {-4.0f, -2.8f, 0.0f}, {-4.0f, -4.6f, 0.0f}, {-4.0f, -6.2f, 0.0f},
+        {2.0f, 3.8f, 0.0f},   {2.0f, 2.0f, 0.0f},   {2.0f, 0.2f, 0.0f},
+    };
+    for (const engine::Vector3& at : thickets) {
+        engine::Object& thicket = scene.CreateObject("LilyThicket");
+        thicket.transform.SetPosition(at);
+        AddLook(thicket, "Lily.Thicket").sortingOrder = -4;
+        AddTrigger(scene, "LilyThicketArea", at, {1.6f, 1.4f}, [pondRef] {
+            if (pondRef && pondRef->Trip().IsMoving()) pondRef->Restart();
+        });
+    }
+}
+
+void BuildBoatPuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, BoatPuzzleScene, PondEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
+    art::BuildGround(scene, PondGround());
+    AddTowerLight(scene, {0.74f, 0.76f, 0.92f, 1.0f});
+    AddLamp(scene, {-13.5f, 3.2f, 0.0f});
+    AddLamp(scene, {13.5f, -5.0f, 0.0f});
+    AddLilies(scene);
+
+    engine::Object& room = scene.CreateObject("BoatPuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    const RoomReward reward =
+        AddCagedReward(scene, room, BoatPuzzleRoomIndex, "BoatPuzzle", BoatPuzzleRewardItemId, PondPlinth);
+
+    engine::Object& boat = scene.CreateObject("Boat");
+    boat.transform.SetPosition(BoatMoored);
+    engine::Object& boatLook = boat.CreateChild("BoatLook");
+    boatLook.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
+    AddLook(boatLook, "Boat.Rowing").sortingOrder = -3; // Zad stands in it, drawn over the hull
+    engine::Rigidbody2D& boatBody = boat.AddComponent<engine::Rigidbody2D>();
+    boatBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    InteractionSource& boarding = AddInteractable(boat, {3.2f, 2.0f});
+
+    BoatLilyPuzzleController& pond = room.AddComponent<BoatLilyPuzzleController>();
+    pond.boat = engine::Ref<engine::Object>(&boat);
+    pond.boatRb2D = engine::Ref<engine::Rigidbody2D>(&boatBody);
+    pond.boatSpeed = PondBoatSpeed;
+    pond.cameraBoat =
+        engine::Ref<engine::Object>(&AddFixedCamera(room, "CameraBoat", {0.0f, -1.0f, 0.0f}, 8.5f));
+    pond.cameraBoatBack =
+        engine::Ref<engine::Object>(&AddFixedCamera(room, "CameraBoatBack", {0.0f, -1.0f, 0.0f}, 8.5f));
+    pond.initialPosBoat = BoatMoored;
+    pond.posWhenBoatArrived = BoatAtFarBank;
+    pond.smokeTemplate = SmokeTemplate;
+    pond.savePuzzleController = reward.save;
+    pond.item = reward.item;
+    pond.coin = reward.coin;
+    pond.cagePuzzle = reward.cage;
+
+    const engine::Ref<BoatLilyPuzzleController> pondRef(&pond);
+    boarding.InteractionReceived.AddListener([pondRef] {
+        if (pondRef) pondRef->GetInBoat();
+    });
+    // The banks count only for a boat under way towards them: Zad boards and steps out inside them.
+    // The first landing on the far side reveals the reward.
+    AddTrigger(scene, "FarBank", {8.9f, -1.0f, 0.0f}, {1.2f, 12.0f}, [pondRef] {
+        if (!pondRef || !pondRef->Trip().IsMoving() || pondRef->Trip().Arrived()) return;
+        pondRef->BoatArrived();
+        if (!pondRef->Trip().Flipped()) pondRef->RevealItem();
+    });
+    AddTrigger(scene, "StartBank", {-9.2f, -1.0f, 0.0f}, {0.6f, 12.0f}, [pondRef] {
+        if (pondRef && pondRef->Trip().IsMoving() && pondRef->Trip().Arrived()) pondRef->BoatArrivedToStart();
+    });
+    AddThickets(scene, pond);
+    room.SetActive(true);
+}
+
+} // namespace
+
+void RegisterMovementRooms(engine::Runtime& runtime) {
+    RegisterBlockerTemplates(runtime); // the puffs of crashes, falls and resets
+    RegisterRoom(runtime, BoatPuzzleScene, BuildBoatPuzzleScene);
+}
+
+} // namespace content

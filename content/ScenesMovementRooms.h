@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+// The tower's rooms crossed by moving in odd ways. Until the hub's portals lead to them they are
+// reached by the developer jump (`zad --scene NAME`), which brings the hub and the hero along.
+inline constexpr const char* BoatPuzzleScene = "020_Tower_BoatPuzzle";
+inline constexpr int BoatPuzzleRoomIndex = 20;
+inline constexpr int BoatPuzzleRewardItemId = 433;
+
+void RegisterMovementRooms(engine::Runtime& runtime);
+
+} // namespace content

@@ -1,0 +1,71 @@
+#include "content/art/MovementRoomsArt.h"
+#include "content/art/Noise.h"
+#include "content/art/Palette.h"
+#include "content/art/SpriteSheet.h"
+
+namespace content::art {
+
+namespace {
+
+// A small rowing boat seen from above and a little in front: planked hull, a thwart to sit on and
+// an oar resting along each side; its bow points right.
+PixelCanvas RowingBoat() {
+    PixelCanvas c(48, 26);
+    c.FillEllipse(24.0f, 21.0f, 22.0f, 3.0f, Palette::Water.Dark().WithAlpha(150)); // its wake below
+    PixelCanvas b(48, 26);
+    b.FillPolygon({{3.0f, 8.0f}, {38.0f, 8.0f}, {46.0f, 13.0f}, {38.0f, 20.0f}, {7.0f, 20.0f}},
+                  Palette::Wood.Base());
+    b.FillPolygon({{6.0f, 10.0f}, {36.0f, 10.0f}, {42.0f, 13.0f}, {36.0f, 17.0f}, {8.0f, 17.0f}},
+                  Palette::DarkWood.Dark());
+    for (int x = 8; x < 38; x += 5)
+        b.FillRect(x, 10, 1, 7, Palette::DarkWood.Base()); // the ribs
+    b.FillRect(3, 8, 36, 1, Palette::Wood.Light());        // the gunwale
+    b.FillRect(7, 19, 31, 1, Palette::Wood.Dark());
+    b.ShadeRect(20, 10, 4, 7, Palette::Wood); // the thwart
+    b.ThickLine(10.0f, 8.0f, 30.0f, 5.0f, 1.2f, Palette::Planks.Light());
+    b.ThickLine(10.0f, 20.0f, 30.0f, 23.0f, 1.2f, Palette::Planks.Base());
+    b.Outline();
+    c.Blit(b, 0, 0);
+    return c;
+}
+
+// A lily pad with its notch, and on some a pale flower.
+PixelCanvas LilyPad(bool flower, int seed) {
+    PixelCanvas c(20, 14);
+    c.ShadeEllipse(10.0f, 7.5f, 9.0f, 5.5f, Palette::Leaves);
+    for (int i = 0; i < 4; ++i)
+        c.Set(10 + i, 7, Ink::Clear()); // the notch to the stem
+    for (int y = 3; y < 12; ++y)
+        for (int x = 2; x < 18; ++x)
+            if (Hash8(x, y, seed) < 18) c.Paint(x, y, Palette::Leaves.Dark());
+    if (flower) {
+        c.FillEllipse(7.0f, 5.0f, 3.5f, 2.5f, Palette::Berry.Shine());
+        c.FillEllipse(7.0f, 4.0f, 2.0f, 1.5f, Palette::FurWhite.Shine());
+        c.Set(7, 4, Palette::ClothYellow.Light());
+    }
+    c.Outline(Palette::Pine.Deep());
+    return c;
+}
+
+// A cluster of pads grown over a sunken rock: what the boat crashes into.
+PixelCanvas LilyThicket() {
+    PixelCanvas c(40, 30);
+    c.ShadeEllipse(20.0f, 17.0f, 15.0f, 9.0f, Palette::MossStone);
+    c.Blit(LilyPad(true, 5), 2, 12);
+    c.Blit(LilyPad(false, 6), 19, 14);
+    c.Blit(LilyPad(false, 7), 10, 2);
+    c.Blit(LilyPad(true, 8), 22, 4);
+    c.Outline();
+    return c;
+}
+
+} // namespace
+
+void AddMovementRoomsArt(SpriteSheet& sheet) {
+    sheet.Add("Boat.Rowing", RowingBoat(), {24.0f, 16.0f});
+    sheet.Add("Lily.Pad", LilyPad(false, 3), {10.0f, 7.0f});
+    sheet.Add("Lily.Flower", LilyPad(true, 4), {10.0f, 7.0f});
+    sheet.Add("Lily.Thicket", LilyThicket(), {20.0f, 18.0f});
+}
+
+} // namespace content::art
