@@ -27,7 +27,9 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "puzzles/rooms/boat/BoatLilyPuzzleController.h"
+#include "puzzles/rooms/ice/IcePuzzleController.h"
 #include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <functional>
 #include <memory>
@@ -329,11 +331,103 @@ void BuildBoatPuzzleScene(engine::Scene& scene) {
     room.SetActive(true);
 }
 
+// ---- The ice room ---------------------------------------------------------------------------
+
+constexpr engine::Vector3 IceEntry{-6.0f, -5.6f, 0.0f};
+constexpr engine::Vector3 IcePlinth{6.0f, 3.0f, 0.0f};
+
+// A band of ice between a strip of cobbles at the door and one under the reward.
+art::GroundMap IceGround() {
+    art::GroundMap map;
+    map.origin = {-9.0f, -7.0f};
+    map.seed = 21;
+    map.rows = {
+        "+++++++++++++++++++", "+^^^^^^^^^^^^^^^^^+", "###################", "#ooooooooooooooooo#",
+        "#ooooooooooooooooo#", "#*****************#", "#*****************#", "#*****************#",
+        "#*****************#", "#*****************#", "#*****************#", "#*****************#",
+        "#ooooooooooooooooo#", "#ooooooooooooooooo#", "###################",
+    };
+    return map;
+}
+
+// Rocks frozen into the ice: sliding into one stops Zad at its side.
+void AddIceRock(engine::Scene& scene, IcePuzzleController& ice, engine::Vector3 at) {
+    engine::Object& rock = scene.CreateObject("IceRock");
+    rock.transform.SetPosition(at);
+    AddLook(rock, "Rock.Full", 0.3f);
+    AddWall(scene, "IceRockWall", at, {0.9f, 0.7f});
+    const engine::Ref<IcePuzzleController> iceRef(&ice);
+    AddTrigger(scene, "IceRockStop", at, {1.3f, 1.1f}, [iceRef] {
+        if (iceRef && iceRef->Slide().IsSliding()) iceRef->StopSliding();
+    });
+}
+
+void BuildIcePuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, IcePuzzleScene, IceEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
+    art::BuildGround(scene, IceGround());
+    AddTowerLight(scene, {0.78f, 0.82f, 0.96f, 1.0f});
+    AddLamp(scene, {-8.0f, 3.3f, 0.0f});
+    AddLamp(scene, {8.0f, -6.0f, 0.0f});
+
+    engine::Object& room = scene.CreateObject("IcePuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    const RoomReward reward =
+        AddCagedReward(scene, room, IcePuzzleRoomIndex, "IcePuzzle", IcePuzzleRewardItemId, IcePlinth);
+    PuzzleRewardController& payer = room.AddComponent<PuzzleRewardController>();
+    payer.savePuzzleController = reward.save;
+    payer.cage = reward.cage;
+    payer.itemObject = reward.item;
+    payer.coinObject = reward.coin;
+    payer.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    payer.heroKey = "icepuzzle";
+    payer.rewardPause = 1.0f;
+
+    // The ice area, with the room on it; one section, whose start is the door's strip.
+    engine::Object& iceArea = scene.CreateObject("IceArea");
+    iceArea.SetActive(false);
+    iceArea.transform.SetPosition({0.0f, -1.0f, 0.0f});
+    engine::BoxCollider2D& area = iceArea.AddComponent<engine::BoxCollider2D>();
+    area.size = {17.0f, 7.0f};
+    area.isTrigger = true;
+    IcePuzzleController& ice = iceArea.AddComponent<IcePuzzleController>();
+    ice.playerPosToResetPhase1 = IceEntry;
+    ice.playerPosToResetPhase2 = IceEntry;
+    ice.playerPosToResetPhase3 = IceEntry;
+    ice.smokeEffect = SmokeTemplate;
+    const engine::Ref<IcePuzzleController> iceRef(&ice);
+
+    // The holes at the foot of the ice leave one way up; the rocks show the turns.
+    for (float x : {-7.6f, -4.0f, -1.0f, 2.0f, 5.0f, 7.6f}) {
+        const engine::Vector3 at{x, -2.5f, 0.0f};
+        engine::Object& hole = scene.CreateObject("IceHole");
+        hole.transform.SetPosition(at);
+        AddLook(hole, "Ice.Hole").sortingOrder = -5;
+        AddTrigger(scene, "IceHoleFall", at, {1.0f, 0.7f}, [iceRef] {
+            if (iceRef) iceRef->ResetPlayerCurrentPhase();
+        });
+    }
+    for (const engine::Vector3& at : {engine::Vector3{-6.0f, 0.2f, 0.0f}, engine::Vector3{3.0f, -0.9f, 0.0f},
+                                      engine::Vector3{-2.0f, 1.6f, 0.0f}, engine::Vector3{6.5f, 0.6f, 0.0f}})
+        AddIceRock(scene, ice, at);
+    // The walls at either end of the band stop a slide as a rock does.
+    for (float x : {-8.3f, 8.3f})
+        AddTrigger(scene, "IceWallStop", {x, -1.0f, 0.0f}, {0.6f, 7.0f}, [iceRef] {
+            if (iceRef && iceRef->Slide().IsSliding()) iceRef->StopSliding();
+        });
+    const engine::Ref<PuzzleRewardController> payerRef(&payer);
+    AddTrigger(scene, "IceFinish", {0.0f, 3.0f, 0.0f}, {17.0f, 0.8f}, [payerRef] {
+        if (payerRef) payerRef->PuzzleSolved();
+    });
+    room.SetActive(true);
+    iceArea.SetActive(true);
+}
+
 } // namespace
 
 void RegisterMovementRooms(engine::Runtime& runtime) {
     RegisterBlockerTemplates(runtime); // the puffs of crashes, falls and resets
     RegisterRoom(runtime, BoatPuzzleScene, BuildBoatPuzzleScene);
+    RegisterRoom(runtime, IcePuzzleScene, BuildIcePuzzleScene);
 }
 
 } // namespace content

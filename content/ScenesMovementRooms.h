@@ -12,6 +12,10 @@ inline constexpr const char* BoatPuzzleScene = "020_Tower_BoatPuzzle";
 inline constexpr int BoatPuzzleRoomIndex = 20;
 inline constexpr int BoatPuzzleRewardItemId = 433;
 
+inline constexpr const char* IcePuzzleScene = "021_Tower_IcePuzzle";
+inline constexpr int IcePuzzleRoomIndex = 21;
+inline constexpr int IcePuzzleRewardItemId = 434;
+
 void RegisterMovementRooms(engine::Runtime& runtime);
 
 } // namespace content

@@ -59,6 +59,19 @@ PixelCanvas LilyThicket() {
     return c;
 }
 
+// A hole broken in the ice, dark water under a jagged rim.
+PixelCanvas IceHole() {
+    PixelCanvas c(30, 22);
+    c.FillEllipse(15.0f, 11.0f, 13.0f, 9.0f, Palette::Snow.Light());
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 30; ++x)
+            if (c.IsSet(x, y) && Hash8(x, y, 41) < 40) c.Set(x, y, Palette::Glass.Light());
+    c.ShadeEllipse(15.0f, 11.5f, 10.5f, 7.0f, Palette::Water, -1);
+    c.FillEllipse(15.0f, 13.0f, 8.0f, 4.5f, Palette::Water.Deep());
+    c.Outline(Palette::Water.Deep().Towards(Ink::Hex(0x000000), 128));
+    return c;
+}
+
 } // namespace
 
 void AddMovementRoomsArt(SpriteSheet& sheet) {
@@ -66,6 +79,7 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Lily.Pad", LilyPad(false, 3), {10.0f, 7.0f});
     sheet.Add("Lily.Flower", LilyPad(true, 4), {10.0f, 7.0f});
     sheet.Add("Lily.Thicket", LilyThicket(), {20.0f, 18.0f});
+    sheet.Add("Ice.Hole", IceHole(), {15.0f, 11.0f});
 }
 
 } // namespace content::art

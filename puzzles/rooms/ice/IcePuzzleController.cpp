@@ -68,9 +68,13 @@ void IcePuzzleController::CommonStop() {
     if (engine::Rigidbody2D* body = Body()) body->SetVelocity({});
     if (PlayerController* hero = player.Get()) {
         if (Movement* mover = hero->Movement()) {
+            // The slide's direction is spent: only a new movement starts the next slide.
+            mover->Stop();
             mover->SetEnabled(true);
             mover->Velocity(initialSpeed);
         }
+        // His input handlers were off during the slide and missed the stick's release.
+        hero->MovementDirection({});
         hero->SetEnabled(true);
     }
 }

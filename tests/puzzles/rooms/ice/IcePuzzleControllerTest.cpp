@@ -68,6 +68,9 @@ TEST(IcePuzzleControllerTest, ARockGivesControlBackAndTheNextMoveSlidesAgain) {
     EXPECT_TRUE(rink.animator->Enabled());
     EXPECT_FLOAT_EQ(rink.mover->Velocity(), 4.0f);
     rink.world.StepFrames(2);
+    EXPECT_FALSE(rink.room->Slide().IsSliding()) << "not straight back into the rock";
+    rink.mover->CurrentMovement({0.0f, 1.0f});
+    rink.world.StepFrames(2);
     EXPECT_TRUE(rink.room->Slide().IsSliding()) << "a new movement on the ice";
 }
 
