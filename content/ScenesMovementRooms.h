@@ -16,6 +16,10 @@ inline constexpr const char* IcePuzzleScene = "021_Tower_IcePuzzle";
 inline constexpr int IcePuzzleRoomIndex = 21;
 inline constexpr int IcePuzzleRewardItemId = 434;
 
+inline constexpr const char* HelenaPuzzleScene = "022_Tower_HelenaPuzzle";
+inline constexpr int HelenaPuzzleRoomIndex = 22;
+inline constexpr int HelenaPuzzleRewardItemId = 433;
+
 void RegisterMovementRooms(engine::Runtime& runtime);
 
 } // namespace content

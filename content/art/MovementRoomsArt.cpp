@@ -72,6 +72,26 @@ PixelCanvas IceHole() {
     return c;
 }
 
+// A spring pad seen from above: a round plate over a coil, with an arrow painted on it pointing the
+// way it throws (right; the scene turns it).
+PixelCanvas JumpPad() {
+    constexpr bool sprung = false;
+    PixelCanvas c(26, 26);
+    c.FillEllipse(13.0f, 14.0f, 12.0f, 10.0f, Palette::Metal.Dark());
+    c.ShadeEllipse(13.0f, sprung ? 11.0f : 13.0f, 10.0f, 8.5f, Palette::ClothYellow);
+    const float y = sprung ? 11.0f : 13.0f;
+    c.FillPolygon({{6.0f, y - 2.0f},
+                   {13.0f, y - 2.0f},
+                   {13.0f, y - 5.0f},
+                   {20.0f, y},
+                   {13.0f, y + 5.0f},
+                   {13.0f, y + 2.0f},
+                   {6.0f, y + 2.0f}},
+                  Palette::ClothRed.Base());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddMovementRoomsArt(SpriteSheet& sheet) {
@@ -80,6 +100,7 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Lily.Flower", LilyPad(true, 4), {10.0f, 7.0f});
     sheet.Add("Lily.Thicket", LilyThicket(), {20.0f, 18.0f});
     sheet.Add("Ice.Hole", IceHole(), {15.0f, 11.0f});
+    sheet.Add("JumpPad", JumpPad(), {13.0f, 13.0f});
 }
 
 } // namespace content::art
