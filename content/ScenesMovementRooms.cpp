@@ -16,6 +16,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/RoomData.h"
@@ -30,6 +31,7 @@
 #include "puzzles/rooms/boat/BoatLilyPuzzleController.h"
 #include "puzzles/rooms/helena/HelenaPuzzleController.h"
 #include "puzzles/rooms/helena/JumpPlatform.h"
+#include "puzzles/rooms/horse/HorsePuzzleController.h"
 #include "puzzles/rooms/ice/IcePuzzleController.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
@@ -531,6 +533,98 @@ void BuildHelenaPuzzleScene(engine::Scene& scene) {
     room.SetActive(true);
 }
 
+// ---- The horse run -------------------------------------------------------------------------
+
+constexpr engine::Vector3 HorseEntry{-15.0f, 0.0f, 0.0f};
+constexpr engine::Vector2 HorseCourseStart{-15.0f, 0.0f};
+constexpr engine::Vector3 HorsePlinth{16.0f, 1.0f, 0.0f};
+
+// A long hall; the reward's end lies further than a walk before the hall's lamps go out.
+art::GroundMap HorseGround() {
+    art::GroundMap map;
+    map.origin = {-18.0f, -4.0f};
+    map.seed = 25;
+    const std::string wall(37, '#');
+    std::string inside = "#" + std::string(35, 'o') + "#";
+    map.rows = {std::string(37, '+'),
+                "+" + std::string(35, '^') + "+",
+                wall,
+                inside,
+                inside,
+                inside,
+                inside,
+                inside,
+                inside,
+                inside,
+                wall};
+    return map;
+}
+
+// A completed run: the room is solved and its reward shown in the opening cage.
+void PayRoom(const RoomReward& reward) {
+    SavePuzzleController* save = reward.save.Get();
+    if (!save || save->CheckPuzzleStatus()) return;
+    save->savePuzzleCompleted();
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX("LV_Fanfarria_8");
+    const bool taken = save->CheckItemStatus();
+    if (engine::Object* shown = taken ? reward.coin.Get() : reward.item.Get()) shown->SetActive(true);
+    engine::Log::Info("Room " + std::to_string(save->RoomIndex) + ": reward shown (" +
+                      (taken ? "coin" : "item") + ")");
+    if (CageItemPuzzles* cage = reward.cage.Get()) cage->UnlockItem();
+}
+
+void BuildHorsePuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, HorsePuzzleScene, HorseEntry, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    art::BuildGround(scene, HorseGround());
+    AddTowerLight(scene, {0.76f, 0.72f, 0.88f, 1.0f});
+    AddLamp(scene, {-17.0f, 2.4f, 0.0f});
+    AddLamp(scene, {0.0f, 2.4f, 0.0f});
+    AddLamp(scene, {17.0f, 2.4f, 0.0f});
+
+    engine::Object& room = scene.CreateObject("HorsePuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    const RoomReward reward = AddCagedReward(scene, room, HorsePuzzleRoomIndex, "HorsePuzzle",
+                                             HorsePuzzleRewardItemId, HorsePlinth);
+    HorsePuzzleController& horse = room.AddComponent<HorsePuzzleController>();
+    horse.timerToStopRunning = 5.0f;
+    horse.initialPos = HorseCourseStart;
+    horse.particlesToSpawn = SmokeTemplate;
+    horse.savePuzzleController = reward.save;
+    horse.item = reward.item;
+    horse.coin = reward.coin;
+    const engine::Ref<HorsePuzzleController> horseRef(&horse);
+
+    engine::Object& plate = scene.CreateObject("HorseshoePlate");
+    plate.transform.SetPosition({-12.0f, 0.0f, 0.0f});
+    AddLook(plate, "Horseshoe.Plate").sortingOrder = -5;
+    AddTrigger(scene, "StartRun", {-12.0f, 0.0f, 0.0f}, {1.0f, 1.0f}, [horseRef] {
+        if (horseRef && !horseRef->isRunning()) horseRef->StartRunning();
+    });
+    // Rocks across the hall: galloping into one is a fall back to the start.
+    const engine::Vector3 rocks[] = {{-5.0f, 1.8f, 0.0f}, {-5.0f, -2.2f, 0.0f}, {3.0f, 0.0f, 0.0f},
+                                     {3.0f, 2.4f, 0.0f},  {3.0f, -2.4f, 0.0f},  {10.0f, 1.6f, 0.0f}};
+    for (const engine::Vector3& at : rocks) {
+        engine::Object& rock = scene.CreateObject("HorseRock");
+        rock.transform.SetPosition(at);
+        AddLook(rock, "Rock.Full", 0.3f);
+        AddTrigger(scene, "HorseRockHit", at, {1.2f, 1.0f}, [horseRef] {
+            if (horseRef && horseRef->isRunning()) horseRef->Restart();
+        });
+    }
+    // The finish counts only at a gallop; a walk there is too late for the hall's lamps.
+    const RoomReward paid = reward;
+    AddTrigger(scene, "FinishRun", {13.0f, -0.5f, 0.0f}, {1.0f, 7.0f}, [horseRef, paid] {
+        if (!horseRef) return;
+        if (!horseRef->isRunning()) {
+            horseRef->Restart();
+            return;
+        }
+        horseRef->resetRunning();
+        PayRoom(paid);
+    });
+    room.SetActive(true);
+}
+
 } // namespace
 
 void RegisterMovementRooms(engine::Runtime& runtime) {
@@ -538,6 +632,7 @@ void RegisterMovementRooms(engine::Runtime& runtime) {
     RegisterRoom(runtime, BoatPuzzleScene, BuildBoatPuzzleScene);
     RegisterRoom(runtime, IcePuzzleScene, BuildIcePuzzleScene);
     RegisterRoom(runtime, HelenaPuzzleScene, BuildHelenaPuzzleScene);
+    RegisterRoom(runtime, HorsePuzzleScene, BuildHorsePuzzleScene);
 }
 
 } // namespace content

@@ -20,6 +20,10 @@ inline constexpr const char* HelenaPuzzleScene = "022_Tower_HelenaPuzzle";
 inline constexpr int HelenaPuzzleRoomIndex = 22;
 inline constexpr int HelenaPuzzleRewardItemId = 433;
 
+inline constexpr const char* HorsePuzzleScene = "025_Tower_HorsePuzzle";
+inline constexpr int HorsePuzzleRoomIndex = 25;
+inline constexpr int HorsePuzzleRewardItemId = 434;
+
 void RegisterMovementRooms(engine::Runtime& runtime);
 
 } // namespace content

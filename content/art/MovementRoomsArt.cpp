@@ -75,11 +75,10 @@ PixelCanvas IceHole() {
 // A spring pad seen from above: a round plate over a coil, with an arrow painted on it pointing the
 // way it throws (right; the scene turns it).
 PixelCanvas JumpPad() {
-    constexpr bool sprung = false;
     PixelCanvas c(26, 26);
     c.FillEllipse(13.0f, 14.0f, 12.0f, 10.0f, Palette::Metal.Dark());
-    c.ShadeEllipse(13.0f, sprung ? 11.0f : 13.0f, 10.0f, 8.5f, Palette::ClothYellow);
-    const float y = sprung ? 11.0f : 13.0f;
+    c.ShadeEllipse(13.0f, 13.0f, 10.0f, 8.5f, Palette::ClothYellow);
+    const float y = 13.0f;
     c.FillPolygon({{6.0f, y - 2.0f},
                    {13.0f, y - 2.0f},
                    {13.0f, y - 5.0f},
@@ -88,6 +87,22 @@ PixelCanvas JumpPad() {
                    {13.0f, y + 2.0f},
                    {6.0f, y + 2.0f}},
                   Palette::ClothRed.Base());
+    c.Outline();
+    return c;
+}
+
+// A horseshoe set in a stone plate: where the horse run starts.
+PixelCanvas HorseshoePlate() {
+    PixelCanvas c(26, 20);
+    c.ShadeRect(1, 2, 24, 16, Palette::Stone);
+    c.ThickLine(7.0f, 15.0f, 7.0f, 9.0f, 2.4f, Palette::Metal.Light());
+    c.ThickLine(19.0f, 15.0f, 19.0f, 9.0f, 2.4f, Palette::Metal.Light());
+    c.ThickLine(7.0f, 9.0f, 10.0f, 5.0f, 2.4f, Palette::Metal.Light());
+    c.ThickLine(19.0f, 9.0f, 16.0f, 5.0f, 2.4f, Palette::Metal.Light());
+    c.ThickLine(10.0f, 5.0f, 16.0f, 5.0f, 2.4f, Palette::Metal.Light());
+    for (int y : {8, 12})
+        for (int x : {7, 19})
+            c.Set(x, y, Palette::Metal.Deep());
     c.Outline();
     return c;
 }
@@ -101,6 +116,7 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Lily.Thicket", LilyThicket(), {20.0f, 18.0f});
     sheet.Add("Ice.Hole", IceHole(), {15.0f, 11.0f});
     sheet.Add("JumpPad", JumpPad(), {13.0f, 13.0f});
+    sheet.Add("Horseshoe.Plate", HorseshoePlate(), {13.0f, 10.0f});
 }
 
 } // namespace content::art
