@@ -24,6 +24,9 @@ inline constexpr const char* HorsePuzzleScene = "025_Tower_HorsePuzzle";
 inline constexpr int HorsePuzzleRoomIndex = 25;
 inline constexpr int HorsePuzzleRewardItemId = 434;
 
+inline constexpr const char* ToucanPuzzleScene = "023_Tower_ToucanPuzzle";
+inline constexpr int ToucanPuzzleRoomIndex = 23;
+
 void RegisterMovementRooms(engine::Runtime& runtime);
 
 } // namespace content

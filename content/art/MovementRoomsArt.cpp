@@ -2,6 +2,9 @@
 #include "content/art/Noise.h"
 #include "content/art/Palette.h"
 #include "content/art/SpriteSheet.h"
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace content::art {
 
@@ -107,6 +110,44 @@ PixelCanvas HorseshoePlate() {
     return c;
 }
 
+// The map's golden star, as the toucan room holds it out at its end.
+PixelCanvas MapStar() {
+    PixelCanvas c(24, 24);
+    std::vector<Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = -1.5708f + static_cast<float>(i) * 0.6283f;
+        const float r = i % 2 == 0 ? 11.0f : 4.5f;
+        points.push_back({12.0f + r * std::cos(angle), 12.5f + r * std::sin(angle)});
+    }
+    c.FillPolygon(points, Palette::Gold.Base());
+    c.FillEllipse(10.0f, 10.0f, 2.5f, 2.0f, Palette::Gold.Shine());
+    c.Outline();
+    return c;
+}
+
+// Planks on two ropes, seven units long: the bridge the levers raise over the dark.
+PixelCanvas RopeBridge() {
+    PixelCanvas c(142, 26);
+    for (int x = 1; x < 141; x += 6)
+        c.ShadeRect(x, 4, 5, 18, (x / 6) % 3 == 0 ? Palette::Planks : Palette::Wood);
+    c.FillRect(1, 3, 140, 1, Palette::DarkWood.Dark());
+    c.FillRect(1, 22, 140, 1, Palette::DarkWood.Dark());
+    c.Outline();
+    return c;
+}
+
+// A soft band of light: what the toucan's lever reveals, from its left edge out.
+PixelCanvas RevealGlow() {
+    PixelCanvas c(20, 60);
+    for (int y = 0; y < 60; ++y) {
+        const float d = std::abs(static_cast<float>(y) - 29.5f) / 30.0f;
+        const auto alpha = static_cast<std::uint8_t>(120.0f * (1.0f - d * d));
+        for (int x = 0; x < 20; ++x)
+            c.Set(x, y, Palette::Glow.Light().WithAlpha(alpha));
+    }
+    return c;
+}
+
 } // namespace
 
 void AddMovementRoomsArt(SpriteSheet& sheet) {
@@ -117,6 +158,9 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Ice.Hole", IceHole(), {15.0f, 11.0f});
     sheet.Add("JumpPad", JumpPad(), {13.0f, 13.0f});
     sheet.Add("Horseshoe.Plate", HorseshoePlate(), {13.0f, 10.0f});
+    sheet.Add("Star.Map", MapStar(), {12.0f, 22.0f});
+    sheet.Add("Bridge.Rope", RopeBridge(), {71.0f, 13.0f});
+    sheet.Add("Fx.Reveal", RevealGlow(), {0.0f, 30.0f});
 }
 
 } // namespace content::art
