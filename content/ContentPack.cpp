@@ -8,6 +8,7 @@
 #include "content/ScenesJungle.h"
 #include "content/ScenesLake.h"
 #include "content/ScenesMountain.h"
+#include "content/ScenesMovementRooms.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
@@ -40,6 +41,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTitleScene(runtime);
     RegisterTowerRooms(runtime);
     RegisterTowerBlocksRoom(runtime);
+    RegisterMovementRooms(runtime);
 }
 
 } // namespace content

@@ -54,6 +54,7 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -112,6 +113,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

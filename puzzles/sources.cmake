@@ -7,3 +7,7 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/boards/PointerInteractuable.cpp
 )
+# The walk-in rooms, one folder each.
+foreach(room helena horse ice boat didi toucan duck)
+  include(${CMAKE_CURRENT_LIST_DIR}/rooms/${room}/sources.cmake)
+endforeach()

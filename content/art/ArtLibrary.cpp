@@ -4,6 +4,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
+#include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/SpriteSheet.h"
@@ -39,6 +40,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerArt(world);
     AddWindowArt(world);
     AddTowerBlocksArt(world);
+    AddMovementRoomsArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

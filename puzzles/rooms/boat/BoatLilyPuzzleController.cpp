@@ -1,0 +1,202 @@
+#include "puzzles/rooms/boat/BoatLilyPuzzleController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/core/GameController.h"
+#include "player/InputController.h"
+#include "player/PlayerController.h"
+#include "player/movement/Movement.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/SavePuzzleController.h"
+
+namespace {
+
+constexpr std::string_view BoatInSound = "LV_03_TOWER_BOAT_IN";
+constexpr std::string_view CrashSound = "LV_03_TOWER_BOAT_CRASH";
+constexpr std::string_view FanfareSound = "LV_Fanfarria_8";
+
+void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.Get()) o->SetActive(active);
+}
+
+void Play(std::string_view id) {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
+
+engine::Rigidbody2D* BodyOf(PlayerController& hero) {
+    if (Movement* mover = hero.Movement())
+        if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
+    return hero.GetObject().GetComponent<engine::Rigidbody2D>();
+}
+
+} // namespace
+
+void BoatLilyPuzzleController::OnStart() {
+    gameController = engine::Ref<GameController>(GameController::Instance());
+    if (GameController* hub = gameController.Get()) hub->TurnFogOn();
+    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    SavePuzzleController* save = savePuzzleController.Get();
+    if (!save) {
+        engine::Log::Error("BoatLilyPuzzleController " + GetObject().name + " has no savePuzzleController",
+                           &GetObject());
+        return;
+    }
+    if (!save->CheckPuzzleStatus()) return;
+    engine::Log::Info("Puzzle Completed");
+    const bool taken = save->CheckItemStatus();
+    SetActive(item, !taken);
+    if (!taken)
+        if (CageItemPuzzles* cage = cagePuzzle.Get()) cage->ItemAlreadyUnlocked();
+}
+
+PlayerController* BoatLilyPuzzleController::Hero() const {
+    if (PlayerController* hero = player.Get()) return hero;
+    return PlayerController::Instance();
+}
+
+engine::Vector3 BoatLilyPuzzleController::BoatPosition() const {
+    if (const engine::Object* b = boat.Get()) return b->transform.Position();
+    return {};
+}
+
+void BoatLilyPuzzleController::PlaceHero(engine::Vector3 at) const {
+    if (PlayerController* hero = Hero()) hero->GetTransform().SetPosition(at);
+}
+
+void BoatLilyPuzzleController::SetBoatVelocity(engine::Vector2 velocity) const {
+    if (engine::Rigidbody2D* body = boatRb2D.Get()) body->SetVelocity(velocity);
+}
+
+void BoatLilyPuzzleController::SetHeroKinematic(bool kinematic) const {
+    if (PlayerController* hero = Hero())
+        if (engine::Rigidbody2D* body = BodyOf(*hero))
+            body->SetBodyType(kinematic ? engine::RigidbodyType2D::Kinematic
+                                        : engine::RigidbodyType2D::Dynamic);
+}
+
+float BoatLilyPuzzleController::HorizontalAxis() const {
+    const PlayerController* hero = Hero();
+    return hero && hero->InHeroMap() ? hero->MovementDirection().x : 0.0f;
+}
+
+void BoatLilyPuzzleController::GetInBoat() {
+    if (trip.IsOnBoat()) return; // the interactable answers once per boarding
+    PlayerController* hero = Hero();
+    Play(BoatInSound);
+    boatHold.Hold(hero);
+    if (hero) hero->DisablePlayerMovement();
+    SetHeroKinematic(true);
+    const BoatTrip::View view = trip.GetIn();
+    PlaceHero(BoatPosition());
+    closeInput.Release();
+    if (GameController* hub = gameController.Get())
+        if (InputController* input = hub->GetInputController())
+            closeInput = input->ActionClosePuzzle.Subscribe([this] {
+                if (trip.CanLeaveByClose()) GetOutBoat();
+            });
+    SetActive(view == BoatTrip::View::Back ? cameraBoatBack : cameraBoat, true);
+    waitForInputRoutine = StartRoutine(WaitForInput());
+}
+
+engine::Routine BoatLilyPuzzleController::WaitForInput() {
+    for (;;) {
+        const PlayerController* hero = Hero();
+        if (hero && trip.Push(hero->MovementDirection().x)) break;
+        co_await engine::NextFrame{};
+    }
+    closeInput.Release();
+    SetBoatVelocity({boatSpeed, 0.0f});
+}
+
+void BoatLilyPuzzleController::OnPhysicsStep() {
+    if (!trip.IsMoving()) return;
+    const PlayerController* hero = Hero();
+    const float inputY = hero ? hero->MovementDirection().y : 0.0f;
+    SetBoatVelocity(trip.Velocity(HorizontalAxis(), inputY, boatSpeed));
+    if (trip.IsOnBoat()) PlaceHero(BoatPosition());
+}
+
+void BoatLilyPuzzleController::GetOutBoat() {
+    boatHold.Release();
+    closeInput.Release();
+    waitForInputRoutine.Stop();
+    const float side = trip.GetOut();
+    PlaceHero(BoatPosition() + engine::Vector3{side, 0.0f, 0.0f});
+    engine::Log::Info(std::string("Boat arrived: ") + (trip.Arrived() ? "true" : "false"));
+    if (!trip.Arrived()) SetActive(cameraBoat, false);
+    SetHeroKinematic(false);
+    if (PlayerController* hero = Hero()) hero->EnablePlayerMovement();
+}
+
+void BoatLilyPuzzleController::BoatArrived() {
+    trip.ArrivedFarBank();
+    SetBoatVelocity({});
+    GetOutBoat();
+    PlaceHero(BoatPosition() + engine::Vector3{BoatTrip::StepOut, 0.0f, 0.0f});
+}
+
+void BoatLilyPuzzleController::BoatArrivedToStart() {
+    trip.ArrivedStartBank();
+    SetBoatVelocity({});
+    GetOutBoat();
+    PlaceHero(BoatPosition() - engine::Vector3{BoatTrip::StepOut, 0.0f, 0.0f});
+    SetActive(cameraBoatBack, false);
+}
+
+void BoatLilyPuzzleController::Restart() {
+    const bool atFarBank = trip.Crash();
+    SetBoatVelocity({});
+    Play(CrashSound);
+    engine::Log::Info("The boat crashed");
+    const engine::Vector3 back = atFarBank ? posWhenBoatArrived : initialPosBoat;
+    if (engine::Object* b = boat.Get()) b->transform.SetPosition(back);
+    GetOutBoat();
+    if (!smokeTemplate.empty())
+        if (const PlayerController* hero = Hero())
+            GetRuntime().Instantiate(smokeTemplate, hero->GetTransform().Position());
+}
+
+void BoatLilyPuzzleController::RevealItem() {
+    if (reveal.IsRunning()) return;
+    reveal = StartRoutine(RevealSequence());
+}
+
+engine::Routine BoatLilyPuzzleController::RevealSequence() {
+    revealHold.Hold(Hero());
+    SetActive(cameraBoat, false);
+    co_await engine::WaitForSeconds{RevealPause};
+    SavePuzzleController* save = savePuzzleController.Get();
+    if (save) save->savePuzzleCompleted();
+    Play(FanfareSound);
+    const bool taken = save && save->CheckItemStatus();
+    SetActive(taken ? coin : item, true);
+    engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
+                      (taken ? "coin" : "item") + ")");
+    OnRewardShown.Invoke();
+    if (CageItemPuzzles* cage = cagePuzzle.Get()) cage->UnlockItem();
+    if (engine::Object* b = boat.Get()) {
+        engine::Vector3 turned = b->transform.LocalEulerAngles();
+        turned.y += 180.0f;
+        b->transform.SetLocalEulerAngles(turned);
+    }
+    trip.Flip();
+    co_await engine::WaitForSeconds{RevealPause};
+    SetActive(cameraBoatBack, true);
+    revealHold.Release();
+}
+
+void BoatLilyPuzzleController::OnDestroy() {
+    // As every window room does, the hub's close input is emptied when the room goes.
+    closeInput.Release();
+    if (GameController* hub = gameController.Get())
+        if (InputController* input = hub->GetInputController()) input->ActionClosePuzzle.Clear();
+    waitForInputRoutine.Stop();
+    boatHold.Release();
+    revealHold.Release();
+    if (PlayerController* hero = player.Get()) {
+        SetHeroKinematic(false);
+        hero->EnablePlayerMovement();
+    }
+}

@@ -1,0 +1,148 @@
+#include "puzzles/rooms/helena/HelenaPuzzleController.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/core/GameController.h"
+#include "player/PlayerController.h"
+#include "player/movement/Movement.h"
+#include "tower/rooms/SavePuzzleController.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.Get()) o->SetActive(active);
+}
+
+void Play(std::string_view id) {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
+
+engine::Rigidbody2D* BodyOf(PlayerController& hero) {
+    if (Movement* mover = hero.Movement())
+        if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
+    return hero.GetObject().GetComponent<engine::Rigidbody2D>();
+}
+
+} // namespace
+
+void HelenaPuzzleController::OnStart() {
+    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    takeHero = StartRoutine(TakeHero());
+    SavePuzzleController* save = savePuzzleController.Get();
+    if (!save || !save->CheckPuzzleStatus()) return;
+    engine::Log::Info("Puzzle Completed");
+    const bool taken = save->CheckItemStatus();
+    SetActive(item, !taken);
+    SetActive(coin, taken);
+}
+
+engine::Routine HelenaPuzzleController::TakeHero() {
+    co_await engine::WaitForSeconds{startDelay};
+    player = engine::Ref<PlayerController>(PlayerController::Instance());
+}
+
+void HelenaPuzzleController::SetShadow(bool shown) const {
+    if (PlayerController* hero = player.Get())
+        if (engine::Object* shadow = hero->GroundShadow()) shadow->SetActive(shown);
+}
+
+void HelenaPuzzleController::Jump(Enums::Direction direction, bool longJump) {
+    PlayerController* hero = player.Get();
+    if (!hero || flight.Flying()) return;
+    const engine::Vector3 at = hero->GetTransform().Position();
+    if (!flight.Begin({at.x, at.y}, direction, longJump)) return;
+    Play(SpringSound);
+    SetShadow(false);
+    Movement* mover = hero->Movement();
+    if (mover) mover->Stop();
+    hero->stopRoll();
+    hero->SetEnabled(false);
+    if (mover) {
+        mover->SetEnabled(false);
+        if (mover->CurrentFacing() == Enums::Direction::Up) mover->currentDirection = {0.0f, 0.2f};
+    }
+    if (engine::Animator* animator = hero->animator.Get()) {
+        animator->SetBool(Movement::Walking, false);
+        const std::string_view trigger = longJump ? "LongJump" : "ShortJump";
+        if (Movement::AnimatorContainsParameter(engine::Animator::StringToHash(trigger), animator))
+            animator->SetTrigger(trigger);
+    }
+}
+
+void HelenaPuzzleController::OnPhysicsStep() {
+    PlayerController* hero = player.Get();
+    if (!hero || !flight.Flying() || moveAgainRoutine.IsRunning()) return;
+    const float step = GetRuntime().GetTime().fixedDeltaTime;
+    const JumpFlight::Step now = flight.Advance(
+        step, [this](float t) { return positionCurve.Evaluate(t); },
+        [this](float t) { return scaleCurve.Evaluate(t); });
+    if (now.landed) {
+        moveAgainRoutine = StartRoutine(Landing());
+        return;
+    }
+    if (engine::Rigidbody2D* body = BodyOf(*hero))
+        body->MovePosition(now.position);
+    else
+        hero->GetTransform().SetPosition({now.position.x, now.position.y, 0.0f});
+    hero->GetTransform().SetLocalScale({now.scale, now.scale, now.scale});
+}
+
+engine::Routine HelenaPuzzleController::Landing() {
+    PlayerController* hero = player.Get();
+    if (hero) hero->SetEnabled(true);
+    hold.Hold(hero);
+    if (hero)
+        if (Movement* mover = hero->Movement()) mover->SetEnabled(true);
+    if (hero) hero->MovementDirection({}); // his input was off in the air
+    flight.Land();
+    // On the ground he is his own size again: the hero outlives this room.
+    if (hero) hero->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    SetShadow(true);
+    co_await engine::WaitForSeconds{LandingHold};
+    hold.Release();
+}
+
+void HelenaPuzzleController::ResetPlayerPos() {
+    if (flight.Flying()) return;
+    const std::optional<engine::Vector3> point =
+        CheckpointOf(playerPosToReset.data(), playerPosToReset.size(), indexPhase);
+    if (!point) {
+        engine::Log::Error("HelenaPuzzleController " + GetObject().name + " has no checkpoint for section " +
+                               std::to_string(indexPhase) + ": Zad stays where he is",
+                           &GetObject());
+        return;
+    }
+    Play(TeleportSound);
+    PlayerController* hero = player ? player.Get() : PlayerController::Instance();
+    if (hero) hero->GetTransform().SetPosition(*point);
+    if (!smokeEffect.empty()) GetRuntime().Instantiate(smokeEffect, *point);
+    if (hero) hero->stopRoll();
+}
+
+void HelenaPuzzleController::ChangeCamera() {
+    SetActive(cameraFinalRoom, false);
+}
+
+void HelenaPuzzleController::PlayAudioPuzzleCompleted() {
+    Play(FanfareSound);
+}
+
+void HelenaPuzzleController::RestoreHero() {
+    PlayerController* hero = player.Get();
+    if (!hero) return;
+    hero->SetEnabled(true);
+    if (Movement* mover = hero->Movement()) mover->SetEnabled(true);
+    hero->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    SetShadow(true);
+}
+
+void HelenaPuzzleController::OnDeactivate() {
+    const bool midJump = flight.Flying();
+    flight.Land();
+    moveAgainRoutine.Stop();
+    hold.Release();
+    if (midJump) RestoreHero();
+}

@@ -1,0 +1,5 @@
+# Sources of this folder, added to the game library.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HorsePuzzleController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HorseRun.cpp
+)

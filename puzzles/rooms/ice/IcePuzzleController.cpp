@@ -1,0 +1,163 @@
+#include "puzzles/rooms/ice/IcePuzzleController.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "player/PlayerController.h"
+#include "player/movement/Movement.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.Get()) o->SetActive(active);
+}
+
+} // namespace
+
+void IcePuzzleController::OnStart() {
+    takeHero = StartRoutine(TakeHero());
+}
+
+engine::Routine IcePuzzleController::TakeHero() {
+    co_await engine::WaitForSeconds{startDelay};
+    PlayerController* hero = PlayerController::Instance();
+    player = engine::Ref<PlayerController>(hero);
+    if (hero) initialSpeed = hero->iniSpeed;
+}
+
+engine::Rigidbody2D* IcePuzzleController::Body() const {
+    PlayerController* hero = player.Get();
+    if (!hero) return nullptr;
+    if (Movement* mover = hero->Movement())
+        if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
+    return hero->GetObject().GetComponent<engine::Rigidbody2D>();
+}
+
+void IcePuzzleController::EnableAnimator(bool enabled) const {
+    if (PlayerController* hero = player.Get())
+        if (engine::Animator* animator = hero->animator.Get()) animator->SetEnabled(enabled);
+}
+
+void IcePuzzleController::OnTriggerStay2D(engine::Collider2D& other) {
+    PlayerController* hero = player.Get();
+    if (!hero || !other.CompareTag("Player") || slide.IsSliding()) return;
+    Movement* mover = hero->Movement();
+    if (!mover) return;
+    const IceSlide::Start start = slide.Stay(mover->CurrentMovement());
+    if (!start.started) return;
+    hero->SetEnabled(false);
+    if (engine::Animator* animator = hero->animator.Get()) {
+        animator->Rebind();
+        animator->SetBool(Movement::Walking, false);
+        animator->SetEnabled(false);
+    }
+    mover->SetEnabled(false);
+    mover->Velocity(initialSpeed * IceSlide::SpeedFactor);
+    if (start.startSound)
+        if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(SlideSound);
+}
+
+void IcePuzzleController::OnFrame() {
+    if (!player || !slide.IsSliding()) return;
+    if (engine::Rigidbody2D* body = Body()) body->SetVelocity(slide.Velocity());
+}
+
+void IcePuzzleController::CommonStop() {
+    if (engine::Rigidbody2D* body = Body()) body->SetVelocity({});
+    if (PlayerController* hero = player.Get()) {
+        if (Movement* mover = hero->Movement()) {
+            // The slide's direction is spent: only a new movement starts the next slide.
+            mover->Stop();
+            mover->SetEnabled(true);
+            mover->Velocity(initialSpeed);
+        }
+        // His input handlers were off during the slide and missed the stick's release.
+        hero->MovementDirection({});
+        hero->SetEnabled(true);
+    }
+}
+
+void IcePuzzleController::StopSound() {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->StopSFX(SlideSound);
+}
+
+void IcePuzzleController::OnTriggerExit2D(engine::Collider2D& other) {
+    if (!other.CompareTag("Player") || !player) return;
+    const bool wasPlaying = slide.SoundPlaying();
+    slide.Leave();
+    CommonStop();
+    EnableAnimator(true);
+    if (wasPlaying) StopSound();
+}
+
+void IcePuzzleController::StopSlidingMirror() {
+    StopSound();
+    slide.StopMirror();
+    CommonStop();
+    EnableAnimator(true);
+}
+
+void IcePuzzleController::StopSliding() {
+    StopSound();
+    PlayerController* hero = player.Get();
+    const Movement* mover = hero ? hero->Movement() : nullptr;
+    const engine::Vector2 nudge = slide.StopSliding(mover ? mover->CurrentFacing() : Enums::Direction::None);
+    if (hero)
+        hero->GetTransform().SetPosition(hero->GetTransform().Position() +
+                                         engine::Vector3{nudge.x, nudge.y, 0});
+    CommonStop();
+    EnableAnimator(true);
+}
+
+void IcePuzzleController::StopSlidingOnStay() {
+    const engine::TimeState& time = GetRuntime().GetTime();
+    if (slide.StopOnStay(time.inPhysicsStep ? time.fixedDeltaTime : time.deltaTime)) CommonStop();
+}
+
+void IcePuzzleController::PutBack(engine::Vector3 at) {
+    if (!smokeEffect.empty()) GetRuntime().Instantiate(smokeEffect, at);
+    if (PlayerController* hero = player.Get()) hero->GetTransform().SetPosition(at);
+}
+
+void IcePuzzleController::ResetPlayer() {
+    PlayerController* hero = player.Get();
+    if (hero) {
+        hero->stopRoll();
+        if (Movement* mover = hero->Movement()) mover->Move({}, false);
+        if (engine::Animator* animator = hero->animator.Get()) animator->Rebind();
+    }
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
+    PutBack(slide.ResetPoint(playerPosToResetPhase1, playerPosToResetPhase3));
+}
+
+void IcePuzzleController::ResetPlayerCurrentPhase() {
+    PlayerController* hero = player.Get();
+    if (hero) {
+        hero->stopRoll();
+        if (Movement* mover = hero->Movement()) mover->Move({}, false);
+        if (engine::Animator* animator = hero->animator.Get()) animator->Rebind();
+    }
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
+    if (const std::optional<engine::Vector3> point =
+            slide.CurrentPhasePoint(playerPosToResetPhase1, playerPosToResetPhase2, playerPosToResetPhase3))
+        PutBack(*point);
+    StopSliding();
+}
+
+void IcePuzzleController::UnlockFinalPath() {
+    SetActive(collidersBeforePath, false);
+    SetActive(collidersAfterPath, true);
+    SetActive(path, true);
+}
+
+void IcePuzzleController::OnDeactivate() {
+    // The hero outlives the room: whatever a slide switched off comes back with the room's end.
+    if (!player) return;
+    const bool wasPlaying = slide.SoundPlaying();
+    slide.Leave();
+    CommonStop();
+    EnableAnimator(true);
+    if (wasPlaying) StopSound();
+}
