@@ -221,11 +221,12 @@ void AddBagButtonPieces(GameController& hub, InventoryWindowController& bag) {
     engine::Object& held =
         AddBoard(*button, "SelectedItemHud", {76.0f, 76.0f}, {-135.0f, 0.0f}, SlotEdge, SlotFace, 5.0f);
     bag.itemIcon = engine::Ref<engine::ui::Image>(&AddIcon(held, "SelectedItemHudIcon", {58.0f, 58.0f}));
+    // No backing of its own: the count comes and goes with the stack, and a backing left behind would
+    // sit in the empty slot as a stray dark corner.
     engine::Object& back =
         AddRect(held, "SelectedItemHudCountBack", {1.0f, 0.0f}, {1.0f, 0.0f}, {34.0f, 26.0f}, {-12.0f, 8.0f});
-    AddFlat(back, CountBack);
     bag.txtItemCount = engine::Ref<engine::ui::Text>(&AddLabel(
-        back, "SelectedItemHudCount", "", 20.0f, {0.0f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Center, Cream));
+        back, "SelectedItemHudCount", "", 22.0f, {0.0f, 0.0f}, {1.0f, 1.0f}, TextAlignment::Center, Ink));
     bag.txtItemCount->GetObject().SetActive(false);
 
     // Both start clear and only show while their tweens play.
