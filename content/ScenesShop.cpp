@@ -309,9 +309,11 @@ void AddBankWindow(engine::Object& canvas, GameController& hub, WindowsControlle
                    call(depositing ? &BankController::DepositCoins : &BankController::WithdrawCoins));
         engine::ui::Button& back =
             Button(panel, name + "Back", "Back", 0.78f, 0.14f, 220.0f, 72.0f, call(&BankController::BackToOptions));
+        // Left from the button, along the raise buttons; right, back to the options.
+        ChainHorizontally({&act, &back});
         raises.push_back(&act);
         ChainHorizontally(raises);
-        ChainHorizontally({&act, &back});
+        act.navigation.selectOnRight = engine::Ref<engine::ui::Selectable>(&back);
         panel.SetActive(false);
         (depositing ? bank.depositPanel : bank.withdrawPanel) = engine::Ref<engine::Object>(&panel);
         (depositing ? bank.depositFocus : bank.withdrawFocus) = engine::Ref<engine::Object>(&act.GetObject());

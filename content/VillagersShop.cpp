@@ -162,7 +162,7 @@ void AddVillagersShop(engine::Scene& scene) {
     strongbox.introDialogs = {Line("Pig_Bank_Hello")};
 
     // Someone's savings, dropped on the way to the bank.
-    AddWorldPickup(scene, "VillageCoinPurse", ItemSource::CoinsId, 120, {2.0f, -5.8f, 0.0f},
+    AddWorldPickup(scene, "VillageCoinPurse", ItemSource::CoinsId, 120, {1.0f, -5.3f, 0.0f},
                    "VillageCoinPurse");
 }
 
