@@ -33,7 +33,8 @@ template <class T> engine::Ref<T> RefTo(T& object) {
 }
 
 engine::ui::Text& Label(engine::Object& parent, const std::string& name, const std::string& text, float size,
-                        engine::Vector2 min, engine::Vector2 max, TextAlignment alignment = TextAlignment::Center) {
+                        engine::Vector2 min, engine::Vector2 max,
+                        TextAlignment alignment = TextAlignment::Center) {
     return AddTextBox(parent, name, text, size, min, max, alignment);
 }
 
@@ -51,7 +52,8 @@ TweenUtilities& AddPulse(engine::Object& object) {
     return pulse;
 }
 
-engine::ui::Image& AddPicture(engine::Object& parent, const std::string& name, float side, engine::Vector2 at) {
+engine::ui::Image& AddPicture(engine::Object& parent, const std::string& name, float side,
+                              engine::Vector2 at) {
     engine::Object& cell = AddRect(parent, name + "Cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {side, side}, at);
     AddFrame(cell, art::CardSprite).raycastTarget = false;
     engine::Object& icon = AddRect(cell, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {side * 0.7f, side * 0.7f});
@@ -95,7 +97,8 @@ Window AddWindow(engine::Object& canvas, const std::string& name, const std::str
 
 // The shop's panel in one mode: the entry's picture between arrows, price, quantity, total and the
 // purse, with the trade button and the close button.
-engine::ui::Button& AddShopPanel(engine::Object& canvas, ShopController& shop, bool buyer, WindowsController* stack) {
+engine::ui::Button& AddShopPanel(engine::Object& canvas, ShopController& shop, bool buyer,
+                                 WindowsController* stack) {
     const std::string name = buyer ? "ShopBuyerWindow" : "ShopWindow";
     Window w = AddWindow(canvas, name, buyer ? "We buy" : "Shop", 1000.0f, 600.0f);
     engine::Object& frame = w.frame;
@@ -115,29 +118,33 @@ engine::ui::Button& AddShopPanel(engine::Object& canvas, ShopController& shop, b
     Label(frame, name + "PriceLabel", "Price", 38.0f, {0.52f, 0.72f}, {0.72f, 0.82f}, TextAlignment::Left);
     engine::ui::Text& price =
         Label(frame, name + "Price", "0", 42.0f, {0.72f, 0.72f}, {0.92f, 0.82f}, TextAlignment::Right);
-    Label(frame, name + "QuantityLabel", "Quantity", 38.0f, {0.52f, 0.58f}, {0.72f, 0.68f}, TextAlignment::Left);
-    engine::ui::Button& less = Button(frame, name + "Less", "-", 0.75f, 0.63f, 64.0f, 64.0f,
-                                      call(buyer ? &ShopController::RemoveQuantityBuyer : &ShopController::RemoveQuantity));
+    Label(frame, name + "QuantityLabel", "Quantity", 38.0f, {0.52f, 0.58f}, {0.72f, 0.68f},
+          TextAlignment::Left);
+    engine::ui::Button& less =
+        Button(frame, name + "Less", "-", 0.75f, 0.63f, 64.0f, 64.0f,
+               call(buyer ? &ShopController::RemoveQuantityBuyer : &ShopController::RemoveQuantity));
     engine::ui::Text& quantity =
         Label(frame, name + "Quantity", "x 1", 40.0f, {0.79f, 0.58f}, {0.89f, 0.68f});
-    engine::ui::Button& more = Button(frame, name + "More", "+", 0.93f, 0.63f, 64.0f, 64.0f,
-                                      call(buyer ? &ShopController::AddQuantityBuyer : &ShopController::AddQuantity));
+    engine::ui::Button& more =
+        Button(frame, name + "More", "+", 0.93f, 0.63f, 64.0f, 64.0f,
+               call(buyer ? &ShopController::AddQuantityBuyer : &ShopController::AddQuantity));
     Label(frame, name + "TotalLabel", "Total", 38.0f, {0.52f, 0.44f}, {0.72f, 0.54f}, TextAlignment::Left);
     engine::ui::Text& total =
         Label(frame, name + "Total", "0", 42.0f, {0.72f, 0.44f}, {0.92f, 0.54f}, TextAlignment::Right);
 
-    engine::Object& purse = AddRect(frame, name + "Purse", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 70.0f},
-                                    {-270.0f, -160.0f});
+    engine::Object& purse =
+        AddRect(frame, name + "Purse", {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 70.0f}, {-270.0f, -160.0f});
     AddFrame(purse, art::PlateSprite).raycastTarget = false;
     AddCoinIcon(purse, name + "CoinIcon", {-100.0f, 0.0f});
-    engine::ui::Text& coins =
-        AddTextBox(purse, name + "Coins", "0", 40.0f, {0.35f, 0.0f}, {0.95f, 1.0f}, TextAlignment::Center, CreamOnWood);
+    engine::ui::Text& coins = AddTextBox(purse, name + "Coins", "0", 40.0f, {0.35f, 0.0f}, {0.95f, 1.0f},
+                                         TextAlignment::Center, CreamOnWood);
     TweenUtilities& coinsPulse = AddPulse(purse);
 
-    engine::ui::Button& trade = Button(frame, name + "Trade", buyer ? "Sell" : "Buy", 0.72f, 0.28f, 260.0f, 76.0f,
-                                       call(buyer ? &ShopController::CheckIfCanSell : &ShopController::CheckIfCanBuy));
-    engine::ui::Button& close =
-        Button(frame, name + "Close", "Close", 0.72f, 0.12f, 260.0f, 70.0f, call(&ShopController::CloseWindow));
+    engine::ui::Button& trade =
+        Button(frame, name + "Trade", buyer ? "Sell" : "Buy", 0.72f, 0.28f, 260.0f, 76.0f,
+               call(buyer ? &ShopController::CheckIfCanSell : &ShopController::CheckIfCanBuy));
+    engine::ui::Button& close = Button(frame, name + "Close", "Close", 0.72f, 0.12f, 260.0f, 70.0f,
+                                       call(&ShopController::CloseWindow));
     Translate(LabelOf(close), "Menu_Close");
     Label(frame, name + "Keys", "Arrows: choose  Enter: press  Esc: close", 24.0f, {0.03f, 0.03f},
           {0.6f, 0.1f}, TextAlignment::Left);
@@ -184,7 +191,9 @@ engine::ui::Button& AddShopPanel(engine::Object& canvas, ShopController& shop, b
 
 void AddConfirmation(engine::Object& canvas, ShopController& shop) {
     engine::Object& root = AddFullScreenPanel(canvas, "ShopConfirmation");
-    AddFullScreenImage(root, "ShopConfirmationShade", WindowShade).GetComponent<engine::ui::Image>()->raycastTarget = true;
+    AddFullScreenImage(root, "ShopConfirmationShade", WindowShade)
+        .GetComponent<engine::ui::Image>()
+        ->raycastTarget = true;
     engine::Object& frame = AddWindowFrame(root, "ShopConfirmationFrame", 620.0f, 360.0f);
     ConfirmationShopWindow& confirm = root.AddComponent<ConfirmationShopWindow>();
     confirm.shopController = RefTo(shop);
@@ -197,7 +206,8 @@ void AddConfirmation(engine::Object& canvas, ShopController& shop) {
     confirm.zadImageWhenBuying = engine::Ref<engine::Object>(&buying.GetObject());
     confirm.zadImageWhenSelling = engine::Ref<engine::Object>(&selling.GetObject());
     confirm.itemImage = RefTo(AddPicture(frame, "ConfirmItem", 130.0f, {-80.0f, 10.0f}));
-    confirm.itemQuantityText = RefTo(Label(frame, "ConfirmQuantity", "x1", 44.0f, {0.5f, 0.4f}, {0.8f, 0.62f}));
+    confirm.itemQuantityText =
+        RefTo(Label(frame, "ConfirmQuantity", "x1", 44.0f, {0.5f, 0.4f}, {0.8f, 0.62f}));
     const engine::Ref<ConfirmationShopWindow> confirmRef = RefTo(confirm);
     engine::ui::Button& yes = AddButton(frame, "ConfirmYes", "Yes", 0.3f, 0.16f, 200.0f, 70.0f);
     engine::ui::Button& no = Button(frame, "ConfirmNo", "No", 0.7f, 0.16f, 200.0f, 70.0f, [confirmRef] {
@@ -220,13 +230,13 @@ void AddWheels(engine::Object& panel, const std::string& name, BankController& b
         engine::ui::Button& up = Button(panel, wheel + "Up", "+", x, 0.66f, 70.0f, 60.0f, [bankRef, unit] {
             if (BankController* open = bankRef.Get()) open->Add(unit);
         });
-        engine::Object& face =
-            AddRect(panel, wheel, {x - 0.045f, 0.42f}, {x + 0.045f, 0.58f});
+        engine::Object& face = AddRect(panel, wheel, {x - 0.045f, 0.42f}, {x + 0.045f, 0.58f});
         AddFrame(face, art::CardSprite).raycastTarget = false;
         *digits[i] = RefTo(AddTextBox(face, wheel + "Digit", "0", 50.0f, {0.0f, 0.0f}, {1.0f, 1.0f}));
-        engine::ui::Button& down = Button(panel, wheel + "Down", "-", x, 0.34f, 70.0f, 60.0f, [bankRef, unit] {
-            if (BankController* open = bankRef.Get()) open->Subtract(unit);
-        });
+        engine::ui::Button& down =
+            Button(panel, wheel + "Down", "-", x, 0.34f, 70.0f, 60.0f, [bankRef, unit] {
+                if (BankController* open = bankRef.Get()) open->Subtract(unit);
+            });
         up.navigation.selectOnDown = engine::Ref<engine::ui::Selectable>(&down);
         down.navigation.selectOnUp = engine::Ref<engine::ui::Selectable>(&up);
         raises.push_back(&up);
@@ -250,27 +260,28 @@ void AddBankWindow(engine::Object& canvas, GameController& hub, WindowsControlle
     engine::Object& purse = AddRect(counters, "PurseCounter", {0.0f, 0.0f}, {0.45f, 1.0f});
     AddFrame(purse, art::PlateSprite).raycastTarget = false;
     AddCoinIcon(purse, "PurseIcon", {-130.0f, 0.0f});
-    bank.textCurrentCoinsBackpack = RefTo(AddTextBox(purse, "PurseCoins", "00", 38.0f, {0.3f, 0.0f}, {0.98f, 1.0f},
-                                                     TextAlignment::Center, CreamOnWood));
+    bank.textCurrentCoinsBackpack = RefTo(AddTextBox(purse, "PurseCoins", "00", 38.0f, {0.3f, 0.0f},
+                                                     {0.98f, 1.0f}, TextAlignment::Center, CreamOnWood));
     bank.tweenBackpackCoins = RefTo(AddPulse(purse));
     engine::Object& vault = AddRect(counters, "VaultCounter", {0.55f, 0.0f}, {1.0f, 1.0f});
     AddFrame(vault, art::PlateSprite).raycastTarget = false;
-    AddTextBox(vault, "VaultLabel", "Bank", 34.0f, {0.04f, 0.0f}, {0.4f, 1.0f}, TextAlignment::Center, CreamOnWood);
+    AddTextBox(vault, "VaultLabel", "Bank", 34.0f, {0.04f, 0.0f}, {0.4f, 1.0f}, TextAlignment::Center,
+               CreamOnWood);
     bank.textCurrentCoinsBank = RefTo(AddTextBox(vault, "VaultCoins", "0", 38.0f, {0.4f, 0.0f}, {0.98f, 1.0f},
                                                  TextAlignment::Center, CreamOnWood));
     bank.boveda = RefTo(AddPulse(vault));
 
     engine::Object& options = AddRect(frame, "BankOptions", {0.0f, 0.0f}, {1.0f, 0.78f});
-    engine::ui::Button& deposit =
-        Button(options, "BankDeposit", "Deposit", 0.5f, 0.72f, 340.0f, 80.0f, call(&BankController::OpenWindowDeposit));
+    engine::ui::Button& deposit = Button(options, "BankDeposit", "Deposit", 0.5f, 0.72f, 340.0f, 80.0f,
+                                         call(&BankController::OpenWindowDeposit));
     engine::ui::Button& withdraw = Button(options, "BankWithdraw", "Withdraw", 0.5f, 0.5f, 340.0f, 80.0f,
                                           call(&BankController::OpenWindowWithDraw));
     engine::ui::Button& close =
         Button(options, "BankClose", "Close", 0.5f, 0.26f, 340.0f, 76.0f, call(&BankController::CloseWindow));
     Translate(LabelOf(close), "Menu_Close");
     ChainVertically({&deposit, &withdraw, &close});
-    Label(options, "BankKeys", "Arrows: choose   Enter: press   Esc: back", 26.0f, {0.04f, 0.02f}, {0.7f, 0.1f},
-          TextAlignment::Left);
+    Label(options, "BankKeys", "Arrows: choose   Enter: press   Esc: back", 26.0f, {0.04f, 0.02f},
+          {0.7f, 0.1f}, TextAlignment::Left);
     bank.optionsPanel = engine::Ref<engine::Object>(&options);
     w.manager.StartButon = engine::Ref<engine::Object>(&deposit.GetObject());
     bank.optionsFocus = w.manager.StartButon;
@@ -278,8 +289,8 @@ void AddBankWindow(engine::Object& canvas, GameController& hub, WindowsControlle
     for (const bool depositing : {true, false}) {
         const std::string name = depositing ? "BankDepositPanel" : "BankWithdrawPanel";
         engine::Object& panel = AddRect(frame, name, {0.0f, 0.0f}, {1.0f, 0.78f});
-        Label(panel, name + "Heading", depositing ? "Put in the bank" : "Take from the bank", 36.0f, {0.05f, 0.84f},
-              {0.95f, 0.98f});
+        Label(panel, name + "Heading", depositing ? "Put in the bank" : "Take from the bank", 36.0f,
+              {0.05f, 0.84f}, {0.95f, 0.98f});
         engine::Ref<engine::ui::Text>* digits[4];
         if (depositing) {
             digits[0] = &bank.textMillaresDeposit;
@@ -295,7 +306,8 @@ void AddBankWindow(engine::Object& canvas, GameController& hub, WindowsControlle
         std::vector<engine::ui::Selectable*> raises;
         AddWheels(panel, name, bank, digits, raises);
         Label(panel, name + "BankLabel", "In the bank", 28.0f, {0.7f, 0.62f}, {0.98f, 0.72f});
-        engine::ui::Text& banked = Label(panel, name + "Banked", "0 0 0 0", 36.0f, {0.7f, 0.52f}, {0.98f, 0.62f});
+        engine::ui::Text& banked =
+            Label(panel, name + "Banked", "0 0 0 0", 36.0f, {0.7f, 0.52f}, {0.98f, 0.62f});
         if (depositing) {
             bank.textBankCoinsDeposit = RefTo(banked);
         } else {
@@ -307,8 +319,8 @@ void AddBankWindow(engine::Object& canvas, GameController& hub, WindowsControlle
         engine::ui::Button& act =
             Button(panel, name + "Act", depositing ? "Deposit" : "Withdraw", 0.38f, 0.14f, 280.0f, 72.0f,
                    call(depositing ? &BankController::DepositCoins : &BankController::WithdrawCoins));
-        engine::ui::Button& back =
-            Button(panel, name + "Back", "Back", 0.78f, 0.14f, 220.0f, 72.0f, call(&BankController::BackToOptions));
+        engine::ui::Button& back = Button(panel, name + "Back", "Back", 0.78f, 0.14f, 220.0f, 72.0f,
+                                          call(&BankController::BackToOptions));
         // Left from the button, along the raise buttons; right, back to the options.
         ChainHorizontally({&act, &back});
         raises.push_back(&act);

@@ -128,7 +128,8 @@ void BankController::RefreshCounters() {
 void BankController::ShowCounters(bool shown) {
     for (const engine::Ref<engine::ui::Text>* counter : {&textCurrentCoinsBackpack, &textCurrentCoinsBank})
         if (engine::ui::Text* text = counter->Get())
-            if (engine::Transform* parent = text->GetObject().transform.Parent()) parent->GetObject().SetActive(shown);
+            if (engine::Transform* parent = text->GetObject().transform.Parent())
+                parent->GetObject().SetActive(shown);
 }
 
 void BankController::ShowPanel(Panel panel) {
@@ -218,7 +219,8 @@ void BankController::Add(int unit) {
         const SaveData& save = SaveData::current();
         int& digit = Digit(unit);
         if (isInDeposit) {
-            if (amount + step + save.BankCoins <= MaxBankCoins && digit < 9 && amount + step <= carried) ++digit;
+            if (amount + step + save.BankCoins <= MaxBankCoins && digit < 9 && amount + step <= carried)
+                ++digit;
         } else if (amount + step > save.BankCoins) {
             Shake(boveda);
         } else if (digit < 9) {
@@ -315,11 +317,13 @@ engine::Routine BankController::GiveHeartsRoutine() {
     record->level += hearts;
     if (record->level >= MaxHearts) canShowSelfie = true;
     SaveData::current().HeartsCollected += hearts;
-    engine::Log::Info(std::string(BankerId) + " is now a friend of " + std::to_string(record->level) + " hearts");
+    engine::Log::Info(std::string(BankerId) + " is now a friend of " + std::to_string(record->level) +
+                      " hearts");
     GameController* hub = GameController::Instance();
     if (hub)
         if (engine::Object* counter = hub->heartsUI.Get())
-            if (HeartsControllerUI* view = counter->GetComponent<HeartsControllerUI>()) view->UpdateHeartsValues();
+            if (HeartsControllerUI* view = counter->GetComponent<HeartsControllerUI>())
+                view->UpdateHeartsValues();
     PlayerController* hero = PlayerController::Instance();
     if (hearts > 0)
         if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)

@@ -10,7 +10,8 @@
 #include "items/shop/ShopController.h"
 #include <string>
 
-void ConfirmationShopWindow::OpenWindow(bool isBuyer, const std::shared_ptr<ItemData>& itemToGive, int quantity) {
+void ConfirmationShopWindow::OpenWindow(bool isBuyer, const std::shared_ptr<ItemData>& itemToGive,
+                                        int quantity) {
     if (engine::Object* selling = zadImageWhenSelling.Get()) selling->SetActive(isBuyer);
     if (engine::Object* buying = zadImageWhenBuying.Get()) buying->SetActive(!isBuyer);
     if (engine::ui::Image* image = itemImage.Get()) image->sprite = itemToGive ? itemToGive->sprite : nullptr;
@@ -58,5 +59,6 @@ void ConfirmationShopWindow::OnDeactivate() {
 
 void ConfirmationShopWindow::Focus(engine::Object* control) {
     if (!control || !control->ActiveInHierarchy()) return;
-    if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) events->SetSelectedGameObject(control);
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())
+        events->SetSelectedGameObject(control);
 }

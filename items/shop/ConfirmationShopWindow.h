@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::ui::Image> itemImage;
     engine::Ref<engine::ui::Text> itemQuantityText;
     engine::Ref<engine::ui::Image> zadImageAction;
-    engine::Ref<engine::Object> pivot; // the panel shown and hidden
+    engine::Ref<engine::Object> pivot;      // the panel shown and hidden
     engine::Ref<TweenUtilities> pivotTween; // may be none
     engine::Ref<engine::ui::Button> confirmationButton;
     engine::Ref<engine::Object> zadImageWhenBuying;

@@ -79,7 +79,8 @@ std::shared_ptr<ShopData> ShopController::setUpShop(const ShopData& definition) 
         record = &SaveData::current().Shops.back();
     }
     if (record->emptyPositions.empty()) {
-        for (ShopElement& entry : copy->ObjectsInShop) entry.isItAvalible = true;
+        for (ShopElement& entry : copy->ObjectsInShop)
+            entry.isItAvalible = true;
         return copy;
     }
     const int count = static_cast<int>(copy->ObjectsInShop.size());
@@ -114,8 +115,8 @@ int ShopController::UnitPrice() const {
     return applyingDiscont ? item.Frindprice : item.price;
 }
 
-void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController* villager, bool applyDiscount,
-                               bool isItBuyer, engine::ParticleSystem* heartParticles) {
+void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController* villager,
+                               bool applyDiscount, bool isItBuyer, engine::ParticleSystem* heartParticles) {
     if (!data) {
         engine::Log::Warning("ShopController: no shop data given; the shop stays closed", &GetObject());
         return;
@@ -318,7 +319,8 @@ void ShopController::CheckIfCanBuy() {
         return;
     }
     Play("UI_OK_01");
-    if ((!entry->isItAlwaysAvailable || entry->item->isClothing) && entry->maxAvailableQuantity < actualQuantity)
+    if ((!entry->isItAlwaysAvailable || entry->item->isClothing) &&
+        entry->maxAvailableQuantity < actualQuantity)
         return;
     if (Coins() < actualPrice) {
         if (TweenUtilities* tween = tweenCoinsSeller.Get()) tween->TweenAll();
@@ -366,7 +368,8 @@ void ShopController::RaiseHearts(int count) {
     const std::string name = villager ? villager->idName : std::string();
     for (FriendshipLevel& record : SaveData::current().FriendshipLevels)
         if (record.NPCName == name) record.level += count;
-    engine::Log::Info(name + " is now a friend of " + std::to_string(currentFriendshipLevel + count) + " hearts");
+    engine::Log::Info(name + " is now a friend of " + std::to_string(currentFriendshipLevel + count) +
+                      " hearts");
     StartRoutine(ShowHearts(count));
 }
 
@@ -391,7 +394,8 @@ engine::Routine ShopController::ShowHearts(int count) {
     SaveData::current().HeartsCollected += count;
     if (GameController* hub = GameController::Instance())
         if (engine::Object* counter = hub->heartsUI.Get())
-            if (HeartsControllerUI* hearts = counter->GetComponent<HeartsControllerUI>()) hearts->UpdateHeartsValues();
+            if (HeartsControllerUI* hearts = counter->GetComponent<HeartsControllerUI>())
+                hearts->UpdateHeartsValues();
     PlayerController* hero = PlayerController::Instance();
     if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
         popUp->ShowIndicador(0, nullptr, 0, count, false);
@@ -460,7 +464,7 @@ void ShopController::BuyItems() {
         else
             CloseWindow();
     } else {
-        SetUpItem();
+        SetupBuyButtons(); // the bag has changed
     }
     PlayHearts();
     if (NPCShop && NPCShop->ShopIndex == ShopData::TicketShopIndex) CloseWindow();
@@ -487,7 +491,8 @@ void ShopController::SellItem() {
                       std::to_string(actualPrice) + " coins");
     if (GameController* hub = GameController::Instance())
         if (InventoryWindowController* bagWindow = hub->inventoryWindow.Get())
-            if (bagWindow->inventoryItem && bagWindow->inventoryItem->item == item && !bag->ContainsItemData(item.get()))
+            if (bagWindow->inventoryItem && bagWindow->inventoryItem->item == item &&
+                !bag->ContainsItemData(item.get()))
                 bagWindow->ClearSelectedItem2();
     if (ConfirmationShopWindow* confirm = confirmationShopWindow.Get()) confirm->CloseWindow();
     CloseWindow();

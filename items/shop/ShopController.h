@@ -37,7 +37,7 @@ public:
 
     engine::Ref<engine::Object> buyButton;
     engine::Ref<engine::Object> inventoryFullButton; // shown instead of buy when the bag cannot take it
-    engine::Ref<WindowManager> window;                // selling mode; may be none
+    engine::Ref<WindowManager> window;               // selling mode; may be none
     engine::Ref<engine::ui::Text> playerCoins;
     engine::Ref<engine::Object> playerCoinsImage; // the not-enough-coins marker
     engine::Ref<engine::ui::Text> priceItemText;

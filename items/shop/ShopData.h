@@ -8,8 +8,8 @@ class ItemData;
 // One entry of a shop. Saves name an entry by its place in ObjectsInShop.
 struct ShopElement {
     std::shared_ptr<ItemData> item;
-    int maxAvailableQuantity = 1; // the most units one purchase of a one-off entry or clothing takes
-    bool isItAvalible = true;     // on offer
+    int maxAvailableQuantity = 1;     // the most units one purchase of a one-off entry or clothing takes
+    bool isItAvalible = true;         // on offer
     bool isItAlwaysAvailable = false; // sold without limit; otherwise it leaves the shop once bought
 };
 

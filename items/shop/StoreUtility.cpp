@@ -61,7 +61,8 @@ engine::Routine StoreUtility::Speak(const Dialog& line) {
 engine::Routine StoreUtility::InteractionRoutine() {
     entering.Hold();
     if (haveIntroDialogs)
-        for (const Dialog& line : introDialogs) co_await Speak(line);
+        for (const Dialog& line : introDialogs)
+            co_await Speak(line);
     entering.Release();
 
     const SaveData& save = SaveData::current();
@@ -118,13 +119,14 @@ void StoreUtility::OpenBank() {
     ClearStoreFlag();
 }
 
-void StoreUtility::SendToShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis, bool isBuyer,
-                              engine::ParticleSystem* prtcl) {
+void StoreUtility::SendToShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis,
+                              bool isBuyer, engine::ParticleSystem* prtcl) {
     if (isBuyer && SaveData::current().PlayerCoins >= FullPurse) {
         StartRoutine(LimitCoinsRoutine());
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->SendToShop(std::move(data), npc, haveDis, isBuyer, prtcl);
+    if (GameController* hub = GameController::Instance())
+        hub->SendToShop(std::move(data), npc, haveDis, isBuyer, prtcl);
 }
 
 void StoreUtility::SendEzraTicketShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis,

@@ -48,8 +48,8 @@ public:
     void OpenBank();
     void SendToShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis, bool isBuyer,
                     engine::ParticleSystem* prtcl);
-    void SendEzraTicketShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis, bool isBuyer,
-                            engine::ParticleSystem* prtcl);
+    void SendEzraTicketShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis,
+                            bool isBuyer, engine::ParticleSystem* prtcl);
     void OpenCraftSpace();
     void OpenHotel();
 

@@ -113,18 +113,14 @@ TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHi
              shop.window = t.panel;
              t.hub->shop = &shop;
          },
-         [](GameController& h) {
-             h.SendToShop(OneEntryShop(), nullptr, false, false, nullptr);
-         }},
+         [](GameController& h) { h.SendToShop(OneEntryShop(), nullptr, false, false, nullptr); }},
         {"ticket shop", ShopController::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& shop = t.MakeWindow<ShopController>("Tickets", &t.panel);
              shop.window = t.panel;
              t.hub->shopEzraTickets = &shop;
          },
-         [](GameController& h) {
-             h.SendEzraTicketShop(OneEntryShop(), nullptr, true, false, nullptr);
-         }},
+         [](GameController& h) { h.SendEzraTicketShop(OneEntryShop(), nullptr, true, false, nullptr); }},
         {"bank", BankController::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& bank = t.MakeWindow<BankController>("Bank", &t.panel);

@@ -42,7 +42,8 @@ protected:
         for (int unit = 0; unit < 4; ++unit) {
             int digit = amount % 10;
             amount /= 10;
-            while (digit-- > 0) bank->Add(unit);
+            while (digit-- > 0)
+                bank->Add(unit);
         }
         bank->DepositCoins();
         bank->BackToOptions();
@@ -82,7 +83,8 @@ TEST_F(BankControllerTest, TheWithdrawPresetIsTheMostThePurseMayTake) {
         bank->OpenWindowWithDraw();
         EXPECT_EQ(bank->Amount(), c.preset);
         // No wheel raises a withdrawal past the preset.
-        for (int unit = 0; unit < 4; ++unit) bank->Add(unit);
+        for (int unit = 0; unit < 4; ++unit)
+            bank->Add(unit);
         EXPECT_LE(bank->Amount(), c.preset);
         bank->WithdrawCoins();
         EXPECT_LE(hero.coins(), 999);
@@ -113,7 +115,8 @@ TEST_F(BankControllerTest, DepositWheelsStayWithinThePurseAndTheVault) {
         Open();
         bank->OpenWindowDeposit();
         EXPECT_EQ(bank->Amount(), 0);
-        for (int press = 0; press < c.presses; ++press) bank->Add(c.unit);
+        for (int press = 0; press < c.presses; ++press)
+            bank->Add(c.unit);
         EXPECT_EQ(bank->Amount(), c.amount);
         bank->DepositCoins();
         EXPECT_EQ(SaveData::current().BankCoins, c.banked + c.amount);

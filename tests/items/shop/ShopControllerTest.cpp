@@ -16,7 +16,8 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name, int price, int buyerPrice, bool clothing = false) {
+std::shared_ptr<ItemData> Item(int id, const std::string& name, int price, int buyerPrice,
+                               bool clothing = false) {
     auto item = std::make_shared<ItemData>();
     item->id = id;
     item->name = name;
@@ -79,7 +80,8 @@ protected:
 
     // Fourteen other kinds in the bag, so one more kind still fits but a fifteenth and sixteenth not.
     void FillBag(int kinds) {
-        for (int i = 0; i < kinds; ++i) bag.AddItem(Item(100 + i, "Filler" + std::to_string(i), 1, 1), 1, false, false);
+        for (int i = 0; i < kinds; ++i)
+            bag.AddItem(Item(100 + i, "Filler" + std::to_string(i), 1, 1), 1, false, false);
     }
 };
 
@@ -90,7 +92,8 @@ TEST_F(ShopControllerTest, AFirstVisitMakesTheShopsRecordAndOffersEveryEntry) {
     ASSERT_NE(Record(), nullptr);
     EXPECT_TRUE(Record()->emptyPositions.empty());
     EXPECT_EQ(Record()->moneySpendInShop, 0);
-    for (const ShopElement& entry : shop->NPCShop->ObjectsInShop) EXPECT_TRUE(entry.isItAvalible);
+    for (const ShopElement& entry : shop->NPCShop->ObjectsInShop)
+        EXPECT_TRUE(entry.isItAvalible);
     EXPECT_TRUE(hero.IsHeld(ShopController::HeroKey));
     // The definition itself never changes.
     EXPECT_NE(shop->NPCShop, store);
@@ -157,7 +160,8 @@ TEST_F(ShopControllerTest, APurchaseTheBagWouldRefuseCostsNothing) {
         if (c.applesHeld > 0) bag.AddItem(apple, c.applesHeld, false, false);
         GiveCoins(100);
         Open();
-        while (shop->index != c.entry) shop->NextItem();
+        while (shop->index != c.entry)
+            shop->NextItem();
         shop->BuyItems();
         EXPECT_EQ(hero.coins(), 100);
         EXPECT_EQ(SaveData::current().PlayerCoins, 100);
@@ -199,12 +203,9 @@ TEST_F(ShopControllerTest, CoinsSpentRaiseTheVillagersHeartsByTheShopsThresholds
         int heartsAfter;
     };
     const Case cases[] = {
-        {"35 from nothing: one heart", 0, 0, 35, 1},
-        {"30 more after 35: a second", 35, 1, 30, 2},
-        {"100 at once: all three", 0, 0, 100, 3},
-        {"already three: none more", 0, 3, 100, 3},
-        {"below the first threshold: none", 0, 0, 29, 0},
-        {"the same threshold again: none", 30, 1, 20, 1},
+        {"35 from nothing: one heart", 0, 0, 35, 1},      {"30 more after 35: a second", 35, 1, 30, 2},
+        {"100 at once: all three", 0, 0, 100, 3},         {"already three: none more", 0, 3, 100, 3},
+        {"below the first threshold: none", 0, 0, 29, 0}, {"the same threshold again: none", 30, 1, 20, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +248,8 @@ TEST_F(ShopControllerTest, TheQuantityStopsAtTheEntrysLimit) {
         shop->MaxQuantityofObjects = c.limit;
         GiveCoins(500);
         Open();
-        for (int press = 0; press < 10; ++press) shop->AddQuantity();
+        for (int press = 0; press < 10; ++press)
+            shop->AddQuantity();
         EXPECT_EQ(shop->actualQuantity, c.reached);
         EXPECT_EQ(shop->actualPrice, c.reached * c.entry.item->price);
         shop->CloseWindow();

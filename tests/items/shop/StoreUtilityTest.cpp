@@ -108,11 +108,13 @@ TEST_F(StoreUtilityTest, ASecondInteractionWhileTheBankIsOpenIsIgnored) {
 }
 
 TEST_F(StoreUtilityTest, TheChapterChoosesTheShop) {
-    for (int i = 1; i <= 5; ++i) store->shopData.push_back(Shop(i));
+    for (int i = 1; i <= 5; ++i)
+        store->shopData.push_back(Shop(i));
     EXPECT_EQ(store->ChosenShop(3)->ShopIndex, 3);
     EXPECT_EQ(store->ChosenShop(9), nullptr);
     store->shopData = {Shop(6)};
-    for (int chapter = 1; chapter <= 6; ++chapter) EXPECT_EQ(store->ChosenShop(chapter)->ShopIndex, 6);
+    for (int chapter = 1; chapter <= 6; ++chapter)
+        EXPECT_EQ(store->ChosenShop(chapter)->ShopIndex, 6);
 }
 
 TEST_F(StoreUtilityTest, ABuyerMeetsAFullPurseWithItsRefusal) {
