@@ -1,6 +1,7 @@
 #include "items/shop/ShopController.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameController.h"
+#include "foundation/save/PlainJsonSerialization.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
@@ -114,7 +115,11 @@ TEST_F(ShopControllerTest, AOneOffBoughtIsRecordedOnceAndStaysGoneOnTheNextVisit
     shop->CloseWindow();
     world.StepFrames(2);
 
-    // A reload keeps only the save record: a fresh shop copy reads the same positions.
+    // Through the slot file and back: a fresh shop copy reads the same positions.
+    PlainJsonSerialization json;
+    std::shared_ptr<SaveData> reloaded = json.FromJson(json.ToJson(SaveData::current(), false));
+    ASSERT_TRUE(reloaded);
+    SaveData::current(reloaded);
     Open();
     EXPECT_FALSE(shop->NPCShop->ObjectsInShop[1].isItAvalible);
     for (int step = 0; step < 4; ++step) {
