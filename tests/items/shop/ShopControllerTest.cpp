@@ -6,8 +6,10 @@
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/shop/ConfirmationShopWindow.h"
 #include "items/shop/ShopData.h"
 #include "npc/villagers/NPCMainController.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
@@ -299,6 +301,27 @@ TEST_F(ShopControllerTest, AClothingEntryUnlocksWithoutEnteringTheBag) {
     EXPECT_EQ(hero.coins(), 0);
     EXPECT_FALSE(bag.ContainsItemData(hat.get()));
     EXPECT_EQ(Record()->emptyPositions, std::vector<int>{0});
+}
+
+TEST_F(ShopControllerTest, TheCloseInputClosesTheConfirmationFirstAndTheShopAfter) {
+    engine::Object& panel = rig.CreateObject("Confirmation");
+    ConfirmationShopWindow& confirm = panel.AddComponent<ConfirmationShopWindow>();
+    confirm.shopController = engine::Ref<ShopController>(shop);
+    confirm.pivot = engine::Ref<engine::Object>(&panel);
+    shop->confirmationShopWindow = engine::Ref<ConfirmationShopWindow>(&confirm);
+    GiveCoins(50);
+    Open();
+    shop->CheckIfCanBuy();
+    ASSERT_TRUE(confirm.isItOpen);
+    EXPECT_EQ(hero.coins(), 50); // nothing is bought before the answer
+    rig.input->ActionCloseWindow.Invoke();
+    EXPECT_FALSE(confirm.isItOpen);
+    EXPECT_TRUE(shop->isItOpen);
+    rig.input->ActionCloseWindow.Invoke();
+    EXPECT_FALSE(shop->isItOpen);
+    world.StepFrames(2);
+    EXPECT_FALSE(hero.IsHeld(ShopController::HeroKey));
+    EXPECT_FALSE(hero.IsHeld(ShopController::EndingKey));
 }
 
 } // namespace
