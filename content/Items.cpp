@@ -56,7 +56,7 @@ const ItemEntry Table[] = {
     {.id = 4, .name = "Rose", .icon = "Item.Rose", .kind = Kind::Material, .price = 8, .priceBuyer = 3},
     {.id = 5, .name = "Magnifying Glass", .icon = "Item.MagnifyingGlass", .kind = Kind::Key},
     {.id = 6, .name = "Shovel", .icon = "Item.Shovel", .kind = Kind::Tool, .tool = Tool::Shovel},
-    {.id = 7, .name = "Straw Hat", .icon = "Item.StrawHat", .kind = Kind::Clothing},
+    {.id = 7, .name = "Straw Hat", .icon = "Item.StrawHat", .kind = Kind::Clothing, .price = 20},
     {.id = WateringCanItemId,
      .name = "Watering Can",
      .icon = "Item.WateringCan",

@@ -10,6 +10,7 @@
 #include "content/LocalizationContent.h"
 #include "content/ScenesBag.h"
 #include "content/ScenesHubUi.h"
+#include "content/ScenesShop.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
@@ -224,6 +225,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     AddChapterBadge(canvas, hub);
     AddDialogueBox(hubObject, canvas, hub);
     AddGameWindows(hubObject, canvas, hub);
+    AddShopWindows(canvas, hub);
 
     // The overlays hide their pictures when done; their fades run on an object that stays active,
     // so hiding a picture never cuts short a fade that overlaps it.

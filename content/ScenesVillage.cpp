@@ -2,6 +2,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -212,6 +213,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddHouseFront(scene, "NeighbourHouse", "House.Neighbour", {-6.5f, 6.4f, 0.0f}, 4.8f, 0.0f);
     AddBench(scene, {-4.0f, 2.0f, 0.0f});
     AddVillagersVillage(scene);
+    AddVillagersShop(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

@@ -2,6 +2,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentPack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesShop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagersShop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTitle.cpp

@@ -98,26 +98,29 @@ struct OpenerCase {
     std::function<void(GameController&)> open;
 };
 
+// A shop with something to sell: an empty one closes as soon as it opens.
+std::shared_ptr<ShopData> OneEntryShop() {
+    auto shop = std::make_shared<ShopData>();
+    shop->ObjectsInShop.push_back({std::make_shared<ItemData>(), 1, true, true});
+    return shop;
+}
+
 TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHidesTheHudMeanwhile) {
     const std::vector<OpenerCase> cases = {
-        {"shop", ShopController::HeroKey, false,
+        {"shop", ShopController::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& shop = t.MakeWindow<ShopController>("Shop", &t.panel);
              shop.window = t.panel;
              t.hub->shop = &shop;
          },
-         [](GameController& h) {
-             h.SendToShop(std::make_shared<ShopData>(), nullptr, false, false, nullptr);
-         }},
-        {"ticket shop", ShopController::HeroKey, false,
+         [](GameController& h) { h.SendToShop(OneEntryShop(), nullptr, false, false, nullptr); }},
+        {"ticket shop", ShopController::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& shop = t.MakeWindow<ShopController>("Tickets", &t.panel);
              shop.window = t.panel;
              t.hub->shopEzraTickets = &shop;
          },
-         [](GameController& h) {
-             h.SendEzraTicketShop(std::make_shared<ShopData>(), nullptr, true, true, nullptr);
-         }},
+         [](GameController& h) { h.SendEzraTicketShop(OneEntryShop(), nullptr, true, false, nullptr); }},
         {"bank", BankController::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& bank = t.MakeWindow<BankController>("Bank", &t.panel);
@@ -181,6 +184,8 @@ TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHi
         hub->ActivatePauseWindowAndBag();
         test.build(*this);
         test.open(*hub);
+        // The bank takes the hero, and may be closed, only a moment after it opened.
+        if (test.key == BankController::HeroKey) world.StepSeconds(0.35f);
         EXPECT_TRUE(panel->isItOpen);
         EXPECT_TRUE(hero->IsHeld(test.key));
         EXPECT_TRUE(HudHidden());
@@ -241,7 +246,7 @@ TEST_F(GameControllerWindowsTest, OpeningAStoreClearsOnlyItsOwnNewItemsMarker) {
         hub->SendToShop(data, nullptr, false, true, nullptr);
         EXPECT_EQ(save.areNewItemsOnGeneralStore, test.generalAfter);
         EXPECT_EQ(save.areNewItemsOnFlowersStore, test.flowersAfter);
-        EXPECT_TRUE(shop.isItBuyer);
+        EXPECT_TRUE(shop.buying);
         shop.CloseWindow();
     }
 }
