@@ -110,6 +110,9 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
     // The dog: young and glad, a little higher on every blip.
     voices->configuration.push_back(
         {DogId, Voice("LV_00_NPC_GENERICO_M_M_FELIZ", DogId, 1.0f, 1.15f), 0.04f});
+    // The pig at the stall: older and calm, a little lower.
+    voices->configuration.push_back(
+        {"NPC_PIG_01", Voice("LV_00_NPC_GENERICO_M_G_NEUTRO", "NPC_PIG_01", 0.8f, 0.9f), 0.05f});
     return voices;
 }
 
