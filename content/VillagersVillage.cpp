@@ -26,6 +26,7 @@
 #include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/villagers/BehavioursData.h"
 #include "npc/villagers/EmotionGraphics.h"
 #include "npc/villagers/IdeologySet.h"
 #include "npc/villagers/NPCMainController.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr const char* DogLook = "Dog";
 constexpr float DogSpeed = 2.0f;
-constexpr float DogRestSeconds = 3.0f;
 constexpr float TalkZoneRadius = 1.8f;
 constexpr float BubbleHeight = 1.15f; // the top of a villager's head above its place
 constexpr int QuestCameraPriority = 30;
@@ -73,6 +73,24 @@ std::shared_ptr<EmotionGraphics> MakeEmotions() {
     for (int i = 0; i < 5; ++i)
         emotions->Emotions.push_back({types[i], art::Art(art::EmotionPictures[i])});
     return emotions;
+}
+
+// The game starts at midnight, so the dog's day opens there, not at dawn.
+std::shared_ptr<BehavioursData> MakeDogDay() {
+    using Type = BehavioursData::BehaviourType;
+    using Facing = BehavioursData::BehaviourFacing;
+    auto data = std::make_shared<BehavioursData>();
+    data->name = "DogBehaviours";
+    data->behaviourSets = {
+        {{{Type::Idle, 0, DogSpots[DogIdleSpot], Facing::Left},
+          {Type::Talking, 12, DogSpots[DogTalkingSpot], Facing::Right},
+          {Type::Absent, 20, DogSpots[DogDoorSpot], Facing::Right}}},
+        // Once the dog has its wood it spends the afternoon by its door.
+        {{{Type::Idle, 0, DogSpots[DogIdleSpot], Facing::Left},
+          {Type::Activity1, 12, DogSpots[DogDoorSpot], Facing::Left},
+          {Type::Absent, 20, DogSpots[DogDoorSpot], Facing::Right}}},
+    };
+    return data;
 }
 
 std::shared_ptr<IdeologySet> MakeDogIdeologies() {
@@ -178,7 +196,7 @@ std::shared_ptr<engine::AnimatorController> MakeDogAnimator() {
 void AddDog(engine::Scene& scene) {
     engine::Object& dog = scene.CreateObject(DogId);
     dog.SetActive(false);
-    dog.transform.SetPosition({DogSpots[0].x, DogSpots[0].y, 0.0f});
+    dog.transform.SetPosition({DogSpots[DogIdleSpot].x, DogSpots[DogIdleSpot].y, 0.0f});
 
     engine::NavMeshAgent& agent = dog.AddComponent<engine::NavMeshAgent>();
     // Off until its walker switches it on: placed now, it would bake the mesh before the scene's
@@ -217,8 +235,7 @@ void AddDog(engine::Scene& scene) {
     NPC_Behaviours& day = dog.AddComponent<NPC_Behaviours>();
     day.movement = engine::Ref<NPC_Movement>(&movement);
     day.anim = engine::Ref<NPC_Animation>(&anim);
-    day.strollSpots = {DogSpots[0], DogSpots[1]};
-    day.restSeconds = DogRestSeconds;
+    day.behaviourData = Shared<BehavioursData>(DogBehavioursPath, &MakeDogDay);
 
     NPC_DialogsSystem& dialog = dog.AddComponent<NPC_DialogsSystem>();
     dialog.ideologySet = Shared<IdeologySet>(DogIdeologyPath, &MakeDogIdeologies);
@@ -242,6 +259,7 @@ void AddDog(engine::Scene& scene) {
     InteractionSource& source = AddInteractable(spot, {2.4f, 1.6f});
     source.isNPCInteraction = true;
     source.InteractionReceived.Bind(engine::Ref<NPCMainController>(&root), &NPCMainController::Interact);
+    day.interactionSource = engine::Ref<engine::Object>(&spot);
     dog.SetActive(true);
 }
 

@@ -82,7 +82,7 @@ TEST_F(VillagersVillageTest, TheDogHasEveryPartWiredAndIsSetUpUnderItsId) {
     EXPECT_EQ(npc->dialog->npcName, "NPC_DOG_01");
     EXPECT_TRUE(npc->dialog->hasFoundSaveData);
     EXPECT_EQ(npc->dialog->currentIdeologyID, "Generic");
-    EXPECT_EQ(npc->behaviours->idKey, "NPC_DOG_01");
+    EXPECT_EQ(npc->behaviours->NpcName(), "NPC_DOG_01");
     const NPC_DialogsSystem& dialog = *npc->dialog;
     EXPECT_TRUE(dialog.conversationGlobeRenderer && dialog.ConversationGraphicRenderer &&
                 dialog.quickGlobeRenderer && dialog.quickGraphicRenderer && dialog.bubbleParentObject &&
@@ -194,7 +194,7 @@ TEST_F(VillagersVillageTest, TheHeroCarriesAQuestCameraThatIsOffUntilATalk) {
     EXPECT_GT(view->priority, 20) << "above the room cameras";
 }
 
-TEST_F(VillagersVillageTest, TheDogStrollsOnTheVillageMeshBetweenItsSpots) {
+TEST_F(VillagersVillageTest, TheDogsDayIsOnTheVillageMesh) {
     engine::NavMesh* mesh = VillageMesh();
     ASSERT_NE(mesh, nullptr);
     for (const engine::Vector2 spot : content::DogSpots)
@@ -208,7 +208,9 @@ TEST_F(VillagersVillageTest, TheDogStrollsOnTheVillageMeshBetweenItsSpots) {
     const engine::Vector3 at = dog->transform.Position();
     EXPECT_NEAR(at.x, content::DogSpots[1].x, 0.1f);
     EXPECT_NEAR(at.y, content::DogSpots[1].y, 0.1f);
-    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot 1"));
+    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 takes its place: Idle"));
+    ASSERT_TRUE(mesh->CalculatePath(content::DogSpots[0], content::DogSpots[2], path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << "the way to its door";
     EXPECT_FALSE(world.log.Contains(NPC_Movement::OffMeshMessage));
 }
 
@@ -258,7 +260,8 @@ TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
     engine::Object& box = *hub->npcDialogWindow;
     SaveData::current().NPCQuestData = {{"DOG_Q1", 1}, {"DOG_Q2", 1}};
 
-    hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
+    hero->GetTransform().SetPosition(
+        {content::DogSpots[content::DogIdleSpot].x - 1.5f, content::DogSpots[content::DogIdleSpot].y, 0.0f});
     world.StepFrames(3);
     ASSERT_EQ(hero->npcNameToInteract, "NPC_DOG_01");
     npc->Interact();
@@ -282,7 +285,8 @@ TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
 // quest is recorded as started.
 TEST_F(VillagersVillageTest, OnANewGameTheDogAsksForWood) {
     engine::ui::Text& line = GiveTheHubADialogueBox(world, *hub);
-    hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
+    hero->GetTransform().SetPosition(
+        {content::DogSpots[content::DogIdleSpot].x - 1.5f, content::DogSpots[content::DogIdleSpot].y, 0.0f});
     world.StepFrames(3);
     ASSERT_EQ(hero->npcNameToInteract, "NPC_DOG_01");
     npc->Interact();
