@@ -1,5 +1,6 @@
 #include "content/VillagersVillage.h"
 #include "content/DepthSort.h"
+#include "content/VillageDay.h"
 #include "content/VillagerAnimator.h"
 #include "content/VillagerFacing.h"
 #include "content/VillagerQuests.h"
@@ -267,6 +268,7 @@ void AddDog(engine::Scene& scene) {
 
 void AddVillagersVillage(engine::Scene& scene) {
     AddDog(scene);
+    AddDogBell(scene);
 }
 
 void AddDialogueVoices(GameController& hub) {

@@ -124,6 +124,7 @@ target_sources(zadgame PRIVATE
 # The village's newer villagers: their look, animation, bubbles, talks and voices.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageDay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp

@@ -2,6 +2,7 @@
 #include "content/ContentPack.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesVillage.h"
+#include "content/VillageDay.h"
 #include "content/art/GroundMap.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -31,8 +32,11 @@
 #include "npc/villagers/NPC_Movement.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "quests/events/WorldEvent.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/support/TestWorld.h"
+#include "world/hours/BellController.h"
+#include "world/hours/TimeController.h"
 #include "world/savepoints/SavePoint.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -212,6 +216,49 @@ TEST_F(VillagersVillageTest, TheDogsDayIsOnTheVillageMesh) {
     ASSERT_TRUE(mesh->CalculatePath(content::DogSpots[0], content::DogSpots[2], path));
     EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << "the way to its door";
     EXPECT_FALSE(world.log.Contains(NPC_Movement::OffMeshMessage));
+}
+
+TEST_F(VillagersVillageTest, TheDogsThanksRingTheSquaresBellForTwoSeconds) {
+    const std::shared_ptr<WorldEvent> thanks =
+        engine::Resources::Load<WorldEvent>(content::DogThanksEventPath);
+    ASSERT_NE(thanks, nullptr);
+    engine::Object* bell = world.runtime.Find("DogBell");
+    ASSERT_NE(bell, nullptr);
+    int rings = 0;
+    engine::Subscription count = bell->GetComponent<BellController>()->BellRang.Subscribe([&] { ++rings; });
+    thanks->RaiseEvent();
+    EXPECT_TRUE(thanks->IsActive);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(rings, 1);
+    world.StepSeconds(content::DogBellSeconds);
+    EXPECT_FALSE(thanks->IsActive);
+}
+
+// Noon takes the dog to its talking spot; eight in the evening to its door, where it fades away.
+TEST_F(VillagersVillageTest, TheDogsDayTakesItToItsTalkingSpotAtNoonAndAwayAtEight) {
+    TimeController* clock = hub->timeController.Get();
+    ASSERT_NE(clock, nullptr);
+    const auto strike = [&](int hour) {
+        clock->SetTime(hour);
+        clock->HourChanged.Invoke(hour);
+        world.StepSeconds(9.0f);
+    };
+    strike(12);
+    const engine::Vector3 noon = dog->transform.Position();
+    EXPECT_NEAR(noon.x, content::DogSpots[content::DogTalkingSpot].x, 0.1f);
+    EXPECT_NEAR(noon.y, content::DogSpots[content::DogTalkingSpot].y, 0.1f);
+    EXPECT_EQ(npc->behaviours->CurrentEntry().BehaviourType, BehavioursData::BehaviourType::Talking);
+    strike(20);
+    const engine::Vector3 evening = dog->transform.Position();
+    EXPECT_NEAR(evening.x, content::DogSpots[content::DogDoorSpot].x, 0.1f);
+    EXPECT_NEAR(evening.y, content::DogSpots[content::DogDoorSpot].y, 0.1f);
+    ASSERT_FALSE(npc->anim->BodyParts().empty());
+    const engine::SpriteRenderer* look = npc->anim->BodyParts().front().Get();
+    ASSERT_NE(look, nullptr);
+    EXPECT_LT(look->color.a, 0.05f) << "faded away";
+    ASSERT_NE(npc->behaviours->interactionSource.Get(), nullptr);
+    EXPECT_FALSE(npc->behaviours->interactionSource->ActiveSelf()) << "nobody to talk to";
+    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot for Absent"));
 }
 
 TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAway) {
