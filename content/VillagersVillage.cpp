@@ -27,6 +27,7 @@
 #include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/friendship/FriendshipController.h"
 #include "npc/villagers/BehavioursData.h"
 #include "npc/villagers/EmotionGraphics.h"
 #include "npc/villagers/IdeologySet.h"
@@ -38,7 +39,9 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "quests/runner/NPC_QuestSystem.h"
+#include "screens/journal/JornalWindowController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -261,6 +264,21 @@ void AddDog(engine::Scene& scene) {
     source.isNPCInteraction = true;
     source.InteractionReceived.Bind(engine::Ref<NPCMainController>(&root), &NPCMainController::Interact);
     day.interactionSource = engine::Ref<engine::Object>(&spot);
+
+    // A friend of the journal: its hearts, and the selfie they earn.
+    FriendshipController& friendship = dog.CreateChild("Friendship").AddComponent<FriendshipController>();
+    friendship.canUnlockSelfie = true;
+    friendship.levelToUnlockSelfie = DogSelfieHearts;
+    friendship.selfieIndexToUnlock = DogSelfieId;
+    if (GameController* hub = GameController::Instance())
+        if (JornalWindowController* journal = hub->jornalWindow.Get()) {
+            auto& friends = journal->friends.frinedsJornal;
+            const bool listed =
+                std::any_of(friends.begin(), friends.end(),
+                            [](const JornalWindowController::FriendJornal& f) { return f.NPC == DogId; });
+            if (!listed)
+                friends.push_back({DogId, art::Art(art::FrameName(DogLook, "Idle", art::Facing::Down, 0))});
+        }
     dog.SetActive(true);
 }
 

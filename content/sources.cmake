@@ -109,6 +109,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/ZoneArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.

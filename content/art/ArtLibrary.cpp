@@ -6,10 +6,11 @@
 #include "content/art/ItemArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
+#include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
-#include "content/art/WindowArt.h"
 #include "content/art/TowerArt.h"
+#include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -37,6 +38,7 @@ void ArtLibrary::EnsureBuilt() {
     AddBubbleArt(world);
     AddTowerArt(world);
     AddWindowArt(world);
+    AddSelfieArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

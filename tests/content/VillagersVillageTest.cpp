@@ -3,7 +3,9 @@
 #include "content/ScenesBoot.h"
 #include "content/ScenesVillage.h"
 #include "content/VillageDay.h"
+#include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "content/art/SelfieArt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -14,6 +16,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/AudioSourceController.h"
@@ -25,6 +28,7 @@
 #include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/friendship/FriendshipController.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_Behaviours.h"
@@ -33,6 +37,7 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "quests/events/WorldEvent.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/BellController.h"
@@ -259,6 +264,28 @@ TEST_F(VillagersVillageTest, TheDogsDayTakesItToItsTalkingSpotAtNoonAndAwayAtEig
     ASSERT_NE(npc->behaviours->interactionSource.Get(), nullptr);
     EXPECT_FALSE(npc->behaviours->interactionSource->ActiveSelf()) << "nobody to talk to";
     EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot for Absent"));
+}
+
+TEST_F(VillagersVillageTest, ThreeHeartsWithTheDogShowTheirSelfie) {
+    world.StepSeconds(FriendshipController::StartDelay);
+    FriendshipController* friendship = dog->GetComponentInChildren<FriendshipController>();
+    ASSERT_NE(friendship, nullptr);
+    ASSERT_EQ(SaveData::current().FriendshipLevels.size(), 1u) << "a friend of the journal";
+    SaveData::current().SelfiesSaveData = {{content::DogSelfieId, 0}};
+    friendship->IncreaseFriendship(2);
+    SideStoriesWindowController* window = hub->sideStoriesWindowController.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsHeroHeld()) << "two hearts are not enough";
+    friendship->IncreaseFriendship(1);
+    EXPECT_EQ(SaveData::current().SelfiesSaveData[0].isUnlocked, 1);
+    world.StepSeconds(4.2f);
+    ASSERT_TRUE(window->IsShowing());
+    EXPECT_EQ(window->selfiePicture->sprite, content::art::Art(content::art::DogSelfie));
+    EXPECT_TRUE(window->exitButtonFrame->ActiveSelf());
+    window->HideSideStory();
+    world.StepSeconds(4.2f);
+    EXPECT_FALSE(window->IsShowing());
+    EXPECT_FALSE(hero->IsHeld(SideStoriesWindowController::HoldKey));
 }
 
 TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAway) {
