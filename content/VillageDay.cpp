@@ -12,9 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/GameController.h"
+#include "quests/config/QuestConfiguration.h"
 #include "quests/events/WorldEvent.h"
 #include "quests/events/WorldEventListener.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
+#include "quests/state/CompletedQuestEnablerUtility.h"
 #include "screens/journal/SelfiesController.h"
 #include "screens/journal/SelfiesData.h"
 #include "world/hours/BellController.h"
@@ -54,6 +56,19 @@ void AddDogBell(engine::Scene& scene) {
     listener.duration = DogBellSeconds;
     listener.onEventExecuted.Bind(engine::Ref<BellController>(&ringer), &BellController::RingBell);
     bell.SetActive(true);
+}
+
+void AddDogFlowers(engine::Scene& scene) {
+    engine::Object& flowers = scene.CreateObject("DogFlowers");
+    flowers.transform.SetPosition({7.0f, -1.6f, 0.0f});
+    AddLook(flowers, "Flowers.Pink", 0.0f);
+    flowers.SetActive(false);
+    engine::Object& holder = scene.CreateObject("DogFlowersByQuest");
+    holder.SetActive(false);
+    CompletedQuestEnablerUtility& enabler = holder.AddComponent<CompletedQuestEnablerUtility>();
+    enabler.otherQuest = engine::Resources::Load<QuestConfiguration>("Quests/Config/DOG_Q1");
+    enabler.turnOnObjects = {engine::Ref<engine::Object>(&flowers)};
+    holder.SetActive(true);
 }
 
 void AddSideStoriesWindow(engine::Object& canvas, GameController& hub) {

@@ -23,5 +23,7 @@ inline constexpr int DogSelfieHearts = 3;
 void AddSideStoriesWindow(engine::Object& canvas, GameController& hub);
 // The bell on the village square that answers the dog's thanks.
 void AddDogBell(engine::Scene& scene);
+// Flowers by the dog's door, planted once its wood has come.
+void AddDogFlowers(engine::Scene& scene);
 
 } // namespace content

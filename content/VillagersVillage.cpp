@@ -287,6 +287,7 @@ void AddDog(engine::Scene& scene) {
 void AddVillagersVillage(engine::Scene& scene) {
     AddDog(scene);
     AddDogBell(scene);
+    AddDogFlowers(scene);
 }
 
 void AddDialogueVoices(GameController& hub) {

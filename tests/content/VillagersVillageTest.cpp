@@ -38,6 +38,7 @@
 #include "player/interaction/InteractionSource.h"
 #include "quests/events/WorldEvent.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
+#include "quests/state/CompletedQuestEnablerUtility.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/BellController.h"
@@ -264,6 +265,19 @@ TEST_F(VillagersVillageTest, TheDogsDayTakesItToItsTalkingSpotAtNoonAndAwayAtEig
     ASSERT_NE(npc->behaviours->interactionSource.Get(), nullptr);
     EXPECT_FALSE(npc->behaviours->interactionSource->ActiveSelf()) << "nobody to talk to";
     EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot for Absent"));
+}
+
+TEST_F(VillagersVillageTest, FlowersGrowByTheDogsDoorOnceItsWoodHasCome) {
+    engine::Object* holder = world.runtime.Find("DogFlowersByQuest");
+    ASSERT_NE(holder, nullptr);
+    CompletedQuestEnablerUtility* enabler = holder->GetComponent<CompletedQuestEnablerUtility>();
+    ASSERT_TRUE(enabler && enabler->otherQuest && enabler->turnOnObjects.size() == 1u);
+    engine::Object* flowers = enabler->turnOnObjects[0].Get();
+    ASSERT_NE(flowers, nullptr);
+    EXPECT_FALSE(flowers->ActiveSelf());
+    SaveData::current().NPCQuestData.push_back({"DOG_Q1", 1});
+    CompletedQuestEnablerUtility::OnQuestEnded.Invoke();
+    EXPECT_TRUE(flowers->ActiveSelf());
 }
 
 TEST_F(VillagersVillageTest, ThreeHeartsWithTheDogShowTheirSelfie) {
