@@ -17,6 +17,7 @@
 #include "content/SoundTable.h"
 #include "content/Speakers.h"
 #include "content/TouchControls.h"
+#include "content/VillageDay.h"
 #include "content/VillagerQuests.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
@@ -242,6 +243,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     loading.loadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
 
     AddGiveItemWindow(canvas, hub);
+    AddSideStoriesWindow(canvas, hub);
     // Above the fader: the pause menu is used while the screen may be covered.
     AddPauseWindow(hubObject, canvas, hub);
 }

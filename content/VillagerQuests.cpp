@@ -1,6 +1,7 @@
 #include "content/VillagerQuests.h"
 #include "content/Items.h"
 #include "content/ScenesUi.h"
+#include "content/VillageDay.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/SpriteSheet.h"
@@ -50,6 +51,7 @@ std::string QuestListPath(const std::string& villagerKey) {
 }
 
 void RegisterVillagerQuests(engine::ResourceStore& store) {
+    RegisterVillageEvents(store);
     QuestContentReader reader;
     QuestContentReader::Links links;
     links.item = [](int id) { return FindItem(id); };

@@ -1,5 +1,6 @@
 #include "content/VillagersVillage.h"
 #include "content/DepthSort.h"
+#include "content/VillageDay.h"
 #include "content/VillagerAnimator.h"
 #include "content/VillagerFacing.h"
 #include "content/VillagerQuests.h"
@@ -26,6 +27,8 @@
 #include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/friendship/FriendshipController.h"
+#include "npc/villagers/BehavioursData.h"
 #include "npc/villagers/EmotionGraphics.h"
 #include "npc/villagers/IdeologySet.h"
 #include "npc/villagers/NPCMainController.h"
@@ -36,7 +39,9 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "quests/runner/NPC_QuestSystem.h"
+#include "screens/journal/JornalWindowController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,7 +52,6 @@ namespace {
 
 constexpr const char* DogLook = "Dog";
 constexpr float DogSpeed = 2.0f;
-constexpr float DogRestSeconds = 3.0f;
 constexpr float TalkZoneRadius = 1.8f;
 constexpr float BubbleHeight = 1.15f; // the top of a villager's head above its place
 constexpr int QuestCameraPriority = 30;
@@ -73,6 +77,24 @@ std::shared_ptr<EmotionGraphics> MakeEmotions() {
     for (int i = 0; i < 5; ++i)
         emotions->Emotions.push_back({types[i], art::Art(art::EmotionPictures[i])});
     return emotions;
+}
+
+// The game starts at midnight, so the dog's day opens there, not at dawn.
+std::shared_ptr<BehavioursData> MakeDogDay() {
+    using Type = BehavioursData::BehaviourType;
+    using Facing = BehavioursData::BehaviourFacing;
+    auto data = std::make_shared<BehavioursData>();
+    data->name = "DogBehaviours";
+    data->behaviourSets = {
+        {{{Type::Idle, 0, DogSpots[DogIdleSpot], Facing::Left},
+          {Type::Talking, 12, DogSpots[DogTalkingSpot], Facing::Right},
+          {Type::Absent, 20, DogSpots[DogDoorSpot], Facing::Right}}},
+        // Once the dog has its wood it spends the afternoon by its door.
+        {{{Type::Idle, 0, DogSpots[DogIdleSpot], Facing::Left},
+          {Type::Activity1, 12, DogSpots[DogDoorSpot], Facing::Left},
+          {Type::Absent, 20, DogSpots[DogDoorSpot], Facing::Right}}},
+    };
+    return data;
 }
 
 std::shared_ptr<IdeologySet> MakeDogIdeologies() {
@@ -181,7 +203,7 @@ std::shared_ptr<engine::AnimatorController> MakeDogAnimator() {
 void AddDog(engine::Scene& scene) {
     engine::Object& dog = scene.CreateObject(DogId);
     dog.SetActive(false);
-    dog.transform.SetPosition({DogSpots[0].x, DogSpots[0].y, 0.0f});
+    dog.transform.SetPosition({DogSpots[DogIdleSpot].x, DogSpots[DogIdleSpot].y, 0.0f});
 
     engine::NavMeshAgent& agent = dog.AddComponent<engine::NavMeshAgent>();
     // Off until its walker switches it on: placed now, it would bake the mesh before the scene's
@@ -220,8 +242,7 @@ void AddDog(engine::Scene& scene) {
     NPC_Behaviours& day = dog.AddComponent<NPC_Behaviours>();
     day.movement = engine::Ref<NPC_Movement>(&movement);
     day.anim = engine::Ref<NPC_Animation>(&anim);
-    day.strollSpots = {DogSpots[0], DogSpots[1]};
-    day.restSeconds = DogRestSeconds;
+    day.behaviourData = Shared<BehavioursData>(DogBehavioursPath, &MakeDogDay);
 
     NPC_DialogsSystem& dialog = dog.AddComponent<NPC_DialogsSystem>();
     dialog.ideologySet = Shared<IdeologySet>(DogIdeologyPath, &MakeDogIdeologies);
@@ -245,6 +266,22 @@ void AddDog(engine::Scene& scene) {
     InteractionSource& source = AddInteractable(spot, {2.4f, 1.6f});
     source.isNPCInteraction = true;
     source.InteractionReceived.Bind(engine::Ref<NPCMainController>(&root), &NPCMainController::Interact);
+    day.interactionSource = engine::Ref<engine::Object>(&spot);
+
+    // A friend of the journal: its hearts, and the selfie they earn.
+    FriendshipController& friendship = dog.CreateChild("Friendship").AddComponent<FriendshipController>();
+    friendship.canUnlockSelfie = true;
+    friendship.levelToUnlockSelfie = DogSelfieHearts;
+    friendship.selfieIndexToUnlock = DogSelfieId;
+    if (GameController* hub = GameController::Instance())
+        if (JornalWindowController* journal = hub->jornalWindow.Get()) {
+            auto& friends = journal->friends.frinedsJornal;
+            const bool listed =
+                std::any_of(friends.begin(), friends.end(),
+                            [](const JornalWindowController::FriendJornal& f) { return f.NPC == DogId; });
+            if (!listed)
+                friends.push_back({DogId, art::Art(art::FrameName(DogLook, "Idle", art::Facing::Down, 0))});
+        }
     dog.SetActive(true);
 }
 
@@ -252,6 +289,8 @@ void AddDog(engine::Scene& scene) {
 
 void AddVillagersVillage(engine::Scene& scene) {
     AddDog(scene);
+    AddDogBell(scene);
+    AddDogFlowers(scene);
 }
 
 void AddDialogueVoices(GameController& hub) {

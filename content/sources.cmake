@@ -113,6 +113,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/ZoneArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
@@ -130,6 +131,7 @@ target_sources(zadgame PRIVATE
 # The village's newer villagers: their look, animation, bubbles, talks and voices.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageDay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp

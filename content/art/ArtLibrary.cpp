@@ -7,11 +7,12 @@
 #include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
+#include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
-#include "content/art/WindowArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
+#include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +42,7 @@ void ArtLibrary::EnsureBuilt() {
     AddWindowArt(world);
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
+    AddSelfieArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -1,5 +1,6 @@
 # Sources of npc/villagers.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BehavioursData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPCMainController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPC_Animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPC_Behaviours.cpp

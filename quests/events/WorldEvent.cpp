@@ -3,8 +3,9 @@
 
 void WorldEvent::RaiseEvent() {
     if (!Raised.HasListeners()) {
-        engine::Log::Warning("WorldEvent " + name + " was raised with nobody listening");
+        engine::Log::Warning("There is no listener to event " + name);
         return;
     }
+    IsActive = true;
     Raised.Invoke(*this);
 }

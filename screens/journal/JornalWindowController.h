@@ -2,11 +2,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/ui/WindowSession.h"
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Object;
-}
+class Sprite;
+} // namespace engine
 class WindowManager;
 
 // The journal, as far as the hub opens it: one window with six tabs (friends, treasures, fishing,
@@ -22,6 +26,15 @@ public:
     bool canCloseWindow = true;
     bool isItOpen = false;
     int currentLabel = 0;
+
+    // The villagers the friends tab lists, by their object's name.
+    struct FriendJornal {
+        std::string NPC;
+        std::shared_ptr<engine::Sprite> head;
+    };
+    struct Friends {
+        std::vector<FriendJornal> frinedsJornal;
+    } friends;
 
     void OpenWindow(bool CanCloseWindow);
     void CloseWindow();

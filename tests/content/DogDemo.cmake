@@ -16,12 +16,12 @@ foreach(wrong "AGENT IS NOT ON NAVMESH" "There is no configuration for NPC: NPC_
   endif()
 endforeach()
 
-# The milestones, in this order: the game started, the village reached, the dog at the far end of
-# its stroll, the talk, the empty hand-over, the quest cancelled, and the hero let go with no key
+# The milestones, in this order: the game started, the village reached, the dog at its morning spot
+# on the square, the talk, the empty hand-over, the quest cancelled, and the hero let go with no key
 # left held.
 demo_expect_in_order(
   "${log}" "The demo" "SAVE DATA INDEX: 1" "Loaded scene 000_Forest" "Loaded scene 001_Village"
-  "NPC_DOG_01 reached its spot 1" "NPC_DOG_01 talks with the hero"
+  "NPC_DOG_01 takes its place: Idle" "NPC_DOG_01 talks with the hero"
   "Quest - DOG_Q1 - start showing Give Items Window" "Quest - DOG_Q1 - areAllGiveableItemsSelected? False"
   "Quest - DOG_Q1 - start running OnCancelledActions" "Quest - DOG_Q1 - finished running OnCancelledActions"
   "NPC_DOG_01 let the hero go; keys still held: none")

@@ -1,9 +1,12 @@
 #include "content/VillagerQuests.h"
 #include "content/ContentPack.h"
 #include "content/Items.h"
+#include "content/VillageDay.h"
 #include "content/VillagersVillage.h"
 #include "engine/core/Resources.h"
 #include "items/catalogue/ItemData.h"
+#include "quests/actions/QuestActionCallWorldEvent.h"
+#include "quests/actions/QuestActionChangeNPCBehaviour.h"
 #include "quests/actions/QuestActionEarnClothes.h"
 #include "quests/actions/QuestActionEarnCoins.h"
 #include "quests/actions/QuestActionEarnHearts.h"
@@ -13,6 +16,7 @@
 #include "quests/conditions/QuestConditionIsOtherQuestCompleted.h"
 #include "quests/config/NPC_AllQuestsConfiguration.h"
 #include "quests/config/QuestConfiguration.h"
+#include "quests/events/WorldEvent.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,13 +42,17 @@ TEST_F(VillagerQuestsTest, TheDogsRequestsReadAsWritten) {
     ASSERT_EQ(first.giveItemsConfiguration.itemsToGive.size(), 1u);
     EXPECT_EQ(first.giveItemsConfiguration.itemsToGive[0].options.at(0), content::FindItem(111));
     EXPECT_EQ(first.giveItemsConfiguration.itemsToGive[0].Amount(), 3);
-    ASSERT_EQ(first.onCompletedActions.size(), 5u);
+    ASSERT_EQ(first.onCompletedActions.size(), 7u);
     EXPECT_TRUE(dynamic_cast<QuestActionShowDialogue*>(first.onCompletedActions[0].get()));
     EXPECT_EQ(dynamic_cast<QuestActionEarnCoins&>(*first.onCompletedActions[1]).amount, 20);
     EXPECT_EQ(dynamic_cast<QuestActionEarnHearts&>(*first.onCompletedActions[2]).amount, 1);
     auto& apples = dynamic_cast<QuestActionEarnItem&>(*first.onCompletedActions[3]);
     EXPECT_EQ(apples.item, content::FindItem(2));
     EXPECT_EQ(apples.count, 2);
+    auto& bell = dynamic_cast<QuestActionCallWorldEvent&>(*first.onCompletedActions[5]);
+    EXPECT_EQ(bell.worldEvent, engine::Resources::Load<WorldEvent>(content::DogThanksEventPath));
+    auto& day = dynamic_cast<QuestActionChangeNPCBehaviour&>(*first.onCompletedActions[6]);
+    EXPECT_EQ(day.newSetIndex, 1);
     auto& line = dynamic_cast<QuestActionShowDialogue&>(*first.startQuestActions.at(0));
     EXPECT_TRUE(line.headSprite);
     EXPECT_EQ(line.dialogueKey, "Dog_Q1_Ask");

@@ -2,7 +2,10 @@
 #include "content/ContentPack.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesVillage.h"
+#include "content/VillageDay.h"
+#include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "content/art/SelfieArt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -13,6 +16,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/AudioSourceController.h"
@@ -24,6 +28,7 @@
 #include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/friendship/FriendshipController.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_Behaviours.h"
@@ -31,9 +36,14 @@
 #include "npc/villagers/NPC_Movement.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "quests/events/WorldEvent.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
+#include "quests/state/CompletedQuestEnablerUtility.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
+#include "world/hours/BellController.h"
+#include "world/hours/TimeController.h"
 #include "world/savepoints/SavePoint.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -70,7 +80,7 @@ TEST_F(VillagersVillageTest, TheDogHasEveryPartWiredAndIsSetUpUnderItsId) {
     EXPECT_EQ(npc->dialog->npcName, "NPC_DOG_01");
     EXPECT_TRUE(npc->dialog->hasFoundSaveData);
     EXPECT_EQ(npc->dialog->currentIdeologyID, "Generic");
-    EXPECT_EQ(npc->behaviours->idKey, "NPC_DOG_01");
+    EXPECT_EQ(npc->behaviours->NpcName(), "NPC_DOG_01");
     const NPC_DialogsSystem& dialog = *npc->dialog;
     EXPECT_TRUE(dialog.conversationGlobeRenderer && dialog.ConversationGraphicRenderer &&
                 dialog.quickGlobeRenderer && dialog.quickGraphicRenderer && dialog.bubbleParentObject &&
@@ -182,7 +192,7 @@ TEST_F(VillagersVillageTest, TheHeroCarriesAQuestCameraThatIsOffUntilATalk) {
     EXPECT_GT(view->priority, 20) << "above the room cameras";
 }
 
-TEST_F(VillagersVillageTest, TheDogStrollsOnTheVillageMeshBetweenItsSpots) {
+TEST_F(VillagersVillageTest, TheDogsDayIsOnTheVillageMesh) {
     engine::NavMesh* mesh = VillageMesh();
     ASSERT_NE(mesh, nullptr);
     for (const engine::Vector2 spot : content::DogSpots)
@@ -196,8 +206,88 @@ TEST_F(VillagersVillageTest, TheDogStrollsOnTheVillageMeshBetweenItsSpots) {
     const engine::Vector3 at = dog->transform.Position();
     EXPECT_NEAR(at.x, content::DogSpots[1].x, 0.1f);
     EXPECT_NEAR(at.y, content::DogSpots[1].y, 0.1f);
-    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot 1"));
+    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 takes its place: Idle"));
+    ASSERT_TRUE(mesh->CalculatePath(content::DogSpots[0], content::DogSpots[2], path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << "the way to its door";
     EXPECT_FALSE(world.log.Contains(NPC_Movement::OffMeshMessage));
+}
+
+TEST_F(VillagersVillageTest, TheDogsThanksRingTheSquaresBellForTwoSeconds) {
+    const std::shared_ptr<WorldEvent> thanks =
+        engine::Resources::Load<WorldEvent>(content::DogThanksEventPath);
+    ASSERT_NE(thanks, nullptr);
+    engine::Object* bell = world.runtime.Find("DogBell");
+    ASSERT_NE(bell, nullptr);
+    int rings = 0;
+    engine::Subscription count = bell->GetComponent<BellController>()->BellRang.Subscribe([&] { ++rings; });
+    thanks->RaiseEvent();
+    EXPECT_TRUE(thanks->IsActive);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(rings, 1);
+    world.StepSeconds(content::DogBellSeconds);
+    EXPECT_FALSE(thanks->IsActive);
+}
+
+// Noon takes the dog to its talking spot; eight in the evening to its door, where it fades away.
+TEST_F(VillagersVillageTest, TheDogsDayTakesItToItsTalkingSpotAtNoonAndAwayAtEight) {
+    TimeController* clock = hub->timeController.Get();
+    ASSERT_NE(clock, nullptr);
+    const auto strike = [&](int hour) {
+        clock->SetTime(hour);
+        clock->HourChanged.Invoke(hour);
+        world.StepSeconds(9.0f);
+    };
+    strike(12);
+    const engine::Vector3 noon = dog->transform.Position();
+    EXPECT_NEAR(noon.x, content::DogSpots[content::DogTalkingSpot].x, 0.1f);
+    EXPECT_NEAR(noon.y, content::DogSpots[content::DogTalkingSpot].y, 0.1f);
+    EXPECT_EQ(npc->behaviours->CurrentEntry().BehaviourType, BehavioursData::BehaviourType::Talking);
+    strike(20);
+    const engine::Vector3 evening = dog->transform.Position();
+    EXPECT_NEAR(evening.x, content::DogSpots[content::DogDoorSpot].x, 0.1f);
+    EXPECT_NEAR(evening.y, content::DogSpots[content::DogDoorSpot].y, 0.1f);
+    ASSERT_FALSE(npc->anim->BodyParts().empty());
+    const engine::SpriteRenderer* look = npc->anim->BodyParts().front().Get();
+    ASSERT_NE(look, nullptr);
+    EXPECT_LT(look->color.a, 0.05f) << "faded away";
+    ASSERT_NE(npc->behaviours->interactionSource.Get(), nullptr);
+    EXPECT_FALSE(npc->behaviours->interactionSource->ActiveSelf()) << "nobody to talk to";
+    EXPECT_TRUE(world.log.Contains("NPC_DOG_01 reached its spot for Absent"));
+}
+
+TEST_F(VillagersVillageTest, FlowersGrowByTheDogsDoorOnceItsWoodHasCome) {
+    engine::Object* holder = world.runtime.Find("DogFlowersByQuest");
+    ASSERT_NE(holder, nullptr);
+    CompletedQuestEnablerUtility* enabler = holder->GetComponent<CompletedQuestEnablerUtility>();
+    ASSERT_TRUE(enabler && enabler->otherQuest && enabler->turnOnObjects.size() == 1u);
+    engine::Object* flowers = enabler->turnOnObjects[0].Get();
+    ASSERT_NE(flowers, nullptr);
+    EXPECT_FALSE(flowers->ActiveSelf());
+    SaveData::current().NPCQuestData.push_back({"DOG_Q1", 1});
+    CompletedQuestEnablerUtility::OnQuestEnded.Invoke();
+    EXPECT_TRUE(flowers->ActiveSelf());
+}
+
+TEST_F(VillagersVillageTest, ThreeHeartsWithTheDogShowTheirSelfie) {
+    world.StepSeconds(FriendshipController::StartDelay);
+    FriendshipController* friendship = dog->GetComponentInChildren<FriendshipController>();
+    ASSERT_NE(friendship, nullptr);
+    ASSERT_EQ(SaveData::current().FriendshipLevels.size(), 1u) << "a friend of the journal";
+    SaveData::current().SelfiesSaveData = {{content::DogSelfieId, 0}};
+    friendship->IncreaseFriendship(2);
+    SideStoriesWindowController* window = hub->sideStoriesWindowController.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsHeroHeld()) << "two hearts are not enough";
+    friendship->IncreaseFriendship(1);
+    EXPECT_EQ(SaveData::current().SelfiesSaveData[0].isUnlocked, 1);
+    world.StepSeconds(4.2f);
+    ASSERT_TRUE(window->IsShowing());
+    EXPECT_EQ(window->selfiePicture->sprite, content::art::Art(content::art::DogSelfie));
+    EXPECT_TRUE(window->exitButtonFrame->ActiveSelf());
+    window->HideSideStory();
+    world.StepSeconds(4.2f);
+    EXPECT_FALSE(window->IsShowing());
+    EXPECT_FALSE(hero->IsHeld(SideStoriesWindowController::HoldKey));
 }
 
 TEST_F(VillagersVillageTest, TheDogShowsItsSideWalkingAcrossAndItsBackWalkingAway) {
@@ -246,7 +336,8 @@ TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
     engine::Object& box = *hub->npcDialogWindow;
     SaveData::current().NPCQuestData = {{"DOG_Q1", 1}, {"DOG_Q2", 1}};
 
-    hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
+    hero->GetTransform().SetPosition(
+        {content::DogSpots[content::DogIdleSpot].x - 1.5f, content::DogSpots[content::DogIdleSpot].y, 0.0f});
     world.StepFrames(3);
     ASSERT_EQ(hero->npcNameToInteract, "NPC_DOG_01");
     npc->Interact();
@@ -270,7 +361,8 @@ TEST_F(VillagersVillageTest, TalkingToTheDogTypesItsLinesInItsOwnVoice) {
 // quest is recorded as started.
 TEST_F(VillagersVillageTest, OnANewGameTheDogAsksForWood) {
     engine::ui::Text& line = GiveTheHubADialogueBox(world, *hub);
-    hero->GetTransform().SetPosition({content::DogSpots[0].x - 1.5f, content::DogSpots[0].y, 0.0f});
+    hero->GetTransform().SetPosition(
+        {content::DogSpots[content::DogIdleSpot].x - 1.5f, content::DogSpots[content::DogIdleSpot].y, 0.0f});
     world.StepFrames(3);
     ASSERT_EQ(hero->npcNameToInteract, "NPC_DOG_01");
     npc->Interact();

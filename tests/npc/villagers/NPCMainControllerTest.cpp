@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(NPCMainControllerTest, EnteringTheZoneNamesTheVillagerPausesItAndShowsItsQuickBubble) {
-    rig.behaviours->restSeconds = 0.5f; // it would be off to its second spot by now
     rig.PlaceHero(2.0f);
+    rig.StrikeHour(12); // it would be off to its noon spot
     EXPECT_EQ(hero.npcNameToInteract, VillagerRig::Id);
     EXPECT_TRUE(npc.playerAlreadyOnZone);
     EXPECT_TRUE(rig.behaviours->areBehavioursPaused);
@@ -41,9 +41,11 @@ TEST_F(NPCMainControllerTest, EnteringTheZoneNamesTheVillagerPausesItAndShowsIts
     rig.PlaceHero(-6.0f);
     EXPECT_EQ(hero.npcNameToInteract, "");
     EXPECT_FALSE(rig.quickGlobe->Enabled());
+    world.StepSeconds(0.5f);
     EXPECT_FALSE(rig.behaviours->areBehavioursPaused);
+    rig.StrikeHour(13); // the day goes on when he leaves: the noon spot once the clock moves on
     world.StepSeconds(3.0f);
-    EXPECT_GT(rig.villager->transform.Position().y, 1.0f) << "the stroll goes on when he leaves";
+    EXPECT_GT(rig.villager->transform.Position().y, 1.0f) << "its day goes on when he leaves";
 }
 
 TEST_F(NPCMainControllerTest, WithoutAnIdeologySetNoBubbleShowsAndTheNightChangesNothingWithoutAQuest) {
@@ -95,6 +97,7 @@ TEST_F(NPCMainControllerTest, ATalkHoldsTheHeroWalksToHisSideSpeaksAndLetsHimGo)
     EXPECT_FALSE(hero.isInteractingWithNPC);
     EXPECT_FALSE(npc.isOnInteractionRoutine);
     EXPECT_TRUE(hero.playerInteraction->Enabled());
+    world.StepSeconds(NPC_Behaviours::ResumeDelay + 0.05f);
     EXPECT_FALSE(rig.behaviours->areBehavioursPaused);
     EXPECT_TRUE(world.log.Contains("keys still held: none"));
 }
@@ -221,13 +224,14 @@ TEST_F(NPCMainControllerTest, AVillagerSwitchedOffMidTalkGivesEverythingBack) {
 }
 
 TEST_F(NPCMainControllerTest, AVillagerSwitchedOffBesideTheHeroStrollsOnWhenBack) {
-    rig.behaviours->restSeconds = 0.5f;
     rig.PlaceHero(2.0f);
     ASSERT_TRUE(rig.behaviours->areBehavioursPaused);
     rig.villager->SetActive(false);
     rig.PlaceHero(-6.0f); // no zone to leave while it is away
     rig.villager->SetActive(true);
-    world.StepSeconds(3.5f);
+    world.StepSeconds(0.5f);
+    rig.StrikeHour(12); // switched on again, it still follows the clock
+    world.StepSeconds(3.0f);
     EXPECT_FALSE(rig.behaviours->areBehavioursPaused);
     EXPECT_GT(rig.villager->transform.Position().y, 1.0f);
     EXPECT_FALSE(world.log.Contains("A routine could not be started"));

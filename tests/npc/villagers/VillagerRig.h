@@ -17,6 +17,7 @@
 #include "foundation/localization/LocalizationSettings.h"
 #include "foundation/localization/TextAsset.h"
 #include "foundation/localization/TextTranslate.h"
+#include "npc/villagers/BehavioursData.h"
 #include "npc/villagers/EmotionGraphics.h"
 #include "npc/villagers/IdeologySet.h"
 #include "npc/villagers/NPCMainController.h"
@@ -27,13 +28,14 @@
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/support/HeroRig.h"
 #include "tests/support/TestWorld.h"
+#include "world/hours/TimeController.h"
 #include <memory>
 #include <string>
 
 // A newer villager as the content builds one (agent on a walkable floor, animation, bubbles, a
-// stroll between two spots, its talk zone), the hero with his quest camera, and the hub with a
-// dialogue box that reads two lines from a small text file. The villager stands at (4, 0); the
-// hero starts at the origin, outside its zone.
+// day of two spots, (4, 0) from midnight and (4, 4) from noon, its talk zone), the hero with his quest
+// camera, and the hub with a dialogue box that reads two lines from a small text file. The villager stands at
+// (4, 0); the hero starts at the origin, outside its zone.
 struct VillagerRig {
     static constexpr const char* Id = "NPC_TEST_01";
     static constexpr float ZoneRadius = 1.8f;
@@ -43,6 +45,7 @@ struct VillagerRig {
     HeroRig heroRig{world};
     PlayerController& hero = *heroRig.hero;
     GameController* hub = nullptr;
+    TimeController* clock = nullptr;
     engine::Object* box = nullptr;
     engine::ui::Text* line = nullptr;
     engine::Object* cameraScene = nullptr;
@@ -104,6 +107,12 @@ struct VillagerRig {
         return waited;
     }
 
+    // The clock strikes `hour`, as it does when the game time reaches it.
+    void StrikeHour(int hour) {
+        clock->SetTime(hour);
+        clock->HourChanged.Invoke(hour);
+    }
+
 private:
     void AddTexts() {
         auto settings = std::make_shared<Localization::LocalizationSettings>();
@@ -122,6 +131,8 @@ private:
 
     void AddHub() {
         hub = &world.Spawn<GameController>();
+        clock = &world.Spawn<TimeController>();
+        hub->timeController = clock;
         box = &world.CreateObject("DialogBox");
         box->SetActive(false);
         line = &box->CreateChild("Line").AddComponent<engine::ui::Text>();
@@ -175,8 +186,11 @@ private:
         behaviours = &villager->AddComponent<NPC_Behaviours>();
         behaviours->movement = movement;
         behaviours->anim = anim;
-        behaviours->strollSpots = {{4.0f, 0.0f}, {4.0f, 4.0f}};
-        behaviours->restSeconds = 30.0f; // it stays at its first spot unless a test says otherwise
+        using Type = BehavioursData::BehaviourType;
+        auto day = std::make_shared<BehavioursData>();
+        day->behaviourSets = {{{{Type::Idle, 0, {4.0f, 0.0f}, BehavioursData::BehaviourFacing::Right},
+                                {Type::Idle, 12, {4.0f, 4.0f}, BehavioursData::BehaviourFacing::Right}}}};
+        behaviours->behaviourData = day;
 
         dialog = &villager->AddComponent<NPC_DialogsSystem>();
         if (withIdeologies) dialog->ideologySet = ideologies;

@@ -1,4 +1,4 @@
-#include "npc/villagers/NPCBehaviourData.h"
+#include "npc/villagers/BehavioursData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Behaviours.h"
 #include "tests/world/blockers/BlockerRig.h"
@@ -46,7 +46,7 @@ protected:
         engine::Object& beaver = object.CreateChild("Beaver");
         NPCMainController& main = beaver.AddComponent<NPCMainController>();
         main.behaviours = &beaver.AddComponent<NPC_Behaviours>();
-        main.behaviours->behaviourData = std::make_shared<NPCBehaviourData>();
+        main.behaviours->behaviourData = std::make_shared<BehavioursData>();
         main.behaviours->behaviourData->behaviourSets.resize(2);
         b.bridge->beaverController = &main;
         object.SetActive(true);

@@ -1,0 +1,4 @@
+# Sources of quests/sidestories.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SideStoriesWindowController.cpp
+)
