@@ -20,14 +20,12 @@ TEST(DimontControllerRule, AnUnfinishedCollectionGoesBackWholeAndAFinishedOneSta
         int taken;
     };
     const Case cases[] = {
-        {"two of three go back", 2, 3, 2},
-        {"one of three goes back", 1, 3, 1},
-        {"the full count stays", 3, 3, 0},
-        {"more than the count stays", 5, 3, 0},
-        {"nothing held takes nothing", 0, 3, 0},
-        {"a target of nothing takes nothing", 2, 0, 0},
+        {"two of three go back", 2, 3, 2},       {"one of three goes back", 1, 3, 1},
+        {"the full count stays", 3, 3, 0},       {"more than the count stays", 5, 3, 0},
+        {"nothing held takes nothing", 0, 3, 0}, {"a target of nothing takes nothing", 2, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(DimontController::TakenBack(c.held, c.target), c.taken) << c.behaviour;
+    for (const Case& c : cases)
+        EXPECT_EQ(DimontController::TakenBack(c.held, c.target), c.taken) << c.behaviour;
 }
 
 class DimontControllerTest : public ::testing::TestWithParam<int> {};
@@ -75,8 +73,8 @@ TEST(GoldenBookRecordRule, TheRecordSaysWhetherTheBookWasRevealedAndIsMadeWhenMi
         std::vector<ChestSaveData> records = c.records;
         EXPECT_EQ(RevealBookGoldenGlass::CheckOnSaveData(records), c.revealed) << c.behaviour;
         EXPECT_EQ(records.size(), c.count) << c.behaviour;
-        EXPECT_EQ(records.back().id, c.records.empty() || c.count > c.records.size() ? "GoldenBook"
-                                                                                       : c.records.back().id)
+        EXPECT_EQ(records.back().id,
+                  c.records.empty() || c.count > c.records.size() ? "GoldenBook" : c.records.back().id)
             << c.behaviour;
     }
 }
@@ -213,8 +211,8 @@ TEST_F(RevealBookGoldenGlassTest, LeavingDuringTheRevealGivesTheHeroBack) {
 TEST(MirrorBehaviorTest, TheFirstProbeThatHitsDecidesWhetherTheHeroIsBelow) {
     struct Case {
         const char* behaviour;
-        float heroX;     // where the hero stands, under the probes
-        float crateX;    // where a crate stands, or far away
+        float heroX;  // where the hero stands, under the probes
+        float crateX; // where a crate stands, or far away
         bool heroBelow;
     };
     const Case cases[] = {
