@@ -74,7 +74,7 @@ constexpr engine::Vector3 EmitterAt{8.0f, 3.0f, 0.0f};
 constexpr engine::Vector3 FirstMirrorAt{8.0f, 6.8f, 0.0f};
 constexpr engine::Vector3 SecondMirrorAt{-8.0f, 6.8f, 0.0f};
 constexpr engine::Vector3 EyeAt{-8.0f, 3.4f, 0.0f};
-constexpr engine::Vector3 BookAt{5.6f, 5.6f, 0.0f};
+constexpr engine::Vector3 BookAt{6.0f, 4.7f, 0.0f};
 constexpr int BeamLayer = 9; // the mirrors and the eye: nothing else stops the beam
 constexpr const char* RoomKey = "blockshall";
 constexpr int BowlCount = 3;
