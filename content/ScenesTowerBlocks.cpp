@@ -38,13 +38,16 @@
 #include "tower/blocks/Chalice.h"
 #include "tower/blocks/DarkLevelController.h"
 #include "tower/blocks/Door.h"
+#include "tower/blocks/FocusCatEyesEvent.h"
 #include "tower/blocks/GroundHole.h"
 #include "tower/blocks/HoleSwitch.h"
 #include "tower/blocks/LaserController.h"
+#include "tower/blocks/MirrorBehavior.h"
 #include "tower/blocks/Movable.h"
 #include "tower/blocks/PuzzleNameDisplayController.h"
 #include "tower/blocks/PuzzleNameDisplayTrigger.h"
 #include "tower/blocks/PuzzleNamesScriptable.h"
+#include "tower/blocks/RevealBookGoldenGlass.h"
 #include "tower/blocks/RevealObjWithGlass.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
@@ -71,6 +74,7 @@ constexpr engine::Vector3 EmitterAt{8.0f, 3.0f, 0.0f};
 constexpr engine::Vector3 FirstMirrorAt{8.0f, 6.8f, 0.0f};
 constexpr engine::Vector3 SecondMirrorAt{-8.0f, 6.8f, 0.0f};
 constexpr engine::Vector3 EyeAt{-8.0f, 3.4f, 0.0f};
+constexpr engine::Vector3 BookAt{6.0f, 4.7f, 0.0f};
 constexpr int BeamLayer = 9; // the mirrors and the eye: nothing else stops the beam
 constexpr const char* RoomKey = "blockshall";
 constexpr int BowlCount = 3;
@@ -289,6 +293,7 @@ engine::Object& AddMirror(engine::Scene& scene, const std::string& name, engine:
     look.sortingOrder = 4;
     mirror.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     mirror.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.3f};
+    mirror.AddComponent<MirrorBehavior>().mirrorTop = engine::Ref<engine::SpriteRenderer>(&look);
     return mirror;
 }
 
@@ -313,6 +318,7 @@ engine::Object& AddBeam(engine::Scene& scene, CatEyesController*& eyeOut) {
     eye.pupilObject = engine::Ref<engine::Object>(&pupil);
     eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
     eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    eyeObject.AddComponent<FocusCatEyesEvent>().timeToFocus = 1.0f;
     eyeObject.SetActive(true);
     eyeOut = &eye;
 
@@ -353,6 +359,37 @@ RevealObjWithGlass& AddRune(engine::Scene& scene, engine::Object& room) {
     reveal.vCamHighlight = engine::Ref<engine::Object>(&AddCamera(room, "RuneCamera", RuneAt, 4.0f));
     rune.SetActive(true);
     return reveal;
+}
+
+// The book stand in the reward chamber's corner, there only for the golden glass; once found it
+// stays found.
+void AddGoldenBook(engine::Scene& scene, engine::Object& room) {
+    engine::Object& place = scene.CreateObject("GoldenBookPlace");
+    place.SetActive(false);
+    engine::Object& stand = scene.CreateObject("GoldenBookStand");
+    stand.transform.SetPosition(BookAt);
+    stand.SetActive(false);
+    engine::Object& pedestalObject = stand.CreateChild("GoldenBookPedestal");
+    engine::SpriteRenderer& look = pedestalObject.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Blocks.BookPedestal");
+    look.color.a = 0.0f;
+    engine::Object& foot = scene.CreateObject("GoldenBookFoot");
+    foot.transform.SetPosition(BookAt + engine::Vector3{0.0f, 0.2f, 0.0f});
+    foot.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    foot.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.4f};
+    foot.SetActive(false);
+    engine::Object& spot = stand.CreateChild("GoldenBookSpot");
+    spot.SetActive(false);
+    RevealBookGoldenGlass& book = place.AddComponent<RevealBookGoldenGlass>();
+    book.pedestal = engine::Ref<engine::SpriteRenderer>(&look);
+    book.vCamPedestal = engine::Ref<engine::Object>(&AddCamera(room, "BookCamera", BookAt, 4.0f));
+    book.interactionSource = engine::Ref<engine::Object>(&spot);
+    book.colObject = engine::Ref<engine::Object>(&foot);
+    const engine::Ref<engine::Object> footRef(&foot);
+    book.eventRevealBook.AddListener([footRef] {
+        if (footRef) footRef->SetActive(true);
+    });
+    place.SetActive(true);
 }
 
 void AddHallLights(engine::Scene& scene) {
@@ -439,6 +476,7 @@ void BuildBlocksHallScene(engine::Scene& scene) {
     }
 
     RevealObjWithGlass& rune = AddRune(scene, room);
+    AddGoldenBook(scene, room);
     rune.eventOnStart.AddListener([lit, armed] {
         *lit = 0;
         *armed = true;

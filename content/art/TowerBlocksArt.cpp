@@ -165,6 +165,24 @@ PixelCanvas Padlock() {
     return c;
 }
 
+// A stone stand with a golden book open on it, found only through the golden glass.
+PixelCanvas BookPedestal() {
+    PixelCanvas c(20, 30);
+    c.GroundShadow(10.0f, 28.0f, 8.0f, 2.0f);
+    PixelCanvas b(20, 30);
+    b.ShadeRect(3, 24, 14, 4, Palette::Stone);
+    b.ShadeRect(6, 12, 8, 12, Palette::Stone);
+    b.ShadeRect(2, 9, 16, 4, Palette::Stone);
+    b.ShadeRect(3, 3, 7, 6, Palette::Gold);
+    b.ShadeRect(10, 3, 7, 6, Palette::Gold);
+    b.FillRect(9, 3, 2, 6, Palette::Gold.Dark()); // the spine
+    b.FillRect(4, 5, 4, 1, Palette::Plaster.Light());
+    b.FillRect(12, 5, 4, 1, Palette::Plaster.Light());
+    b.Outline();
+    c.Blit(b, 0, 0);
+    return c;
+}
+
 // The dark meter: a slate bar with five notches, and the violet fill drawn over it.
 PixelCanvas MeterBack() {
     PixelCanvas c(86, 18);
@@ -201,6 +219,7 @@ void AddTowerBlocksArt(SpriteSheet& sheet) {
     sheet.Add("Blocks.Pupil", Pupil(), {9.0f, 6.0f});
     sheet.Add("Blocks.Rune", Rune(), {11.0f, 11.0f});
     sheet.Add("Blocks.Padlock", Padlock(), {7.0f, 8.0f});
+    sheet.Add("Blocks.BookPedestal", BookPedestal(), {10.0f, 28.0f});
     sheet.Add("Blocks.Meter.Back", MeterBack(), {43.0f, 9.0f});
     sheet.Add("Blocks.Meter.Fill", MeterFill(), {41.0f, 6.0f});
 }

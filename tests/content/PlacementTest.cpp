@@ -100,6 +100,7 @@ const std::set<std::string>& NeighbourServices() {
         "CoronyaMirrorController", "QuestSource", "PlatypusCutscene",
         // Tower, puzzles and bosses.
         "DarkLevelController", "Door", "RevealObjWithGlass", "TowerSelectionController",
+        "RevealBookGoldenGlass", "MirrorBehavior", "FocusCatEyesEvent", "DimontController",
         "PointerInteractuable", "DarkPuzzleController", "ZadClone", "FlashMaterial",
         // Activities.
         "GridSpace", "BookHunting", "TreasureHuntSpot", "FlowerController", "GardeningGrid", "GardeningSpot",

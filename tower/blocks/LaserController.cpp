@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/LaserColliderDetector.h"
+#include "tower/blocks/LaserEyeTarget.h"
 
 void LaserController::OnCreate() {
     if (!lineRenderer)
@@ -56,19 +57,33 @@ void LaserController::DrawLaser() {
         CatEyesController* eye = object->GetComponent<CatEyesController>();
         const CatEyesController* kept = catEye.Get();
         const laser::EyeKeeper::Change change =
-            eyes.AtHit(hit, eye != nullptr, kept && kept->eyeOn, eye && eye->eyeOn);
+            catKeeper.AtHit(hit, eye != nullptr, kept && kept->eyeOn, eye && eye->eyeOn);
         if (eye) catEye = engine::Ref<CatEyesController>(eye);
         if (change.open && eye) eye->TurnEyeOn();
         if (change.close) {
             if (CatEyesController* closing = catEye.Get()) closing->TurnEyeOff();
             catEye = engine::Ref<CatEyesController>();
         }
+        BearEye(*object, hit);
     }
 
     if (disableParticles || positions == savedPositions) return;
     savedPositions = positions;
     DestroyParticules();
     CreateParticules();
+}
+
+void LaserController::BearEye(engine::Object& object, const laser::Hit& hit) {
+    LaserEyeTarget* eye = object.GetComponent<LaserEyeTarget>();
+    const LaserEyeTarget* kept = dynamic_cast<const LaserEyeTarget*>(eyes.Get());
+    const laser::EyeKeeper::Change change =
+        bearKeeper.AtHit(hit, eye != nullptr, kept && kept->EyeOn(), eye && eye->EyeOn());
+    if (eye) eyes = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(eye));
+    if (change.open && eye) eye->TurnEyeOn();
+    if (change.close) {
+        if (auto* closing = dynamic_cast<LaserEyeTarget*>(eyes.Get())) closing->TurnEyeOff();
+        eyes = engine::Ref<engine::Component>();
+    }
 }
 
 void LaserController::DestroyParticules() {

@@ -11,6 +11,7 @@ class LineRenderer;
 class Object;
 } // namespace engine
 class CatEyesController;
+class LaserEyeTarget;
 
 // A laser emitter: every frame it traces its beam from its position along its up axis, draws it,
 // sets off the detectors it touches and keeps the eye target it last opened.
@@ -31,6 +32,7 @@ public:
     std::vector<engine::Vector3> positions; // hit k+1 at entry k, as last traced
     std::vector<engine::Vector3> savedPositions;
     std::vector<engine::Ref<engine::Object>> particules;
+    engine::Ref<engine::Component> eyes; // the bear-room eye target the beam last opened
     int tempMaxReflections = 3;
 
     void DrawLaser();
@@ -41,8 +43,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BearEye(engine::Object& object, const laser::Hit& hit);
     void DestroyParticules();
     void CreateParticules();
 
-    laser::EyeKeeper eyes;
+    laser::EyeKeeper catKeeper;
+    laser::EyeKeeper bearKeeper;
 };

@@ -6,9 +6,27 @@
 #include "tests/tower/TowerRig.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/LaserColliderDetector.h"
+#include "tower/blocks/LaserEyeTarget.h"
 #include <gtest/gtest.h>
 
 namespace {
+
+// The bear statue's eye as the beam meets it: counts its switches.
+class CountingEye final : public engine::Component, public LaserEyeTarget {
+public:
+    bool EyeOn() const override { return on; }
+    void TurnEyeOn() override {
+        on = true;
+        ++opened;
+    }
+    void TurnEyeOff() override {
+        on = false;
+        ++closed;
+    }
+    bool on = false;
+    int opened = 0;
+    int closed = 0;
+};
 
 // An emitter at the origin shooting up, an eye target at y = 5 that stops the beam, and a wall that
 // can be put across the beam at y = 3.
@@ -114,6 +132,25 @@ TEST_F(LaserControllerTest, DirectCallsReplayTheEyeButTheFirstVisualOpeningIsSil
     EXPECT_EQ(rig.Played(CatEyesController::EyeSound), before + 3);
     EXPECT_EQ(events, 2);
     EXPECT_TRUE(other.eyeOn);
+}
+
+TEST_F(LaserControllerTest, TheStatueEyeIsKeptApartFromTheCatEyeByTheSameRule) {
+    CountingEye& statueEye = wall->AddComponent<CountingEye>();
+    world.StepFrames(2);
+    ASSERT_TRUE(eye->eyeOn);
+    wall->SetActive(true); // the beam now ends on the statue eye
+    world.StepFrames(3);
+    EXPECT_TRUE(statueEye.on);
+    EXPECT_EQ(statueEye.opened, 1); // once, though hit on every frame
+    EXPECT_FALSE(eye->eyeOn);
+    EXPECT_EQ(laser->eyes.Get(), &statueEye);
+
+    wall->SetActive(false); // back onto the cat eye
+    world.StepFrames(3);
+    EXPECT_FALSE(statueEye.on);
+    EXPECT_EQ(statueEye.closed, 1);
+    EXPECT_TRUE(eye->eyeOn);
+    EXPECT_EQ(laser->eyes.Get(), nullptr);
 }
 
 } // namespace

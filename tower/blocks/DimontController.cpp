@@ -1,0 +1,21 @@
+#include "tower/blocks/DimontController.h"
+#include "foundation/core/GameData.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/ItemsInventory.h"
+#include "player/PlayerController.h"
+
+int DimontController::TakenBack(int held, int target) {
+    return held > 0 && held < target ? held : 0;
+}
+
+void DimontController::OnDeactivate() {
+    if (!gameData || !listenedItem) return;
+    PlayerController* hero = gameData->Player();
+    ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
+    if (!bag) return;
+    const ItemsInventory::Entry entry = bag->GetItemByItemData(listenedItem.get());
+    if (!entry) return;
+    const int taken = TakenBack(entry->Quantity(), countTarget);
+    // Not erasing: the save's bag mirror drops the items with the bag.
+    if (taken > 0) bag->ConsumeItem(listenedItem, taken, false);
+}
