@@ -3,40 +3,19 @@
 # Checks the milestones in the log in order, that the boat never crashed and that the solve reached
 # the analytics once. Called by CTest with ZAD (the executable), SCRIPT (content/demo/boat.txt) and
 # WORK (a scratch folder).
-if(NOT ZAD OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "BoatDemo.cmake needs -DZAD=<zad> -DSCRIPT=<boat.txt> -DWORK=<scratch folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
+demo_begin(BoatDemo.cmake ZAD SCRIPT WORK)
 
-execute_process(
-  COMMAND "${ZAD}" --headless --seconds 30 --data-dir "${WORK}/data" --scene 020_Tower_BoatPuzzle
-          --script "${SCRIPT}" --log "${WORK}/boat.log" --screenshot "${WORK}/home.png"
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "zad ended with ${status}\n${out}\n${err}")
-endif()
-file(READ "${WORK}/boat.log" log)
-if(log MATCHES "\\[error\\][^\n]*")
-  message(FATAL_ERROR "The demo logged an error: ${CMAKE_MATCH_0}\n${log}")
-endif()
-if(log MATCHES "Input script[^\n]*line skipped")
-  message(FATAL_ERROR "The demo script has a line the game cannot read: ${CMAKE_MATCH_0}")
-endif()
+demo_run(SECONDS 30 SCRIPT "${SCRIPT}" LOG "${WORK}/boat.log" PICTURE "${WORK}/home.png" TIMEOUT 90
+         ARGS --scene 020_Tower_BoatPuzzle)
+demo_read_log("${WORK}/boat.log" "The demo" log)
 if(log MATCHES "The boat crashed")
   message(FATAL_ERROR "The boat crashed on the demo's way:\n${log}")
 endif()
 
 # Out at the far bank, the reward shown (the item, never taken before) and taken, home again.
-set(from 0)
-foreach(line "Boat arrived: true" "Room 20: reward shown (item)" "Room 20: reward taken" "Boat arrived: false")
-  string(SUBSTRING "${log}" ${from} -1 rest)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "The demo did not log \"${line}\" where expected:\n${log}")
-  endif()
-  math(EXPR from "${from} + ${at} + 1")
-endforeach()
+demo_expect_in_order("${log}" "The demo" "Boat arrived: true" "Room 20: reward shown (item)"
+                     "Room 20: reward taken" "Boat arrived: false")
 
 set(events "${WORK}/data/analytics.jsonl")
 if(NOT EXISTS "${events}")
