@@ -1,7 +1,12 @@
 #include "quests/actions/QuestActionShowSelfie.h"
+#include "engine/core/Log.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "quests/config/QuestFieldVisitor.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
+#include "screens/journal/SelfiesController.h"
+#include "screens/journal/SelfiesData.h"
+#include <memory>
 
 void QuestActionShowSelfie::VisitFields(QuestFieldVisitor& fields) {
     QuestFunction::VisitFields(fields);
@@ -9,8 +14,34 @@ void QuestActionShowSelfie::VisitFields(QuestFieldVisitor& fields) {
 }
 
 engine::Routine QuestActionShowSelfie::ActionRoutine() {
-    for (SelfiesSaveData& record : SaveData::current().SelfiesSaveData)
-        if (record.id == selfieIndex) record.isUnlocked = 1;
-    if (GameController* hub = GameController::Instance()) hub->CheckSelfies();
-    co_await engine::NextFrame{};
+    GameController* hub = GameController::Instance();
+    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    SelfiesData* selfies = catalogue ? catalogue->selfiesData.get() : nullptr;
+    for (SelfiesSaveData& record : SaveData::current().SelfiesSaveData) {
+        if (record.id != selfieIndex) continue;
+        record.isUnlocked = 1;
+        if (selfies)
+            for (SelfiesData::Selfie& selfie : selfies->selfies)
+                if (selfie.id == selfieIndex) selfie.isUnlocked = true;
+    }
+    if (hub) hub->CheckSelfies();
+    if (catalogue) catalogue->LoadSaveDataInfo();
+
+    std::shared_ptr<engine::Sprite> picture;
+    if (selfies)
+        for (const SelfiesData::Selfie& selfie : selfies->selfies)
+            if (selfie.id == selfieIndex) {
+                picture = selfie.selfieImage;
+                break;
+            }
+    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    if (!window) {
+        // The unlock is kept; only the picture is missed.
+        engine::Log::Warning("QuestActionShowSelfie: there is no side-story window to show selfie " +
+                             std::to_string(selfieIndex));
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    co_await window->ShowTimedSelfieRoutine(picture, 5.0f);
+    co_await window->CloseSideStoryIllustration();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "quests/actions/QuestAction.h"
 
-// Unlocks a selfie in the save and lets the hub count the collection.
+// Unlocks a selfie, lets the hub count the collection and shows the picture for 5 s.
 class QuestActionShowSelfie final : public QuestAction {
 public:
     int selfieIndex = 0;

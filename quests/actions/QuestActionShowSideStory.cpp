@@ -1,6 +1,8 @@
 #include "quests/actions/QuestActionShowSideStory.h"
 #include "engine/core/Log.h"
+#include "foundation/core/GameController.h"
 #include "quests/config/QuestFieldVisitor.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
 
 void QuestActionShowSideStory::VisitFields(QuestFieldVisitor& fields) {
     QuestFunction::VisitFields(fields);
@@ -8,7 +10,12 @@ void QuestActionShowSideStory::VisitFields(QuestFieldVisitor& fields) {
 }
 
 engine::Routine QuestActionShowSideStory::ActionRoutine() {
-    // The side-story window is not in the game yet: the quest goes on without the picture.
-    engine::Log::Warning("QuestActionShowSideStory: there is no side-story window to show the picture");
-    co_await engine::NextFrame{};
+    GameController* hub = GameController::Instance();
+    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    if (!window) {
+        engine::Log::Warning("QuestActionShowSideStory: there is no side-story window to show the picture");
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    co_await window->ShowSideStory(sideStorySprite);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
+#include "quests/sidestories/ShowSideStoryIllustration.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -120,6 +121,22 @@ TEST_F(SideStoriesWindowControllerTest, AWindowSwitchedOffMidWayLetsTheHeroGo) {
     world.StepSeconds(1.0f);
     ASSERT_TRUE(Held());
     window->GetObject().SetActive(false);
+    EXPECT_FALSE(Held());
+}
+
+TEST_F(SideStoriesWindowControllerTest, ASceneIllustrationIsFramedAndWaitsForThePlayer) {
+    ShowSideStoryIllustration& board = rig.CreateObject("Board").AddComponent<ShowSideStoryIllustration>();
+    board.spriteToShow = picture;
+    board.ShowIllustration();
+    world.StepSeconds(2.2f);
+    EXPECT_TRUE(Shown(window->frame));
+    EXPECT_EQ(window->illustrationImageFrame->sprite, picture);
+    EXPECT_TRUE(Shown(window->exitButtonFrame));
+    world.StepSeconds(10.0f);
+    EXPECT_TRUE(Held()) << "until the player closes it";
+    rig.input->ActionCloseWindow.Invoke();
+    world.StepSeconds(4.2f);
+    EXPECT_FALSE(Shown(window->panel));
     EXPECT_FALSE(Held());
 }
 
