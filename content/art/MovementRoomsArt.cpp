@@ -151,14 +151,15 @@ PixelCanvas RevealGlow() {
 // One unit of Didi's coloured floor: a bevelled glassy slab with a sheen along its top edge.
 PixelCanvas ColourTile(const Ramp& ramp, int seed) {
     PixelCanvas c(20, 20);
-    c.ShadeRect(0, 0, 20, 20, ramp);
-    c.FillRect(0, 0, 20, 1, ramp.Shine());
-    c.FillRect(0, 19, 20, 1, ramp.Deep());
-    c.FillRect(19, 0, 1, 20, ramp.Dark());
-    for (int y = 2; y < 18; ++y)
-        for (int x = 2; x < 18; ++x)
+    c.ShadeRect(1, 1, 18, 18, ramp);
+    c.FillRect(1, 1, 18, 1, ramp.Shine());
+    c.FillRect(1, 18, 18, 1, ramp.Dark());
+    c.FillRect(18, 1, 1, 18, ramp.Dark());
+    for (int y = 3; y < 17; ++y)
+        for (int x = 3; x < 17; ++x)
             if (Hash8(x, y, seed) < 14) c.Set(x, y, ramp.Light());
-    c.ThickLine(4.0f, 5.0f, 9.0f, 3.0f, 0.8f, ramp.Shine().WithAlpha(170));
+    c.ThickLine(4.0f, 5.0f, 9.0f, 3.0f, 0.8f, ramp.Shine());
+    c.Outline();
     return c;
 }
 
@@ -179,9 +180,9 @@ PixelCanvas ColourToggle() {
 // An arch of runes on the floor: the gate between two of Didi's chambers.
 PixelCanvas ChamberGate() {
     PixelCanvas c(20, 30);
-    c.FillEllipse(10.0f, 15.0f, 9.0f, 14.0f, Palette::Rune.Dark().WithAlpha(200));
-    c.FillEllipse(10.0f, 15.0f, 6.5f, 11.5f, Palette::Rune.Light().WithAlpha(170));
-    c.FillEllipse(10.0f, 15.0f, 3.5f, 8.0f, Palette::Rune.Shine().WithAlpha(200));
+    c.FillEllipse(10.0f, 15.0f, 9.0f, 14.0f, Palette::Rune.Dark());
+    c.FillEllipse(10.0f, 15.0f, 6.5f, 11.5f, Palette::Rune.Light());
+    c.FillEllipse(10.0f, 15.0f, 3.5f, 8.0f, Palette::Rune.Shine());
     c.Outline(Palette::Rune.Deep());
     return c;
 }
