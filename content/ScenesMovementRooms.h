@@ -27,6 +27,10 @@ inline constexpr int HorsePuzzleRewardItemId = 434;
 inline constexpr const char* ToucanPuzzleScene = "023_Tower_ToucanPuzzle";
 inline constexpr int ToucanPuzzleRoomIndex = 23;
 
+inline constexpr const char* DidiPuzzleScene = "024_Tower_DidiPuzzle";
+inline constexpr int DidiPuzzleRoomIndex = 24;
+inline constexpr int DidiPuzzleRewardItemId = 433;
+
 void RegisterMovementRooms(engine::Runtime& runtime);
 
 } // namespace content

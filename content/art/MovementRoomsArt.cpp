@@ -148,6 +148,45 @@ PixelCanvas RevealGlow() {
     return c;
 }
 
+// One unit of Didi's coloured floor: a bevelled glassy slab with a sheen along its top edge.
+PixelCanvas ColourTile(const Ramp& ramp, int seed) {
+    PixelCanvas c(20, 20);
+    c.ShadeRect(1, 1, 18, 18, ramp);
+    c.FillRect(1, 1, 18, 1, ramp.Shine());
+    c.FillRect(1, 18, 18, 1, ramp.Dark());
+    c.FillRect(18, 1, 1, 18, ramp.Dark());
+    for (int y = 3; y < 17; ++y)
+        for (int x = 3; x < 17; ++x)
+            if (Hash8(x, y, seed) < 14) c.Set(x, y, ramp.Light());
+    c.ThickLine(4.0f, 5.0f, 9.0f, 3.0f, 0.8f, ramp.Shine());
+    c.Outline();
+    return c;
+}
+
+// The round plate that swaps the colours: half red, half blue, a brass rim round it.
+PixelCanvas ColourToggle() {
+    PixelCanvas c(16, 12);
+    c.FillEllipse(8.0f, 6.0f, 7.0f, 5.0f, Palette::Gold.Dark());
+    c.FillEllipse(8.0f, 5.5f, 5.5f, 3.8f, Palette::ClothBlue.Light());
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x - 8.0f) * (x - 8.0f) / 30.25f + (y - 5.5f) * (y - 5.5f) / 14.44f < 1.0f)
+                c.Set(x, y, Palette::ClothRed.Light());
+    c.Set(6, 3, Palette::FurWhite.Shine());
+    c.Outline();
+    return c;
+}
+
+// An arch of runes on the floor: the gate between two of Didi's chambers.
+PixelCanvas ChamberGate() {
+    PixelCanvas c(20, 30);
+    c.FillEllipse(10.0f, 15.0f, 9.0f, 14.0f, Palette::Rune.Dark());
+    c.FillEllipse(10.0f, 15.0f, 6.5f, 11.5f, Palette::Rune.Light());
+    c.FillEllipse(10.0f, 15.0f, 3.5f, 8.0f, Palette::Rune.Shine());
+    c.Outline(Palette::Rune.Deep());
+    return c;
+}
+
 } // namespace
 
 void AddMovementRoomsArt(SpriteSheet& sheet) {
@@ -161,6 +200,10 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Star.Map", MapStar(), {12.0f, 22.0f});
     sheet.Add("Bridge.Rope", RopeBridge(), {71.0f, 13.0f});
     sheet.Add("Fx.Reveal", RevealGlow(), {0.0f, 30.0f});
+    sheet.Add("Didi.Red", ColourTile(Palette::ClothRed, 31), {10.0f, 10.0f});
+    sheet.Add("Didi.Blue", ColourTile(Palette::ClothBlue, 32), {10.0f, 10.0f});
+    sheet.Add("Didi.Toggle", ColourToggle(), {8.0f, 6.0f});
+    sheet.Add("Didi.Gate", ChamberGate(), {10.0f, 15.0f});
 }
 
 } // namespace content::art

@@ -86,3 +86,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerBlocksHallTest.cpp
 )
+# Didi's floors, reached by the developer jump.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
+)
