@@ -1,6 +1,7 @@
 #include "content/ScenesMovementRooms.h"
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesTower.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -58,11 +59,6 @@ struct RoomReward {
     engine::Ref<engine::Object> coin;
 };
 
-constexpr engine::Vector3 CageRaised{0.0f, 4.2f, 0.0f};
-constexpr engine::Vector3 CageLowered{0.0f, 0.45f, 0.0f};
-constexpr engine::Vector3 CageDoorShut{0.0f, 1.25f, 0.0f};
-constexpr engine::Vector3 CageDoorOpen{0.0f, 2.05f, 0.0f};
-
 std::string RoomDataPath(const char* scene) {
     return std::string("Rooms/") + scene;
 }
@@ -74,21 +70,6 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 en
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
     const std::string path = RoomDataPath(sceneName);
     AddRoomAndCameras(scene, path.c_str(), background);
-}
-
-engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name, engine::Object& target,
-                                  engine::Vector3 from, engine::Vector3 to, float seconds) {
-    TweenUtilities& tween = target.AddComponent<TweenUtilities>();
-    TweenSettings move;
-    move.tweenType = TweenType::Position;
-    move.initialValue = from;
-    move.endValue = to;
-    move.tweenDuration = seconds;
-    move.ease = engine::Ease::OutBounce;
-    tween.tweens.push_back(std::move(move));
-    TweenGroup& group = owner.CreateChild(name).AddComponent<TweenGroup>();
-    group.tweeners.emplace_back(&tween);
-    return engine::Ref<TweenGroup>(&group);
 }
 
 engine::Object& AddFixedCamera(engine::Object& parent, const std::string& name, engine::Vector3 at,
@@ -110,74 +91,15 @@ RoomReward AddCagedReward(engine::Scene& scene, engine::Object& room, int roomIn
     save.RoomIndex = roomIndex;
     save.questName = questName;
 
-    engine::Object& plinth = scene.CreateObject("RewardPlinth");
-    plinth.transform.SetPosition(plinthAt);
-    AddLook(plinth, "Plinth");
-    AddWall(scene, "RewardPlinthWall", plinthAt + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.4f, 0.6f});
-
-    engine::Object& cageRoot = scene.CreateObject("Cage");
-    cageRoot.transform.SetPosition(plinthAt);
-    CageItemPuzzles& cage = cageRoot.AddComponent<CageItemPuzzles>();
-
-    engine::Object& item = cageRoot.CreateChild("RewardItem");
-    item.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
-    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
-    std::shared_ptr<ItemData> reward = FindItem(itemId);
-    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
-    itemLook.sortingOrder = 1;
-    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
-    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
-    area.isTrigger = true;
-    ItemSource& source = item.AddComponent<ItemSource>();
-    source.SetItem(reward);
+    const RewardCage parts = AddRewardCage(scene, plinthAt, itemId);
     const engine::Ref<SavePuzzleController> saveRef(&save);
-    source.ItemCollected.AddListener([saveRef] {
+    parts.source.ItemCollected.AddListener([saveRef] {
         if (saveRef) saveRef->saveItemColected();
     });
-    item.SetActive(false);
-    engine::Object& coin = cageRoot.CreateChild("RewardCoin");
-    coin.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
-    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
-    coinLook.sprite = art::Art("Item.Coins");
-    coinLook.sortingOrder = 1;
-    coin.SetActive(false);
-
-    engine::Object& shadow = cageRoot.CreateChild("CageShadow");
-    shadow.transform.SetLocalPosition({0.0f, 0.1f, 0.0f});
-    engine::SpriteRenderer& shadowLook = shadow.AddComponent<engine::SpriteRenderer>();
-    shadowLook.sprite = art::Art("Shadow.Cage");
-    shadowLook.color.a = 0.0f;
-
-    engine::Object& body = cageRoot.CreateChild("CageBody");
-    body.transform.SetLocalPosition(CageRaised);
-    engine::SortingGroup& sorting = body.AddComponent<engine::SortingGroup>();
-    sorting.sortingLayerName = "Foreground"; // hung over everything until it opens on the floor
-    sorting.sortingOrder = 2;
-    engine::Object& chain = body.CreateChild("CageChain");
-    chain.transform.SetLocalPosition({0.0f, 2.15f, 0.0f});
-    chain.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Cage.Chain");
-    engine::Object& bars = body.CreateChild("CageBars");
-    bars.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Cage");
-    bars.GetComponent<engine::SpriteRenderer>()->sortingOrder = 2;
-    engine::Object& door = body.CreateChild("CageDoor");
-    door.transform.SetLocalPosition(CageDoorShut);
-    engine::SpriteRenderer& doorLook = door.AddComponent<engine::SpriteRenderer>();
-    doorLook.sprite = art::Art("Cage.Door");
-    doorLook.sortingOrder = 3;
-
-    cage.cageGoDownTween = MoveGroup(cageRoot, "CageGoDown", body, CageRaised, CageLowered, 2.0f);
-    cage.cageDoorTween = MoveGroup(cageRoot, "CageDoorOpen", door, CageDoorShut, CageDoorOpen, 0.6f);
-    cage.sortingGroupCage = engine::Ref<engine::SortingGroup>(&sorting);
-    cage.vCamHighlight = engine::Ref<engine::Object>(
-        &AddFixedCamera(cageRoot, "VCamHighlight", plinthAt + engine::Vector3{0.0f, 2.0f, 0.0f}, 6.0f));
-    cage.vCamHighlightItem = engine::Ref<engine::Object>(
-        &AddFixedCamera(cageRoot, "VCamHighlightItem", plinthAt + engine::Vector3{0.0f, 1.0f, 0.0f}, 4.0f));
-    cage.shadowRenderer = engine::Ref<engine::SpriteRenderer>(&shadowLook);
-    cage.collider = engine::Ref<engine::CapsuleCollider2D>(&area);
-    cage.gameData = engine::Resources::Load<GameData>(GameDataPath);
-
-    return {saveRef, engine::Ref<CageItemPuzzles>(&cage), engine::Ref<engine::Object>(&item),
-            engine::Ref<engine::Object>(&coin)};
+    parts.item.SetActive(false);
+    parts.coin.SetActive(false);
+    return {saveRef, engine::Ref<CageItemPuzzles>(&parts.cage), engine::Ref<engine::Object>(&parts.item),
+            engine::Ref<engine::Object>(&parts.coin)};
 }
 
 // A trigger the hero walks (or rides) into; the scene's binding runs then.

@@ -22,6 +22,7 @@
 #include "foundation/tween/TweenGroup.h"
 #include "foundation/tween/TweenSettings.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
@@ -85,9 +86,7 @@ engine::Object& AddCamera(engine::Object& parent, const std::string& name, engin
     return camera;
 }
 
-// The plinth, the reward and the coin on it, and the cage hanging over them on its chain.
-CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward,
-                                engine::Vector3 plinthAt) {
+RewardCage AddRewardCage(engine::Scene& scene, engine::Vector3 plinthAt, int itemId) {
     engine::Object& plinth = scene.CreateObject("RewardPlinth");
     plinth.transform.SetPosition(plinthAt);
     AddLook(plinth, "Plinth");
@@ -101,13 +100,14 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
     engine::Object& item = cageRoot.CreateChild("RewardItem");
     item.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
     engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
-    itemLook.sprite = art::Art("Item.Crown");
+    const std::shared_ptr<ItemData> rewardItem = FindItem(itemId);
+    itemLook.sprite = rewardItem ? rewardItem->sprite : art::Art("Item.Crown");
     itemLook.sortingOrder = 1;
     engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
     area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
     area.isTrigger = true;
     ItemSource& source = item.AddComponent<ItemSource>();
-    source.SetItem(FindItem(LeverPuzzleRewardItemId));
+    source.SetItem(rewardItem);
     engine::Object& coin = cageRoot.CreateChild("RewardCoin");
     coin.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
     engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
@@ -148,10 +148,16 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
     cage.collider = engine::Ref<engine::CapsuleCollider2D>(&area);
     cage.gameData = engine::Resources::Load<GameData>(GameDataPath);
 
-    reward.cage = engine::Ref<CageItemPuzzles>(&cage);
-    reward.itemObject = engine::Ref<engine::Object>(&item);
-    reward.coinObject = engine::Ref<engine::Object>(&coin);
-    return cage;
+    return {cage, item, coin, source};
+}
+
+CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward,
+                                engine::Vector3 plinthAt) {
+    const RewardCage parts = AddRewardCage(scene, plinthAt, LeverPuzzleRewardItemId);
+    reward.cage = engine::Ref<CageItemPuzzles>(&parts.cage);
+    reward.itemObject = engine::Ref<engine::Object>(&parts.item);
+    reward.coinObject = engine::Ref<engine::Object>(&parts.coin);
+    return parts.cage;
 }
 
 namespace {

@@ -9,6 +9,7 @@ class Runtime;
 class Scene;
 } // namespace engine
 class CageItemPuzzles;
+class ItemSource;
 class PuzzleRewardController;
 
 namespace content {
@@ -28,5 +29,13 @@ void RegisterTowerRooms(engine::Runtime& runtime);
 engine::Object& AddCamera(engine::Object& parent, const std::string& name, engine::Vector3 at, float size);
 CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& reward,
                                 engine::Vector3 plinthAt);
+// The same plinth and cage for a room that wires them itself: the reward is the item of that id.
+struct RewardCage {
+    CageItemPuzzles& cage;
+    engine::Object& item;
+    engine::Object& coin;
+    ItemSource& source;
+};
+RewardCage AddRewardCage(engine::Scene& scene, engine::Vector3 plinthAt, int itemId);
 
 } // namespace content
