@@ -218,8 +218,9 @@ void AddKeyItemSlots(engine::Object& face, InventoryWindowController& bag, ViewI
 void AddBagButtonPieces(GameController& hub, InventoryWindowController& bag) {
     engine::Object* button = hub.BackpackButon.Get();
     if (!button) return;
+    // No board behind it: with nothing in hand an empty board read as a stray white box.
     engine::Object& held =
-        AddBoard(*button, "SelectedItemHud", {76.0f, 76.0f}, {-135.0f, 0.0f}, SlotEdge, SlotFace, 5.0f);
+        AddRect(*button, "SelectedItemHud", {0.5f, 0.5f}, {0.5f, 0.5f}, {76.0f, 76.0f}, {-135.0f, 0.0f});
     bag.itemIcon = engine::Ref<engine::ui::Image>(&AddIcon(held, "SelectedItemHudIcon", {58.0f, 58.0f}));
     // No backing of its own: the count comes and goes with the stack, and a backing left behind would
     // sit in the empty slot as a stray dark corner.
