@@ -1,8 +1,8 @@
-#include "puzzles/rooms/DarkPuzzleController.h"
+#include "puzzles/rooms/owl/DarkPuzzleController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "player/movement/Movement.h"
-#include "puzzles/rooms/ZadClone.h"
+#include "puzzles/rooms/shared/ZadClone.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 
