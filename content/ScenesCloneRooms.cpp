@@ -2,10 +2,13 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
+#include "content/VillagerAnimator.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/GroundMap.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -337,6 +340,16 @@ void BuildDarkPuzzleScene(engine::Scene& scene) {
 
 constexpr engine::Vector3 PenAt{-3.6f, 3.2f, 0.0f};
 
+std::shared_ptr<engine::AnimatorController> PigAnimator() {
+    engine::ResourceStore& store = engine::Resources::Store();
+    const char* path = "Animation/Villager.Pig";
+    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
+        return known;
+    std::shared_ptr<engine::AnimatorController> made = BuildVillagerAnimator("Pig");
+    store.Add(path, made);
+    return made;
+}
+
 WayPoint& AddPath(engine::Object& room, const std::string& name, Movement& walker,
                   std::initializer_list<engine::Vector3> points) {
     engine::Object& holder = room.CreateChild(name);
@@ -403,7 +416,9 @@ void BuildPigPuzzleScene(engine::Scene& scene) {
     pigObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     Movement& walker = pigObject.AddComponent<Movement>();
     walker.velocity = 2.5f;
+    pigObject.AddComponent<engine::Animator>().controller = PigAnimator();
     NPCController& npc = pigObject.AddComponent<NPCController>();
+    npc.thanksTrigger = "Thanks"; // the villagers' state machine names it so
     pig.npcTrapped = engine::Ref<NPCController>(&npc);
     engine::Object& thanks = pigObject.CreateChild("ThanksBubble");
     thanks.transform.SetLocalPosition({0.6f, 2.0f, 0.0f});
@@ -662,7 +677,7 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
     cat.gameData = engine::Resources::Load<GameData>(GameDataPath);
     const engine::Ref<LaserRoomController> catRef(&cat);
     const RewardCage parts = AddReward(
-        scene, {0.0f, -0.6f, 0.0f}, CatLaserPuzzleRewardItemId,
+        scene, {0.0f, -2.2f, 0.0f}, CatLaserPuzzleRewardItemId,
         [catRef] {
             if (catRef) catRef->saveItemColected();
         },
@@ -672,7 +687,7 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
     cat.Coin = engine::Ref<engine::Object>(&parts.coin);
     cat.cameraTutorial = Camera(room, "StatueCamera", {0.0f, 3.0f, 0.0f}, 5.0f);
 
-    AddStatue(scene, "Cat.Statue", {0.0f, 3.6f, 0.0f});
+    AddStatue(scene, "Cat.Statue", {0.0f, 4.1f, 0.0f});
     cat.LeftEye = engine::Ref<CatEyesController>(&AddEye(scene, "LeftEye", {-1.8f, EyeY, 0.0f}));
     cat.RigthEye = engine::Ref<CatEyesController>(&AddEye(scene, "RightEye", {1.8f, EyeY, 0.0f}));
     AddEmitter(scene, "WestCrystal", {-7.5f, -4.5f, 0.0f});

@@ -36,6 +36,11 @@ PixelCanvas CrowFloorPatch(int w, int h, int kind) {
                     if (Hash8(x + px, y + py, 12 + kind) < 14) c.Set(x + px, y + py, ramp.Light());
             if (kind == 2 && (tx + ty) % 3 == 0) c.FillRect(x + 8, y + 8, 4, 4, Palette::Gold.Light());
         }
+    // A dark rim where the patch meets the hall's stones.
+    c.FillRect(0, 0, w * Tile, 1, OutlineInk);
+    c.FillRect(0, h * Tile - 1, w * Tile, 1, OutlineInk);
+    c.FillRect(0, 0, 1, h * Tile, OutlineInk);
+    c.FillRect(w * Tile - 1, 0, 1, h * Tile, OutlineInk);
     return c;
 }
 
