@@ -131,8 +131,8 @@ void AddLamp(engine::Scene& scene, engine::Vector3 at) {
     light.pointLightOuterRadius = 4.5f;
 }
 
-engine::Object& AddPiece(engine::Object& parent, const std::string& name, const char* look, engine::Vector3 at,
-                         int order) {
+engine::Object& AddPiece(engine::Object& parent, const std::string& name, const char* look,
+                         engine::Vector3 at, int order) {
     engine::Object& piece = parent.CreateChild(name);
     piece.transform.SetPosition(at);
     AddLook(piece, look).sortingOrder = order;
@@ -215,8 +215,8 @@ Chalice& AddBowl(engine::Scene& scene, const std::string& name, engine::Vector3 
 }
 
 // The plinth, the reward and the coin under the cage. `collected` runs when the reward is taken.
-RewardCage AddReward(engine::Scene& scene, engine::Vector3 plinthAt, int itemId, std::function<void()> collected,
-                     bool itemShown) {
+RewardCage AddReward(engine::Scene& scene, engine::Vector3 plinthAt, int itemId,
+                     std::function<void()> collected, bool itemShown) {
     const RewardCage parts = AddRewardCage(scene, plinthAt, itemId);
     parts.source.ItemCollected.AddListener(std::move(collected));
     parts.item.SetActive(itemShown);
@@ -224,7 +224,8 @@ RewardCage AddReward(engine::Scene& scene, engine::Vector3 plinthAt, int itemId,
     return parts;
 }
 
-engine::Ref<engine::Object> Camera(engine::Object& room, const std::string& name, engine::Vector3 at, float size) {
+engine::Ref<engine::Object> Camera(engine::Object& room, const std::string& name, engine::Vector3 at,
+                                   float size) {
     return engine::Ref<engine::Object>(&AddCamera(room, name, at, size));
 }
 
@@ -429,8 +430,8 @@ void BuildPigPuzzleScene(engine::Scene& scene) {
     pig.thanksDialogue = engine::Ref<engine::Object>(&thanks);
     pig.combinationDialogue = engine::Ref<engine::Object>(&combination);
     pig.talkWayPoint = engine::Ref<WayPoint>(&AddPath(room, "PigToZad", walker, {{-2.0f, -1.5f, 0.0f}}));
-    pig.wayPointExit = engine::Ref<WayPoint>(
-        &AddPath(room, "PigOut", walker, {{-2.0f, -5.0f, 0.0f}, {0.0f, -6.5f, 0.0f}}));
+    pig.wayPointExit =
+        engine::Ref<WayPoint>(&AddPath(room, "PigOut", walker, {{-2.0f, -5.0f, 0.0f}, {0.0f, -6.5f, 0.0f}}));
     const engine::Ref<engine::Object> penRef(&pen);
     pig.PigReleased.AddListener([penRef] {
         if (penRef) penRef->SetActive(false);
@@ -475,8 +476,8 @@ void AddDoorway(engine::Scene& scene, engine::Object& group, const char* look, f
     AddPost(scene, group, look, {x, 0.0f, 0.0f});
 }
 
-void AddColourPlate(engine::Object& holder, CrowPuzzleController& crow, ColorColiderController::TypeOfColider colour,
-                    engine::Vector3 at) {
+void AddColourPlate(engine::Object& holder, CrowPuzzleController& crow,
+                    ColorColiderController::TypeOfColider colour, engine::Vector3 at) {
     engine::Object& plate = AddFloorPiece(
         holder, "ColourPlate",
         colour == ColorColiderController::TypeOfColider::Red ? "Crow.Plate.Red" : "Crow.Plate.Green", at, 6);
@@ -520,9 +521,10 @@ void BuildCrowPuzzleScene(engine::Scene& scene) {
     };
     auto eyes = [&](const char* name, const char* look, bool shown) -> engine::Object& {
         engine::Object& group = Group(scene, name, shown);
-        AddFloorPiece(group, std::string(name) + "Left", look, CrowFloorAt + engine::Vector3{-2.0f, 0.5f, 0.0f}, 6);
-        AddFloorPiece(group, std::string(name) + "Right", look, CrowFloorAt + engine::Vector3{2.0f, 0.5f, 0.0f},
-                      6);
+        AddFloorPiece(group, std::string(name) + "Left", look,
+                      CrowFloorAt + engine::Vector3{-2.0f, 0.5f, 0.0f}, 6);
+        AddFloorPiece(group, std::string(name) + "Right", look,
+                      CrowFloorAt + engine::Vector3{2.0f, 0.5f, 0.0f}, 6);
         return group;
     };
     crow.RedTiles = engine::Ref<engine::Object>(&floor("RedTiles", "Crow.Floor.Red", true));
@@ -530,7 +532,8 @@ void BuildCrowPuzzleScene(engine::Scene& scene) {
     crow.completeTiles = engine::Ref<engine::Object>(&floor("CompleteTiles", "Crow.Floor.Done", false));
     crow.RedClosedEyes = engine::Ref<engine::Object>(&eyes("RedClosedEyes", "Crow.Eyes.Red.Closed", true));
     crow.RedOpenEyes = engine::Ref<engine::Object>(&eyes("RedOpenEyes", "Crow.Eyes.Red.Open", false));
-    crow.GreenClosedEyes = engine::Ref<engine::Object>(&eyes("GreenClosedEyes", "Crow.Eyes.Green.Closed", false));
+    crow.GreenClosedEyes =
+        engine::Ref<engine::Object>(&eyes("GreenClosedEyes", "Crow.Eyes.Green.Closed", false));
     crow.GreenOpenEyes = engine::Ref<engine::Object>(&eyes("GreenOpenEyes", "Crow.Eyes.Green.Open", false));
 
     // The doorways: stone at first, then red on the west and green on the east by the floor's colour.
@@ -657,7 +660,8 @@ void AddTurningMirror(engine::Scene& scene, const std::string& name, engine::Vec
     source.InteractionReceived.AddListener([mirrorRef, angle, turned] {
         if (!mirrorRef) return;
         *turned = !*turned;
-        mirrorRef->transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, *turned ? angle + 90.0f : angle));
+        mirrorRef->transform.SetRotation(
+            engine::Quaternion::Euler(0.0f, 0.0f, *turned ? angle + 90.0f : angle));
         if (AudioManagerController* sound = AudioManagerController::Instance())
             sound->PlaySFX("LV_00_TOWER_LEVER_DOWN");
     });
@@ -699,7 +703,8 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
     engine::Object& sign = scene.CreateObject("HelpSign");
     sign.transform.SetPosition({-3.0f, -4.6f, 0.0f});
     AddLook(sign, "Sign");
-    AddWall(scene, "HelpSignFoot", sign.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.6f, 0.4f});
+    AddWall(scene, "HelpSignFoot", sign.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f},
+            {0.6f, 0.4f});
     AddInteractable(sign, {1.4f, 1.4f}).InteractionReceived.AddListener([catRef] {
         if (catRef) catRef->OpenWindowSigns();
     });

@@ -59,7 +59,8 @@ PixelCanvas PaintedEyes(bool open, int kind) {
             c.FillEllipse(cx, 9.0f, 8.0f, 5.0f, ramp.Light());
             c.ThickLine(cx - 7.0f, 9.0f, cx + 7.0f, 9.0f, 1.5f, Palette::Night.Deep());
             for (float lash = -4.0f; lash <= 4.0f; lash += 4.0f)
-                c.Line(static_cast<int>(cx + lash), 10, static_cast<int>(cx + lash), 13, Palette::Night.Deep());
+                c.Line(static_cast<int>(cx + lash), 10, static_cast<int>(cx + lash), 13,
+                       Palette::Night.Deep());
         }
     }
     return c;

@@ -9,9 +9,9 @@ public:
     static constexpr float DefaultSecondsOfLife = 15.0f;
     static constexpr float DefaultBlinkStep = 0.1f;
     static constexpr float DefaultBlinkRun = 2.0f;
-    static constexpr float BlinkFrom = 2.0f;     // seconds of life left when blinking starts
-    static constexpr float Misplaced = 0.2f;     // held back further, the offset is taken anew
-    static constexpr float SamePlace = 1e-10f;   // squared distance below which it has not moved
+    static constexpr float BlinkFrom = 2.0f;   // seconds of life left when blinking starts
+    static constexpr float Misplaced = 0.2f;   // held back further, the offset is taken anew
+    static constexpr float SamePlace = 1e-10f; // squared distance below which it has not moved
 
     float secondsOfLife = DefaultSecondsOfLife;
     float countDown = DefaultSecondsOfLife;

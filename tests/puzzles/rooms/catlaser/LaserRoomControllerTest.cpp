@@ -1,5 +1,5 @@
-#include "engine/core/Object.h"
 #include "puzzles/rooms/catlaser/LaserRoomController.h"
+#include "engine/core/Object.h"
 #include "tests/tower/TowerRig.h"
 #include "tests/tower/rooms/CageRig.h"
 #include "tower/blocks/CatEyesController.h"

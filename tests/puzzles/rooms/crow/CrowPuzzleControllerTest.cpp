@@ -1,6 +1,6 @@
+#include "puzzles/rooms/crow/CrowPuzzleController.h"
 #include "engine/core/Object.h"
 #include "puzzles/rooms/crow/CrowFloor.h"
-#include "puzzles/rooms/crow/CrowPuzzleController.h"
 #include "puzzles/rooms/crow/CrowTorchController.h"
 #include "tests/tower/TowerRig.h"
 #include "tests/tower/rooms/CageRig.h"

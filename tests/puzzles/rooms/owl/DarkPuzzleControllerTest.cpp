@@ -1,6 +1,6 @@
+#include "puzzles/rooms/owl/DarkPuzzleController.h"
 #include "engine/core/Object.h"
 #include "engine/render/Light2D.h"
-#include "puzzles/rooms/owl/DarkPuzzleController.h"
 #include "puzzles/rooms/owl/LeverController.h"
 #include "puzzles/rooms/owl/MaskController.h"
 #include "puzzles/rooms/owl/MaskRadius.h"

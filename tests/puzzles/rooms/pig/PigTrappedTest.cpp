@@ -1,9 +1,9 @@
+#include "puzzles/rooms/pig/PigTrapped.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/older/NPCController.h"
 #include "puzzles/rooms/pig/PigChaliceCount.h"
-#include "puzzles/rooms/pig/PigTrapped.h"
 #include "tests/tower/TowerRig.h"
 #include "tests/tower/rooms/CageRig.h"
 #include "tower/blocks/Chalice.h"
@@ -135,7 +135,6 @@ TEST_F(PigTrappedTest, ThePigsReleaseIsKeptInThisSlotsSaveAndNoOtherSlotSeesIt) 
     SaveData::current(std::make_shared<SaveData>());
     quests->ClearCompletedQuests();
     EXPECT_FALSE(PigTrapped::IsPigReleased());
-
 }
 
 TEST_F(PigTrappedTest, AfterARestartTheSlotsSaveStillSaysThePigIsOutAndTheRunIsToldSo) {

@@ -7,7 +7,7 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 
 struct LifeRun {
-    float endedAfter = -1.0f;  // seconds until the appearance ended
+    float endedAfter = -1.0f;   // seconds until the appearance ended
     float firstBlinkAt = -1.0f; // seconds until the puppet first went out
     int changes = 0;            // visibility changes of the puppet
 };
@@ -88,14 +88,38 @@ TEST(CloneLifeTest, WhileZadHoldsAnObjectTheCloneKeepsItsOffset) {
         bool turns;
     };
     const Case cases[] = {
-        {"standing in its place: stays, without turning", {0, 0, 0}, {-3, 0, 0}, {-3, 0, 0}, {3, 0, 0},
-         {-3, 0, 0}, {3, 0, 0}, false},
-        {"Zad moves on: the clone's place moves with him and it takes his rotation", {1, 0, 0}, {-3, 0, 0},
-         {-3, 0, 0}, {3, 0, 0}, {-2, 0, 0}, {3, 0, 0}, true},
-        {"held back more than 0.2: the offset is taken from where it stands", {1, 0, 0}, {-3, 0, 0},
-         {-2, 0, 0}, {3, 0, 0}, {-3, 0, 0}, {4, 0, 0}, false},
-        {"held back 0.2 or less: the offset stays", {1, 0, 0}, {-3, 0, 0}, {-2.85f, 0, 0}, {3, 0, 0},
-         {-2, 0, 0}, {3, 0, 0}, true},
+        {"standing in its place: stays, without turning",
+         {0, 0, 0},
+         {-3, 0, 0},
+         {-3, 0, 0},
+         {3, 0, 0},
+         {-3, 0, 0},
+         {3, 0, 0},
+         false},
+        {"Zad moves on: the clone's place moves with him and it takes his rotation",
+         {1, 0, 0},
+         {-3, 0, 0},
+         {-3, 0, 0},
+         {3, 0, 0},
+         {-2, 0, 0},
+         {3, 0, 0},
+         true},
+        {"held back more than 0.2: the offset is taken from where it stands",
+         {1, 0, 0},
+         {-3, 0, 0},
+         {-2, 0, 0},
+         {3, 0, 0},
+         {-3, 0, 0},
+         {4, 0, 0},
+         false},
+        {"held back 0.2 or less: the offset stays",
+         {1, 0, 0},
+         {-3, 0, 0},
+         {-2.85f, 0, 0},
+         {3, 0, 0},
+         {-2, 0, 0},
+         {3, 0, 0},
+         true},
         {"the offset has no depth", {1, 2, 5}, {0, 0, 0}, {9, 9, 0}, {0, 0, 0}, {0, 0, 5}, {1, 2, 0}, true},
     };
     for (const Case& c : cases) {

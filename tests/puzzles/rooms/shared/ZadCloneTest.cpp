@@ -1,9 +1,9 @@
+#include "puzzles/rooms/shared/ZadClone.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushSkill.h"
-#include "puzzles/rooms/shared/ZadClone.h"
 #include "tests/tower/TowerRig.h"
 #include <gtest/gtest.h>
 
