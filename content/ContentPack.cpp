@@ -4,6 +4,7 @@
 #include "content/ScenesBeach.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
+#include "content/ScenesCloneRooms.h"
 #include "content/ScenesDesert.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesJungle.h"
@@ -44,6 +45,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerRooms(runtime);
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
+    RegisterCloneRooms(runtime);
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/CloneRoomsArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -42,6 +43,7 @@ void ArtLibrary::EnsureBuilt() {
     AddWindowArt(world);
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
+    AddCloneRoomsArt(world);
     AddSelfieArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);

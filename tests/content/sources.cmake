@@ -90,3 +90,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
 )
+# The owl, pig, crow and cat-laser rooms, reached by the developer jump.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CloneRoomsTest.cpp
+)
