@@ -12,6 +12,7 @@
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
+#include "content/art/VillageDayArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
     AddSelfieArt(world);
+    AddVillageDayArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
