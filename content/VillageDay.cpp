@@ -8,6 +8,7 @@
 #include "content/art/VillageDayArt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -38,6 +39,7 @@
 #include "screens/journal/SelfiesData.h"
 #include "world/hours/BellController.h"
 #include <memory>
+#include <string>
 
 namespace content {
 
@@ -104,11 +106,18 @@ void AddDogBone(engine::Scene& scene, engine::Object& dog) {
     reporter.QuestCompleted.AddListener(pickUp);
     reporter.QuestCompleted.Bind(engine::Ref<SaveDungeonQuestIndexHelper>(&marker),
                                  &SaveDungeonQuestIndexHelper::Unlock);
-    if (FriendshipController* friendship = dog.GetComponentInChildren<FriendshipController>())
+    if (FriendshipController* friendship = dog.GetComponentInChildren<FriendshipController>()) {
+        const engine::Ref<FriendshipController> liking(friendship);
+        reporter.QuestCompleted.AddListener([] { engine::Log::Info("The hero found the dog's bone"); });
         reporter.QuestCompleted.BindConstant(
-            engine::Ref<FriendshipController>(friendship),
+            liking,
             static_cast<void (FriendshipController::*)(int, bool)>(&FriendshipController::IncreaseFriendship),
             1, true);
+        reporter.QuestCompleted.AddListener([liking] {
+            if (liking)
+                engine::Log::Info("The dog likes the hero: " + std::to_string(liking->level) + " hearts");
+        });
+    }
     found.SetActive(true);
 
     // The dog is glad to hear of it, wherever the find was reported.
