@@ -92,7 +92,8 @@ PixelCanvas NoticeBoard() {
 PixelCanvas DogDrawing(const CharacterLook& dog) {
     constexpr int Width = 96, Height = 72;
     PixelCanvas picture(Width, Height);
-    picture.ShadeRect(0, 0, Width, Height, Palette::Paper);
+    picture.FillRect(0, 0, Width, Height, Ink::Hex(0x2a1e14));
+    picture.ShadeRect(1, 1, Width - 2, Height - 2, Palette::Paper);
     picture.FillRect(3, 3, Width - 6, Height - 6, Palette::Paper.Shine());
     for (int x = 4; x < Width - 4; ++x) {
         const int hill = 46 + static_cast<int>(std::lround(std::sin(static_cast<float>(x) * 0.08f) * 3.0f));
