@@ -120,6 +120,20 @@ TEST_F(VillageDayTest, FindingTheBoneIsTheThirdHeartAndItsSelfieOnce) {
     EXPECT_FALSE(window->IsHeroHeld()) << "no second selfie";
 }
 
+TEST_F(VillageDayTest, TheDogIsGladOfItsBoneWhereverTheFindIsReported) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    engine::Object* dog = world.runtime.Find(content::DogId);
+    ASSERT_NE(dog, nullptr);
+    engine::Animator* animator = dog->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto completed = engine::Resources::Load<CompletedQuestsData>(content::CompletedQuestsDataPath);
+    ASSERT_NE(completed, nullptr);
+    completed->AddCompletedQuest("DOG_Other");
+    EXPECT_FALSE(animator->IsTriggerSet("Happy"));
+    completed->AddCompletedQuest(content::DogBoneQuest);
+    EXPECT_TRUE(animator->IsTriggerSet("Happy"));
+}
+
 TEST_F(VillageDayTest, ThePennantOnTheDogsDoorWavesOnceItsWoodHasCome) {
     for (const bool brought : {false, true}) {
         SCOPED_TRACE(brought ? "wood brought" : "no wood yet");
