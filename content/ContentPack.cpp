@@ -1,4 +1,5 @@
 #include "content/ContentPack.h"
+#include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
 #include "content/ScenesBeach.h"
 #include "content/ScenesBoot.h"
@@ -27,6 +28,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterLocalization(runtime);
     RegisterBootScenes(runtime);
     RegisterVideos(runtime.GetResources());
+    RegisterGatheringTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);
