@@ -107,8 +107,12 @@ void AddDogBone(engine::Scene& scene, engine::Object& dog) {
     reporter.QuestCompleted.Bind(engine::Ref<SaveDungeonQuestIndexHelper>(&marker),
                                  &SaveDungeonQuestIndexHelper::Unlock);
     if (FriendshipController* friendship = dog.GetComponentInChildren<FriendshipController>()) {
+        // Known from the start, and registered as a friend if it is not yet: a bone found before the
+        // controller's own set-up still counts its heart.
+        friendship->NPC = engine::Ref<engine::Object>(&dog);
         const engine::Ref<FriendshipController> liking(friendship);
         reporter.QuestCompleted.AddListener([] { engine::Log::Info("The hero found the dog's bone"); });
+        reporter.QuestCompleted.Bind(liking, &FriendshipController::TryCreateSaveData);
         reporter.QuestCompleted.BindConstant(
             liking,
             static_cast<void (FriendshipController::*)(int, bool)>(&FriendshipController::IncreaseFriendship),

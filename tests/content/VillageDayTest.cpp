@@ -27,8 +27,8 @@ namespace {
 // The village entered as on the road, after each test has written the record it plays from.
 class VillageDayTest : public PackRoadTest {
 protected:
-    void EnterVillage() {
-        EnterScene(content::VillageScene, 0.5f);
+    void EnterVillage(float seconds = 0.5f) {
+        EnterScene(content::VillageScene, seconds);
         bone = Named("DogBone");
         ASSERT_NE(bone, nullptr);
     }
@@ -118,6 +118,16 @@ TEST_F(VillageDayTest, FindingTheBoneIsTheThirdHeartAndItsSelfieOnce) {
     EXPECT_EQ(DogHearts(), 3);
     EXPECT_EQ(MarkerRecords(), 1);
     EXPECT_FALSE(window->IsHeroHeld()) << "no second selfie";
+}
+
+TEST_F(VillageDayTest, ABoneFoundTheMomentTheHeroArrivesStillCountsItsHeart) {
+    DogWoodBrought();
+    ASSERT_NO_FATAL_FAILURE(EnterVillage(0.05f));
+    ASSERT_EQ(DogHearts(), -1) << "not yet a friend of the journal";
+    StepOntoTheBone();
+    ASSERT_LT(world.runtime.GetTime().timeSinceLevelLoad, FriendshipController::StartDelay);
+    EXPECT_FALSE(bone->ActiveInHierarchy());
+    EXPECT_EQ(DogHearts(), 1) << "the find is kept, so its heart must not be lost";
 }
 
 TEST_F(VillageDayTest, TheDogIsGladOfItsBoneWhereverTheFindIsReported) {
