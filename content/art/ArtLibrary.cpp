@@ -13,6 +13,7 @@
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
+#include "content/art/VillageDayArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,7 @@ void ArtLibrary::EnsureBuilt() {
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
     AddSelfieArt(world);
+    AddVillageDayArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
