@@ -907,7 +907,7 @@ void AddShallows(engine::Scene& scene, const art::GroundMap& ground) {
             if (ground.Cell(column, row) != '_') continue;
             const int variant = (column * 7 + row * 3) % 3 + 1;
             tiles.SetTile({column, ground.Rows() - 1 - row, 0},
-                          art::Art("Duck.Shallows." + std::to_string(variant)));
+                          art::Art("Fx.Shallows." + std::to_string(variant)));
         }
 }
 
@@ -1016,7 +1016,7 @@ void BuildDuckPuzzleScene(engine::Scene& scene) {
         engine::Object& dark = exits.CreateChild("PassageDark");
         dark.transform.SetPosition({side * (DuckSideExitX - 0.5f), 0.0f, 0.0f});
         dark.transform.SetLocalScale({side, 1.0f, 1.0f});
-        AddFloorLook(dark, "Duck.Passage.Side", -3);
+        AddFloorLook(dark, "Fx.Passage.Side", -3);
     }
     engine::Object& doorway = exits.CreateChild("BackDoorway");
     doorway.transform.SetPosition({0.0f, 5.45f, 0.0f});
@@ -1024,7 +1024,7 @@ void BuildDuckPuzzleScene(engine::Scene& scene) {
     engine::Object& doorwayDark = doorway.CreateChild("DoorwayDark");
     doorwayDark.transform.SetLocalPosition({0.0f, 0.05f, 0.0f});
     doorwayDark.transform.SetLocalScale({0.55f, -1.15f, 1.0f}); // darkest at the top
-    AddFloorLook(doorwayDark, "Duck.Passage.Down", -7);
+    AddFloorLook(doorwayDark, "Fx.Passage.Down", -7);
 
     // The door below: the maze's way out at the start and at the end, a passage on in between.
     engine::Object& gate = scene.CreateObject("GateExitPuzzle");
@@ -1038,14 +1038,14 @@ void BuildDuckPuzzleScene(engine::Scene& scene) {
     engine::Object& downDoor = scene.CreateObject("DownDoorPuzzle");
     engine::Object& downDark = downDoor.CreateChild("PassageDark");
     downDark.transform.SetPosition({0.0f, DuckBottomExitY + 0.5f, 0.0f});
-    AddFloorLook(downDark, "Duck.Passage.Down", -3);
+    AddFloorLook(downDark, "Fx.Passage.Down", -3);
     AddDuckExit(downDoor, maze, SidesDuckPuzzle::DOWN, {0.0f, DuckBottomExitY, 0.0f}, {1.6f, 0.8f},
                 {0.0f, 4.0f});
     maze.downDoorPuzzle = engine::Ref<engine::Object>(&downDoor);
 
     // What follows Zad through the water.
     engine::Object& wave = scene.CreateObject("DuckWave");
-    AddFloorLook(wave, "Duck.Wave", -2);
+    AddFloorLook(wave, "Fx.Wave", -2);
     maze.wave = engine::Ref<engine::Object>(&wave);
     engine::Object& splashes = scene.CreateObject("DuckSplashes");
     for (bool left : {true, false}) {

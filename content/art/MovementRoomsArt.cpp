@@ -226,14 +226,16 @@ PixelCanvas WadeWave() {
 PixelCanvas Duckling() {
     PixelCanvas c(20, 18);
     c.FillEllipse(10.0f, 15.0f, 9.0f, 2.5f, Palette::Water.Shine().WithAlpha(170)); // its ripple
-    c.ShadeEllipse(9.0f, 11.5f, 6.5f, 4.0f, Palette::ClothYellow);
-    c.ShadeEllipse(13.0f, 6.5f, 3.8f, 3.6f, Palette::ClothYellow, 1);
-    c.FillRect(2, 10, 3, 2, Palette::ClothYellow.Light()); // the tail
-    c.FillPolygon({{16.0f, 6.0f}, {19.5f, 7.0f}, {16.0f, 8.2f}},
+    PixelCanvas d(20, 18);
+    d.ShadeEllipse(9.0f, 11.5f, 6.5f, 4.0f, Palette::ClothYellow);
+    d.ShadeEllipse(13.0f, 6.5f, 3.8f, 3.6f, Palette::ClothYellow, 1);
+    d.FillRect(2, 10, 3, 2, Palette::ClothYellow.Light()); // the tail
+    d.FillPolygon({{16.0f, 6.0f}, {19.5f, 7.0f}, {16.0f, 8.2f}},
                   Palette::Gold.Dark().Towards(Ink::Hex(0xe06018), 160));
-    c.Set(14, 5, Ink::Hex(0x201010));
-    c.ThickLine(6.0f, 11.0f, 10.0f, 12.0f, 1.0f, Palette::ClothYellow.Dark()); // the wing
-    c.Outline();
+    d.Set(14, 5, Ink::Hex(0x201010));
+    d.ThickLine(6.0f, 11.0f, 10.0f, 12.0f, 1.0f, Palette::ClothYellow.Dark()); // the wing
+    d.Outline();
+    c.Blit(d, 0, 0);
     return c;
 }
 
@@ -261,7 +263,7 @@ PixelCanvas IcePathSlab(int seed) {
         for (int x = 3; x < 17; ++x)
             if (Hash8(x, y, seed) < 20) c.Set(x, y, Palette::Snow.Shine());
     c.ThickLine(4.0f, 14.0f, 14.0f, 5.0f, 0.8f, Palette::Glass.Shine());
-    c.Outline(Palette::Glass.Dark());
+    c.Outline();
     return c;
 }
 
@@ -283,11 +285,11 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Didi.Toggle", ColourToggle(), {8.0f, 6.0f});
     sheet.Add("Didi.Gate", ChamberGate(), {10.0f, 15.0f});
     for (int i = 0; i < 3; ++i)
-        sheet.Add("Duck.Shallows." + std::to_string(i + 1), Shallows(51 + i), {10.0f, 10.0f});
-    sheet.Add("Duck.Wave", WadeWave(), {17.0f, 7.0f});
+        sheet.Add("Fx.Shallows." + std::to_string(i + 1), Shallows(51 + i), {10.0f, 10.0f});
+    sheet.Add("Fx.Wave", WadeWave(), {17.0f, 7.0f});
     sheet.Add("Duck.Hint", Duckling(), {10.0f, 15.0f});
-    sheet.Add("Duck.Passage.Side", PassageDark(true), {0.0f, 30.0f});
-    sheet.Add("Duck.Passage.Down", PassageDark(false), {30.0f, 0.0f});
+    sheet.Add("Fx.Passage.Side", PassageDark(true), {0.0f, 30.0f});
+    sheet.Add("Fx.Passage.Down", PassageDark(false), {30.0f, 0.0f});
     sheet.Add("Ice.Path", IcePathSlab(61), {10.0f, 10.0f});
 }
 
