@@ -102,3 +102,30 @@ TEST_F(MovementRoomsTest, TheDuckMazesEffectsLeaveZadWithTheMaze) {
     EXPECT_FALSE(HangsOnHero("SplashLeft"));
     EXPECT_FALSE(HangsOnHero("SplashRight"));
 }
+
+TEST_F(MovementRoomsTest, TheIcePlateFreezesTheCrossingOverAndOnlyThenTheRewardCounts) {
+    Enter(content::IcePuzzleScene);
+    world.StepSeconds(0.6f); // the room takes the hero half a second in
+    IcePuzzleController* ice = world.runtime.FindObjectOfType<IcePuzzleController>();
+    ASSERT_NE(ice, nullptr);
+    ASSERT_TRUE(ice->path && ice->collidersBeforePath && ice->collidersAfterPath && ice->pathCamera);
+    EXPECT_FALSE(ice->path->ActiveSelf());
+    StandAt({0.0f, 3.5f, 0.0f}); // the top strip, as if the channel were no bar
+    world.StepSeconds(2.0f);
+    EXPECT_FALSE(world.log.Contains("Room 21: reward shown")) << "not before the path";
+    StandAt({-4.0f, -5.6f, 0.0f});
+
+    StandAt({-7.5f, 0.9f, 0.0f}); // the plate in the ice's corner
+    EXPECT_TRUE(ice->path->ActiveSelf());
+    EXPECT_FALSE(ice->collidersBeforePath->ActiveSelf());
+    EXPECT_TRUE(ice->pathCamera->ActiveSelf());
+    EXPECT_TRUE(Hero().IsHeld(IcePuzzleController::HeroKey));
+    world.StepSeconds(IcePuzzleController::RevealWait + 1.0f / IcePuzzleController::RevealStep / 30.0f +
+                      0.5f);
+    EXPECT_EQ(ice->path->GetComponent<engine::Tilemap>()->color.a, 1.0f);
+    EXPECT_FALSE(ice->pathCamera->ActiveSelf());
+    EXPECT_FALSE(Hero().IsHeld(IcePuzzleController::HeroKey));
+    StandAt({0.0f, 3.5f, 0.0f});
+    world.StepSeconds(2.0f);
+    EXPECT_TRUE(world.log.Contains("Room 21: reward shown (item)"));
+}
