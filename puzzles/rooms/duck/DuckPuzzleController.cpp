@@ -97,7 +97,7 @@ void DuckPuzzleController::ChangeRoom(engine::Vector2 newZadPos, SidesDuckPuzzle
     zadStartPos = newZadPos;
     // A fade under way is cut short: only the new one moves Zad.
     uncover.Stop();
-    cover = StartRoutine(Cover());
+    FadeImage(false);
     switch (maze.Exit(sideTrigger)) {
     case DuckMaze::Step::Solved:
         return;
@@ -168,6 +168,13 @@ void DuckPuzzleController::PlaceHintAndWaterLillies() {
     }
 }
 
+void DuckPuzzleController::FadeImage(bool fadeAway) {
+    if (fadeAway)
+        uncover = StartRoutine(Uncover());
+    else
+        cover = StartRoutine(Cover());
+}
+
 void DuckPuzzleController::SetCover(float alpha, bool shown) const {
     engine::ui::CanvasGroup* cover = canvasLoadingScreen.Get();
     if (!cover) return;
@@ -185,7 +192,7 @@ engine::Routine DuckPuzzleController::Cover() {
     }
     PlaceHero();
     PlaceHintAndWaterLillies();
-    uncover = StartRoutine(Uncover());
+    FadeImage(true);
 }
 
 engine::Routine DuckPuzzleController::Uncover() {

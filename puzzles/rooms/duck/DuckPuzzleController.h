@@ -47,6 +47,8 @@ public:
     void ChangeRoom(engine::Vector2 newZadPos, SidesDuckPuzzle sideTrigger);
     // Dresses the room for the current step, or shows the final room once the order is complete.
     void PlaceHintAndWaterLillies();
+    // Covering (false) ends by moving Zad, dressing the room and uncovering (true).
+    void FadeImage(bool fadeAway);
 
     int currentRoom() const { return maze.CurrentRoom(); }
 
