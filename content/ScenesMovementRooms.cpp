@@ -908,6 +908,10 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     engine::Object& star = scene.CreateObject("Star");
     star.transform.SetPosition({8.0f, -0.5f, 0.0f});
     AddLook(star, "Star.Map");
+    // Far from the lamps; it shines on its own, so the prize reads as one from the door.
+    engine::Light2D& shine = star.CreateChild("StarShine").AddComponent<engine::Light2D>();
+    shine.color = {1.0f, 0.9f, 0.55f, 1.0f};
+    shine.pointLightOuterRadius = 2.5f;
     engine::Object& coin = scene.CreateObject("StarCoin");
     coin.transform.SetPosition({8.0f, -0.5f, 0.0f});
     AddLook(coin, "Item.Coins");
