@@ -2,6 +2,7 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -15,8 +16,12 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
@@ -31,6 +36,8 @@
 #include "player/interaction/InteractionSource.h"
 #include "puzzles/rooms/boat/BoatLilyPuzzleController.h"
 #include "puzzles/rooms/didi/DidiPuzzleController.h"
+#include "puzzles/rooms/duck/DuckPuzzleController.h"
+#include "puzzles/rooms/duck/DuckTriggerDoors.h"
 #include "puzzles/rooms/helena/HelenaPuzzleController.h"
 #include "puzzles/rooms/helena/JumpPlatform.h"
 #include "puzzles/rooms/horse/HorsePuzzleController.h"
@@ -83,6 +90,20 @@ engine::Object& AddFixedCamera(engine::Object& parent, const std::string& name, 
     return camera;
 }
 
+// The whole room (or one hall of it, under `parent`) in view, framed still: these rooms are small
+// enough to show at once, and a player plans a slide, a throw or a run from the whole of it. Under
+// the rooms' own highlight cameras.
+engine::Object& AddRoomView(engine::Object& parent, engine::Vector3 at, float size) {
+    engine::Object& view = AddFixedCamera(parent, "RoomView", at, size);
+    view.GetComponent<engine::VirtualCamera>()->priority = 15;
+    view.SetActive(true);
+    return view;
+}
+
+engine::Object& AddRoomView(engine::Scene& scene, engine::Vector3 at, float size) {
+    return AddRoomView(scene.CreateObject("RoomViewRig"), at, size);
+}
+
 // The room's record, and the plinth with the reward and the coin under the cage hanging over them.
 // The reward and the coin start hidden; the room shows one of them.
 RoomReward AddCagedReward(engine::Scene& scene, engine::Object& room, int roomIndex, const char* questName,
@@ -130,6 +151,16 @@ void AddLamp(engine::Scene& scene, engine::Vector3 at) {
     engine::Light2D& light = glow.AddComponent<engine::Light2D>();
     light.color = {1.0f, 0.85f, 0.55f, 1.0f};
     light.pointLightOuterRadius = 4.5f;
+}
+
+// Something flat on the floor or the water: drawn over the ground and under all that stands, in the
+// given order among the other flat things.
+engine::SpriteRenderer& AddFloorLook(engine::Object& object, std::string_view art, int order) {
+    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 20 + order;
+    return look;
 }
 
 void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
@@ -184,7 +215,7 @@ void AddLilies(engine::Scene& scene) {
     for (const auto& pad : pads) {
         engine::Object& lily = scene.CreateObject("Lily");
         lily.transform.SetPosition({pad.x, pad.y, 0.0f});
-        AddLook(lily, pad.art).sortingOrder = -5; // flat on the water, under everything standing
+        AddFloorLook(lily, pad.art, -5); // flat on the water, under everything standing
     }
 }
 
@@ -199,7 +230,7 @@ void AddThickets(engine::Scene& scene, BoatLilyPuzzleController& pond) {
     for (const engine::Vector3& at : thickets) {
         engine::Object& thicket = scene.CreateObject("LilyThicket");
         thicket.transform.SetPosition(at);
-        AddLook(thicket, "Lily.Thicket").sortingOrder = -4;
+        AddFloorLook(thicket, "Lily.Thicket", -4);
         AddTrigger(scene, "LilyThicketArea", at, {1.6f, 1.4f}, [pondRef] {
             if (pondRef && pondRef->Trip().IsMoving()) pondRef->Restart();
         });
@@ -209,6 +240,7 @@ void AddThickets(engine::Scene& scene, BoatLilyPuzzleController& pond) {
 void BuildBoatPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, BoatPuzzleScene, PondEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
     art::BuildGround(scene, PondGround());
+    AddRoomView(scene, {0.0f, 0.9f, 0.0f}, 9.0f);
     AddTowerLight(scene, {0.74f, 0.76f, 0.92f, 1.0f});
     AddLamp(scene, {-13.5f, 3.2f, 0.0f});
     AddLamp(scene, {13.5f, -5.0f, 0.0f});
@@ -223,7 +255,7 @@ void BuildBoatPuzzleScene(engine::Scene& scene) {
     boat.transform.SetPosition(BoatMoored);
     engine::Object& boatLook = boat.CreateChild("BoatLook");
     boatLook.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
-    AddLook(boatLook, "Boat.Rowing").sortingOrder = -3; // Zad stands in it, drawn over the hull
+    AddFloorLook(boatLook, "Boat.Rowing", -3); // Zad stands in it, drawn over the hull
     engine::Rigidbody2D& boatBody = boat.AddComponent<engine::Rigidbody2D>();
     boatBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
     InteractionSource& boarding = AddInteractable(boat, {3.2f, 2.0f});
@@ -267,14 +299,17 @@ void BuildBoatPuzzleScene(engine::Scene& scene) {
 constexpr engine::Vector3 IceEntry{-6.0f, -5.6f, 0.0f};
 constexpr engine::Vector3 IcePlinth{6.0f, 3.0f, 0.0f};
 
-// A band of ice between a strip of cobbles at the door and one under the reward.
+// A band of ice between a strip of cobbles at the door and one under the reward, with a channel of
+// water between the ice and the reward; where the path will cross it the ice is broken.
+constexpr float IceTop = 1.5f;
+constexpr engine::Vector3 IceCrossing{-7.5f, 2.0f, 0.0f}; // the two cells the path freezes over
 art::GroundMap IceGround() {
     art::GroundMap map;
     map.origin = {-9.0f, -7.0f};
     map.seed = 21;
     map.rows = {
         "+++++++++++++++++++", "+^^^^^^^^^^^^^^^^^+", "###################", "#ooooooooooooooooo#",
-        "#ooooooooooooooooo#", "#*****************#", "#*****************#", "#*****************#",
+        "#ooooooooooooooooo#", "#**~~~~~~~~~~~~~~~#", "#*****************#", "#*****************#",
         "#*****************#", "#*****************#", "#*****************#", "#*****************#",
         "#ooooooooooooooooo#", "#ooooooooooooooooo#", "###################",
     };
@@ -296,6 +331,7 @@ void AddIceRock(engine::Scene& scene, IcePuzzleController& ice, engine::Vector3 
 void BuildIcePuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, IcePuzzleScene, IceEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
     art::BuildGround(scene, IceGround());
+    AddRoomView(scene, {0.0f, 0.8f, 0.0f}, 8.8f);
     AddTowerLight(scene, {0.78f, 0.82f, 0.96f, 1.0f});
     AddLamp(scene, {-8.0f, 3.3f, 0.0f});
     AddLamp(scene, {8.0f, -6.0f, 0.0f});
@@ -316,9 +352,9 @@ void BuildIcePuzzleScene(engine::Scene& scene) {
     // The ice area, with the room on it; one section, whose start is the door's strip.
     engine::Object& iceArea = scene.CreateObject("IceArea");
     iceArea.SetActive(false);
-    iceArea.transform.SetPosition({0.0f, -1.0f, 0.0f});
+    iceArea.transform.SetPosition({0.0f, -1.5f, 0.0f});
     engine::BoxCollider2D& area = iceArea.AddComponent<engine::BoxCollider2D>();
-    area.size = {17.0f, 7.0f};
+    area.size = {17.0f, 6.0f};
     area.isTrigger = true;
     IcePuzzleController& ice = iceArea.AddComponent<IcePuzzleController>();
     ice.playerPosToResetPhase1 = IceEntry;
@@ -332,22 +368,84 @@ void BuildIcePuzzleScene(engine::Scene& scene) {
         const engine::Vector3 at{x, -2.5f, 0.0f};
         engine::Object& hole = scene.CreateObject("IceHole");
         hole.transform.SetPosition(at);
-        AddLook(hole, "Ice.Hole").sortingOrder = -5;
+        AddFloorLook(hole, "Ice.Hole", -5);
         AddTrigger(scene, "IceHoleFall", at, {1.0f, 0.7f}, [iceRef] {
             if (iceRef) iceRef->ResetPlayerCurrentPhase();
         });
     }
     for (const engine::Vector3& at : {engine::Vector3{-6.0f, 0.2f, 0.0f}, engine::Vector3{3.0f, -0.9f, 0.0f},
-                                      engine::Vector3{-2.0f, 1.6f, 0.0f}, engine::Vector3{6.5f, 0.6f, 0.0f}})
+                                      engine::Vector3{-2.0f, 0.8f, 0.0f}, engine::Vector3{6.5f, 0.6f, 0.0f}})
         AddIceRock(scene, ice, at);
-    // The walls at either end of the band stop a slide as a rock does.
-    for (float x : {-8.3f, 8.3f})
-        AddTrigger(scene, "IceWallStop", {x, -1.0f, 0.0f}, {0.6f, 7.0f}, [iceRef] {
-            if (iceRef && iceRef->Slide().IsSliding()) iceRef->StopSliding();
+    // The snow at either end of the band and along the channel's bank throws a slide back a step and
+    // holds Zad a moment.
+    auto bankStop = [&scene, iceRef](const char* name, engine::Vector3 at, engine::Vector2 size) {
+        AddTrigger(scene, name, at, size, [iceRef] {
+            if (iceRef && iceRef->Slide().IsSliding()) iceRef->GetObject().SendMessage("StopSlidingSlowly");
         });
+    };
+    for (float x : {-8.3f, 8.3f})
+        bankStop("IceWallStop", {x, -1.5f, 0.0f}, {0.6f, 6.0f});
+    bankStop("IceBankStop", {1.0f, IceTop - 0.2f, 0.0f}, {15.0f, 0.4f});
+
+    // The broken ice where the path will cross: stops a slide and bars the way until it freezes over.
+    engine::Object& gap = scene.CreateObject("IceCrossingBroken");
+    gap.transform.SetPosition(IceCrossing);
+    for (float dx : {-0.5f, 0.5f}) {
+        engine::Object& hole = gap.CreateChild("IceCrossingHole");
+        hole.transform.SetLocalPosition({dx, 0.0f, 0.0f});
+        AddFloorLook(hole, "Ice.Hole", -5);
+    }
+    gap.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    gap.AddComponent<engine::BoxCollider2D>().size = {2.0f, 1.0f};
+    engine::Object& gapStop = gap.CreateChild("IceCrossingStop");
+    gapStop.transform.SetLocalPosition({0.0f, -0.7f, 0.0f});
+    engine::BoxCollider2D& gapArea = gapStop.AddComponent<engine::BoxCollider2D>();
+    gapArea.size = {2.0f, 0.4f};
+    gapArea.isTrigger = true;
+    gapStop.AddComponent<TriggerEvent>().eventToTrigger.AddListener([iceRef] {
+        if (iceRef && iceRef->Slide().IsSliding()) iceRef->GetObject().SendMessage("StopSlidingSlowly");
+    });
+    ice.collidersBeforePath = engine::Ref<engine::Object>(&gap);
+
+    // The path: slabs of clear ice over the crossing, shown slowly under their own camera.
+    engine::Object& path = scene.CreateObject("IcePath");
+    path.transform.SetPosition(IceCrossing + engine::Vector3{-1.0f, -0.5f, 0.0f}); // the map's cell corner
+    engine::Tilemap& slabs = path.AddComponent<engine::Tilemap>();
+    for (int x : {0, 1})
+        slabs.SetTile({x, 0, 0}, art::Art("Ice.Path"));
+    engine::TilemapRenderer& slabsLook = path.AddComponent<engine::TilemapRenderer>();
+    slabsLook.sortingLayerName = "Ground";
+    slabsLook.sortingOrder = 25;
+    path.SetActive(false);
+    ice.path = engine::Ref<engine::Object>(&path);
+    ice.pathCamera = engine::Ref<engine::Object>(
+        &AddFixedCamera(room, "CameraIcePath", IceCrossing + engine::Vector3{3.0f, -1.0f, 0.0f}, 5.5f));
+
+    // The top strip counts only once the path is there.
+    engine::Object& afterPath = scene.CreateObject("IceAfterPath");
     const engine::Ref<PuzzleRewardController> payerRef(&payer);
-    AddTrigger(scene, "IceFinish", {0.0f, 3.0f, 0.0f}, {17.0f, 0.8f}, [payerRef] {
+    engine::Object& finish = afterPath.CreateChild("IceFinish");
+    finish.transform.SetPosition({0.0f, 3.0f, 0.0f});
+    engine::BoxCollider2D& finishArea = finish.AddComponent<engine::BoxCollider2D>();
+    finishArea.size = {17.0f, 0.8f};
+    finishArea.isTrigger = true;
+    finish.AddComponent<TriggerEvent>().eventToTrigger.AddListener([payerRef] {
         if (payerRef) payerRef->PuzzleSolved();
+    });
+    afterPath.SetActive(false);
+    ice.collidersAfterPath = engine::Ref<engine::Object>(&afterPath);
+
+    // The plate in the ice's far corner, reached only by a slide: it freezes the crossing over.
+    engine::Object& plate = scene.CreateObject("IcePathPlate");
+    plate.transform.SetPosition({-7.5f, 0.9f, 0.0f});
+    plate.transform.SetLocalScale({0.8f, 0.8f, 1.0f});
+    AddFloorLook(plate, "Ice.Path", -4);
+    auto unlocked = std::make_shared<bool>(false);
+    AddTrigger(scene, "IcePathPlateArea", {-7.5f, 0.9f, 0.0f}, {2.0f, 0.8f}, [iceRef, unlocked] {
+        if (!iceRef || *unlocked) return;
+        *unlocked = true;
+        iceRef->UnlockFinalPath();
+        iceRef->GetObject().SendMessage("RevealPathSlowly");
     });
     room.SetActive(true);
     iceArea.SetActive(true);
@@ -386,8 +484,7 @@ art::GroundMap HelenaGround() {
 void AddJumpPad(engine::Scene& scene, HelenaPuzzleController& room, engine::Vector3 at, bool longJump) {
     engine::Object& padObject = scene.CreateObject(longJump ? "LongJumpPad" : "ShortJumpPad");
     padObject.transform.SetPosition(at);
-    engine::SpriteRenderer& look = AddLook(padObject, "JumpPad");
-    look.sortingOrder = -5; // flat on the floor
+    AddFloorLook(padObject, "JumpPad", -5);
     engine::BoxCollider2D& area = padObject.AddComponent<engine::BoxCollider2D>();
     area.size = {0.9f, 0.9f};
     area.isTrigger = true;
@@ -407,6 +504,7 @@ void AddJumpPad(engine::Scene& scene, HelenaPuzzleController& room, engine::Vect
 void BuildHelenaPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, HelenaPuzzleScene, HelenaEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, HelenaGround());
+    AddRoomView(scene, {2.0f, 1.8f, 0.0f}, 9.4f);
     AddTowerLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
     AddLamp(scene, {-13.0f, 2.4f, 0.0f});
     AddLamp(scene, {17.0f, 2.4f, 0.0f});
@@ -502,6 +600,7 @@ void PayRoom(const RoomReward& reward) {
 void BuildHorsePuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, HorsePuzzleScene, HorseEntry, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, HorseGround());
+    AddRoomView(scene, {0.0f, 2.6f, 0.0f}, 10.5f);
     AddTowerLight(scene, {0.76f, 0.72f, 0.88f, 1.0f});
     AddLamp(scene, {-17.0f, 2.4f, 0.0f});
     AddLamp(scene, {0.0f, 2.4f, 0.0f});
@@ -522,7 +621,7 @@ void BuildHorsePuzzleScene(engine::Scene& scene) {
 
     engine::Object& plate = scene.CreateObject("HorseshoePlate");
     plate.transform.SetPosition({-12.0f, 0.0f, 0.0f});
-    AddLook(plate, "Horseshoe.Plate").sortingOrder = -5;
+    AddFloorLook(plate, "Horseshoe.Plate", -5);
     AddTrigger(scene, "StartRun", {-12.0f, 0.0f, 0.0f}, {1.0f, 1.0f}, [horseRef] {
         if (horseRef && !horseRef->isRunning()) horseRef->StartRunning();
     });
@@ -619,6 +718,7 @@ void BuildDidiPuzzleScene(engine::Scene& scene) {
 
     for (int chamber = 0; chamber < DidiFloors::Chambers; ++chamber) {
         engine::Object& hall = scene.CreateObject("DidiChamber" + std::to_string(chamber + 1));
+        AddRoomView(hall, InChamber(chamber, 0.0f, 0.0f), 5.9f); // on with its hall
         didi.rooms.emplace_back(&hall);
         for (int row = 0; row < 7; ++row)
             for (int column = 0; column <= DidiPitRight - DidiPitLeft; ++column) {
@@ -631,13 +731,13 @@ void BuildDidiPuzzleScene(engine::Scene& scene) {
                     if (isRed ? !red : !blue) continue;
                     engine::Object& tile = hall.CreateChild(isRed ? "RedTile" : "BlueTile");
                     tile.transform.SetPosition(at);
-                    AddLook(tile, isRed ? "Didi.Red" : "Didi.Blue").sortingOrder = -6;
+                    AddFloorLook(tile, isRed ? "Didi.Red" : "Didi.Blue", -6);
                     (isRed ? didi.redFloorsAndColliders : didi.blueFloorsAndColliders).emplace_back(&tile);
                 }
                 if (cell == 't') {
                     engine::Object& plate = hall.CreateChild("DidiToggle");
                     plate.transform.SetPosition(at);
-                    AddLook(plate, "Didi.Toggle").sortingOrder = -5;
+                    AddFloorLook(plate, "Didi.Toggle", -5);
                     engine::BoxCollider2D& area = plate.AddComponent<engine::BoxCollider2D>();
                     area.size = {0.6f, 0.6f};
                     area.isTrigger = true;
@@ -662,7 +762,7 @@ void BuildDidiPuzzleScene(engine::Scene& scene) {
         engine::Object& gateOn = hall.CreateChild("DidiGateOn");
         gateOn.transform.SetPosition(InChamber(chamber, 8.3f, -0.5f));
         if (chamber < DidiFloors::Chambers - 1) {
-            AddLook(gateOn, "Didi.Gate").sortingOrder = -5;
+            AddFloorLook(gateOn, "Didi.Gate", -5);
             engine::BoxCollider2D& area = gateOn.AddComponent<engine::BoxCollider2D>();
             area.size = {0.8f, 1.2f};
             area.isTrigger = true;
@@ -677,7 +777,7 @@ void BuildDidiPuzzleScene(engine::Scene& scene) {
         if (chamber > 0) {
             engine::Object& gateBack = hall.CreateChild("DidiGateBack");
             gateBack.transform.SetPosition(InChamber(chamber, -8.3f, -0.5f));
-            AddLook(gateBack, "Didi.Gate").sortingOrder = -5;
+            AddFloorLook(gateBack, "Didi.Gate", -5);
             engine::BoxCollider2D& area = gateBack.AddComponent<engine::BoxCollider2D>();
             area.size = {0.8f, 1.2f};
             area.isTrigger = true;
@@ -725,6 +825,7 @@ art::GroundMap ToucanGround() {
 void BuildToucanPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, ToucanPuzzleScene, ToucanEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, ToucanGround());
+    AddRoomView(scene, {0.0f, 0.0f, 0.0f}, 7.2f);
     AddTowerLight(scene, {0.7f, 0.7f, 0.88f, 1.0f});
     AddLamp(scene, {-11.0f, 2.4f, 0.0f});
     AddLamp(scene, {11.0f, 2.4f, 0.0f});
@@ -741,7 +842,7 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     engine::Object& glow = scene.CreateObject("RevealMask");
     glow.transform.SetPosition({-3.5f, -0.5f, 0.0f});
     glow.transform.SetLocalScale({0.2f, 1.0f, 1.0f});
-    glow.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Fx.Reveal");
+    AddFloorLook(glow, "Fx.Reveal", -2); // over the bridge it shows
     engine::Object& leverObject = scene.CreateObject("RevealLever");
     leverObject.transform.SetPosition({-6.0f, -2.5f, 0.0f});
     AddLook(leverObject, "Lever.Up");
@@ -757,8 +858,7 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     BrideTucanController& bridge = bridgeRoot.AddComponent<BrideTucanController>();
     engine::Object& deck = bridgeRoot.CreateChild("BridgeDeck");
     deck.transform.SetPosition({0.0f, -0.5f, 0.0f});
-    deck.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Bridge.Rope");
-    deck.GetComponent<engine::SpriteRenderer>()->sortingOrder = -5;
+    AddFloorLook(deck, "Bridge.Rope", -5);
     TweenUtilities& rise = deck.AddComponent<TweenUtilities>();
     TweenSettings grow;
     grow.tweenType = TweenType::Scale;
@@ -808,6 +908,10 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     engine::Object& star = scene.CreateObject("Star");
     star.transform.SetPosition({8.0f, -0.5f, 0.0f});
     AddLook(star, "Star.Map");
+    // Far from the lamps; it shines on its own, so the prize reads as one from the door.
+    engine::Light2D& shine = star.CreateChild("StarShine").AddComponent<engine::Light2D>();
+    shine.color = {1.0f, 0.9f, 0.55f, 1.0f};
+    shine.pointLightOuterRadius = 2.5f;
     engine::Object& coin = scene.CreateObject("StarCoin");
     coin.transform.SetPosition({8.0f, -0.5f, 0.0f});
     AddLook(coin, "Item.Coins");
@@ -821,6 +925,215 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     room.SetActive(true);
 }
 
+// ---- The duck maze -------------------------------------------------------------------------
+
+// One square room of shallow water, shown again and again; a passage out on each side, the upper one
+// a doorway in the back wall, the lower one the door the maze was entered by.
+constexpr engine::Vector2 DuckFirstEntry{0.0f, -4.4f};
+constexpr engine::Vector3 DuckPlinth{0.0f, 2.4f, 0.0f};
+constexpr float DuckSideExitX = 11.0f;
+constexpr float DuckTopExitY = 5.1f;
+constexpr float DuckBottomExitY = -6.2f;
+
+art::GroundMap DuckGround() {
+    art::GroundMap map;
+    map.origin = {-13.0f, -8.0f};
+    map.seed = 26;
+    const std::string wallTop = "  " + std::string(23, '+') + "  ";
+    const std::string face = "  +" + std::string(21, '^') + "+  ";
+    const std::string back = "  " + std::string(23, '#') + "  ";
+    const std::string inside = "  #" + std::string(21, '_') + "#  ";
+    const std::string sidePassage = "###" + std::string(21, '_') + "###";
+    const std::string passage = "____" + std::string(19, '_') + "____";
+    std::string bottom = back;
+    bottom[12] = bottom[13] = bottom[14] = '_';
+    std::string belowBottom = "           #___#           ";
+    map.rows = {wallTop, face, back};
+    for (int y = 5; y >= -5; --y) {
+        if (y == 2 || y == -2)
+            map.rows.push_back(sidePassage);
+        else if (y >= -1 && y <= 1)
+            map.rows.push_back("#" + passage.substr(0, 25) + "#");
+        else
+            map.rows.push_back(inside);
+    }
+    map.rows.push_back(bottom);
+    map.rows.push_back(belowBottom);
+    map.rows.push_back("           #####           ");
+    return map;
+}
+
+// The water over every floor cell of the maze, on a tile map of its own over the stones.
+void AddShallows(engine::Scene& scene, const art::GroundMap& ground) {
+    engine::Object& water = scene.CreateObject("Shallows");
+    water.transform.SetPosition({ground.origin.x - 0.5f, ground.origin.y - 0.5f, 0.0f});
+    engine::Tilemap& tiles = water.AddComponent<engine::Tilemap>();
+    engine::TilemapRenderer& look = water.AddComponent<engine::TilemapRenderer>();
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 5;
+    for (int row = 0; row < ground.Rows(); ++row)
+        for (int column = 0; column < ground.Columns(); ++column) {
+            if (ground.Cell(column, row) != '_') continue;
+            const int variant = (column * 7 + row * 3) % 3 + 1;
+            tiles.SetTile({column, ground.Rows() - 1 - row, 0},
+                          art::Art("Fx.Shallows." + std::to_string(variant)));
+        }
+}
+
+void AddDuckExit(engine::Object& parent, DuckPuzzleController& maze, SidesDuckPuzzle side, engine::Vector3 at,
+                 engine::Vector2 size, engine::Vector2 arrival) {
+    engine::Object& exit = parent.CreateChild("DuckExit");
+    exit.transform.SetPosition(at);
+    engine::BoxCollider2D& area = exit.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    DuckTriggerDoors& door = exit.AddComponent<DuckTriggerDoors>();
+    door.sideTrigger = side;
+    door.zadNewPos = arrival;
+    const engine::Ref<DuckPuzzleController> mazeRef(&maze);
+    door.exitEvent.AddListener([mazeRef](engine::Vector2 to, SidesDuckPuzzle taken) {
+        if (mazeRef) mazeRef->ChangeRoom(to, taken);
+    });
+}
+
+void BuildDuckPuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, DuckPuzzleScene, {DuckFirstEntry.x, DuckFirstEntry.y, 0.0f},
+                engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
+    const art::GroundMap ground = DuckGround();
+    art::BuildGround(scene, ground);
+    AddShallows(scene, ground);
+    AddTowerLight(scene, {0.72f, 0.8f, 0.9f, 1.0f});
+    AddLamp(scene, {-9.5f, 5.3f, 0.0f});
+    AddLamp(scene, {9.5f, 5.3f, 0.0f});
+
+    engine::Object& room = scene.CreateObject("DuckPuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    AddRoomView(scene, {0.0f, -0.3f, 0.0f}, 8.7f);
+    const RoomReward reward =
+        AddCagedReward(scene, room, DuckPuzzleRoomIndex, "DuckPuzzle", DuckPuzzleRewardItemId, DuckPlinth);
+
+    DuckPuzzleController& maze = room.AddComponent<DuckPuzzleController>();
+    maze.dirToCompletePuzzle = {SidesDuckPuzzle::RIGHT, SidesDuckPuzzle::UP, SidesDuckPuzzle::LEFT,
+                                SidesDuckPuzzle::DOWN, SidesDuckPuzzle::UP};
+    maze.zadStartPos = DuckFirstEntry;
+    maze.savePuzzleController = reward.save;
+    maze.item = reward.item;
+    maze.coin = reward.coin;
+    maze.leavesDurationToReachDoor = 7.0f;
+    maze.leafMinPos = {-6.0f, -3.0f};
+    maze.leafMaxPos = {6.0f, 3.0f};
+    maze.leftPos = {-10.2f, -0.5f};
+    maze.rightPos = {8.7f, -0.5f};
+    maze.upPos = {-0.5f, 4.4f};
+    maze.downPos = {-0.5f, -5.3f};
+
+    // The maze room's dressing: lilies that drift to the way on, and the duckling waiting there.
+    engine::Object& puzzleRoom = scene.CreateObject("RoomPuzzle");
+    maze.roomPuzzle = engine::Ref<engine::Object>(&puzzleRoom);
+    for (int i = 0; i < 6; ++i) {
+        engine::Object& lily = puzzleRoom.CreateChild("DriftingLily");
+        AddFloorLook(lily, i % 3 == 0 ? "Lily.Flower" : "Lily.Pad", -5);
+        TweenSettings drift;
+        drift.tweenType = TweenType::Position;
+        drift.ease = engine::Ease::OutSine;
+        lily.AddComponent<TweenUtilities>().tweens.push_back(std::move(drift));
+        maze.leaves.emplace_back(&lily);
+    }
+    engine::Object& duckling = puzzleRoom.CreateChild("DucklingHint");
+    AddFloorLook(duckling, "Duck.Hint", -4);
+    maze.hint = engine::Ref<engine::Object>(&duckling);
+
+    // The final room: the plinth and its cage stand in it alone; walking up to them lowers the cage.
+    engine::Object& finalRoom = scene.CreateObject("RoomFinal");
+    maze.roomFinal = engine::Ref<engine::Object>(&finalRoom);
+    for (engine::Object* root : scene.RootObjects())
+        if (root->name == "RewardPlinth" || root->name == "RewardPlinthWall" || root->name == "Cage")
+            root->transform.SetParent(&finalRoom.transform);
+    for (const engine::Vector3& at :
+         {engine::Vector3{-3.0f, 1.4f, 0.0f}, engine::Vector3{3.2f, 1.8f, 0.0f},
+          engine::Vector3{-1.8f, 3.6f, 0.0f}, engine::Vector3{2.0f, 3.9f, 0.0f}}) {
+        engine::Object& lily = finalRoom.CreateChild("FinalLily");
+        lily.transform.SetPosition(at);
+        AddFloorLook(lily, "Lily.Flower", -5);
+    }
+    const RoomReward paid = reward;
+    engine::Object& approach = finalRoom.CreateChild("RewardApproach");
+    approach.transform.SetPosition({0.0f, -1.5f, 0.0f});
+    engine::BoxCollider2D& approachArea = approach.AddComponent<engine::BoxCollider2D>();
+    approachArea.size = {20.0f, 1.0f};
+    approachArea.isTrigger = true;
+    approach.AddComponent<TriggerEvent>().eventToTrigger.AddListener([paid] {
+        CageItemPuzzles* cage = paid.cage.Get();
+        if (!cage || cage->IsCageDown() || cage->IsRunning()) return;
+        if (AudioManagerController* sound = AudioManagerController::Instance())
+            sound->PlaySFX("LV_Fanfarria_8");
+        SavePuzzleController* save = paid.save.Get();
+        engine::Log::Info("Room " + std::to_string(DuckPuzzleRoomIndex) + ": reward shown (" +
+                          (save && save->CheckItemStatus() ? "coin" : "item") + ")");
+        cage->UnlockItem();
+    });
+
+    // The passages on either side and the doorway at the back lead on; each puts Zad in at the
+    // opposite side of the next room.
+    engine::Object& exits = scene.CreateObject("DuckExits");
+    AddDuckExit(exits, maze, SidesDuckPuzzle::LEFT, {-DuckSideExitX - 0.3f, 0.0f, 0.0f}, {0.8f, 3.0f},
+                {8.8f, 0.0f});
+    AddDuckExit(exits, maze, SidesDuckPuzzle::RIGHT, {DuckSideExitX + 0.3f, 0.0f, 0.0f}, {0.8f, 3.0f},
+                {-8.8f, 0.0f});
+    AddDuckExit(exits, maze, SidesDuckPuzzle::UP, {0.0f, DuckTopExitY, 0.0f}, {1.6f, 0.8f}, {0.0f, -4.2f});
+    for (float side : {-1.0f, 1.0f}) {
+        engine::Object& dark = exits.CreateChild("PassageDark");
+        dark.transform.SetPosition({side * (DuckSideExitX - 0.5f), 0.0f, 0.0f});
+        dark.transform.SetLocalScale({side, 1.0f, 1.0f});
+        AddFloorLook(dark, "Fx.Passage.Side", -3);
+    }
+    engine::Object& doorway = exits.CreateChild("BackDoorway");
+    doorway.transform.SetPosition({0.0f, 5.45f, 0.0f});
+    AddLook(doorway, "StoneDoor.Open");
+    engine::Object& doorwayDark = doorway.CreateChild("DoorwayDark");
+    doorwayDark.transform.SetLocalPosition({0.0f, 0.05f, 0.0f});
+    doorwayDark.transform.SetLocalScale({0.55f, -1.15f, 1.0f}); // darkest at the top
+    AddFloorLook(doorwayDark, "Fx.Passage.Down", -7);
+
+    // The door below: the maze's way out at the start and at the end, a passage on in between.
+    engine::Object& gate = scene.CreateObject("GateExitPuzzle");
+    gate.transform.SetPosition({0.0f, DuckBottomExitY - 1.65f, 0.0f}); // in the passage, under Zad's feet
+    AddLook(gate, "StoneDoor.Shut");
+    engine::Object& gateWall = gate.CreateChild("GateExitWall");
+    gateWall.transform.SetPosition({0.0f, DuckBottomExitY + 0.1f, 0.0f});
+    gateWall.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    gateWall.AddComponent<engine::BoxCollider2D>().size = {3.0f, 0.6f};
+    maze.gateExitPuzzle = engine::Ref<engine::Object>(&gate);
+    engine::Object& downDoor = scene.CreateObject("DownDoorPuzzle");
+    engine::Object& downDark = downDoor.CreateChild("PassageDark");
+    downDark.transform.SetPosition({0.0f, DuckBottomExitY + 0.5f, 0.0f});
+    AddFloorLook(downDark, "Fx.Passage.Down", -3);
+    AddDuckExit(downDoor, maze, SidesDuckPuzzle::DOWN, {0.0f, DuckBottomExitY, 0.0f}, {1.6f, 0.8f},
+                {0.0f, 4.0f});
+    maze.downDoorPuzzle = engine::Ref<engine::Object>(&downDoor);
+
+    // What follows Zad through the water.
+    engine::Object& wave = scene.CreateObject("DuckWave");
+    AddFloorLook(wave, "Fx.Wave", -2);
+    maze.wave = engine::Ref<engine::Object>(&wave);
+    engine::Object& splashes = scene.CreateObject("DuckSplashes");
+    for (bool left : {true, false}) {
+        engine::ParticleSystem& splash = AddParticles(splashes, left ? "SplashLeft" : "SplashRight", {},
+                                                      {0.78f, 0.9f, 1.0f, 0.85f}, 18.0f, 1.2f, 0.35f, false);
+        splash.startSize = 0.08f;
+        (left ? maze.splashLeft : maze.splashRight) = engine::Ref<engine::ParticleSystem>(&splash);
+    }
+
+    // The cover the fades draw between one room and the next.
+    engine::Object& canvas = AddScreenCanvas(scene, "DuckCoverCanvas", 30);
+    engine::Object& cover = AddFullScreenImage(canvas, "DuckCover", engine::Color::Black());
+    engine::ui::CanvasGroup& group = cover.AddComponent<engine::ui::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    cover.SetActive(false);
+    maze.canvasLoadingScreen = engine::Ref<engine::ui::CanvasGroup>(&group);
+    room.SetActive(true);
+}
+
 } // namespace
 
 void RegisterMovementRooms(engine::Runtime& runtime) {
@@ -831,6 +1144,7 @@ void RegisterMovementRooms(engine::Runtime& runtime) {
     RegisterRoom(runtime, HorsePuzzleScene, BuildHorsePuzzleScene);
     RegisterRoom(runtime, ToucanPuzzleScene, BuildToucanPuzzleScene);
     RegisterRoom(runtime, DidiPuzzleScene, BuildDidiPuzzleScene);
+    RegisterRoom(runtime, DuckPuzzleScene, BuildDuckPuzzleScene);
 }
 
 } // namespace content

@@ -2,8 +2,10 @@
 #include "content/art/Noise.h"
 #include "content/art/Palette.h"
 #include "content/art/SpriteSheet.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace content::art {
@@ -187,6 +189,84 @@ PixelCanvas ChamberGate() {
     return c;
 }
 
+// One unit of the duck maze's shallow water: clear enough to show the stones under it, with short
+// glints of ripples; the cells join without a seam.
+PixelCanvas Shallows(int seed) {
+    PixelCanvas c(20, 20);
+    c.FillRect(0, 0, 20, 20, Palette::Water.Base().WithAlpha(120));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (Hash8(x, y, seed) < 10) c.Set(x, y, Palette::Water.Light().WithAlpha(150));
+    for (int i = 0; i < 3; ++i) {
+        const int x = static_cast<int>(Hash8(i, 1, seed) % 15);
+        const int y = static_cast<int>(Hash8(i, 2, seed) % 18) + 1;
+        c.FillRect(x, y, 4, 1, Palette::Water.Shine().WithAlpha(170));
+        c.FillRect(x + 1, y - 1, 2, 1, Palette::Water.Light().WithAlpha(140));
+    }
+    return c;
+}
+
+// The ring of ripples round Zad's feet as he wades.
+PixelCanvas WadeWave() {
+    PixelCanvas c(34, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 34; ++x) {
+            const float dx = (static_cast<float>(x) - 16.5f) / 16.0f;
+            const float dy = (static_cast<float>(y) - 6.5f) / 6.0f;
+            const float r = dx * dx + dy * dy;
+            if (r > 0.72f && r < 1.0f)
+                c.Set(x, y, Palette::Water.Shine().WithAlpha(200));
+            else if (r > 0.3f && r < 0.42f)
+                c.Set(x, y, Palette::Water.Light().WithAlpha(150));
+        }
+    return c;
+}
+
+// A duckling afloat, looking at the way on: the maze's hint.
+PixelCanvas Duckling() {
+    PixelCanvas c(20, 18);
+    c.FillEllipse(10.0f, 15.0f, 9.0f, 2.5f, Palette::Water.Shine().WithAlpha(170)); // its ripple
+    PixelCanvas d(20, 18);
+    d.ShadeEllipse(9.0f, 11.5f, 6.5f, 4.0f, Palette::ClothYellow);
+    d.ShadeEllipse(13.0f, 6.5f, 3.8f, 3.6f, Palette::ClothYellow, 1);
+    d.FillRect(2, 10, 3, 2, Palette::ClothYellow.Light()); // the tail
+    d.FillPolygon({{16.0f, 6.0f}, {19.5f, 7.0f}, {16.0f, 8.2f}},
+                  Palette::Gold.Dark().Towards(Ink::Hex(0xe06018), 160));
+    d.Set(14, 5, Ink::Hex(0x201010));
+    d.ThickLine(6.0f, 11.0f, 10.0f, 12.0f, 1.0f, Palette::ClothYellow.Dark()); // the wing
+    d.Outline();
+    c.Blit(d, 0, 0);
+    return c;
+}
+
+// Where a passage out of the maze room runs on into the dark: clear at the room, black at its end.
+PixelCanvas PassageDark(bool sideways) {
+    const int w = sideways ? 40 : 60;
+    const int h = sideways ? 60 : 40;
+    PixelCanvas c(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float t = sideways ? static_cast<float>(x) / static_cast<float>(w - 1)
+                                     : static_cast<float>(y) / static_cast<float>(h - 1);
+            c.Set(x, y,
+                  Ink::Hex(0x05060c).WithAlpha(static_cast<std::uint8_t>(255.0f * std::min(1.0f, t * 1.2f))));
+        }
+    return c;
+}
+
+// A slab of clear ice with a glow in it: the ice room's hidden path.
+PixelCanvas IcePathSlab(int seed) {
+    PixelCanvas c(20, 20);
+    c.ShadeRect(1, 1, 18, 18, Palette::Glass);
+    c.FillRect(1, 1, 18, 1, Palette::Glass.Shine());
+    for (int y = 3; y < 17; ++y)
+        for (int x = 3; x < 17; ++x)
+            if (Hash8(x, y, seed) < 20) c.Set(x, y, Palette::Snow.Shine());
+    c.ThickLine(4.0f, 14.0f, 14.0f, 5.0f, 0.8f, Palette::Glass.Shine());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddMovementRoomsArt(SpriteSheet& sheet) {
@@ -204,6 +284,13 @@ void AddMovementRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Didi.Blue", ColourTile(Palette::ClothBlue, 32), {10.0f, 10.0f});
     sheet.Add("Didi.Toggle", ColourToggle(), {8.0f, 6.0f});
     sheet.Add("Didi.Gate", ChamberGate(), {10.0f, 15.0f});
+    for (int i = 0; i < 3; ++i)
+        sheet.Add("Fx.Shallows." + std::to_string(i + 1), Shallows(51 + i), {10.0f, 10.0f});
+    sheet.Add("Fx.Wave", WadeWave(), {17.0f, 7.0f});
+    sheet.Add("Duck.Hint", Duckling(), {10.0f, 15.0f});
+    sheet.Add("Fx.Passage.Side", PassageDark(true), {0.0f, 30.0f});
+    sheet.Add("Fx.Passage.Down", PassageDark(false), {30.0f, 0.0f});
+    sheet.Add("Ice.Path", IcePathSlab(61), {10.0f, 10.0f});
 }
 
 } // namespace content::art

@@ -95,3 +95,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloneRoomsTest.cpp
 )
+# The duck maze and the ice room, reached by the developer jump.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MovementRoomsTest.cpp
+)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Vector2.h"
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -12,6 +13,12 @@ enum class SidesDuckPuzzle : std::int32_t { LEFT, RIGHT, DOWN, UP };
 class DuckMaze {
 public:
     enum class Step { Solved, Advanced, Wrong };
+    struct Box {
+        engine::Vector2 min, max;
+    };
+
+    // The offsets from an exit's marker within which a lily ends its drift towards that exit.
+    static Box DriftOffset(SidesDuckPuzzle side);
 
     explicit DuckMaze(std::vector<SidesDuckPuzzle> order = {}) : dirToCompletePuzzle(std::move(order)) {}
 

@@ -1,12 +1,15 @@
 #include "puzzles/rooms/ice/IcePuzzleController.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +18,14 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 }
 
 } // namespace
+
+void IcePuzzleController::OnCreate() {
+    RegisterHandler("RevealPathSlowly", [this] { reveal = StartRoutine(RevealPath()); });
+    RegisterHandler("StopSlidingSlowly", [this] {
+        // The stop already under way keeps its moment; a second one would give control back twice.
+        if (!slowStop) slowStop = StartRoutine(SlowStop());
+    });
+}
 
 void IcePuzzleController::OnStart() {
     takeHero = StartRoutine(TakeHero());
@@ -42,7 +53,8 @@ void IcePuzzleController::EnableAnimator(bool enabled) const {
 
 void IcePuzzleController::OnTriggerStay2D(engine::Collider2D& other) {
     PlayerController* hero = player.Get();
-    if (!hero || !other.CompareTag("Player") || slide.IsSliding()) return;
+    // While a slow stop waits, his mover still holds the old movement: no new slide from it.
+    if (!hero || !other.CompareTag("Player") || slide.IsSliding() || slowStop) return;
     Movement* mover = hero->Movement();
     if (!mover) return;
     const IceSlide::Start start = slide.Stay(mover->CurrentMovement());
@@ -152,8 +164,57 @@ void IcePuzzleController::UnlockFinalPath() {
     SetActive(path, true);
 }
 
+engine::Routine IcePuzzleController::RevealPath() {
+    engine::Object* shown = path.Get();
+    engine::Tilemap* tiles = shown ? shown->GetComponentInChildren<engine::Tilemap>(true) : nullptr;
+    if (!tiles) {
+        engine::Log::Error("The ice room's path has no tile map to reveal", &GetObject());
+        co_return;
+    }
+    revealHold.Hold(player.Get());
+    SetActive(pathCamera, true);
+    tiles->color.a = 0.0f;
+    shown->SetActive(true);
+    co_await engine::WaitForSeconds{RevealWait};
+    while (tiles->color.a < 1.0f) {
+        tiles->color.a = std::min(1.0f, tiles->color.a + RevealStep);
+        co_await engine::NextFrame{};
+    }
+    EndReveal();
+}
+
+void IcePuzzleController::EndReveal() {
+    if (engine::Object* shown = path.Get())
+        if (engine::Tilemap* tiles = shown->GetComponentInChildren<engine::Tilemap>(true))
+            tiles->color.a = 1.0f;
+    SetActive(pathCamera, false);
+    revealHold.Release();
+}
+
+engine::Routine IcePuzzleController::SlowStop() {
+    StopSound();
+    PlayerController* hero = player.Get();
+    const Movement* mover = hero ? hero->Movement() : nullptr;
+    const engine::Vector2 nudge =
+        slide.StopSliding(mover ? mover->CurrentFacing() : Enums::Direction::None, IceSlide::SlowNudge);
+    if (engine::Rigidbody2D* body = Body()) body->SetVelocity({});
+    if (hero)
+        hero->GetTransform().SetPosition(hero->GetTransform().Position() +
+                                         engine::Vector3{nudge.x, nudge.y, 0});
+    co_await engine::WaitForSeconds{SlowStopSeconds};
+    CommonStop();
+    EnableAnimator(true);
+}
+
 void IcePuzzleController::OnDeactivate() {
-    // The hero outlives the room: whatever a slide switched off comes back with the room's end.
+    // The hero outlives the room: whatever a slide or the reveal took from him comes back with the
+    // room's end.
+    if (reveal) {
+        reveal.Stop();
+        EndReveal();
+    }
+    revealHold.Release();
+    slowStop.Stop();
     if (!player) return;
     const bool wasPlaying = slide.SoundPlaying();
     slide.Leave();

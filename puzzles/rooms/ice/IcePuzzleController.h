@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "player/HeroHold.h"
 #include "puzzles/rooms/ice/IceSlide.h"
 #include <string>
 #include <string_view>
@@ -15,11 +16,17 @@ class PlayerController;
 
 // The ice room, on the ice area's trigger: moving on the ice makes Zad slide on, faster and without
 // steering, until a rock, a mirror, a stay zone or the ice's edge stops him; falls put him back at
-// his section's start.
+// his section's start. Two sequences are started by the scene by name: "RevealPathSlowly" shows the
+// final path fading in under its camera while Zad waits, "StopSlidingSlowly" stops a slide with a
+// bigger push back and gives control back a moment later.
 class IcePuzzleController final : public engine::Component {
 public:
     static constexpr std::string_view SlideSound = "LV_05_TOWER_SNOW_SLIDE_LOOP";
     static constexpr std::string_view TeleportSound = "LV_05_TOWER_TELEPORT_PLATE_01";
+    static constexpr const char* HeroKey = "icepuzzle";
+    static constexpr float RevealWait = 2.0f;
+    static constexpr float RevealStep = 0.003f; // of the path's alpha, per frame
+    static constexpr float SlowStopSeconds = 0.4f;
 
     engine::Vector3 playerPosToResetPhase1;
     engine::Vector3 playerPosToResetPhase2;
@@ -28,7 +35,8 @@ public:
     engine::Ref<engine::Object> path;
     engine::Ref<engine::Object> collidersBeforePath;
     engine::Ref<engine::Object> collidersAfterPath;
-    float startDelay = 0.5f; // the hero is taken this long after the start
+    engine::Ref<engine::Object> pathCamera; // switched on while the path fades in
+    float startDelay = 0.5f;                // the hero is taken this long after the start
 
     // Bound by the scene to its rocks, mirrors, stay zones, section markers, gaps and the path.
     void StopSlidingMirror();
@@ -44,6 +52,7 @@ public:
     const IceSlide& Slide() const { return slide; }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
@@ -52,6 +61,9 @@ protected:
 
 private:
     engine::Routine TakeHero();
+    engine::Routine RevealPath();
+    engine::Routine SlowStop();
+    void EndReveal();
     void CommonStop();
     void EnableAnimator(bool enabled) const;
     void StopSound();
@@ -62,4 +74,7 @@ private:
     float initialSpeed = 0.0f;
     IceSlide slide;
     engine::RoutineSlot takeHero;
+    engine::RoutineSlot reveal;
+    engine::RoutineSlot slowStop;
+    HeroHold revealHold{HeroKey};
 };

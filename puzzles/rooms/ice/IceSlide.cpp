@@ -11,17 +11,17 @@ IceSlide::Start IceSlide::Stay(engine::Vector2 movement) {
     return start;
 }
 
-engine::Vector2 IceSlide::StopSliding(Enums::Direction facing) {
+engine::Vector2 IceSlide::StopSliding(Enums::Direction facing, float distance) {
     Stop(true);
     switch (facing) {
     case Enums::Direction::Up:
-        return {0.0f, -Nudge};
+        return {0.0f, -distance};
     case Enums::Direction::Down:
-        return {0.0f, Nudge};
+        return {0.0f, distance};
     case Enums::Direction::Left:
-        return {Nudge, 0.0f};
+        return {distance, 0.0f};
     case Enums::Direction::Right:
-        return {-Nudge, 0.0f};
+        return {-distance, 0.0f};
     case Enums::Direction::None:
         break;
     }

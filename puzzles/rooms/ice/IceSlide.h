@@ -13,6 +13,7 @@ public:
     static constexpr float SpeedFactor = 1.5f;
     static constexpr float StaySeconds = 2.0f;
     static constexpr float Nudge = 0.01f;
+    static constexpr float SlowNudge = 0.25f; // the stop that gives control back only after a while
 
     struct Start {
         bool started = false;
@@ -26,7 +27,7 @@ public:
     void Leave() { Stop(true); }
     void StopMirror() { Stop(true); }
     // Against a rock: the answer is the nudge that takes Zad off it, against his facing.
-    engine::Vector2 StopSliding(Enums::Direction facing);
+    engine::Vector2 StopSliding(Enums::Direction facing, float distance = Nudge);
     // A zone that calls this on every stay step; true when the slide ended now. The sound plays on.
     bool StopOnStay(float frameSeconds);
 

@@ -57,3 +57,21 @@ TEST(DuckMazeTest, TheHintShowsTheExitThatLeadsOn) {
     maze.Restart();
     EXPECT_EQ(maze.Hint(), Side::LEFT) << "a solved maze played again starts at step 0";
 }
+
+TEST(DuckMazeTest, TheLiliesEndTheirDriftNearTheExitThatLeadsOn) {
+    const struct {
+        Side side;
+        float minX, maxX, minY, maxY;
+    } cases[] = {
+        {Side::LEFT, 0.0f, 1.5f, 0.2f, 0.7f},
+        {Side::RIGHT, 0.0f, 1.5f, 0.2f, 0.7f},
+        {Side::DOWN, 0.2f, 0.7f, 0.0f, 1.5f},
+        {Side::UP, 0.2f, 0.7f, 0.0f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        const DuckMaze::Box box = DuckMaze::DriftOffset(c.side);
+        EXPECT_EQ(box.min, (engine::Vector2{c.minX, c.minY}));
+        EXPECT_EQ(box.max, (engine::Vector2{c.maxX, c.maxY}));
+    }
+}
