@@ -6,3 +6,7 @@ target_sources(game_tests PRIVATE
 foreach(room helena horse ice boat didi toucan duck)
   include(${CMAKE_CURRENT_LIST_DIR}/rooms/${room}/sources.cmake)
 endforeach()
+# The window puzzles, one folder each beside what they share.
+foreach(board common keychest tangram)
+  include(${CMAKE_CURRENT_LIST_DIR}/boards/${board}/sources.cmake)
+endforeach()
