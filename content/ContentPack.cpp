@@ -9,6 +9,7 @@
 #include "content/ScenesLake.h"
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
+#include "content/ScenesTangram.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
@@ -42,6 +43,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerRooms(runtime);
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
+    RegisterTangramRoom(runtime);
 }
 
 } // namespace content

@@ -57,6 +57,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -117,6 +118,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

@@ -9,6 +9,7 @@
 #include "content/art/PropArt.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
+#include "content/art/TangramArt.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
@@ -42,6 +43,7 @@ void ArtLibrary::EnsureBuilt() {
     AddWindowArt(world);
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
+    AddTangramArt(world);
     AddSelfieArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
