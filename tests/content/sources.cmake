@@ -89,4 +89,5 @@ target_sources(game_tests PRIVATE
 # Didi's floors, reached by the developer jump.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TangramRoomTest.cpp
 )
