@@ -35,10 +35,10 @@ namespace {
 
 constexpr engine::Vector3 Entry{-6.0f, -6.0f, 0.0f};
 constexpr engine::Vector3 DoorAt{0.5f, -0.5f, 0.0f};
-constexpr engine::Vector3 PlinthAt{0.5f, 2.6f, 0.0f};
+constexpr engine::Vector3 PlinthAt{0.5f, 3.2f, 0.0f};
 constexpr engine::Vector3 Pedestals[TangramBoards] = {
-    {-6.0f, -3.2f, 0.0f}, {-2.5f, -3.2f, 0.0f}, {4.0f, -3.2f, 0.0f}, {-6.5f, 1.6f, 0.0f},
-    {-3.0f, 1.6f, 0.0f},  {4.0f, 1.6f, 0.0f},   {7.5f, 1.6f, 0.0f}, // the last is the extra pedestal
+    {-6.0f, -3.2f, 0.0f}, {-2.5f, -3.2f, 0.0f}, {4.0f, -3.2f, 0.0f}, {-6.5f, 2.2f, 0.0f},
+    {-3.0f, 2.2f, 0.0f},  {4.0f, 2.2f, 0.0f},   {7.5f, 2.2f, 0.0f}, // the last is the extra pedestal
 };
 // The boards lie far east of the hall, where only the board camera looks.
 constexpr engine::Vector3 FirstBoardAt{60.0f, 0.0f, 0.0f};

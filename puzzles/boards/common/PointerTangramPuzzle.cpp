@@ -21,6 +21,13 @@ void PointerTangramPuzzle::OnActivate() {
     rendererObjSelected.Reset();
 }
 
+void PointerTangramPuzzle::OnDeactivate() {
+    // Hidden, it finds nothing under it: a piece hovered when the board closed is no longer there.
+    isOnObjToSelect = false;
+    isOnExitButton = false;
+    if (canSelectObj) objSelected.Reset();
+}
+
 void PointerTangramPuzzle::OnStart() {
     if (!renderer) renderer = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
     newPos = GetTransform().LocalPosition();
@@ -74,6 +81,7 @@ void PointerTangramPuzzle::Tint(bool carrying) const {
 }
 
 void PointerTangramPuzzle::GrabObj() {
+    if (!GetObject().ActiveInHierarchy()) return; // every pointer of the room hears the button
     if (isOnExitButton) {
         eventRoutine.Stop();
         isOnExitButton = false;

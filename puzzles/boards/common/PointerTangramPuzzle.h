@@ -51,6 +51,7 @@ public:
 
 protected:
     void OnActivate() override;
+    void OnDeactivate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;

@@ -33,6 +33,7 @@ void PieceTangramPuzzle::OnFrame() {
 void PieceTangramPuzzle::OnDeactivate() {
     GetTransform().SetLocalRotation(engine::Quaternion::Identity());
     GetTransform().SetLocalPosition(startPos);
+    isRight = false; // back at its start, and no frame runs to say so while the board is hidden
 }
 
 void PieceTangramPuzzle::ResetPos() {

@@ -148,3 +148,16 @@ TEST(PointerTangramPuzzleTest, NothingUnderThePointerAndNothingCarriedMeansNothi
     EXPECT_EQ(b.releases, 0);
     EXPECT_EQ(b.exits, 0);
 }
+
+TEST(PointerTangramPuzzleTest, AHiddenPointerPicksNothingUpAndReportsNoDrop) {
+    PointerBoard b;
+    b.board->SetActive(false); // the board closed with the pointer over the piece
+    b.Press();
+    b.Press();
+    EXPECT_FALSE(b.pointer->Carries());
+    EXPECT_EQ(b.releases, 0) << "no drop, so no board check of a closed board";
+    b.board->SetActive(true);
+    b.world.StepFrames(3);
+    b.Press();
+    EXPECT_TRUE(b.pointer->Carries()) << "shown again, it works as before";
+}

@@ -69,3 +69,18 @@ TEST(PieceTangramPuzzleTest, HidingTheBoardSendsEveryPieceBackWhereItStarted) {
     world.StepFrames(1);
     EXPECT_FALSE(pieces[0]->isRight) << "a board opened again starts over";
 }
+
+TEST(PieceTangramPuzzleTest, APieceSentHomeByAHiddenBoardNoLongerCountsAsInPlace) {
+    TestWorld world;
+    engine::Object& board = world.CreateObject("Board");
+    engine::Object& pieceObject = board.CreateChild("Piece");
+    pieceObject.transform.SetLocalPosition({-3, 0, 0});
+    PieceTangramPuzzle& piece = pieceObject.AddComponent<PieceTangramPuzzle>();
+    piece.rightPosition = {1, 1, 0};
+    world.StepFrames(1);
+    piece.GetTransform().SetLocalPosition(piece.rightPosition);
+    world.StepFrames(1);
+    ASSERT_TRUE(piece.isRight);
+    board.SetActive(false);
+    EXPECT_FALSE(piece.isRight);
+}
