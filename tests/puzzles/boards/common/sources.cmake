@@ -1,5 +1,6 @@
 # Tests of this folder.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PointerBSPuzzlesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerRoamTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerTangramPuzzleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleCombinationsLogicTest.cpp
