@@ -10,7 +10,7 @@ namespace content {
 // pedestal after the sixth. Until the hub's portal leads here it is reached by the developer jump
 // (`zad --scene 019_Tower_TangramPuzzle`), which brings the hub and the hero along.
 inline constexpr const char* TangramPuzzleScene = "019_Tower_TangramPuzzle";
-inline constexpr int TangramPuzzleRoomIndex = 26;
+inline constexpr int TangramPuzzleRoomIndex = 30;
 inline constexpr int TangramPuzzleRewardItemId = 433;
 inline constexpr int TangramBoards = 7;
 

@@ -16,7 +16,7 @@ demo_run(SECONDS 160 SCRIPT "${SCRIPT}" LOG "${WORK}/tangram.log" PICTURE "${WOR
 demo_read_log("${WORK}/tangram.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Puzzle 0 Completed" "Puzzle 1 Completed" "Puzzle 2 Completed"
                      "Puzzle 4 Completed" "Puzzle 3 Completed" "Puzzle 5 Completed" "Puzzle 6 Completed"
-                     "Room 26: reward taken")
+                     "Room 30: reward taken")
 string(REGEX MATCHALL "Puzzle [0-9] Completed" solves "${log}")
 list(LENGTH solves count)
 if(NOT count EQUAL 7)
@@ -30,6 +30,6 @@ if(NOT EXISTS "${events}")
 endif()
 file(READ "${events}" sent)
 string(REGEX MATCHALL "custom_solvePuzzle[0-9]+" solved "${sent}")
-if(NOT solved STREQUAL "custom_solvePuzzle13")
-  message(FATAL_ERROR "The room's solve should be sent once as custom_solvePuzzle13:\n${sent}")
+if(NOT solved STREQUAL "custom_solvePuzzle15")
+  message(FATAL_ERROR "The room's solve should be sent once as custom_solvePuzzle15:\n${sent}")
 endif()
