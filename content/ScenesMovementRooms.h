@@ -32,7 +32,7 @@ inline constexpr int DidiPuzzleRoomIndex = 24;
 inline constexpr int DidiPuzzleRewardItemId = 433;
 
 inline constexpr const char* DuckPuzzleScene = "026_Tower_DuckPuzzle";
-inline constexpr int DuckPuzzleRoomIndex = 30;
+inline constexpr int DuckPuzzleRoomIndex = 31;
 inline constexpr int DuckPuzzleRewardItemId = 434;
 
 void RegisterMovementRooms(engine::Runtime& runtime);

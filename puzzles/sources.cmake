@@ -1,7 +1,7 @@
-# What the foundation, the hero and the world use of the board puzzles.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/boards/PointerInteractuable.cpp
-)
+# The window puzzles, one folder each beside what they share.
+foreach(board common keychest tangram)
+  include(${CMAKE_CURRENT_LIST_DIR}/boards/${board}/sources.cmake)
+endforeach()
 # The walk-in rooms, one folder each.
 foreach(room helena horse ice boat didi toucan duck shared pig catlaser crow owl)
   include(${CMAKE_CURRENT_LIST_DIR}/rooms/${room}/sources.cmake)

@@ -10,6 +10,7 @@
 #include "content/art/PropArt.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
+#include "content/art/TangramArt.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
@@ -45,6 +46,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
+    AddTangramArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
-#include "puzzles/boards/PointerInteractuable.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
 
 void MobilePointerInteractable::OnCreate() {
     interactuable = GetComponent<PointerInteractuable>();

@@ -12,7 +12,7 @@ demo_read_log("${WORK}/duck.log" "The demo" log)
 if(log MATCHES "Wrong Path")
   message(FATAL_ERROR "The demo took a wrong exit:\n${log}")
 endif()
-demo_expect_in_order("${log}" "The demo" "Room 30: reward shown (item)")
+demo_expect_in_order("${log}" "The demo" "Room 31: reward shown (item)")
 
 set(events "${WORK}/data/analytics.jsonl")
 if(NOT EXISTS "${events}")

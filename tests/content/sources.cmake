@@ -90,6 +90,7 @@ target_sources(game_tests PRIVATE
 # Didi's floors, reached by the developer jump.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TangramRoomTest.cpp
 )
 # The owl, pig, crow and cat-laser rooms, reached by the developer jump.
 target_sources(game_tests PRIVATE
@@ -98,4 +99,8 @@ target_sources(game_tests PRIVATE
 # The duck maze and the ice room, reached by the developer jump.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MovementRoomsTest.cpp
+)
+# The tower's rooms as the pack builds them, side by side.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomIndexTest.cpp
 )

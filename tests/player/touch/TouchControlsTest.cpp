@@ -22,7 +22,7 @@
 #include "player/touch/MobileInputHelper.h"
 #include "player/touch/MobilePointerInteractable.h"
 #include "player/touch/OnScreenMovement.h"
-#include "puzzles/boards/PointerInteractuable.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
 #include "screens/pause/PauseWindowController.h"
 #include "tests/support/HeroRig.h"
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "puzzles/boards/PointerInteractuable.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
 #include "engine/core/Object.h"
 #include "player/touch/MobilePointerInteractable.h"
 

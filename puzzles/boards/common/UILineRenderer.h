@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Graphic.h"
+#include <vector>
+
+// A line through points on an interface rectangle divided in a grid, built as a strip of quads of
+// the graphic's colour. The mesh is kept as data: the drawing backends do not take a custom mesh yet.
+class UILineRenderer final : public engine::ui::Graphic {
+public:
+    struct Vertex {
+        engine::Vector2 position;
+        engine::Color color;
+    };
+    struct GridSize {
+        int x = 1;
+        int y = 1;
+    };
+
+    GridSize gridSize;
+    std::vector<engine::Vector2> points; // in grid cells
+    float width = 0.0f;
+    float height = 0.0f;
+    float unitWidth = 0.0f;
+    float unitHeight = 0.0f;
+    float thickness = 10.0f;
+
+    // Builds the strip for a rectangle of that size, from the points as they are now.
+    void Rebuild(engine::Vector2 rectSize);
+    // The same for the object's own rectangle (none: an empty size).
+    void Rebuild();
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<int>& Triangles() const { return triangles; }
+
+private:
+    std::vector<Vertex> vertices;
+    std::vector<int> triangles;
+};
