@@ -2,6 +2,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/VillageOwl.h"
 #include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
@@ -214,6 +215,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddBench(scene, {-4.0f, 2.0f, 0.0f});
     AddVillagersVillage(scene);
     AddVillagersShop(scene);
+    AddVillageOwl(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {
