@@ -31,6 +31,7 @@
 #include "npc/speech/DialogObject.h"
 #include "player/movement/Movement.h"
 #include "world/hours/HouseTimeController.h"
+#include <initializer_list>
 
 namespace content {
 
@@ -60,10 +61,14 @@ std::shared_ptr<Behaviours> MakeOwlDay() {
     return day;
 }
 
-// A state held while its bool is on, back to idle when it goes off.
-void AddHeld(engine::AnimatorController& controller, const std::string& state, const char* parameter) {
-    controller.AddTransition("Idle", state).conditions.push_back({parameter, Mode::If, 0.0f});
-    controller.AddTransition(state, "Idle").conditions.push_back({parameter, Mode::IfNot, 0.0f});
+// A state held while any of its bools is on, back to idle when all are off.
+void AddHeld(engine::AnimatorController& controller, const std::string& state,
+             std::initializer_list<const char*> parameters) {
+    for (const char* parameter : parameters)
+        controller.AddTransition("Idle", state).conditions.push_back({parameter, Mode::If, 0.0f});
+    engine::AnimatorTransition& rest = controller.AddTransition(state, "Idle");
+    for (const char* parameter : parameters)
+        rest.conditions.push_back({parameter, Mode::IfNot, 0.0f});
     controller.AddTransition(state, "Walk").conditions.push_back({NPCController::Walking, Mode::If, 0.0f});
 }
 
@@ -253,17 +258,10 @@ std::shared_ptr<engine::AnimatorController> BuildOlderVillagerAnimator(const std
 
     controller->AddTransition("Idle", "Walk").conditions.push_back({"walking", Mode::If, 0.0f});
     controller->AddTransition("Walk", "Idle").conditions.push_back({"walking", Mode::IfNot, 0.0f});
-    AddHeld(*controller, "Talk", "talking");
-    for (const char* pose : Poses)
-        controller->AddTransition("Idle", "Activity").conditions.push_back({pose, Mode::If, 0.0f});
-    engine::AnimatorTransition& rest = controller->AddTransition("Activity", "Idle");
-    for (const char* pose : Poses)
-        rest.conditions.push_back({pose, Mode::IfNot, 0.0f});
-    controller->AddTransition("Activity", "Walk").conditions.push_back({"walking", Mode::If, 0.0f});
-    for (const char* glad : {"happy", "determined"})
-        AddHeld(*controller, "Glad", glad);
-    for (const char* low : {"scare", "sad", "worried", "thinking"})
-        AddHeld(*controller, "Low", low);
+    AddHeld(*controller, "Talk", {"talking"});
+    AddHeld(*controller, "Activity", {Poses[0], Poses[1], Poses[2], Poses[3], Poses[4], Poses[5]});
+    AddHeld(*controller, "Glad", {"happy", "determined"});
+    AddHeld(*controller, "Low", {"scare", "sad", "worried", "thinking"});
     engine::AnimatorTransition& thanks = controller->AddAnyStateTransition("Thanks");
     thanks.conditions.push_back({NPCController::Thanks, Mode::If, 0.0f});
     thanks.canTransitionToSelf = true;
