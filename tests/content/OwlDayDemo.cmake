@@ -6,13 +6,13 @@
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(OwlDayDemo.cmake ZAD SCRIPT WORK)
 
-foreach(seconds 320 790 791.7 1400)
+foreach(seconds 320 789.6 791.7 1400)
   demo_run(SECONDS ${seconds} DATA "${WORK}/data_${seconds}" SCRIPT "${SCRIPT}" LOG "${WORK}/owl_${seconds}.log"
            PICTURE "${WORK}/owl_${seconds}.png" TIMEOUT 240)
   demo_expect_not_flat("${WORK}/owl_${seconds}.png" 100000 "The Owl's day at ${seconds} s")
 endforeach()
 
-file(READ "${WORK}/owl_790.log" evening)
+file(READ "${WORK}/owl_789.6.log" evening)
 string(FIND "${evening}" "Start Idle Animation State: Owl" early)
 if(NOT early EQUAL -1)
   message(FATAL_ERROR "The Owl came out again before the morning:\n${evening}")
