@@ -79,7 +79,7 @@ void NPCController::StopWalking() {
 }
 
 void NPCController::GiveThanks() {
-    if (engine::Animator* target = GetAnimator()) target->SetTrigger(Thanks);
+    if (engine::Animator* target = GetAnimator()) target->SetTrigger(thanksTrigger);
 }
 
 void NPCController::StartActivity1() {

@@ -32,6 +32,7 @@ public:
     static constexpr float WalkToHeroSeconds = 1.0f;
 
     std::string npcName;
+    std::string thanksTrigger = Thanks; // a villager drawn with another state machine may name it otherwise
     engine::Ref<engine::Animator> animator; // the first one below this object when unset
     engine::Ref<Movement> movement;
     engine::Ref<DialogController> dialogNPC;
