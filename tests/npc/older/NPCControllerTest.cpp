@@ -30,25 +30,31 @@ protected:
 
 TEST_F(NPCControllerTest, EachPuppetPoseSetsItsOwnParameterAndItsStopClearsIt) {
     struct Case {
-        void (NPCController::*start)();
-        void (NPCController::*stop)();
+        void (*start)(NPCController&);
+        void (*stop)(NPCController&);
         const char* parameter;
     };
     const Case cases[] = {
-        {&NPCController::StartTalking, &NPCController::StopTalking, "talking"},
-        {&NPCController::StartWalking, &NPCController::StopWalking, "walking"},
-        {&NPCController::StartActivity1, &NPCController::StopActivity1, "Activity1"},
-        {&NPCController::StartActivity2, &NPCController::StopActivity2, "Activity2"},
-        {&NPCController::StartActivity3, &NPCController::StopActivity3, "Activity3"},
-        {&NPCController::StartActivity4, &NPCController::StopActivity4, "Activity4"},
-        {&NPCController::StartActivity5, &NPCController::StopActivity5, "Activity5"},
-        {&NPCController::StartSpecialActivity, &NPCController::StopSpecialActivity, "specialActivity"},
-        {&NPCController::StartScare, &NPCController::StopScare, "scare"},
+        {[](NPCController& n) { n.StartTalking(); }, [](NPCController& n) { n.StopTalking(); }, "talking"},
+        {[](NPCController& n) { n.StartWalking(); }, [](NPCController& n) { n.StopWalking(); }, "walking"},
+        {[](NPCController& n) { n.StartActivity1(); }, [](NPCController& n) { n.StopActivity1(); },
+         "Activity1"},
+        {[](NPCController& n) { n.StartActivity2(); }, [](NPCController& n) { n.StopActivity2(); },
+         "Activity2"},
+        {[](NPCController& n) { n.StartActivity3(); }, [](NPCController& n) { n.StopActivity3(); },
+         "Activity3"},
+        {[](NPCController& n) { n.StartActivity4(); }, [](NPCController& n) { n.StopActivity4(); },
+         "Activity4"},
+        {[](NPCController& n) { n.StartActivity5(); }, [](NPCController& n) { n.StopActivity5(); },
+         "Activity5"},
+        {[](NPCController& n) { n.StartSpecialActivity(); },
+         [](NPCController& n) { n.StopSpecialActivity(); }, "specialActivity"},
+        {[](NPCController& n) { n.StartScare(); }, [](NPCController& n) { n.StopScare(); }, "scare"},
     };
     for (const Case& c : cases) {
-        (npc.*c.start)();
+        c.start(npc);
         EXPECT_TRUE(animator.GetBool(c.parameter)) << c.parameter;
-        (npc.*c.stop)();
+        c.stop(npc);
         EXPECT_FALSE(animator.GetBool(c.parameter)) << c.parameter;
     }
     npc.GiveThanks();
@@ -58,10 +64,11 @@ TEST_F(NPCControllerTest, EachPuppetPoseSetsItsOwnParameterAndItsStopClearsIt) {
 TEST_F(NPCControllerTest, AlwaysNightModeLeavesTheActivitiesOutButNotTheirStops) {
     npc.StartActivity3();
     hub.isAlwaysNightMode = true;
-    for (auto start :
-         {&NPCController::StartActivity1, &NPCController::StartActivity2, &NPCController::StartActivity4,
-          &NPCController::StartActivity5, &NPCController::StartSpecialActivity})
-        (npc.*start)();
+    npc.StartActivity1();
+    npc.StartActivity2();
+    npc.StartActivity4();
+    npc.StartActivity5();
+    npc.StartSpecialActivity();
     for (const char* parameter : {"Activity1", "Activity2", "Activity4", "Activity5", "specialActivity"})
         EXPECT_FALSE(animator.GetBool(parameter)) << parameter;
     npc.StopActivity3();
