@@ -1,8 +1,10 @@
 #include "content/ContentPack.h"
+#include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
 #include "content/ScenesBeach.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
+#include "content/ScenesCloneRooms.h"
 #include "content/ScenesDesert.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesJungle.h"
@@ -27,6 +29,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterLocalization(runtime);
     RegisterBootScenes(runtime);
     RegisterVideos(runtime.GetResources());
+    RegisterGatheringTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);
@@ -42,6 +45,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerRooms(runtime);
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
+    RegisterCloneRooms(runtime);
 }
 
 } // namespace content

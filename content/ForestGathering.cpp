@@ -77,32 +77,6 @@ void BuildPickup(engine::Object& root, const std::shared_ptr<ItemData>& item, co
     fall.tweens[0].tweenDuration = 0.3f;
 }
 
-void RegisterTemplates(engine::Runtime& runtime, const std::shared_ptr<ItemData>& wood,
-                       const std::shared_ptr<ItemData>& axe, const std::shared_ptr<ItemData>& pickaxe) {
-    AddTemplate(runtime, AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
-    AddTemplate(runtime, PickaxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
-    AddTemplate(runtime, ShovelVisualTemplate,
-                [](engine::Object& root) { AddToolVisual(root, "Item.Shovel"); });
-    for (const char* instrument : {"Ukulele", "Bongos", "Melodica", "Flute", "Sax"})
-        AddTemplate(runtime, std::string("Instrument") + instrument, [instrument](engine::Object& root) {
-            AddLook(root, std::string("Instrument.") + instrument, 0.0f);
-        });
-    AddTemplate(runtime, WateringCanVisualTemplate,
-                [](engine::Object& root) { AddToolVisual(root, "Item.WateringCan"); });
-    // The lens over the world, moved with the pointer or the stick; what it finds hidden shows.
-    AddTemplate(runtime, MagnifyingLensTemplate, [](engine::Object& root) {
-        engine::SpriteRenderer& lens = root.AddComponent<engine::SpriteRenderer>();
-        lens.sprite = art::Art("Item.MagnifyingGlass");
-        lens.sortingLayerName = "Foreground";
-        root.transform.SetLocalScale({3.0f, 3.0f, 1.0f});
-        root.AddComponent<MagnifyingGlass>().gameData = engine::Resources::Load<GameData>(GameDataPath);
-    });
-    AddTemplate(runtime, WoodDrop, [wood](engine::Object& root) { BuildPickup(root, wood, "Item.Wood"); });
-    AddTemplate(runtime, AxePickup, [axe](engine::Object& root) { BuildPickup(root, axe, "Item.Axe"); });
-    AddTemplate(runtime, PickaxePickup,
-                [pickaxe](engine::Object& root) { BuildPickup(root, pickaxe, "Item.Pickaxe"); });
-}
-
 // The hero carries his gathering skills from the start; here they learn what the forest gives.
 void EquipHero(const std::shared_ptr<ItemData>& wood, const std::shared_ptr<ItemData>& stone) {
     PlayerController* hero = PlayerController::Instance();
@@ -301,13 +275,41 @@ void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at) {
 
 } // namespace
 
+// Registered with the pack, so a game resumed away from the forest still has the tools and the lens.
+void RegisterGatheringTemplates(engine::Runtime& runtime) {
+    AddTemplate(runtime, AxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Axe"); });
+    AddTemplate(runtime, PickaxeVisual, [](engine::Object& root) { AddToolVisual(root, "Item.Pickaxe"); });
+    AddTemplate(runtime, ShovelVisualTemplate,
+                [](engine::Object& root) { AddToolVisual(root, "Item.Shovel"); });
+    for (const char* instrument : {"Ukulele", "Bongos", "Melodica", "Flute", "Sax"})
+        AddTemplate(runtime, std::string("Instrument") + instrument, [instrument](engine::Object& root) {
+            AddLook(root, std::string("Instrument.") + instrument, 0.0f);
+        });
+    AddTemplate(runtime, WateringCanVisualTemplate,
+                [](engine::Object& root) { AddToolVisual(root, "Item.WateringCan"); });
+    // The lens over the world, moved with the pointer or the stick; what it finds hidden shows.
+    AddTemplate(runtime, MagnifyingLensTemplate, [](engine::Object& root) {
+        engine::SpriteRenderer& lens = root.AddComponent<engine::SpriteRenderer>();
+        lens.sprite = art::Art("Item.MagnifyingGlass");
+        lens.sortingLayerName = "Foreground";
+        root.transform.SetLocalScale({3.0f, 3.0f, 1.0f});
+        root.AddComponent<MagnifyingGlass>().gameData = engine::Resources::Load<GameData>(GameDataPath);
+    });
+    AddTemplate(runtime, WoodDrop,
+                [](engine::Object& root) { BuildPickup(root, FindItem(WoodItemId), "Item.Wood"); });
+    AddTemplate(runtime, AxePickup, [](engine::Object& root) {
+        BuildPickup(root, FindItem(GatheringZoneController::AxeId), "Item.Axe");
+    });
+    AddTemplate(runtime, PickaxePickup, [](engine::Object& root) {
+        BuildPickup(root, FindItem(GatheringZoneController::PickaxeId), "Item.Pickaxe");
+    });
+}
+
 void AddForestGathering(engine::Scene& scene) {
     engine::Runtime& runtime = engine::Runtime::Current();
     const std::shared_ptr<ItemData> wood = FindItem(WoodItemId);
     const std::shared_ptr<ItemData> stone = FindItem(StoneItemId);
-    const std::shared_ptr<ItemData> axe = FindItem(GatheringZoneController::AxeId);
-    const std::shared_ptr<ItemData> pickaxe = FindItem(GatheringZoneController::PickaxeId);
-    RegisterTemplates(runtime, wood, axe, pickaxe);
+    RegisterGatheringTemplates(runtime);
     EquipHero(wood, stone);
 
     AddShakeTree(scene);

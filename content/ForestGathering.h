@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Runtime;
 class Scene;
-}
+} // namespace engine
 
 namespace content {
 
@@ -20,5 +21,7 @@ inline constexpr const char* ForestRockZoneId = "000_Forest_RockZone_01";
 // The forest's gathering: a shakeable tree, a tree zone for the axe and a rock zone for the pickaxe,
 // with the axe and the pickaxe lying nearby. Also gives the hero his gathering skills.
 void AddForestGathering(engine::Scene& scene);
+// The tools' looks in the hero's hand, their pickups, the instruments and the glass's lens.
+void RegisterGatheringTemplates(engine::Runtime& runtime);
 
 } // namespace content

@@ -1,4 +1,5 @@
 #include "content/Items.h"
+#include "content/ForestGathering.h"
 #include "content/ScenesPersistent.h"
 #include "content/art/ArtLibrary.h"
 #include "engine/core/Log.h"
@@ -167,6 +168,8 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
         item->permanent = true;
         item->isKeyItem = true;
         item->isCoronyaMirror = entry.id == MirrorItemId;
+        // The glass is used from the bag: it puts its lens over the world.
+        if (entry.id == 5) item->instanceTemplate = MagnifyingLensTemplate;
         break;
     case Kind::Furniture:
         item->droppable = true;

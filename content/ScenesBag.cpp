@@ -427,7 +427,7 @@ void AddTrashArea(engine::Scene& scene, const std::string& name, engine::Vector3
     AddLook(root, "Prop.TrashBin", 0.5f);
     engine::BoxCollider2D& body = root.AddComponent<engine::BoxCollider2D>();
     body.size = {0.9f, 0.5f};
-    CollisionListener& zone = AddArea(root, name + "Zone", {}, {3.0f, 2.0f});
+    CollisionListener& zone = AddArea(root, name + "Zone", {}, {3.4f, 1.4f});
     TrashController& trash = root.AddComponent<TrashController>();
     trash.ColitionListener = engine::Ref<CollisionListener>(&zone);
 }

@@ -209,7 +209,7 @@ void AddForestPickups(engine::Scene& scene) {
                    "ForestBasketCoins");
     AddWorldPickup(scene, "ForestBerries", 40, 2, {4.8f, -28.06f, 0.0f}, "ForestBerries");
     AddWorldPickup(scene, "ForestApples", 2, 3, {4.8f, -26.46f, 0.0f}, "ForestApples");
-    AddTrashArea(scene, "ForestBasket", {2.9f, -25.6f, 0.0f});
+    AddTrashArea(scene, "ForestBasket", {2.6f, -26.5f, 0.0f});
 }
 
 // The beavers' bridge over the pond: broken until their shop's quest has them build it.

@@ -26,4 +26,19 @@ void AddDogBell(engine::Scene& scene);
 // Flowers by the dog's door, planted once its wood has come.
 void AddDogFlowers(engine::Scene& scene);
 
+// Once its wood has come the dog leaves its bone on the square; the hero who finds it wins a heart.
+// The find is kept as a marker record, so the bone stays found.
+inline constexpr const char* DogBoneEvent = "DogBone";
+inline constexpr const char* DogBoneEventPath = "WorldEvents/DogBone";
+inline constexpr const char* DogBoneQuest = "DOG_Bone";
+inline constexpr int DogBoneMarker = 80;
+inline constexpr float DogBoneX = 6.4f;
+inline constexpr float DogBoneY = -2.4f;
+void AddDogBone(engine::Scene& scene, engine::Object& dog);
+// The pennant on the dog's door waves once its wood has come.
+void AddDogPennant(engine::Scene& scene);
+// The square's notice board: the dog's drawing, shown framed when the hero reads the board, and the
+// owl's farewell note once the owl has left the village.
+void AddNoticeBoard(engine::Scene& scene);
+
 } // namespace content

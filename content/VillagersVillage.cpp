@@ -200,7 +200,7 @@ std::shared_ptr<engine::AnimatorController> MakeDogAnimator() {
 
 // The dog: strolls on the square, talks when the hero comes to it, and speaks with a voice of its
 // own. Built inactive, so that every part starts with its references in place.
-void AddDog(engine::Scene& scene) {
+engine::Object& AddDog(engine::Scene& scene) {
     engine::Object& dog = scene.CreateObject(DogId);
     dog.SetActive(false);
     dog.transform.SetPosition({DogSpots[DogIdleSpot].x, DogSpots[DogIdleSpot].y, 0.0f});
@@ -283,14 +283,18 @@ void AddDog(engine::Scene& scene) {
                 friends.push_back({DogId, art::Art(art::FrameName(DogLook, "Idle", art::Facing::Down, 0))});
         }
     dog.SetActive(true);
+    return dog;
 }
 
 } // namespace
 
 void AddVillagersVillage(engine::Scene& scene) {
-    AddDog(scene);
+    engine::Object& dog = AddDog(scene);
     AddDogBell(scene);
     AddDogFlowers(scene);
+    AddDogBone(scene, dog);
+    AddDogPennant(scene);
+    AddNoticeBoard(scene);
 }
 
 void AddDialogueVoices(GameController& hub) {

@@ -57,6 +57,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -114,9 +115,11 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/ToolArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/VillageDayArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

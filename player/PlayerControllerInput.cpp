@@ -32,7 +32,7 @@
 #include "player/tools/PickaxeSkill.h"
 #include "player/tools/ShovelSkill.h"
 #include "player/tools/WateringCanSkill.h"
-#include "puzzles/rooms/DarkPuzzleController.h"
+#include "puzzles/rooms/owl/DarkPuzzleController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/pause/PauseWindowController.h"
 #include <algorithm>

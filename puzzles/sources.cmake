@@ -1,13 +1,8 @@
-# Sources of this folder, added to the game library.
-target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/rooms/DarkPuzzleController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rooms/ZadClone.cpp
-)
 # What the foundation, the hero and the world use of the board puzzles.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/boards/PointerInteractuable.cpp
 )
 # The walk-in rooms, one folder each.
-foreach(room helena horse ice boat didi toucan duck)
+foreach(room helena horse ice boat didi toucan duck shared pig catlaser crow owl)
   include(${CMAKE_CURRENT_LIST_DIR}/rooms/${room}/sources.cmake)
 endforeach()

@@ -2,6 +2,7 @@
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/CloneRoomsArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -12,6 +13,7 @@
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
+#include "content/art/VillageDayArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -42,7 +44,9 @@ void ArtLibrary::EnsureBuilt() {
     AddWindowArt(world);
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
+    AddCloneRoomsArt(world);
     AddSelfieArt(world);
+    AddVillageDayArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -159,6 +159,9 @@ TEST_F(ForestSceneTest, FirstUseExplainsTheStoneOnceThenSavesAndResumeStandsTheH
     EXPECT_FALSE(SavePoint::isPointActive);
     EXPECT_TRUE(world.runtime.FindObjectsOfType<SavePointTutorial>(false).empty())
         << "the lesson is gone on later visits";
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(hero->inTrashCanArea)
+        << "resumed beside the basket, the use key would throw away what he holds";
 
     InteractAt(point.GetObject());
     EXPECT_TRUE(hero->IsHeld(SavePoint::HeroKey)) << "later uses save at once";

@@ -90,6 +90,9 @@ TEST_F(ItemsContentTest, TheGlassTheTowerRoomsSwapIsFoundByItsName) {
     ASSERT_TRUE(glass);
     EXPECT_EQ(glass->name, "Magnifying Glass");
     EXPECT_TRUE(glass->IsMagnifyingGlass());
+    // Used from the bag, it must put a lens in the world, or the glass is a key item that does nothing.
+    EXPECT_EQ(glass->instanceTemplate, content::MagnifyingLensTemplate);
+    EXPECT_TRUE(world.runtime.HasTemplate(glass->instanceTemplate));
 }
 
 TEST_F(ItemsContentTest, TheForestBridgeIsCraftedFromTheForestsWoodAndStone) {

@@ -81,6 +81,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwlTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageDayTest.cpp
 )
 # The tower's rooms as the content pack places them.
 target_sources(game_tests PRIVATE
@@ -90,4 +91,8 @@ target_sources(game_tests PRIVATE
 # Didi's floors, reached by the developer jump.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
+)
+# The owl, pig, crow and cat-laser rooms, reached by the developer jump.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CloneRoomsTest.cpp
 )

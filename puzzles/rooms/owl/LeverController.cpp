@@ -1,0 +1,5 @@
+#include "puzzles/rooms/owl/LeverController.h"
+
+void LeverController::ActivateLever() {
+    ActiveLever = true;
+}

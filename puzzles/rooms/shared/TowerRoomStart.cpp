@@ -1,0 +1,43 @@
+#include "puzzles/rooms/shared/TowerRoomStart.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/core/GameController.h"
+#include "foundation/platform/AnalyticsManager.h"
+#include <string>
+
+void TowerRoomStart::Begin(int roomIndex) {
+    GameController* hub = GameController::Instance();
+    if (!hub) {
+        engine::Log::Warning("Room " + std::to_string(roomIndex) + " started without a hub");
+        return;
+    }
+    hub->TurnFogOn();
+    hub->RoomSaveIndex = roomIndex;
+}
+
+void TowerRoomStart::ReportSolved(int roomIndex, int times) {
+    GameController* hub = GameController::Instance();
+    AnalyticsManager* analytics = hub ? hub->AnalyticsController.Get() : nullptr;
+    for (int i = 0; i < times; ++i) {
+        if (!analytics) {
+            engine::Log::Warning("No analytics manager; room " + std::to_string(roomIndex) +
+                                 " solved is not reported");
+            return;
+        }
+        analytics->setAnalyticsPuzzleDoneEvent(roomIndex);
+    }
+}
+
+void TowerRoomStart::Show(const engine::Ref<engine::Object>& object, bool shown) {
+    if (engine::Object* target = object.Get()) target->SetActive(shown);
+}
+
+bool TowerRoomStart::IsShown(const engine::Ref<engine::Object>& object) {
+    const engine::Object* target = object.Get();
+    return target && target->ActiveSelf();
+}
+
+void TowerRoomStart::PlaySound(const char* id) {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
