@@ -1,5 +1,5 @@
-# Plays the Owl's day headless (content/demo/owlday.txt) and checks, in order, that the Owl starts by
-# its door in the morning, reads by the bench from noon, walks in at its door at eight in the evening
+# Plays the Owl's day headless (content/demo/owlday.txt) and checks, in order, that the Owl starts in
+# its garden in the morning, reads by the bench from noon, walks in at its door at eight in the evening
 # and comes out again at six the next morning, with a picture at noon, two at eight in the evening
 # (on its way home with the lamps lit, then gone with the door open) and one at six. Called by CTest
 # with ZAD (the executable), SCRIPT (the input script) and WORK (a scratch folder).
