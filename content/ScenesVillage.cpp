@@ -2,6 +2,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/VillageOwl.h"
 #include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
@@ -210,10 +211,11 @@ void BuildVillageScene(engine::Scene& scene) {
     AddGate(scene, "GateToZadHouse", {4.0f, 7.0f, 0.0f}, {0.0f, 1.0f}, VillageToHouseGate,
             HouseToVillageGate);
     AddHouseFront(scene, "ZadHouse", "House.Zad", {4.0f, 7.4f, 0.0f}, 6.4f, 0.8f);
-    AddHouseFront(scene, "NeighbourHouse", "House.Neighbour", {-6.5f, 6.4f, 0.0f}, 4.8f, 0.0f);
+    // West of Zad's house stands the Owl's, with the Owl (AddVillageOwl).
     AddBench(scene, {-4.0f, 2.0f, 0.0f});
     AddVillagersVillage(scene);
     AddVillagersShop(scene);
+    AddVillageOwl(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

@@ -142,3 +142,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BubbleArt.cpp
 )
+# The village's older villager, the Owl: its house, lamps, day and puppet strings.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
+)

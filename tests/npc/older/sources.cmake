@@ -2,5 +2,6 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActiveQuestIndicadorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BehavioursHandlerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BehavioursTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPCControllerTest.cpp
 )

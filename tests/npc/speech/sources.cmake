@@ -1,0 +1,4 @@
+# Tests of npc/speech.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogControllerTest.cpp
+)
