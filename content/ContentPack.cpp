@@ -15,6 +15,7 @@
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
 #include "content/ScenesTowerExterior.h"
+#include "content/ScenesTowerHub.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
@@ -42,6 +43,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerRooms(runtime);
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
+    RegisterTowerHubScene(runtime);
 }
 
 } // namespace content

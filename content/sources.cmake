@@ -137,3 +137,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BubbleArt.cpp
 )
+# The tower's hub and its art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerHub.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TowerHubArt.cpp
+)

@@ -5,6 +5,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
+#include "content/art/TowerHubArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/SelfieArt.h"
@@ -42,6 +43,7 @@ void ArtLibrary::EnsureBuilt() {
     AddWindowArt(world);
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
+    AddTowerHubArt(world);
     AddSelfieArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
