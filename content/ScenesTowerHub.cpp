@@ -126,6 +126,15 @@ art::GroundMap HubGround() {
     return map;
 }
 
+// A flat piece of the floor (carpet, steps): drawn on the ground, under everyone walking over it.
+engine::SpriteRenderer& FloorLook(engine::Object& object, const char* art) {
+    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 20;
+    return look;
+}
+
 engine::SpriteRenderer& Look(engine::Object& parent, const std::string& name, const char* art, engine::Vector3 at,
                              int order = 0) {
     engine::Object& object = parent.CreateChild(name);
@@ -160,7 +169,7 @@ void AddHubLights(engine::Scene& scene) {
 void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorContoller& hearts) {
     engine::Object& stairs = scene.CreateObject("StairsUp");
     stairs.transform.SetPosition(UpStairsAt);
-    AddLook(stairs, "Hub.Stairs.Up").sortingOrder = -20;
+    FloorLook(stairs, "Hub.Stairs.Up");
     hub.goUpListener = engine::Ref<CollisionListener>(&AddArea(stairs, "GoUpTrigger", {0.0f, 0.9f, 0.0f}, {1.6f, 0.8f}));
 
     engine::Object& nextDoor = scene.CreateObject("NextRoomDoor");
@@ -338,9 +347,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
 
     engine::Object& carpet = scene.CreateObject("Carpet");
     carpet.transform.SetPosition({-36.0f, 49.5f, 0.0f});
-    engine::SpriteRenderer& carpetLook = AddLook(carpet, "Hub.Carpet.Red");
-    carpetLook.sortingLayerName = "Default";
-    carpetLook.sortingOrder = -30;
+    engine::SpriteRenderer& carpetLook = FloorLook(carpet, "Hub.Carpet.Red");
     hub.carpet = engine::Ref<engine::SpriteRenderer>(&carpetLook);
     hub.carpetArray = {art::Art("Hub.Carpet.Red"), art::Art("Hub.Carpet.Green"), art::Art("Hub.Carpet.Blue"),
                        art::Art("Hub.Carpet.Yellow"), art::Art("Hub.Carpet.Purple")};
@@ -352,7 +359,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
 
     engine::Object& down = scene.CreateObject("StairsDown");
     down.transform.SetPosition(DownStairsAt);
-    AddLook(down, "Hub.Stairs.Down").sortingOrder = -20;
+    FloorLook(down, "Hub.Stairs.Down");
     hub.goDownListener =
         engine::Ref<CollisionListener>(&AddArea(down, "GoDownTrigger", {-0.6f, 0.6f, 0.0f}, {0.8f, 1.6f}));
 

@@ -295,6 +295,10 @@ engine::Routine TowerHubController::ChangeRoomSequence(bool up) {
 
 void TowerHubController::GoToPuzzle() {
     if (portalRoutine.IsRunning()) return;
+    if (!PuzzleGate || !PuzzleGate->connectedGate) {
+        engine::Log::Info("Tower hub: the portal of floor " + std::to_string(HubIndex) + " is shut");
+        return;
+    }
     portalRoutine = StartRoutine(PortalSequence());
 }
 
@@ -348,6 +352,8 @@ engine::Routine TowerHubController::PortalSequence() {
     // The hero is visible again wherever he arrives; the room's scene takes the hub's place.
     SetFade(1.0f);
     if (FadeRendererUtil* fader = shadowFader.Get()) fader->PopIn();
+    if (GameController* hub = GameController::Instance())
+        if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
     if (Gate* gate = PuzzleGate.Get()) gate->ActivateGate();
 }
 
