@@ -116,8 +116,7 @@ void BuildTowerExteriorScene(engine::Scene& scene) {
     AddZoneWays(scene, TowerZone, TowerToSwamp, ZoneWay{nullptr, nullptr});
     AddBalloonStop(scene, "BalloonStop", TowerZone.At(LandingColumn - 2.5f, LandingRow));
     AddTower(scene);
-    // The tower's door leads up into its hub.
-    AddGate(scene, "GateTower", TowerZone.At(Zone::RoadColumn, 17.0f), {0.0f, 1.0f}, "Tower_Hub", "Hub_Tower");
+    AddTowerDoorEntry(scene, TowerZone.At(Zone::RoadColumn, 17.6f));
     AddCloudShadows(scene);
     AddTowerView(scene, TowerZone.At(6.0f, 13.0f));
     AddLamp(scene, TowerZone.At(13.0f, 5.0f));

@@ -400,6 +400,19 @@ void BuildTowerHubScene(engine::Scene& scene) {
 
 } // namespace
 
+void AddTowerDoorEntry(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& entry = scene.CreateObject("TowerDoorEntry");
+    entry.transform.SetPosition(at);
+    entry.SetActive(false);
+    Gate& gate = entry.AddComponent<Gate>();
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(TowerHubGate));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubTowerGate));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    InteractionSource& use = AddInteractable(entry, {2.4f, 1.6f});
+    use.InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    entry.SetActive(true);
+}
+
 void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex) {
     engine::Object& point = scene.CreateObject("FromHubPortal");
     point.transform.SetPosition(arrival);

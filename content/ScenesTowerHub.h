@@ -15,6 +15,8 @@ inline constexpr const char* TowerHubScene = "000_Tower_Hub";
 
 void RegisterTowerHubScene(engine::Runtime& runtime);
 
+// The tower's door on the terrace: used, it takes the hero up into the hub (walking against it does not).
+void AddTowerDoorEntry(engine::Scene& scene, engine::Vector3 at);
 // Where the hub's portal brings the hero into the room of that floor.
 void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex);
 // The same for a room named by its scene; nothing for a scene no floor leads to.

@@ -8,6 +8,14 @@ namespace content::art {
 
 namespace {
 
+// A piece drawn edge to edge gets a pixel of room all round for its outline.
+PixelCanvas Framed(const PixelCanvas& inner) {
+    PixelCanvas c(inner.Width() + 2, inner.Height() + 2);
+    c.Blit(inner, 1, 1);
+    c.Outline();
+    return c;
+}
+
 // A ring of carved stone standing on its end, the swirl of magic inside.
 PixelCanvas Portal() {
     PixelCanvas c(44, 60);
@@ -111,10 +119,7 @@ PixelCanvas Ticket() {
     PixelCanvas c(14, 9);
     c.ShadeRect(0, 0, 14, 9, Palette::Paper);
     c.FillRect(3, 3, 8, 3, Palette::ClothRed.Base());
-    c.Set(0, 4, Ink::Clear());
-    c.Set(13, 4, Ink::Clear());
-    c.Outline();
-    return c;
+    return Framed(c);
 }
 
 // The heart door: a heavy door with a heart that fills as it opens.
@@ -125,8 +130,7 @@ PixelCanvas HeartDoor() {
     c.FillEllipse(15.0f, 20.0f, 5.0f, 5.0f, Palette::Berry.Base());
     c.FillEllipse(25.0f, 20.0f, 5.0f, 5.0f, Palette::Berry.Base());
     c.FillPolygon({{10.0f, 21.0f}, {30.0f, 21.0f}, {20.0f, 33.0f}}, Palette::Berry.Base());
-    c.Outline();
-    return c;
+    return Framed(c);
 }
 
 // The door to the next floor, shut.
@@ -137,8 +141,7 @@ PixelCanvas FloorDoor() {
     c.ThickLine(20.0f, 6.0f, 20.0f, 47.0f, 1.0f, Palette::Cliff.Deep());
     c.FillRect(17, 26, 2, 4, Palette::Metal.Light());
     c.FillRect(22, 26, 2, 4, Palette::Metal.Light());
-    c.Outline();
-    return c;
+    return Framed(c);
 }
 
 // Steps up and down between floors.
@@ -149,8 +152,7 @@ PixelCanvas Stairs(bool up) {
         c.ShadeRect(step * 2, y, 36 - step * 4, 6, Palette::Cobble);
         c.FillRect(step * 2, y + 5, 36 - step * 4, 1, Palette::Cobble.Deep());
     }
-    c.Outline();
-    return c;
+    return Framed(c);
 }
 
 // The long carpet of the floor.
@@ -161,7 +163,7 @@ PixelCanvas Carpet(const Ramp& cloth) {
     c.FillRect(35, 0, 2, 100, Palette::Gold.Base());
     for (int y = 8; y < 100; y += 16)
         c.FillEllipse(20.0f, static_cast<float>(y), 5.0f, 3.0f, Palette::Gold.Light());
-    return c;
+    return Framed(c);
 }
 
 // A fallen block of the tower's stone.
@@ -183,8 +185,7 @@ PixelCanvas NumberPlate() {
     PixelCanvas c(20, 12);
     c.ShadeRect(0, 0, 20, 12, Palette::Gold);
     c.FillRect(3, 3, 14, 6, Palette::Gold.Deep());
-    c.Outline();
-    return c;
+    return Framed(c);
 }
 
 } // namespace
@@ -201,19 +202,19 @@ void AddTowerHubArt(SpriteSheet& sheet) {
     sheet.Add("Hub.Pedestal.Warm", ItemPedestal(Palette::WarmStone), {12.0f, 31.0f});
     sheet.Add("Hub.Pedestal.Snow", ItemPedestal(Palette::Snow), {12.0f, 31.0f});
     sheet.Add("Hub.TicketPedestal", TicketPedestal(), {13.0f, 27.0f});
-    sheet.Add("Hub.Ticket", Ticket(), {7.0f, 4.0f});
-    sheet.Add("Hub.HeartDoor", HeartDoor(), {20.0f, 47.0f});
-    sheet.Add("Hub.FloorDoor", FloorDoor(), {20.0f, 47.0f});
-    sheet.Add("Hub.Stairs.Up", Stairs(true), {18.0f, 29.0f});
-    sheet.Add("Hub.Stairs.Down", Stairs(false), {18.0f, 29.0f});
-    sheet.Add("Hub.Carpet.Red", Carpet(Palette::ClothRed), {20.0f, 50.0f});
-    sheet.Add("Hub.Carpet.Green", Carpet(Palette::ClothGreen), {20.0f, 50.0f});
-    sheet.Add("Hub.Carpet.Blue", Carpet(Palette::ClothBlue), {20.0f, 50.0f});
-    sheet.Add("Hub.Carpet.Yellow", Carpet(Palette::ClothYellow), {20.0f, 50.0f});
-    sheet.Add("Hub.Carpet.Purple", Carpet(Palette::ClothPurple), {20.0f, 50.0f});
+    sheet.Add("Hub.Ticket", Ticket(), {8.0f, 5.0f});
+    sheet.Add("Hub.HeartDoor", HeartDoor(), {21.0f, 48.0f});
+    sheet.Add("Hub.FloorDoor", FloorDoor(), {21.0f, 48.0f});
+    sheet.Add("Hub.Stairs.Up", Stairs(true), {19.0f, 30.0f});
+    sheet.Add("Hub.Stairs.Down", Stairs(false), {19.0f, 30.0f});
+    sheet.Add("Hub.Carpet.Red", Carpet(Palette::ClothRed), {21.0f, 51.0f});
+    sheet.Add("Hub.Carpet.Green", Carpet(Palette::ClothGreen), {21.0f, 51.0f});
+    sheet.Add("Hub.Carpet.Blue", Carpet(Palette::ClothBlue), {21.0f, 51.0f});
+    sheet.Add("Hub.Carpet.Yellow", Carpet(Palette::ClothYellow), {21.0f, 51.0f});
+    sheet.Add("Hub.Carpet.Purple", Carpet(Palette::ClothPurple), {21.0f, 51.0f});
     sheet.Add("Hub.Rock.A", Rock(3), {11.0f, 16.0f});
     sheet.Add("Hub.Rock.B", Rock(9), {11.0f, 16.0f});
-    sheet.Add("Hub.NumberPlate", NumberPlate(), {10.0f, 6.0f});
+    sheet.Add("Hub.NumberPlate", NumberPlate(), {11.0f, 7.0f});
 }
 
 } // namespace content::art
