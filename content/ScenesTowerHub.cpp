@@ -404,7 +404,10 @@ void AddTowerDoorEntry(engine::Scene& scene, engine::Vector3 at) {
     engine::Object& entry = scene.CreateObject("TowerDoorEntry");
     entry.transform.SetPosition(at);
     entry.SetActive(false);
+    engine::Object& arrival = entry.CreateChild("SpawnPoint");
+    arrival.transform.SetLocalPosition({0.0f, -1.6f, 0.0f}); // a step down the terrace from the door
     Gate& gate = entry.AddComponent<Gate>();
+    gate.spawnPoint = engine::Ref<engine::Object>(&arrival);
     gate.gateData = engine::Resources::Load<GateData>(GatePath(TowerHubGate));
     gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubTowerGate));
     gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
