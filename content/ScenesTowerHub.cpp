@@ -30,6 +30,7 @@
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
 #include "tower/hub/DiscoveredRoomController.h"
+#include "tower/hub/HubRewardTicketController.h"
 #include "tower/hub/PedestalTicketController.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
@@ -327,6 +328,33 @@ void AddTicketPedestal(engine::Scene& scene, TowerHubController& hub) {
     hub.pedestalTicket = engine::Ref<PedestalTicketController>(&ticket);
 }
 
+// The fairy who offers a reward ticket once a floor's room has been hard going.
+void AddFairy(engine::Scene& scene, engine::Object& root, TowerHubController& hub) {
+    HubRewardTicketController& fairy = root.AddComponent<HubRewardTicketController>();
+    fairy.hubController = engine::Ref<TowerHubController>(&hub);
+    fairy.flyFrom = PortalAt + engine::Vector3{0.0f, 1.5f, 0.0f};
+    fairy.coronyaDescriptionDialogKey = "Fairy_Ticket_Description";
+    fairy.coronyaGiveTicketKey = "Fairy_Ticket_Given";
+    fairy.coronyaCantGiveTicketKey = "Fairy_Ticket_CantGive";
+    fairy.coronyaDeclinedGiveTicketKey = "Fairy_Ticket_Declined";
+    fairy.coronyaHeadSprite = art::Art("Hub.Fairy.0");
+    fairy.ticket = FindItem(ItemsInventory::ticketId);
+    engine::Object& flying = scene.CreateObject("FairyFlying");
+    flying.transform.SetPosition(fairy.flyFrom);
+    AddLook(flying, "Hub.Fairy.0").sortingLayerName = "Foreground";
+    flying.SetActive(false);
+    fairy.coronyaMoving = engine::Ref<engine::Object>(&flying);
+    engine::Object& standing = scene.CreateObject("FairyInPlace");
+    standing.transform.SetPosition(TicketAt + engine::Vector3{1.4f, -0.6f, 0.0f});
+    AddLook(standing, "Hub.Fairy.1");
+    InteractionSource& talk = AddInteractable(standing, {1.4f, 1.4f});
+    talk.InteractionReceived.Bind(engine::Ref<HubRewardTicketController>(&fairy),
+                                  &HubRewardTicketController::CoronyaInPlaceOnInteractionEvent);
+    standing.SetActive(false);
+    fairy.coronyaInPlaceObject = engine::Ref<engine::Object>(&standing);
+    fairy.focusCameraObject = engine::Ref<engine::Object>(&AddCamera(standing, "FairyCamera", {0.0f, 0.5f, 0.0f}, 5.0f));
+}
+
 void BuildTowerHubScene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition({-36.0f, 48.6f, 0.0f});
@@ -369,6 +397,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddPortal(scene, hub);
     AddStatue(scene, hub);
     AddTicketPedestal(scene, hub);
+    AddFairy(scene, root, hub);
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

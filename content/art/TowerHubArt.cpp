@@ -188,6 +188,24 @@ PixelCanvas NumberPlate() {
     return Framed(c);
 }
 
+// The fairy guide: a small glowing figure on bright wings.
+PixelCanvas Fairy(bool wingsUp) {
+    PixelCanvas c(24, 30);
+    c.GroundShadow(12.0f, 28.0f, 6.0f, 1.5f);
+    PixelCanvas f(24, 30);
+    const float wingY = wingsUp ? 9.0f : 13.0f;
+    f.FillEllipse(6.0f, wingY, 5.0f, 4.0f, Palette::Glass.Light());
+    f.FillEllipse(18.0f, wingY, 5.0f, 4.0f, Palette::Glass.Light());
+    f.ShadeEllipse(12.0f, 17.0f, 4.0f, 6.0f, Palette::ClothGreen);
+    f.ShadeEllipse(12.0f, 8.0f, 4.0f, 4.0f, Palette::SkinLight, 1);
+    f.FillEllipse(12.0f, 5.0f, 4.5f, 2.0f, Palette::ClothYellow.Light());
+    f.Set(10, 8, Palette::Night.Deep());
+    f.Set(14, 8, Palette::Night.Deep());
+    f.Outline();
+    c.Blit(f, 0, 0);
+    return c;
+}
+
 } // namespace
 
 void AddTowerHubArt(SpriteSheet& sheet) {
@@ -214,6 +232,8 @@ void AddTowerHubArt(SpriteSheet& sheet) {
     sheet.Add("Hub.Carpet.Purple", Carpet(Palette::ClothPurple), {21.0f, 51.0f});
     sheet.Add("Hub.Rock.A", Rock(3), {11.0f, 16.0f});
     sheet.Add("Hub.Rock.B", Rock(9), {11.0f, 16.0f});
+    sheet.Add("Hub.Fairy.0", Fairy(true), {12.0f, 28.0f});
+    sheet.Add("Hub.Fairy.1", Fairy(false), {12.0f, 28.0f});
     sheet.Add("Hub.NumberPlate", NumberPlate(), {11.0f, 7.0f});
 }
 
