@@ -10,6 +10,7 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
+#include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/util/CollisionListener.h"
@@ -430,6 +431,7 @@ engine::Routine TowerHubController::ExplosionSequence() {
             hub->lastNPCRescuedZone = room->stage;
     }
     if (HubIndex == 15) TowerHubRules::OfferTowerEntranceCinematic(SaveData::current().CinematicsSavedData);
+    if (TowerHubRules::UnlocksFriendsAchievement(HubIndex)) Achievements::Unlock(Achievement::lv_friends);
     if (TowerHeartsDoorContoller* doors = heartDoors.Get()) IsItHeartDoor = doors->SetUpElements(HubIndex, true);
     const TowerHubRules::StoryAfterRescue story = TowerHubRules::StoryAfter(sceneName);
     if (hub) {

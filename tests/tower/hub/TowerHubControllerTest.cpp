@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "foundation/util/CollisionListener.h"
+#include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "tests/tower/TowerRig.h"
 #include "tower/floors/TowerData.h"
@@ -182,4 +183,44 @@ TEST_F(TowerHubControllerTest, WithoutATicketThePedestalDoesNothing) {
     world->StepSeconds(4.5f);
     EXPECT_FALSE(TowerQuestRecords::IsDone(rig->Records(), 15));
     EXPECT_TRUE(rig->HeldKeys().empty());
+}
+
+TEST_F(TowerHubControllerTest, TheStatueTakesAllItsItemsOnASolvedFloorAndFreesItsVillagers) {
+    struct Case {
+        const char* behaviour;
+        int done, inBag, needed;
+        bool explodes;
+        int left;
+    } cases[] = {
+        {"three needed, two held: nothing happens", 1, 2, 3, false, 2},
+        {"three needed, three held: all consumed", 1, 3, 3, true, 0},
+        {"the floor is not solved yet", 0, 1, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Start(15, [&c](TowerRig& r) { r.Records().push_back(TowerRig::Record(15, "", c.done, 0, 1)); });
+        towerHub->TowerStrcuture->Rooms[1].CompletionItemQuantity = c.needed;
+        rig->bag->AddItem(crown, c.inBag, true, false);
+        int exploded = 0;
+        engine::Subscription heard = towerHub->StatueExploded.Subscribe([&exploded] { ++exploded; });
+        towerHub->ChechStatue();
+        EXPECT_EQ(TowerQuestRecords::IsStatueShown(rig->Records(), 15), c.explodes)
+            << c.behaviour << ": the record is written as the sequence starts";
+        world->StepSeconds(12.0f);
+        EXPECT_EQ(exploded, c.explodes ? 1 : 0) << c.behaviour;
+        const auto held = rig->bag->GetItemByItemData(crown.get());
+        EXPECT_EQ(held ? held->Quantity() : 0, c.left) << c.behaviour;
+        EXPECT_FALSE(rig->Holds(std::string(TowerHubController::ExplodeKey))) << c.behaviour;
+    }
+}
+
+TEST_F(TowerHubControllerTest, Floor15sRescueOffersTheOwlsCinematic) {
+    Start(15, [](TowerRig& r) { r.Records().push_back(TowerRig::Record(15, "", 1, 0, 1)); });
+    rig->bag->AddItem(crown, 1, true, false);
+    towerHub->ChechStatue();
+    world->StepSeconds(12.0f);
+    const auto& cinematics = SaveData::current().CinematicsSavedData;
+    ASSERT_EQ(cinematics.size(), 1u);
+    EXPECT_EQ(cinematics[0].CinematicID, "EarlMap_TowerEntrance");
+    EXPECT_EQ(rig->hub->lastNPCRescuedSaveIndex, 15);
 }
