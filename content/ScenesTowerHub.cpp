@@ -45,8 +45,8 @@ namespace content {
 
 namespace {
 
-constexpr const char* HubTowerGate = "Hub_Tower";      // the hub's way down, out to the terrace
-constexpr const char* TowerHubGate = "Tower_Hub";      // the terrace's tower door
+constexpr const char* HubTowerGate = "Hub_Tower";       // the hub's way down, out to the terrace
+constexpr const char* TowerHubGate = "Tower_Hub";       // the terrace's tower door
 constexpr const char* HubPortalGate = "Hub_RoomPortal"; // where a room's way back arrives
 constexpr const char* TowerDataPath = "Tower/TowerData";
 
@@ -136,8 +136,8 @@ engine::SpriteRenderer& FloorLook(engine::Object& object, const char* art) {
     return look;
 }
 
-engine::SpriteRenderer& Look(engine::Object& parent, const std::string& name, const char* art, engine::Vector3 at,
-                             int order = 0) {
+engine::SpriteRenderer& Look(engine::Object& parent, const std::string& name, const char* art,
+                             engine::Vector3 at, int order = 0) {
     engine::Object& object = parent.CreateChild(name);
     object.transform.SetLocalPosition(at);
     engine::SpriteRenderer& look = AddLook(object, art);
@@ -171,7 +171,8 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
     engine::Object& stairs = scene.CreateObject("StairsUp");
     stairs.transform.SetPosition(UpStairsAt);
     FloorLook(stairs, "Hub.Stairs.Up");
-    hub.goUpListener = engine::Ref<CollisionListener>(&AddArea(stairs, "GoUpTrigger", {0.0f, 0.9f, 0.0f}, {1.6f, 0.8f}));
+    hub.goUpListener =
+        engine::Ref<CollisionListener>(&AddArea(stairs, "GoUpTrigger", {0.0f, 0.9f, 0.0f}, {1.6f, 0.8f}));
 
     engine::Object& nextDoor = scene.CreateObject("NextRoomDoor");
     nextDoor.transform.SetPosition(UpStairsAt + engine::Vector3{0.0f, -1.2f, 0.0f});
@@ -208,7 +209,8 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
     hearts.triggetCutscen = engine::Ref<engine::Object>(&trigger);
     hearts.checkDoorListener =
         engine::Ref<CollisionListener>(&AddArea(trigger, "CheckDoor", {0.0f, -1.0f, 0.0f}, {2.4f, 1.2f}));
-    hearts.cameraScene = engine::Ref<engine::Object>(&AddCamera(heartDoor, "HeartDoorCamera", {0.0f, 0.5f, 0.0f}, 6.0f));
+    hearts.cameraScene =
+        engine::Ref<engine::Object>(&AddCamera(heartDoor, "HeartDoorCamera", {0.0f, 0.5f, 0.0f}, 6.0f));
     // Floors whose way up asks for friendship hearts.
     hearts.doorsConditions = {{1, 16, 3}, {2, 19, 6}, {3, 26, 10}, {4, 33, 15}, {5, 40, 20}};
 }
@@ -281,15 +283,16 @@ void AddStatue(engine::Scene& scene, TowerHubController& hub) {
     // The item pedestal: the hero uses the completion item standing at it.
     engine::Object& pedestal = scene.CreateObject("ItemPedestal");
     pedestal.transform.SetPosition(PedestalAt);
-    hub.pedestalArray = {art::Art("Hub.Pedestal.Stone"), art::Art("Hub.Pedestal.Moss"), art::Art("Hub.Pedestal.Sand"),
-                         art::Art("Hub.Pedestal.Warm"), art::Art("Hub.Pedestal.Snow")};
+    hub.pedestalArray = {art::Art("Hub.Pedestal.Stone"), art::Art("Hub.Pedestal.Moss"),
+                         art::Art("Hub.Pedestal.Sand"), art::Art("Hub.Pedestal.Warm"),
+                         art::Art("Hub.Pedestal.Snow")};
     hub.pedestal = engine::Ref<engine::SpriteRenderer>(&AddLook(pedestal, "Hub.Pedestal.Stone"));
     AddSolid(pedestal, {0.8f, 0.4f}, {0.0f, 0.2f});
     hub.inactiveSprite = engine::Ref<engine::SpriteRenderer>(
         &Look(pedestal, "ItemShadow", "Item.Crown", {0.0f, 1.75f, 0.0f}, 2));
     hub.inactiveSprite->color = {0.0f, 0.0f, 0.0f, 0.5f};
-    hub.activeSprite =
-        engine::Ref<engine::SpriteRenderer>(&Look(pedestal, "ItemGiven", "Item.Crown", {0.0f, 1.75f, 0.0f}, 3));
+    hub.activeSprite = engine::Ref<engine::SpriteRenderer>(
+        &Look(pedestal, "ItemGiven", "Item.Crown", {0.0f, 1.75f, 0.0f}, 3));
     const engine::Ref<TowerHubController> hubRef(&hub);
     AddHeroArea(
         pedestal, "ItemBase", {0.0f, -0.6f, 0.0f}, {2.0f, 1.6f},
@@ -323,7 +326,8 @@ void AddTicketPedestal(engine::Scene& scene, TowerHubController& hub) {
     ticket.glow = engine::Ref<engine::Object>(&glow);
     engine::Object& spot = stand.CreateChild("TicketInteraction");
     InteractionSource& use = AddInteractable(spot, {1.6f, 1.6f});
-    use.InteractionReceived.Bind(engine::Ref<PedestalTicketController>(&ticket), &PedestalTicketController::FishishPuzzle);
+    use.InteractionReceived.Bind(engine::Ref<PedestalTicketController>(&ticket),
+                                 &PedestalTicketController::FishishPuzzle);
     ticket.interactionSource = engine::Ref<engine::Object>(&spot);
     hub.pedestalTicket = engine::Ref<PedestalTicketController>(&ticket);
 }
@@ -352,7 +356,8 @@ void AddFairy(engine::Scene& scene, engine::Object& root, TowerHubController& hu
                                   &HubRewardTicketController::CoronyaInPlaceOnInteractionEvent);
     standing.SetActive(false);
     fairy.coronyaInPlaceObject = engine::Ref<engine::Object>(&standing);
-    fairy.focusCameraObject = engine::Ref<engine::Object>(&AddCamera(standing, "FairyCamera", {0.0f, 0.5f, 0.0f}, 5.0f));
+    fairy.focusCameraObject =
+        engine::Ref<engine::Object>(&AddCamera(standing, "FairyCamera", {0.0f, 0.5f, 0.0f}, 5.0f));
 }
 
 void BuildTowerHubScene(engine::Scene& scene) {
@@ -369,8 +374,11 @@ void BuildTowerHubScene(engine::Scene& scene) {
     const std::vector<engine::Tilemap*> maps = ground.GetComponentsInChildren<engine::Tilemap>();
     if (!maps.empty()) hub.floorTiles = engine::Ref<engine::Tilemap>(maps.front());
     if (maps.size() > 1) hub.wallsTiles = engine::Ref<engine::Tilemap>(maps.back());
-    hub.colorWallsTiles = {engine::Color::White(), {0.85f, 1.0f, 0.85f, 1.0f}, {0.85f, 0.9f, 1.0f, 1.0f},
-                           {1.0f, 0.92f, 0.78f, 1.0f}, {0.92f, 0.92f, 1.0f, 1.0f}};
+    hub.colorWallsTiles = {engine::Color::White(),
+                           {0.85f, 1.0f, 0.85f, 1.0f},
+                           {0.85f, 0.9f, 1.0f, 1.0f},
+                           {1.0f, 0.92f, 0.78f, 1.0f},
+                           {0.92f, 0.92f, 1.0f, 1.0f}};
     hub.colorCloseDoors = hub.colorWallsTiles;
 
     engine::Object& carpet = scene.CreateObject("Carpet");
@@ -381,8 +389,8 @@ void BuildTowerHubScene(engine::Scene& scene) {
                        art::Art("Hub.Carpet.Yellow"), art::Art("Hub.Carpet.Purple")};
     hub.rock1 = engine::Ref<engine::SpriteRenderer>(
         &AddLook(AddProp(scene, "Rock1", "Hub.Rock.A", {-45.0f, 57.0f, 0.0f}, {1.0f, 0.5f}), "Hub.Rock.A"));
-    hub.rock1Array = {art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B"),
-                      art::Art("Hub.Rock.A")};
+    hub.rock1Array = {art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A"),
+                      art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A")};
     AddProp(scene, "Rock2", "Hub.Rock.B", {-26.5f, 48.5f, 0.0f}, {1.0f, 0.5f});
 
     engine::Object& down = scene.CreateObject("StairsDown");
@@ -411,7 +419,8 @@ void BuildTowerHubScene(engine::Scene& scene) {
             hub.shadowFader = engine::Ref<FadeRendererUtil>(&fader);
         }
         // The hero's look takes the hub's dissolve material while he is here.
-        if (engine::SpriteRenderer* body = hero->GetObject().GetComponentInChildren<engine::SpriteRenderer>()) {
+        if (engine::SpriteRenderer* body =
+                hero->GetObject().GetComponentInChildren<engine::SpriteRenderer>()) {
             if (!body->GetSharedMaterial()) {
                 auto mat = std::make_shared<engine::Material>();
                 mat->name = "ZadDissolve";
@@ -469,7 +478,8 @@ void AddWayToHub(engine::Scene& scene, engine::Vector3 arrival, int floorIndex) 
 
 void RegisterTowerHubScene(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    RegisterZoneRoom(store, TowerHubScene, ZoneWay{HubTowerGate, TowerHubGate}, ZoneWay{HubPortalGate, nullptr});
+    RegisterZoneRoom(store, TowerHubScene, ZoneWay{HubTowerGate, TowerHubGate},
+                     ZoneWay{HubPortalGate, nullptr});
     AddGateData(store, TowerHubGate, RoomPath(TowerExteriorScene).c_str());
     for (const FloorRoom& room : BuiltRooms) {
         const std::string path = RoomPath(room.sceneName);

@@ -31,8 +31,8 @@ PixelCanvas Portal() {
             if (p.IsSet(x, y) && Hash8(x, y, 77) < 14) p.Set(x, y, Palette::Rune.Shine());
     for (int i = 0; i < 6; ++i) {
         const float a = 0.5f + i * 0.9f;
-        p.FillRect(static_cast<int>(22.0f + std::cos(a) * 18.0f), static_cast<int>(30.0f + std::sin(a) * 25.0f), 2,
-                   2, Palette::Rune.Base());
+        p.FillRect(static_cast<int>(22.0f + std::cos(a) * 18.0f),
+                   static_cast<int>(30.0f + std::sin(a) * 25.0f), 2, 2, Palette::Rune.Base());
     }
     p.Outline();
     c.Blit(p, 0, 0);
@@ -67,7 +67,8 @@ PixelCanvas Statue(bool masked) {
     for (int y = 18; y < 50; ++y)
         for (int x = 6; x < 34; ++x)
             if (s.IsSet(x, y) && Hash8(x, y, 23) < 12) s.Set(x, y, Palette::Stone.Dark());
-    if (masked) s.FillEllipse(20.0f, 28.0f, 5.0f, 5.0f, Palette::Glow.Light().WithAlpha(200)); // the trapped light
+    if (masked)
+        s.FillEllipse(20.0f, 28.0f, 5.0f, 5.0f, Palette::Glow.Light().WithAlpha(200)); // the trapped light
     s.Outline();
     c.Blit(s, 0, 0);
     return c;

@@ -81,7 +81,8 @@ void PedestalTicketController::GiveTicketAway() {
         return;
     }
     if (TicketPuzzleWindowController* window = Window()) window->CloseWithoutRelease();
-    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(std::string(TicketSound));
+    if (AudioManagerController* sound = AudioManagerController::Instance())
+        sound->PlaySFX(std::string(TicketSound));
     fadeRoutine = StartRoutine(CompletionSequence());
     Tint(ticketSprite, engine::Color::White());
     SetActive(glow, false);
@@ -92,7 +93,8 @@ void PedestalTicketController::GiveTicketAway() {
 void PedestalTicketController::CompletePuzzle(int roomIndex) {
     tSaveData = TicketPedestalRules::CompletedRecord(roomIndex);
     if (GameController* hub = GameController::Instance())
-        if (AnalyticsManager* analytics = hub->AnalyticsController.Get()) analytics->setAnalyticsPuzzleDoneEvent(roomIndex);
+        if (AnalyticsManager* analytics = hub->AnalyticsController.Get())
+            analytics->setAnalyticsPuzzleDoneEvent(roomIndex);
     TicketPedestalRules::WriteCompleted(SaveData::current().Dungeonquest, roomIndex);
 }
 
@@ -118,7 +120,8 @@ engine::Routine PedestalTicketController::CompletionSequence() {
     // The item first: a bag that refuses it keeps the ticket, and the floor stays unsolved.
     const bool granted = room->CompletionItem && hero && hero->inventory &&
                          hero->inventory->AddItem(room->CompletionItem, 1, true, false);
-    if (TicketPedestalRules::Spend(granted, SaveData::current().isTicketOnBag, SaveData::current().Dungeonquest,
+    if (TicketPedestalRules::Spend(granted, SaveData::current().isTicketOnBag,
+                                   SaveData::current().Dungeonquest,
                                    room->SaveIndex) == TicketPedestalRules::Outcome::BagRefused) {
         engine::Log::Warning("Backpack is full, you can not take chest item");
         if (hero) hero->ShakeFullBagDialog();

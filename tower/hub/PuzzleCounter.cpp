@@ -14,9 +14,8 @@ void PuzzleCounter::OnDestroy() {
 }
 
 void PuzzleCounter::CheckOnSaveSystem() {
-    alreadyDone =
-        RewardTicketRules::FindOrCreate(SaveData::current().PuzzleCounterRewardSavedData, roomId).puzzleCounterCompleted ==
-        1;
+    alreadyDone = RewardTicketRules::FindOrCreate(SaveData::current().PuzzleCounterRewardSavedData, roomId)
+                      .puzzleCounterCompleted == 1;
 }
 
 void PuzzleCounter::InitializeCounters() {
@@ -53,7 +52,8 @@ void PuzzleCounter::CounterCompleted() {
 }
 
 void PuzzleCounter::SaveCounter() {
-    RewardTicketRules::SaveCounterCompleted(SaveData::current().PuzzleCounterRewardSavedData, roomId, alreadyDone);
+    RewardTicketRules::SaveCounterCompleted(SaveData::current().PuzzleCounterRewardSavedData, roomId,
+                                            alreadyDone);
 }
 
 void PuzzleCounter::SaveByCompletedPuzzle() {

@@ -18,7 +18,8 @@ void TicketPedestalRules::WriteCompleted(std::vector<TowerQuestSaveData>& record
 }
 
 TicketPedestalRules::Outcome TicketPedestalRules::Spend(bool itemGranted, int& isTicketOnBag,
-                                                        std::vector<TowerQuestSaveData>& records, int roomIndex) {
+                                                        std::vector<TowerQuestSaveData>& records,
+                                                        int roomIndex) {
     if (!itemGranted) return Outcome::BagRefused;
     isTicketOnBag = 0;
     WriteCompleted(records, roomIndex);

@@ -41,7 +41,8 @@ void TowerHeartsDoorContoller::OnDestroy() {
 bool TowerHeartsDoorContoller::Allowed() const {
     const auto door = static_cast<std::size_t>(doorConditionIndex);
     if (door >= doorsConditions.size()) return false;
-    return HeartDoorRules::CanOpen(SaveData::current().HeartsCollected, doorsConditions[door].reqHearts, canOpenDoor);
+    return HeartDoorRules::CanOpen(SaveData::current().HeartsCollected, doorsConditions[door].reqHearts,
+                                   canOpenDoor);
 }
 
 bool TowerHeartsDoorContoller::SetUpElements(int currIndex, bool OpenDoorAllowed) {
@@ -98,7 +99,8 @@ engine::Routine TowerHeartsDoorContoller::OpeningSequence() {
     co_await engine::WaitForSeconds{2.0f};
     SetActive(cameraScene, true);
     co_await engine::WaitForSeconds{1.0f};
-    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(std::string(OpenSound));
+    if (AudioManagerController* sound = AudioManagerController::Instance())
+        sound->PlaySFX(std::string(OpenSound));
     if (TweenGroup* mask = maskHeart.Get()) mask->Tween();
     co_await engine::WaitForSeconds{1.0f};
     SetActive(LineEffect, true);

@@ -40,7 +40,8 @@ template <class T> const T* At(const std::vector<T>& table, TowerData::Stages st
     return i < table.size() ? &table[i] : nullptr;
 }
 
-void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::shared_ptr<engine::Sprite>& sprite) {
+void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer,
+               const std::shared_ptr<engine::Sprite>& sprite) {
     if (engine::SpriteRenderer* r = renderer.Get())
         if (sprite) r->sprite = sprite;
 }
@@ -73,7 +74,8 @@ void PlaySound(std::string_view id) {
 
 void TowerHubController::OnStart() {
     if (!TowerStrcuture) {
-        engine::Log::Error("TowerHubController " + GetObject().name + " has no TowerStrcuture: the hub shows no floor",
+        engine::Log::Error("TowerHubController " + GetObject().name +
+                               " has no TowerStrcuture: the hub shows no floor",
                            &GetObject());
         return;
     }
@@ -83,7 +85,8 @@ void TowerHubController::OnStart() {
         up->SetAsTrigger(true);
     }
     if (CollisionListener* down = goDownListener.Get()) {
-        goDown = down->TriggerEnter.Subscribe([this](engine::Collider2D& other) { GoDownTriggerEnter(other); });
+        goDown =
+            down->TriggerEnter.Subscribe([this](engine::Collider2D& other) { GoDownTriggerEnter(other); });
         down->SetAsTrigger(true);
     }
     startRoutine = StartRoutine(StartSequence());
@@ -107,7 +110,8 @@ void TowerHubController::StartingSetUp() {
     if (GameController* hub = GameController::Instance()) HubIndex = hub->RoomSaveIndex;
     SetUpRoom();
     SetUPSave();
-    if (TowerHeartsDoorContoller* doors = heartDoors.Get()) IsItHeartDoor = doors->SetUpElements(HubIndex, OpenHeartDoor);
+    if (TowerHeartsDoorContoller* doors = heartDoors.Get())
+        IsItHeartDoor = doors->SetUpElements(HubIndex, OpenHeartDoor);
     ApplyWayUp();
     engine::Log::Info("Tower hub: floor " + std::to_string(HubIndex) + " set up (position " +
                       std::to_string(CurrentIndex) + ")");
@@ -381,7 +385,8 @@ void TowerHubController::ChechStatue() {
     if (!room || !room->CompletionItem || !hero || !hero->inventory) return;
     const ItemsInventory::Entry held = hero->inventory->GetItemByItemData(room->CompletionItem.get());
     const int count = held ? held->Quantity() : 0;
-    if (!TowerHubRules::CanFeedStatue(QuestCompleted, StatueExploted, count, room->CompletionItemQuantity)) return;
+    if (!TowerHubRules::CanFeedStatue(QuestCompleted, StatueExploted, count, room->CompletionItemQuantity))
+        return;
     PlaySound("LV_00_TOWER_PUT_ITEM");
     SetAlpha(activeSprite, 1.0f);
     hero->inventory->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, true);
@@ -409,8 +414,7 @@ engine::Routine TowerHubController::ExplosionSequence() {
     SetActive(StaticStatue, true);
     co_await engine::WaitForSeconds{1.1f};
     if (engine::Object* villager = NpcObject.Get()) {
-        if (!smokeParticles.empty())
-            engine::Instantiate(smokeParticles, villager->transform.Position());
+        if (!smokeParticles.empty()) engine::Instantiate(smokeParticles, villager->transform.Position());
         PlaySound("LV_00_NPC_SPOOF_01");
         villager->SetActive(true);
     }
@@ -427,18 +431,21 @@ engine::Routine TowerHubController::ExplosionSequence() {
     engine::Log::Info("Hub index: " + std::to_string(HubIndex));
     if (hub) {
         hub->lastNPCRescuedSaveIndex = HubIndex;
-        if (const TowerData::RoomData* room = TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr)
+        if (const TowerData::RoomData* room =
+                TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr)
             hub->lastNPCRescuedZone = room->stage;
     }
     if (HubIndex == 15) TowerHubRules::OfferTowerEntranceCinematic(SaveData::current().CinematicsSavedData);
     if (TowerHubRules::UnlocksFriendsAchievement(HubIndex)) Achievements::Unlock(Achievement::lv_friends);
-    if (TowerHeartsDoorContoller* doors = heartDoors.Get()) IsItHeartDoor = doors->SetUpElements(HubIndex, true);
+    if (TowerHeartsDoorContoller* doors = heartDoors.Get())
+        IsItHeartDoor = doors->SetUpElements(HubIndex, true);
     const TowerHubRules::StoryAfterRescue story = TowerHubRules::StoryAfter(sceneName);
     if (hub) {
         hub->showInstrumnetCutscene = hub->showInstrumnetCutscene || story.showInstrumentCutscene;
         hub->showOwlCutscene = hub->showOwlCutscene || story.showOwlCutscene;
         hub->showCraftyCutsene = hub->showCraftyCutsene || story.showCraftyCutscene;
-        hub->showZadDadEnterVillageScene = hub->showZadDadEnterVillageScene || story.showZadDadEnterVillageScene;
+        hub->showZadDadEnterVillageScene =
+            hub->showZadDadEnterVillageScene || story.showZadDadEnterVillageScene;
         hub->ActivatePauseWindowAndBag();
     }
     explodeHold.Release();

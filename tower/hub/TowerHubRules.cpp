@@ -2,9 +2,8 @@
 #include "tower/floors/TowerData.h"
 
 int TowerHubRules::FloorAbove(const TowerData& tower, int position) {
-    if (const TowerData::RoomData* next = position + 1 < static_cast<int>(tower.Rooms.size())
-                                              ? tower.RoomAt(position + 1)
-                                              : nullptr)
+    if (const TowerData::RoomData* next =
+            position + 1 < static_cast<int>(tower.Rooms.size()) ? tower.RoomAt(position + 1) : nullptr)
         return next->SaveIndex;
     if (const TowerData::RoomData* same = tower.RoomAt(position)) return same->SaveIndex;
     return TowerData::FirstFloorIndex;

@@ -51,7 +51,9 @@ protected:
         });
         world().StepSeconds(0.3f);
     }
-    const PuzzleCountersRewardSaveData& Record() const { return SaveData::current().PuzzleCounterRewardSavedData[0]; }
+    const PuzzleCountersRewardSaveData& Record() const {
+        return SaveData::current().PuzzleCounterRewardSavedData[0];
+    }
     void PressAnyKey() {
         engine::InputSystem& input = world().runtime.GetSystem<engine::InputSystem>();
         input.QueueControl(input.Keyboard(), "space", {1.0f, 0.0f});
@@ -171,7 +173,8 @@ TEST(PuzzleCounterTest, ThreeFailuresAndTheTimerMustBothBeMet) {
         counter->failures = 3;
     });
     world.StepFrames(2);
-    for (int i = 0; i < 3; ++i) counter->OnPuzzleFailure.Invoke();
+    for (int i = 0; i < 3; ++i)
+        counter->OnPuzzleFailure.Invoke();
     EXPECT_FALSE(counter->alreadyDone);
     EXPECT_FALSE(counter->OnPuzzleFailure.HasListeners());
     world.StepSeconds(10.5f);

@@ -54,7 +54,8 @@ protected:
             upTrigger = &up;
             engine::Object& down = r.CreateObject("GoDown");
             down.AddComponent<engine::BoxCollider2D>();
-            towerHub->goDownListener = engine::Ref<CollisionListener>(&down.AddComponent<CollisionListener>());
+            towerHub->goDownListener =
+                engine::Ref<CollisionListener>(&down.AddComponent<CollisionListener>());
             downTrigger = &down;
             engine::Object& stand = r.CreateObject("TicketPedestal");
             pedestal = &stand.AddComponent<PedestalTicketController>();
@@ -105,7 +106,8 @@ TEST_F(TowerHubControllerTest, TheRecordShowsOneOfThreeStates) {
     };
     for (const Case& c : cases) {
         Reset();
-        Start(16, [&c](TowerRig& r) { r.Records().push_back(TowerRig::Record(16, "", c.done, c.statue, 0)); });
+        Start(16,
+              [&c](TowerRig& r) { r.Records().push_back(TowerRig::Record(16, "", c.done, c.statue, 0)); });
         EXPECT_EQ(towerHub->QuestCompleted, c.completed) << c.behaviour;
         EXPECT_EQ(towerHub->StatueExploted, c.exploded) << c.behaviour;
         EXPECT_EQ(glow->ActiveSelf(), c.pedestalOn) << c.behaviour;

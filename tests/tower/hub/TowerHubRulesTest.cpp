@@ -1,8 +1,8 @@
+#include "tower/hub/TowerHubRules.h"
 #include "tower/floors/TowerData.h"
 #include "tower/hub/HeartDoorRules.h"
 #include "tower/hub/RewardTicketRules.h"
 #include "tower/hub/TicketPedestalRules.h"
-#include "tower/hub/TowerHubRules.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,7 +25,8 @@ TEST(TowerHubRulesTest, StairsStepThroughTheTowerAndStopAtItsEnds) {
         {"down from the top reaches the floor below", false, last, 44},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.up ? TowerHubRules::FloorAbove(tower, c.position) : TowerHubRules::FloorBelow(tower, c.position),
+        EXPECT_EQ(c.up ? TowerHubRules::FloorAbove(tower, c.position)
+                       : TowerHubRules::FloorBelow(tower, c.position),
                   c.floor)
             << c.behaviour;
 }
@@ -70,8 +71,8 @@ TEST(TowerHubRulesTest, TheScenesOfFreedVillagersSetTheirStoryFlags) {
     for (const char* quiet : {"005_Tower_BeaverPuzzle", "001_Tower_LeverPuzzle", ""}) {
         const S none = TowerHubRules::StoryAfter(quiet);
         EXPECT_FALSE(none.dorothyCinematic || none.showInstrumentCutscene || none.showOwlCutscene ||
-                     none.showCraftyCutscene || none.showEzraEnteringScene || none.showZadDadEnterVillageScene ||
-                     none.leaveForVillage)
+                     none.showCraftyCutscene || none.showEzraEnteringScene ||
+                     none.showZadDadEnterVillageScene || none.leaveForVillage)
             << quiet;
     }
 }
@@ -107,7 +108,8 @@ TEST(HeartDoorRulesTest, TheFirstEntryForAFloorWinsAndExactHeartsOpen) {
         {"one heart short", 2, 3, true, false},
         {"hearts enough but the statue stands", 9, 3, false, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(HeartDoorRules::CanOpen(c.hearts, c.needed, c.allows), c.opens) << c.behaviour;
+    for (const Case& c : cases)
+        EXPECT_EQ(HeartDoorRules::CanOpen(c.hearts, c.needed, c.allows), c.opens) << c.behaviour;
 }
 
 TEST(HeartDoorRulesTest, TheDoorsRecordIsCreatedAtItsFirstSetUpAndMarkedOnOpening) {
@@ -154,7 +156,8 @@ TEST(RewardTicketRulesTest, ARoomsRecordIsCreatedOnceAndWrittenOnEveryCopy) {
     PuzzleCountersRewardSaveData state = records[0];
     state.puzzleCounterCoronyaAppeard = 1;
     RewardTicketRules::Save(records, state);
-    for (const auto& record : records) EXPECT_EQ(record.puzzleCounterCoronyaAppeard, 1);
+    for (const auto& record : records)
+        EXPECT_EQ(record.puzzleCounterCoronyaAppeard, 1);
 }
 
 TEST(RewardTicketRulesTest, TimerAndFailuresMustBothBeMet) {
@@ -194,7 +197,8 @@ TEST(TicketPedestalRulesTest, ASpentTicketWritesTheFloorSolvedAndTaken) {
 TEST(TicketPedestalRulesTest, ARefusedItemKeepsTheTicketAndWritesNothing) {
     std::vector<TowerQuestSaveData> records;
     int ticket = 1;
-    EXPECT_EQ(TicketPedestalRules::Spend(false, ticket, records, 20), TicketPedestalRules::Outcome::BagRefused);
+    EXPECT_EQ(TicketPedestalRules::Spend(false, ticket, records, 20),
+              TicketPedestalRules::Outcome::BagRefused);
     EXPECT_EQ(ticket, 1);
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(TicketPedestalRules::Spend(true, ticket, records, 20), TicketPedestalRules::Outcome::Completed);
