@@ -10,6 +10,7 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
+#include "foundation/core/SceneController.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
@@ -437,6 +438,14 @@ engine::Routine TowerHubController::ExplosionSequence() {
     }
     if (HubIndex == 15) TowerHubRules::OfferTowerEntranceCinematic(SaveData::current().CinematicsSavedData);
     if (TowerHubRules::UnlocksFriendsAchievement(HubIndex)) Achievements::Unlock(Achievement::lv_friends);
+    if (TowerHubRules::EndOfRescue(HubIndex) == TowerHubRules::RescueEnd::WolfCutscene) {
+        // The wolf's cutscene takes the floor from here; with none in the hub the screens come back.
+        co_await engine::WaitForSeconds{1.0f};
+        engine::Log::Info("Tower hub: the wolf's cutscene takes over floor " + std::to_string(HubIndex));
+        if (hub) hub->ActivatePauseWindowAndBag();
+        explodeHold.Release();
+        co_return;
+    }
     if (TowerHeartsDoorContoller* doors = heartDoors.Get())
         IsItHeartDoor = doors->SetUpElements(HubIndex, true);
     const TowerHubRules::StoryAfterRescue story = TowerHubRules::StoryAfter(sceneName);
@@ -450,6 +459,8 @@ engine::Routine TowerHubController::ExplosionSequence() {
     }
     explodeHold.Release();
     StatueExploded.Invoke();
+    if (story.leaveForVillage && hub)
+        if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene("001_Village");
 }
 
 void TowerHubController::StopPlayerActionsInt() {

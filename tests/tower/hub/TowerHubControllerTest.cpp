@@ -226,3 +226,17 @@ TEST_F(TowerHubControllerTest, Floor15sRescueOffersTheOwlsCinematic) {
     EXPECT_EQ(cinematics[0].CinematicID, "EarlMap_TowerEntrance");
     EXPECT_EQ(rig->hub->lastNPCRescuedSaveIndex, 15);
 }
+
+TEST_F(TowerHubControllerTest, Floor17HandsOverToTheWolfWithoutTheExplodedNotice) {
+    Start(17, [](TowerRig& r) { r.Records().push_back(TowerRig::Record(17, "", 1, 0, 1)); });
+    towerHub->TowerStrcuture->Rooms[3].CompletionItem = crown;
+    rig->bag->AddItem(crown, 1, true, false);
+    int exploded = 0;
+    engine::Subscription heard = towerHub->StatueExploded.Subscribe([&exploded] { ++exploded; });
+    towerHub->ChechStatue();
+    world->StepSeconds(12.0f);
+    EXPECT_EQ(exploded, 0);
+    EXPECT_TRUE(TowerQuestRecords::IsStatueShown(rig->Records(), 17));
+    EXPECT_FALSE(rig->Holds(std::string(TowerHubController::ExplodeKey)));
+    EXPECT_EQ(world->log.Count("the wolf's cutscene takes over floor 17"), 1);
+}
