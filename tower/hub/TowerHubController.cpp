@@ -20,6 +20,7 @@
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
+#include "player/interaction/PlayerInteraction.h"
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
@@ -353,7 +354,12 @@ engine::Routine TowerHubController::PortalSequence() {
         if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeIn();
     co_await engine::WaitForSeconds{1.0f};
     if (engine::ParticleSystem* swirl = particlesZadPortal.Get()) swirl->Stop();
-    if (hero) SetActive(hero->interactionCamera, false);
+    if (hero) {
+        SetActive(hero->interactionCamera, false);
+        // The press that entered the portal never sees its action animation end: its hold cut it.
+        if (PlayerInteraction* interaction = hero->GetObject().GetComponent<PlayerInteraction>())
+            interaction->Stop();
+    }
     portalHold.Release();
     // The hero is visible again wherever he arrives; the room's scene takes the hub's place.
     SetFade(1.0f);
