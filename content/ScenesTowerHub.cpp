@@ -6,6 +6,7 @@
 #include "content/ScenesVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/CharacterSheets.h"
 #include "content/art/GroundMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -38,6 +39,7 @@
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -77,6 +79,21 @@ constexpr FloorRoom BuiltRooms[] = {
     {HorsePuzzleRoomIndex, HorsePuzzleScene, HorsePuzzleRewardItemId},
 };
 
+// The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).
+constexpr const char* TrappedVillagers[] = {"Owl", "Dog", "Cat", "Rabbit", "Bear", "Pig"};
+
+std::string VillagerTemplate(const char* who) {
+    return std::string("TowerVillager.") + who;
+}
+
+void RegisterVillagerTemplates(engine::Runtime& runtime) {
+    for (const char* who : TrappedVillagers)
+        AddTemplate(runtime, VillagerTemplate(who), [who](engine::Object& root) {
+            root.name = std::string("Trapped") + who;
+            AddLook(root, art::FrameName(who, "Idle", art::Facing::Down, 0));
+        });
+}
+
 // The five stages climb the tower in bands of floors.
 TowerData::Stages StageOf(int position) {
     return static_cast<TowerData::Stages>(std::min(position / 7, 4));
@@ -98,6 +115,7 @@ std::shared_ptr<TowerData> MakeTower(engine::ResourceStore& store) {
         floor.Statue_A = art::Art("Hub.Statue");
         floor.Statue_C = art::Art("Hub.Statue.Broken");
         floor.Door_Complete = art::Art("Hub.FloorDoor");
+        floor.NPC = VillagerTemplate(TrappedVillagers[position % std::size(TrappedVillagers)]);
     }
     for (const FloorRoom& room : BuiltRooms) {
         const int position = tower->PositionOf(room.floorIndex);
@@ -492,6 +510,7 @@ void RegisterTowerHubScene(engine::Runtime& runtime) {
         AddGateData(store, RoomGateId(room.floorIndex).c_str(), path.c_str());
         AddGateData(store, (RoomGateId(room.floorIndex) + "_Back").c_str(), path.c_str());
     }
+    RegisterVillagerTemplates(runtime);
     if (!store.Contains(TowerDataPath)) MakeTower(store);
     runtime.Scenes().RegisterScene(TowerHubScene, BuildTowerHubScene);
 }
