@@ -18,6 +18,7 @@
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
 #include "content/ScenesTowerExterior.h"
+#include "content/ScenesTowerHub.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
@@ -48,6 +49,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
+    RegisterTowerHubScene(runtime);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/ScenesTower.h"
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesTowerHub.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -234,6 +235,7 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
         });
     (void)cage;
     AddLever(scene, reward);
+    AddWayToHub(scene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f}, LeverPuzzleRoomIndex);
     room.SetActive(true);
 }
 

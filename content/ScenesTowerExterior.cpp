@@ -1,4 +1,5 @@
 #include "content/ScenesTowerExterior.h"
+#include "content/ScenesTowerHub.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -115,6 +116,7 @@ void BuildTowerExteriorScene(engine::Scene& scene) {
     AddZoneWays(scene, TowerZone, TowerToSwamp, ZoneWay{nullptr, nullptr});
     AddBalloonStop(scene, "BalloonStop", TowerZone.At(LandingColumn - 2.5f, LandingRow));
     AddTower(scene);
+    AddTowerDoorEntry(scene, TowerZone.At(Zone::RoadColumn, 17.6f));
     AddCloudShadows(scene);
     AddTowerView(scene, TowerZone.At(6.0f, 13.0f));
     AddLamp(scene, TowerZone.At(13.0f, 5.0f));

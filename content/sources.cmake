@@ -146,3 +146,8 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
 )
+# The tower's hub and its art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerHub.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TowerHubArt.cpp
+)

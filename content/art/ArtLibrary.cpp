@@ -15,6 +15,7 @@
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
 #include "content/art/VillageDayArt.h"
+#include "content/art/TowerHubArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@ void ArtLibrary::EnsureBuilt() {
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
     AddTangramArt(world);
+    AddTowerHubArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

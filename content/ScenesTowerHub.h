@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Runtime;
+class Scene;
+} // namespace engine
+
+namespace content {
+
+// The tower's hub, one scene for every floor: up the stairs or down them the floor changes in place,
+// the portal takes the hero into the floor's room, the statue waits for the room's reward.
+inline constexpr const char* TowerHubScene = "000_Tower_Hub";
+
+void RegisterTowerHubScene(engine::Runtime& runtime);
+
+// The tower's door on the terrace: used, it takes the hero up into the hub (walking against it does not).
+void AddTowerDoorEntry(engine::Scene& scene, engine::Vector3 at);
+// Where the hub's portal brings the hero into the room of that floor.
+void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex);
+// The same for a room named by its scene; nothing for a scene no floor leads to.
+void AddHubArrival(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival);
+// A room's way back to the hub: the arrival point of the hub's portal and, a step south of it, the
+// gate home. Each room whose floor has a portal calls it with its floor's save index.
+void AddWayToHub(engine::Scene& scene, engine::Vector3 arrival, int floorIndex);
+
+} // namespace content
