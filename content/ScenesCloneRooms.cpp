@@ -2,6 +2,7 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesTowerHub.h"
 #include "content/VillagerAnimator.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -75,6 +76,7 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color back
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     const std::string path = RoomDataPath(sceneName);
     AddRoomAndCameras(scene, path.c_str(), background);
+    AddWayHomePad(scene, sceneName, Entry);
     // The whole hall in view at once: the puzzle is seen as one.
     engine::Object& hallCamera = scene.CreateObject("HallCamera");
     hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});

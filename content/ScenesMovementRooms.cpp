@@ -2,8 +2,8 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
-#include "content/ScenesUi.h"
 #include "content/ScenesTowerHub.h"
+#include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -78,7 +78,7 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 en
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
     const std::string path = RoomDataPath(sceneName);
     AddRoomAndCameras(scene, path.c_str(), background);
-    AddHubArrival(scene, sceneName, entry);
+    AddWayHomePad(scene, sceneName, entry);
 }
 
 engine::Object& AddFixedCamera(engine::Object& parent, const std::string& name, engine::Vector3 at,

@@ -1,6 +1,7 @@
 #include "content/ScenesTangram.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesTowerHub.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -205,6 +206,7 @@ void BuildTangramPuzzleScene(engine::Scene& scene) {
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     const std::string path = RoomDataPath();
     AddRoomAndCameras(scene, path.c_str(), engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
+    AddWayHomePad(scene, TangramPuzzleScene, Entry);
     art::BuildGround(scene, TangramGround());
     AddLights(scene);
 

@@ -1,7 +1,9 @@
 #include "content/ScenesTowerHub.h"
 #include "content/Items.h"
+#include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesVillage.h"
 #include "content/WorldPieces.h"
@@ -77,6 +79,12 @@ constexpr FloorRoom BuiltRooms[] = {
     {ToucanPuzzleRoomIndex, ToucanPuzzleScene, 0},
     {DidiPuzzleRoomIndex, DidiPuzzleScene, DidiPuzzleRewardItemId},
     {HorsePuzzleRoomIndex, HorsePuzzleScene, HorsePuzzleRewardItemId},
+    {DarkPuzzleRoomIndex, DarkPuzzleScene, DarkPuzzleRewardItemId},
+    {PigPuzzleRoomIndex, PigPuzzleScene, PigPuzzleRewardItemId},
+    {CrowPuzzleRoomIndex, CrowPuzzleScene, CrowPuzzleRewardItemId},
+    {CatLaserPuzzleRoomIndex, CatLaserPuzzleScene, CatLaserPuzzleRewardItemId},
+    {TangramPuzzleRoomIndex, TangramPuzzleScene, TangramPuzzleRewardItemId},
+    {DuckPuzzleRoomIndex, DuckPuzzleScene, DuckPuzzleRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).
@@ -482,16 +490,30 @@ void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex
     point.SetActive(true);
 }
 
-void AddHubArrival(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival) {
-    for (const FloorRoom& room : BuiltRooms)
-        if (std::string_view(room.sceneName) == sceneName) AddHubArrival(scene, arrival, room.floorIndex);
-}
-
 void AddWayToHub(engine::Scene& scene, engine::Vector3 arrival, int floorIndex) {
     AddHubArrival(scene, arrival, floorIndex);
     const std::string backId = RoomGateId(floorIndex) + "_Back";
     AddGate(scene, "WayToHub", arrival + engine::Vector3{0.0f, -1.8f, 0.0f}, {0.0f, -1.0f}, backId.c_str(),
             HubPortalGate);
+}
+
+void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival) {
+    for (const FloorRoom& room : BuiltRooms) {
+        if (std::string_view(room.sceneName) != sceneName) continue;
+        AddHubArrival(scene, arrival, room.floorIndex);
+        engine::Object& pad = scene.CreateObject("WayHomePad");
+        pad.transform.SetPosition(arrival);
+        pad.SetActive(false);
+        FloorLook(pad, "Hub.ReturnPad");
+        Gate& gate = pad.AddComponent<Gate>();
+        const std::string backId = RoomGateId(room.floorIndex) + "_Back";
+        gate.gateData = engine::Resources::Load<GateData>(GatePath(backId.c_str()));
+        gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubPortalGate));
+        gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+        InteractionSource& use = AddInteractable(pad, {1.6f, 1.2f});
+        use.InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+        pad.SetActive(true);
+    }
 }
 
 void RegisterTowerHubScene(engine::Runtime& runtime) {

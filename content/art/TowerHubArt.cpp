@@ -53,6 +53,21 @@ PixelCanvas PortalClosed() {
     return c;
 }
 
+// The pad a room's way home glows on: the portal's rings laid flat on the floor.
+PixelCanvas ReturnPad() {
+    PixelCanvas p(30, 16);
+    p.ShadeEllipse(15.0f, 8.0f, 14.0f, 7.0f, Palette::Stone);
+    p.FillEllipse(15.0f, 8.0f, 11.0f, 5.0f, Palette::ClothPurple.Deep());
+    for (int ring = 0; ring < 3; ++ring)
+        p.FillEllipse(15.0f, 8.0f, 9.0f - ring * 3.0f, 4.0f - ring * 1.3f,
+                      ring % 2 == 0 ? Palette::ClothPurple.Base() : Palette::Rune.Light());
+    for (int y = 2; y < 14; ++y)
+        for (int x = 3; x < 27; ++x)
+            if (p.IsSet(x, y) && Hash8(x, y, 91) < 18) p.Set(x, y, Palette::Rune.Shine());
+    p.Outline();
+    return p;
+}
+
 // The stone statue, villager faces pressed into it.
 PixelCanvas Statue(bool masked) {
     PixelCanvas c(40, 56);
@@ -212,6 +227,7 @@ PixelCanvas Fairy(bool wingsUp) {
 void AddTowerHubArt(SpriteSheet& sheet) {
     sheet.Add("Hub.Portal", Portal(), {22.0f, 57.0f});
     sheet.Add("Hub.Portal.Closed", PortalClosed(), {22.0f, 57.0f});
+    sheet.Add("Hub.ReturnPad", ReturnPad(), {15.0f, 8.0f});
     sheet.Add("Hub.Statue", Statue(true), {20.0f, 53.0f});
     sheet.Add("Hub.Statue.Plain", Statue(false), {20.0f, 53.0f});
     sheet.Add("Hub.Statue.Broken", StatueBroken(), {20.0f, 53.0f});

@@ -105,3 +105,6 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomIndexTest.cpp
 )
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomWayHomeTest.cpp
+)
