@@ -213,6 +213,11 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, LeverRoomGround());
     AddRoomLights(scene);
+    // The whole hall in view, still, under the room's own cameras.
+    engine::Object& hallView =
+        AddCamera(scene.CreateObject("HallViewRig"), "HallView", {0.5f, 0.2f, 0.0f}, 6.8f);
+    hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
+    hallView.SetActive(true);
 
     engine::Object& room = scene.CreateObject("LeverPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
@@ -235,7 +240,7 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
         });
     (void)cage;
     AddLever(scene, reward);
-    AddWayToHub(scene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f}, LeverPuzzleRoomIndex);
+    AddWayHomePad(scene, LeverPuzzleScene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f});
     room.SetActive(true);
 }
 

@@ -10,6 +10,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/GroundMap.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -390,6 +391,11 @@ void BuildTowerHubScene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition({-36.0f, 48.6f, 0.0f});
     AddRoomAndCameras(scene, RoomPath(TowerHubScene).c_str(), engine::Color(0.04f, 0.04f, 0.08f, 1.0f));
+    // The whole hall in view, still: the follow camera showed more of the dark outside than of the hall.
+    engine::Object& hallView = scene.CreateObject("HallView");
+    hallView.transform.SetPosition({-36.0f, 53.8f, 0.0f});
+    hallView.AddComponent<engine::VirtualCamera>().orthographicSize = 8.6f;
+    hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
     engine::Object& ground = art::BuildGround(scene, HubGround());
     AddHubLights(scene);
 
@@ -488,13 +494,6 @@ void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex
     gate.gateData = engine::Resources::Load<GateData>(GatePath(RoomGateId(floorIndex).c_str()));
     gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     point.SetActive(true);
-}
-
-void AddWayToHub(engine::Scene& scene, engine::Vector3 arrival, int floorIndex) {
-    AddHubArrival(scene, arrival, floorIndex);
-    const std::string backId = RoomGateId(floorIndex) + "_Back";
-    AddGate(scene, "WayToHub", arrival + engine::Vector3{0.0f, -1.8f, 0.0f}, {0.0f, -1.0f}, backId.c_str(),
-            HubPortalGate);
 }
 
 void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival) {

@@ -19,11 +19,8 @@ void RegisterTowerHubScene(engine::Runtime& runtime);
 void AddTowerDoorEntry(engine::Scene& scene, engine::Vector3 at);
 // Where the hub's portal brings the hero into the room of that floor.
 void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex);
-// A room's way back to the hub: the arrival point of the hub's portal and, a step south of it, the
-// gate home. Each room whose floor has a portal calls it with its floor's save index.
-void AddWayToHub(engine::Scene& scene, engine::Vector3 arrival, int floorIndex);
-// The same for a closed room named by its scene: where the portal sets the hero down, a glowing pad
-// that takes him home when used. Nothing for a scene no floor leads to.
+// A room's way back to the hub: where the portal sets the hero down, a glowing pad that takes him
+// home when used. Nothing for a scene no floor leads to.
 void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival);
 
 } // namespace content

@@ -43,7 +43,7 @@ TEST_P(TowerRoomWayHomeTest, TheWayFromTheArrivalLeadsBackToTheHub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
-                         ::testing::Values(WayHome{content::LeverPuzzleScene, engine::Key::S, 1.5f},
+                         ::testing::Values(WayHome{content::LeverPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BoatPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::IcePuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::HelenaPuzzleScene, engine::Key::Space, 0.1f},
