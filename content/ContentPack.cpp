@@ -11,6 +11,7 @@
 #include "content/ScenesLake.h"
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
+#include "content/ScenesPushRooms.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
@@ -46,6 +47,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
+    RegisterPushRooms(runtime);
 }
 
 } // namespace content

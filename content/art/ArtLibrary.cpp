@@ -8,6 +8,7 @@
 #include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
+#include "content/art/PushRoomsArt.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TitleArt.h"
@@ -45,6 +46,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
+    AddPushRoomsArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

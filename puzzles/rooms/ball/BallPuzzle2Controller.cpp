@@ -105,10 +105,7 @@ engine::Routine BallPuzzle2Controller::Fade(engine::Ref<engine::ui::Image> image
 }
 
 void BallPuzzle2Controller::saveItemColected() {
-    SavePuzzleController* save = savePuzzleController.Get();
-    if (!save) return;
-    save->saveItemColected();
-    engine::Log::Info("Room " + std::to_string(save->RoomIndex) + ": reward taken");
+    if (SavePuzzleController* save = savePuzzleController.Get()) save->saveItemColected();
 }
 
 void BallPuzzle2Controller::OnDeactivate() {

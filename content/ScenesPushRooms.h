@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+// The tower's push rooms: the ball room of stages, where stone balls are pushed onto their rings.
+// Until the hub's portals lead to them they are reached by the developer jump
+// (`zad --scene NAME`), which brings the hub and the hero.
+namespace content {
+
+inline constexpr const char* BallPuzzleScene = "030_Tower_BallPuzzle";
+inline constexpr int BallPuzzleRoomIndex = 30;
+inline constexpr int BallPuzzleRewardItemId = 434;
+
+void RegisterPushRooms(engine::Runtime& runtime);
+
+} // namespace content
