@@ -4,7 +4,8 @@ namespace engine {
 class Runtime;
 }
 
-// The tower's push rooms: the ball room of stages, where stone balls are pushed onto their rings.
+// The tower's push rooms: the ball room of stages, where stone balls are pushed onto their rings, and
+// the rabbit room, whose floor switches light turbine bulbs while something holds them down.
 // Until the hub's portals lead to them they are reached by the developer jump
 // (`zad --scene NAME`), which brings the hub and the hero.
 namespace content {
@@ -12,6 +13,10 @@ namespace content {
 inline constexpr const char* BallPuzzleScene = "030_Tower_BallPuzzle";
 inline constexpr int BallPuzzleRoomIndex = 30;
 inline constexpr int BallPuzzleRewardItemId = 434;
+
+inline constexpr const char* RabbitPuzzleScene = "031_Tower_RabbitPuzzle";
+inline constexpr int RabbitPuzzleRoomIndex = 31;
+inline constexpr int RabbitPuzzleRewardItemId = 433;
 
 void RegisterPushRooms(engine::Runtime& runtime);
 

@@ -71,6 +71,51 @@ PixelCanvas Chest() {
     return c;
 }
 
+// A floor switch of the rabbit room: a carrot-orange plate, raised or pressed into its frame.
+PixelCanvas RabbitSwitch(bool pressed) {
+    PixelCanvas c(24, 18);
+    c.ShadeRect(1, 3, 22, 14, Palette::Stone);
+    if (pressed) {
+        c.ShadeRect(4, 7, 16, 8, Palette::Autumn);
+    } else {
+        c.ShadeRect(4, 4, 16, 9, Palette::Autumn);
+        c.FillRect(4, 13, 16, 2, Palette::Autumn.Deep());
+    }
+    c.Outline();
+    return c;
+}
+
+// A bulb on a post with a turbine inside: dark glass, or lit with the blades turned one way or
+// the other.
+PixelCanvas TurbineBulb(int look) {
+    PixelCanvas c(18, 36);
+    c.GroundShadow(9.0f, 34.0f, 7.0f, 2.0f);
+    PixelCanvas b(18, 36);
+    b.ShadeRect(7, 16, 4, 17, Palette::Metal);
+    b.ShadeRect(4, 30, 10, 4, Palette::Metal);
+    const Ramp glass = look == 0 ? Palette::Glass : Palette::Glow;
+    b.ShadeEllipse(9.0f, 9.0f, 8.0f, 8.0f, glass, 1);
+    const float turn = look == 2 ? 2.0f : 0.0f;
+    b.ThickLine(4.0f + turn, 5.0f, 14.0f - turn, 13.0f, 1.0f, Palette::Metal.Deep());
+    b.ThickLine(14.0f - turn, 5.0f, 4.0f + turn, 13.0f, 1.0f, Palette::Metal.Deep());
+    b.FillEllipse(6.0f, 6.0f, 1.5f, 1.5f, Palette::Paper.Shine());
+    b.Outline();
+    c.Blit(b, 0, 0);
+    return c;
+}
+
+// The pad that calls the clone: a ring with a rabbit's two ears.
+PixelCanvas ClonePad() {
+    PixelCanvas c(24, 18);
+    c.FillEllipse(12.0f, 10.0f, 11.0f, 7.0f, Palette::Stone.Deep());
+    c.FillEllipse(12.0f, 10.0f, 9.0f, 5.5f, Palette::ClothPurple.Light());
+    c.FillEllipse(12.0f, 10.0f, 6.5f, 3.5f, Palette::ClothPurple.Dark());
+    c.FillEllipse(9.5f, 8.5f, 1.2f, 3.0f, Palette::Paper.Shine());
+    c.FillEllipse(14.5f, 8.5f, 1.2f, 3.0f, Palette::Paper.Shine());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddPushRoomsArt(SpriteSheet& sheet) {
@@ -80,6 +125,12 @@ void AddPushRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Ball.Goal.Lit", GoalRing(true), {12.0f, 12.0f});
     sheet.Add("Ball.Block", StopBlock(), {10.0f, 24.0f});
     sheet.Add("Ball.Chest", Chest(), {12.0f, 20.0f});
+    sheet.Add("Rabbit.Switch.Up", RabbitSwitch(false), {12.0f, 9.0f});
+    sheet.Add("Rabbit.Switch.Down", RabbitSwitch(true), {12.0f, 9.0f});
+    sheet.Add("Rabbit.Bulb.Off", TurbineBulb(0), {9.0f, 34.0f});
+    sheet.Add("Rabbit.Bulb.On", TurbineBulb(1), {9.0f, 34.0f});
+    sheet.Add("Rabbit.Bulb.Turn", TurbineBulb(2), {9.0f, 34.0f});
+    sheet.Add("Rabbit.Pad", ClonePad(), {12.0f, 9.0f});
 }
 
 } // namespace content::art
