@@ -2,6 +2,7 @@
 #include "content/art/Noise.h"
 #include "content/art/Palette.h"
 #include "content/art/SpriteSheet.h"
+#include <string>
 
 namespace content::art {
 
@@ -116,6 +117,39 @@ PixelCanvas ClonePad() {
     return c;
 }
 
+Ramp DiceRamp(int colour) {
+    return colour == 0 ? Palette::ClothRed : colour == 1 ? Palette::ClothBlue : Palette::ClothGreen;
+}
+
+// A big die seen from above and a little from the front: its top face in the colour it shows,
+// its front a shade darker, with pips.
+PixelCanvas Die(int colour) {
+    PixelCanvas c(24, 30);
+    c.GroundShadow(12.0f, 27.0f, 11.0f, 2.5f);
+    PixelCanvas d(24, 30);
+    const Ramp ramp = DiceRamp(colour);
+    d.ShadeRect(1, 1, 22, 18, ramp);
+    d.FillRect(1, 19, 22, 8, ramp.Dark());
+    for (int i = 0; i < 3; ++i)
+        d.FillEllipse(6.0f + 6.0f * static_cast<float>(i), 4.0f + 5.5f * static_cast<float>(i), 1.6f, 1.6f,
+                      Palette::Paper.Shine());
+    d.FillEllipse(8.0f, 23.0f, 1.3f, 1.3f, Palette::Paper.Light());
+    d.FillEllipse(16.0f, 23.0f, 1.3f, 1.3f, Palette::Paper.Light());
+    d.Outline();
+    c.Blit(d, 0, 0);
+    return c;
+}
+
+// A floor switch framed in the colour of the die it waits for.
+PixelCanvas DiceSwitch(int colour) {
+    PixelCanvas c(24, 24);
+    c.FillRect(1, 1, 22, 22, Palette::Stone.Deep());
+    c.FillRect(3, 3, 18, 18, DiceRamp(colour).Base());
+    c.FillRect(6, 6, 12, 12, Palette::Stone.Dark());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddPushRoomsArt(SpriteSheet& sheet) {
@@ -131,6 +165,11 @@ void AddPushRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Rabbit.Bulb.On", TurbineBulb(1), {9.0f, 34.0f});
     sheet.Add("Rabbit.Bulb.Turn", TurbineBulb(2), {9.0f, 34.0f});
     sheet.Add("Rabbit.Pad", ClonePad(), {12.0f, 9.0f});
+    const char* colours[3] = {"Red", "Blue", "Green"};
+    for (int i = 0; i < 3; ++i) {
+        sheet.Add(std::string("Dice.") + colours[i], Die(i), {12.0f, 7.0f});
+        sheet.Add(std::string("Dice.Switch.") + colours[i], DiceSwitch(i), {12.0f, 12.0f});
+    }
 }
 
 } // namespace content::art

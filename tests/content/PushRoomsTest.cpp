@@ -6,6 +6,7 @@
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "puzzles/rooms/ball/BallPuzzle2Controller.h"
+#include "puzzles/rooms/dice/RotatingDice.h"
 #include "puzzles/rooms/rabbit/RabbitPuzzleController.h"
 #include "puzzles/rooms/rabbit/RabbitSwitches.h"
 #include "tests/support/TestWorld.h"
@@ -83,6 +84,24 @@ TEST_F(PushRoomsTest, ASolvedBallRoomWithItsRewardCagedComesBackOnItsLastStage) 
     EXPECT_FALSE(Named("BallStage1")->ActiveSelf());
     EXPECT_FALSE(Named("BallStage2")->ActiveSelf());
     EXPECT_TRUE(Named("BallStageSolved")->ActiveSelf());
+    EXPECT_TRUE(Named("RewardItem")->ActiveInHierarchy());
+}
+
+TEST_F(PushRoomsTest, TheDiceRoomsDieTippedNorthThenEastSolvesTheRoomOnItsRedSwitch) {
+    Enter(content::DicePuzzleScene);
+    world.StepSeconds(0.6f);
+    RotatingDice* die = world.runtime.FindObjectOfType<RotatingDice>();
+    ASSERT_NE(die, nullptr);
+    EXPECT_EQ(die->currentDiceColor, DiceColors::Blue);
+    Move("BlueDie", {0.0f, -1.44f, 0.0f}); // where a push north leaves it, as the pack plays it
+    die->currentDiceColor = DiceColors::Green;
+    die->currentHorizontalDiceColor = DiceColors::Red;
+    die->isGreenActiveInHorizontal = true;
+    PlayerController::Instance()->GetTransform().SetPosition({-0.7f, -1.69f, 0.0f});
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(die->currentDiceColor, DiceColors::Red);
+    ASSERT_FALSE(SaveData::current().Dungeonquest.empty());
+    EXPECT_EQ(SaveData::current().Dungeonquest[0].IsItDone, 1);
     EXPECT_TRUE(Named("RewardItem")->ActiveInHierarchy());
 }
 
