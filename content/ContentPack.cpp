@@ -12,6 +12,7 @@
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesTangram.h"
+#include "content/ScenesPushRooms.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
@@ -50,6 +51,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
     RegisterTowerHubScene(runtime);
+    RegisterPushRooms(runtime);
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesPushRooms.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesVillage.h"
@@ -86,6 +87,9 @@ constexpr FloorRoom BuiltRooms[] = {
     {CatLaserPuzzleRoomIndex, CatLaserPuzzleScene, CatLaserPuzzleRewardItemId},
     {TangramPuzzleRoomIndex, TangramPuzzleScene, TangramPuzzleRewardItemId},
     {DuckPuzzleRoomIndex, DuckPuzzleScene, DuckPuzzleRewardItemId},
+    {DicePuzzleRoomIndex, DicePuzzleScene, DicePuzzleRewardItemId},
+    {BallPuzzleRoomIndex, BallPuzzleScene, BallPuzzleRewardItemId},
+    {RabbitPuzzleRoomIndex, RabbitPuzzleScene, RabbitPuzzleRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

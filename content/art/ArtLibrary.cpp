@@ -8,6 +8,7 @@
 #include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PropArt.h"
+#include "content/art/PushRoomsArt.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TangramArt.h"
@@ -49,6 +50,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCloneRoomsArt(world);
     AddTangramArt(world);
     AddTowerHubArt(world);
+    AddPushRoomsArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

@@ -1,5 +1,6 @@
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
+#include "content/ScenesPushRooms.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
@@ -55,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::PigPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::CrowPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::CatLaserPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::TangramPuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::TangramPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::BallPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::RabbitPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::DicePuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });

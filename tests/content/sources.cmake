@@ -108,3 +108,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomWayHomeTest.cpp
 )
+# The ball and rabbit rooms, reached by the developer jump.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PushRoomsTest.cpp
+)

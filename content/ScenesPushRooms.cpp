@@ -1,0 +1,579 @@
+#include "content/ScenesPushRooms.h"
+#include "content/DepthSort.h"
+#include "content/HeroAnimator.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesTower.h"
+#include "content/ScenesTowerHub.h"
+#include "content/ScenesUi.h"
+#include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/GroundMap.h"
+#include "content/art/SpriteSheet.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "foundation/audio/AudiosPlayerInvoke.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/GameData.h"
+#include "foundation/core/RoomData.h"
+#include "foundation/tween/Toggle.h"
+#include "foundation/util/CollisionListener.h"
+#include "items/pickups/ItemSource.h"
+#include "player/PlayerController.h"
+#include "player/interaction/InteractionSource.h"
+#include "player/movement/Movement.h"
+#include "player/tools/PushableObject.h"
+#include "puzzles/rooms/ball/BallPuzzle.h"
+#include "puzzles/rooms/ball/BallPuzzle2Controller.h"
+#include "puzzles/rooms/dice/DicePuzzleController.h"
+#include "puzzles/rooms/dice/RotatingDice.h"
+#include "puzzles/rooms/dice/SwitchDicePuzzle.h"
+#include "puzzles/rooms/rabbit/RabbitPuzzleController.h"
+#include "puzzles/rooms/rabbit/RabbitSwitches.h"
+#include "puzzles/rooms/shared/RabbitMultiplier.h"
+#include "puzzles/rooms/shared/ZadClone.h"
+#include "tower/blocks/Door.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/SavePuzzleController.h"
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vector3 Entry{0.0f, -5.0f, 0.0f};
+
+std::string RoomDataPath(const char* scene) {
+    return std::string("Rooms/") + scene;
+}
+
+void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color background) {
+    // A developer jump straight here finds no hub and no hero yet.
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
+    const std::string path = RoomDataPath(sceneName);
+    AddRoomAndCameras(scene, path.c_str(), background);
+    AddWayHomePad(scene, sceneName, Entry);
+    // The whole hall in view: where each ball will stop is read at a glance.
+    engine::Object& hallCamera = scene.CreateObject("HallCamera");
+    hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});
+    engine::VirtualCamera& view = hallCamera.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = 7.4f;
+    view.priority = 15;
+}
+
+void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
+    engine::ResourceStore& store = runtime.GetResources();
+    const std::string path = RoomDataPath(sceneName);
+    if (!store.Contains(path)) {
+        auto roomData = std::make_shared<RoomData>();
+        roomData->name = sceneName;
+        roomData->sceneName = sceneName;
+        store.Add(path, roomData);
+    }
+    runtime.Scenes().RegisterScene(sceneName, build);
+}
+
+// A stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `split` walls it across at y = 0,
+// leaving a doorway two cells wide at x = 0 and 1.
+art::GroundMap Hall(std::uint32_t seed, bool split = false) {
+    art::GroundMap map;
+    map.origin = {-10.0f, -7.0f};
+    map.seed = seed;
+    map.rows = {std::string(21, '+'), "+" + std::string(19, '^') + "+", std::string(21, '#')};
+    for (int row = 3; row < 15; ++row) {
+        std::string line = "#" + std::string(19, 'o') + "#";
+        if (split && row == 8) {
+            line = std::string(21, '#');
+            line[10] = line[11] = 'o';
+        }
+        map.rows.push_back(line);
+    }
+    map.rows.push_back(std::string(21, '#'));
+    return map;
+}
+
+void AddHallLight(engine::Scene& scene, engine::Color tint) {
+    engine::Object& hall = scene.CreateObject("HallLight");
+    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
+    ambient.lightType = engine::Light2DType::Global;
+    ambient.color = tint;
+}
+
+// ---- The ball room ----------------------------------------------------------------------------
+
+// A stage's stone block: solid, and a ball's trigger touching it stops the ball.
+void AddBlock(engine::Object& stage, const std::string& name, engine::Vector3 at) {
+    engine::Object& block = stage.CreateChild(name);
+    block.transform.SetPosition(at);
+    AddLook(block, "Ball.Block", 0.5f);
+    block.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+}
+
+BallPuzzle& AddBall(engine::Object& stage, const std::string& name, engine::Vector3 at,
+                    const std::shared_ptr<GameData>& gameData) {
+    engine::Object& ball = stage.CreateChild(name);
+    ball.tag = "Ball";
+    ball.transform.SetPosition(at);
+    // The picture comes first: it is the child the ball spins.
+    engine::Object& picture = ball.CreateChild("BallPicture");
+    AddLook(picture, "Ball.Stone", 0.5f);
+    engine::Object& shadow = ball.CreateChild("BallShadow");
+    shadow.transform.SetLocalPosition({0.0f, -0.45f, 0.0f});
+    engine::SpriteRenderer& shade = shadow.AddComponent<engine::SpriteRenderer>();
+    shade.sprite = art::Art("Shadow.Ball");
+    shade.sortingLayerName = "Ground";
+    shade.sortingOrder = 20;
+    engine::Rigidbody2D& body = ball.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    ball.AddComponent<engine::CircleCollider2D>().radius = 0.4f;
+    engine::CircleCollider2D& area = ball.AddComponent<engine::CircleCollider2D>();
+    area.radius = 0.48f;
+    area.isTrigger = true;
+    BallPuzzle& puzzle = ball.AddComponent<BallPuzzle>();
+    puzzle.humo = SmokeTemplate;
+    puzzle.speed = 4.5f;
+    puzzle.rotationSpeed = 400.0f;
+    puzzle.gameData = gameData;
+    return puzzle;
+}
+
+// The ring a ball must come to rest on: a ball rolling in solves the stage. Tagged as a switch, so
+// balls roll over it and its side stays free.
+void AddGoal(engine::Object& stage, const std::string& name, engine::Vector3 at,
+             BallPuzzle2Controller& room) {
+    engine::Object& goal = stage.CreateChild(name);
+    goal.tag = "Switch";
+    goal.transform.SetPosition(at);
+    engine::SpriteRenderer& look = goal.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Ball.Goal");
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 10;
+    engine::BoxCollider2D& area = goal.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.9f, 0.9f};
+    area.isTrigger = true;
+    CollisionListener& listener = goal.AddComponent<CollisionListener>();
+    listener.getAllCollisions = true;
+    const engine::Ref<BallPuzzle2Controller> roomRef(&room);
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    listener.TriggerEnter.AddListener([roomRef, lookRef](engine::Collider2D& other) {
+        if (!other.GetObject().GetComponent<BallPuzzle>()) return;
+        if (lookRef) lookRef->sprite = art::Art("Ball.Goal.Lit");
+        if (roomRef) roomRef->NextPuzzlePhase();
+    });
+}
+
+void AddLitRing(engine::Object& stage, engine::Vector3 at) {
+    engine::Object& ring = stage.CreateChild("LitRing");
+    ring.transform.SetPosition(at);
+    engine::SpriteRenderer& look = ring.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Ball.Goal.Lit");
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 10;
+}
+
+void BuildBallPuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, BallPuzzleScene, engine::Color(0.04f, 0.05f, 0.05f, 1.0f));
+    art::BuildGround(scene, Hall(30));
+    AddHallLight(scene, {0.6f, 0.62f, 0.6f, 1.0f});
+    const std::shared_ptr<GameData> gameData = engine::Resources::Load<GameData>(GameDataPath);
+
+    engine::Object& room = scene.CreateObject("BallPuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    room.transform.SetPosition(Entry);
+    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
+    save.RoomIndex = BallPuzzleRoomIndex;
+    save.questName = "BallPuzzle";
+    BallPuzzle2Controller& balls = room.AddComponent<BallPuzzle2Controller>();
+    balls.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    balls.gameData = gameData;
+
+    const RewardCage parts = AddRewardCage(scene, {-6.5f, 2.2f, 0.0f}, BallPuzzleRewardItemId);
+    const engine::Ref<BallPuzzle2Controller> ballsRef(&balls);
+    parts.source.ItemCollected.AddListener([ballsRef] {
+        if (ballsRef) ballsRef->saveItemColected();
+    });
+    parts.item.SetActive(false);
+    parts.coin.SetActive(false);
+    balls.cagePuzzle = engine::Ref<CageItemPuzzles>(&parts.cage);
+    balls.item = engine::Ref<engine::Object>(&parts.item);
+    balls.coin = engine::Ref<engine::Object>(&parts.coin);
+    engine::Object& chest = scene.CreateObject("BallChest");
+    chest.transform.SetPosition({6.5f, 2.2f, 0.0f});
+    AddLook(chest, "Ball.Chest");
+    chest.SetActive(false);
+    balls.chest = engine::Ref<engine::Object>(&chest);
+
+    // First stage: one push up, and the ball comes to rest on the ring under the block.
+    engine::Object& first = scene.CreateObject("BallStage1");
+    AddBall(first, "Ball", {0.0f, -1.5f, 0.0f}, gameData);
+    AddGoal(first, "Ring", {0.0f, 2.5f, 0.0f}, balls);
+    AddBlock(first, "RingBlock", {0.0f, 3.5f, 0.0f});
+    // Second stage: the ring is out of line; the ball is sent east to a block first, then north.
+    engine::Object& second = scene.CreateObject("BallStage2");
+    AddBall(second, "Ball", {-3.0f, -1.0f, 0.0f}, gameData);
+    AddBlock(second, "EastBlock", {4.0f, -1.0f, 0.0f});
+    AddGoal(second, "Ring", {3.0f, 2.5f, 0.0f}, balls);
+    AddBlock(second, "RingBlock", {3.0f, 3.5f, 0.0f});
+    AddBlock(second, "WestBlock", {-6.0f, -1.0f, 0.0f});
+    // The solved room: the rings of both stages alight.
+    engine::Object& solved = scene.CreateObject("BallStageSolved");
+    AddLitRing(solved, {0.0f, 2.5f, 0.0f});
+    AddLitRing(solved, {3.0f, 2.5f, 0.0f});
+    AddBlock(solved, "RingBlock", {0.0f, 3.5f, 0.0f});
+    AddBlock(solved, "RingBlock2", {3.0f, 3.5f, 0.0f});
+    for (engine::Object* stage : {&first, &second, &solved})
+        balls.puzzlesPhases.emplace_back(stage);
+
+    // The fog drawn over the hall while a stage changes.
+    engine::Object& canvas = AddScreenCanvas(scene, "BallFogCanvas", 40);
+    engine::Object& fog = AddFullScreenImage(canvas, "BallFog", {0.82f, 0.84f, 0.86f, 0.0f});
+    engine::ui::Image* fogImage = fog.GetComponent<engine::ui::Image>();
+    fogImage->raycastTarget = false;
+    balls.imageFog.emplace_back(fogImage);
+    room.SetActive(true);
+}
+
+// ---- The rabbit room --------------------------------------------------------------------------
+
+std::shared_ptr<engine::AnimatorController> BulbLooks() {
+    engine::ResourceStore& store = engine::Resources::Store();
+    const char* path = "Animation/Rabbit.Bulb";
+    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
+        return known;
+    using Mode = engine::AnimatorConditionMode;
+    auto looks = std::make_shared<engine::AnimatorController>();
+    looks->name = "RabbitBulb";
+    looks->AddParameter(RabbitPuzzleController::StartTurbineTrigger, engine::AnimatorParameterType::Trigger);
+    looks->AddParameter(RabbitPuzzleController::StopTurbineTrigger, engine::AnimatorParameterType::Trigger);
+    looks->AddState("Off", 1.0f, true).sprites = {engine::SpriteTrack::Evenly({art::Art("Rabbit.Bulb.Off")})};
+    looks->AddState("Turning", 0.3f, true).sprites = {
+        engine::SpriteTrack::Evenly({art::Art("Rabbit.Bulb.On"), art::Art("Rabbit.Bulb.Turn")})};
+    looks->AddAnyStateTransition("Turning").conditions.push_back(
+        {RabbitPuzzleController::StartTurbineTrigger, Mode::If, 0.0f});
+    looks->AddAnyStateTransition("Off").conditions.push_back(
+        {RabbitPuzzleController::StopTurbineTrigger, Mode::If, 0.0f});
+    looks->defaultState = "Off";
+    store.Add(path, looks);
+    return looks;
+}
+
+engine::Animator& AddBulb(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& bulb = scene.CreateObject(name);
+    bulb.transform.SetPosition(at);
+    engine::SpriteRenderer& look = AddLook(bulb, "Rabbit.Bulb.Off");
+    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.5f, 0.3f});
+    engine::Animator& animator = bulb.AddComponent<engine::Animator>();
+    animator.controller = BulbLooks();
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    return animator;
+}
+
+void AddRabbitSwitch(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                     RabbitPuzzleController& room, engine::Animator& bulb) {
+    engine::Object& plate = scene.CreateObject(name);
+    plate.transform.SetPosition(at);
+    engine::SpriteRenderer& look = plate.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Rabbit.Switch.Up");
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 10;
+    plate.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    engine::BoxCollider2D& area = plate.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.9f, 0.7f};
+    area.isTrigger = true;
+    RabbitSwitches& button = plate.AddComponent<RabbitSwitches>();
+    button.idleSprite = art::Art("Rabbit.Switch.Up");
+    button.pushedSprite = art::Art("Rabbit.Switch.Down");
+    button.controller = engine::Ref<RabbitPuzzleController>(&room);
+    button.bulbToActivate = engine::Ref<engine::Animator>(&bulb);
+}
+
+// A stone the hero pushes; its heart lies on the dropped items' layer, so a switch counts it as
+// an item left there.
+void AddWeightStone(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& stone = scene.CreateObject(name);
+    stone.transform.SetPosition(at);
+    stone.layer = PushableLayer;
+    AddLook(stone, "Rock.Full", 0.0f);
+    engine::Rigidbody2D& body = stone.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    stone.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.6f};
+    PushableObject& push = stone.AddComponent<PushableObject>();
+    push.rigidbody = engine::Ref<engine::Rigidbody2D>(&body);
+    push.friction = 0.3f;
+    engine::Object& weight = stone.CreateChild("Weight");
+    weight.layer = RabbitSwitches::DroppedItemsLayer;
+    engine::BoxCollider2D& heart = weight.AddComponent<engine::BoxCollider2D>();
+    heart.size = {0.4f, 0.3f};
+    heart.isTrigger = true;
+}
+
+// The hero's clone: hidden until a pad calls it, then it walks as he walks for its life.
+engine::Object& AddClone(engine::Scene& scene) {
+    engine::Object& figure = scene.CreateObject("ZadClone");
+    figure.tag = ZadClone::Tag;
+    figure.SetActive(false);
+    engine::Animator& animator = figure.AddComponent<engine::Animator>();
+    animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
+    engine::Object& visual = figure.CreateChild("Visual");
+    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Down, 0));
+    look.color = {0.65f, 0.8f, 1.0f, 0.8f}; // a ghostly blue: plainly not the hero himself
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    figure.AddComponent<engine::SortingGroup>();
+    figure.AddComponent<DepthSort>().footOffset =
+        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
+    engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    figure.AddComponent<engine::CapsuleCollider2D>();
+    figure.AddComponent<AudiosPlayerInvoke>(); // his steps sound as the hero's do
+    Movement& walk = figure.AddComponent<Movement>();
+    walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
+    walk.animator = engine::Ref<engine::Animator>(&animator);
+    walk.velocity = 1.0f; // the hero's own direction already carries his speed
+    walk.visualContainer = engine::Ref<engine::Object>(&visual);
+    ZadClone& clone = figure.AddComponent<ZadClone>();
+    clone.puppet = engine::Ref<engine::Object>(&visual);
+    clone.cloneMovement = engine::Ref<Movement>(&walk);
+    clone.rb2D = engine::Ref<engine::Rigidbody2D>(&body);
+    return figure;
+}
+
+engine::Object& AddPad(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& pad = scene.CreateObject(name);
+    pad.transform.SetPosition(at);
+    engine::SpriteRenderer& look = pad.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Rabbit.Pad");
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 10;
+    engine::BoxCollider2D& area = pad.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.8f, 0.6f};
+    area.isTrigger = true;
+    return pad;
+}
+
+void BuildRabbitPuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, RabbitPuzzleScene, engine::Color(0.05f, 0.04f, 0.04f, 1.0f));
+    art::BuildGround(scene, Hall(31, true));
+    AddHallLight(scene, {0.62f, 0.6f, 0.6f, 1.0f});
+
+    engine::Object& roomObject = scene.CreateObject("RabbitPuzzleRoom");
+    roomObject.SetActive(false);
+    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
+    save.RoomIndex = RabbitPuzzleRoomIndex;
+    save.questName = "RabbitPuzzle";
+    RabbitPuzzleController& room = roomObject.AddComponent<RabbitPuzzleController>();
+    room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    const RewardCage parts = AddRewardCage(scene, {0.0f, 4.3f, 0.0f}, RabbitPuzzleRewardItemId);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    parts.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    parts.coin.SetActive(false);
+    // The reward shows from the start, but only the cage's opening lets the hero take it.
+    if (engine::CapsuleCollider2D* area = parts.item.GetComponent<engine::CapsuleCollider2D>())
+        area->SetEnabled(false);
+    room.cagePuzzle = engine::Ref<CageItemPuzzles>(&parts.cage);
+    room.item = engine::Ref<engine::Object>(&parts.item);
+    room.coin = engine::Ref<engine::Object>(&parts.coin);
+
+    Door& door = AddStoneDoor(scene, "ChamberDoor", {0.5f, 0.0f, 0.0f}, {2.0f, 1.0f});
+    room.door = engine::Ref<Door>(&door);
+    engine::Object& doorView = roomObject.CreateChild("DoorCamera");
+    engine::VirtualCamera& view = doorView.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = 4.5f;
+    view.priority = 30;
+    view.SetEnabled(false);
+    room.virtualCam = engine::Ref<engine::VirtualCamera>(&view);
+
+    // The first chamber, south of the door; the second, north of it.
+    engine::Animator& firstLeft = AddBulb(scene, "FirstLeftBulb", {-2.0f, -1.2f, 0.0f});
+    engine::Animator& firstRight = AddBulb(scene, "FirstRightBulb", {3.0f, -1.2f, 0.0f});
+    engine::Animator& secondLeft = AddBulb(scene, "SecondLeftBulb", {-6.0f, 4.4f, 0.0f});
+    engine::Animator& secondRight = AddBulb(scene, "SecondRightBulb", {6.0f, 4.4f, 0.0f});
+    room.leftBulb = engine::Ref<engine::Animator>(&firstLeft);
+    room.rightBulb = engine::Ref<engine::Animator>(&firstRight);
+    room.leftBulbSecondRoom = engine::Ref<engine::Animator>(&secondLeft);
+    room.rightBulbSecondRoom = engine::Ref<engine::Animator>(&secondRight);
+    AddRabbitSwitch(scene, "FirstLeftSwitch", {-4.0f, -3.0f, 0.0f}, room, firstLeft);
+    AddRabbitSwitch(scene, "FirstRightSwitch", {4.0f, -3.0f, 0.0f}, room, firstRight);
+    AddRabbitSwitch(scene, "SecondLeftSwitch", {-4.0f, 3.4f, 0.0f}, room, secondLeft);
+    AddRabbitSwitch(scene, "SecondRightSwitch", {4.0f, 3.4f, 0.0f}, room, secondRight);
+    // Bags are not emptied in the tower, so the room lends its own weights: one beside each switch.
+    AddWeightStone(scene, "WeightStoneSouthWest", {-6.2f, -3.0f, 0.0f});
+    AddWeightStone(scene, "WeightStoneSouthEast", {6.2f, -3.0f, 0.0f});
+    AddWeightStone(scene, "WeightStoneNorthWest", {-1.8f, 3.4f, 0.0f});
+    AddWeightStone(scene, "WeightStoneNorthEast", {2.8f, 3.4f, 0.0f});
+
+    // The clone's pads: stepping on the west one calls him onto the east one, eight cells over, so
+    // that he walks onto one switch as the hero walks onto the other: the door is seen to open.
+    engine::Object& clone = AddClone(scene);
+    engine::Object& callPad = AddPad(scene, "ClonePadCall", {-7.0f, -4.5f, 0.0f});
+    engine::Object& spawnPad = AddPad(scene, "ClonePadSpawn", {1.0f, -4.5f, 0.0f});
+    RabbitMultiplier& multiplier = callPad.AddComponent<RabbitMultiplier>();
+    multiplier.clone = engine::Ref<engine::Object>(&clone);
+    multiplier.multiplierToConnect = &spawnPad.transform;
+
+    // The lever by the door lights the west bulb for a moment: a hint, it opens nothing.
+    engine::Object& leverObject = scene.CreateObject("BulbLever");
+    leverObject.transform.SetPosition({-8.0f, -1.5f, 0.0f});
+    engine::SpriteRenderer& leverLook = AddLook(leverObject, "Lever.Up");
+    AddWall(scene, "BulbLeverSocket", leverObject.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f},
+            {0.8f, 0.4f});
+    Toggle& lever = leverObject.AddComponent<Toggle>();
+    lever.initialState = Enums::OnOffStates::Off;
+    lever.currentState = Enums::OnOffStates::Off;
+    const engine::Ref<engine::SpriteRenderer> leverLookRef(&leverLook);
+    const auto showLever = [leverLookRef](bool pulled) {
+        if (leverLookRef) leverLookRef->sprite = art::Art(pulled ? "Lever.Pulled" : "Lever.Up");
+    };
+    lever.StartingTurnedOn.AddListener([showLever] { showLever(true); });
+    lever.StartingTurnedOff.AddListener([showLever] { showLever(false); });
+    const engine::Ref<RabbitPuzzleController> roomRef(&room);
+    const engine::Ref<Toggle> leverRef(&lever);
+    AddInteractable(leverObject, {1.2f, 1.2f}).InteractionReceived.AddListener([roomRef, leverRef] {
+        if (roomRef && leverRef) roomRef->ActivateLeftFirstBulbFixedTime(leverRef.Get());
+    });
+    roomObject.SetActive(true);
+}
+
+// ---- The dice room ----------------------------------------------------------------------------
+
+// A die's faces: one state per colour, reached by every trigger that ends on it; "Restart" goes
+// back to the colour the die starts with, as a reset puts it.
+std::shared_ptr<engine::AnimatorController> DiceFaces(DiceColors start) {
+    using Mode = engine::AnimatorConditionMode;
+    auto faces = std::make_shared<engine::AnimatorController>();
+    faces->name = std::string("Dice.") + DiceRules::Name(start);
+    const DiceColors colours[3] = {DiceColors::Red, DiceColors::Blue, DiceColors::Green};
+    for (DiceColors to : colours)
+        faces->AddState(DiceRules::Name(to), 1.0f, true).sprites = {
+            engine::SpriteTrack::Evenly({art::Art(std::string("Dice.") + DiceRules::Name(to))})};
+    for (DiceColors from : colours)
+        for (DiceColors to : colours) {
+            if (from == to) continue;
+            for (const char* suffix : {"RIGHT", "LEFT", "UP", "DOWN"}) {
+                const std::string trigger =
+                    std::string(DiceRules::Name(from)) + "To" + DiceRules::Name(to) + suffix;
+                faces->AddParameter(trigger, engine::AnimatorParameterType::Trigger);
+                faces->AddAnyStateTransition(DiceRules::Name(to))
+                    .conditions.push_back({trigger, Mode::If, 0.0f});
+            }
+        }
+    faces->AddParameter("Restart", engine::AnimatorParameterType::Trigger);
+    faces->AddAnyStateTransition(DiceRules::Name(start)).conditions.push_back({"Restart", Mode::If, 0.0f});
+    faces->defaultState = DiceRules::Name(start);
+    return faces;
+}
+
+engine::Object& AddDie(engine::Scene& scene, const std::string& name, engine::Vector3 at, DiceColors colour) {
+    engine::Object& die = scene.CreateObject(name);
+    die.transform.SetPosition(at);
+    engine::SpriteRenderer& look = AddLook(die, std::string("Dice.") + DiceRules::Name(colour), 0.75f);
+    engine::Animator& animator = die.AddComponent<engine::Animator>();
+    animator.controller = DiceFaces(colour);
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    engine::Rigidbody2D& body = die.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // The solid body and the push area keep clear of the four probes' starting points.
+    engine::BoxCollider2D& solid = die.AddComponent<engine::BoxCollider2D>();
+    solid.size = {0.9f, 0.4f};
+    solid.offset = {0.0f, -0.25f};
+    engine::BoxCollider2D& area = die.AddComponent<engine::BoxCollider2D>();
+    area.size = {1.0f, 0.48f};
+    area.offset = {0.0f, -0.25f};
+    area.isTrigger = true;
+    die.AddComponent<RotatingDice>().currentDiceColor = colour;
+    return die;
+}
+
+SwitchDicePuzzle& AddDiceSwitch(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                                DiceColors colour) {
+    engine::Object& plate = scene.CreateObject(name);
+    plate.tag = "Switch";
+    plate.transform.SetPosition(at);
+    engine::SpriteRenderer& look = plate.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(std::string("Dice.Switch.") + DiceRules::Name(colour));
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 10;
+    engine::BoxCollider2D& area = plate.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.4f, 0.4f};
+    area.isTrigger = true;
+    SwitchDicePuzzle& button = plate.AddComponent<SwitchDicePuzzle>();
+    button.colorToActivate = colour;
+    return button;
+}
+
+void BuildDicePuzzleScene(engine::Scene& scene) {
+    PrepareRoom(scene, DicePuzzleScene, engine::Color(0.04f, 0.04f, 0.06f, 1.0f));
+    art::BuildGround(scene, Hall(32));
+    AddHallLight(scene, {0.6f, 0.6f, 0.66f, 1.0f});
+
+    engine::Object& roomObject = scene.CreateObject("DicePuzzleRoom");
+    roomObject.SetActive(false);
+    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
+    save.RoomIndex = DicePuzzleRoomIndex;
+    save.questName = "DicePuzzle";
+    DicePuzzleController& room = roomObject.AddComponent<DicePuzzleController>();
+    room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    room.humoParticulas = SmokeTemplate;
+    const RewardCage parts = AddRewardCage(scene, {0.0f, 3.6f, 0.0f}, DicePuzzleRewardItemId);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    parts.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    parts.item.SetActive(false);
+    parts.coin.SetActive(false);
+    room.cagePuzzle = engine::Ref<CageItemPuzzles>(&parts.cage);
+    room.item = engine::Ref<engine::Object>(&parts.item);
+    room.coin = engine::Ref<engine::Object>(&parts.coin);
+
+    // A blue die: tipped north it shows green, then tipped east it shows red, on the red switch.
+    engine::Object& die = AddDie(scene, "BlueDie", {0.0f, -2.6f, 0.0f}, DiceColors::Blue);
+    room.dices.emplace_back(&die);
+    SwitchDicePuzzle& red = AddDiceSwitch(scene, "RedSwitch", {1.16f, -1.44f, 0.0f}, DiceColors::Red);
+    const engine::Ref<DicePuzzleController> roomRef(&room);
+    red.eventWhenActivated.AddListener([roomRef, saveRef] {
+        if (saveRef) saveRef->savePuzzleCompleted();
+        if (roomRef) roomRef->ActivateItem();
+    });
+    // A die pushed astray comes back from the reset plate in the corner.
+    engine::Object& reset = scene.CreateObject("DiceResetPlate");
+    reset.transform.SetPosition({-7.0f, -5.0f, 0.0f});
+    engine::SpriteRenderer& resetLook = reset.AddComponent<engine::SpriteRenderer>();
+    resetLook.sprite = art::Art("Rabbit.Pad");
+    resetLook.sortingLayerName = "Ground";
+    resetLook.sortingOrder = 10;
+    CollisionListener& resetArea = AddArea(reset, "ResetArea", {}, {0.8f, 0.6f});
+    resetArea.SetAsTrigger(true);
+    resetArea.TriggerEnter.AddListener([roomRef](engine::Collider2D&) {
+        if (roomRef) roomRef->ResetDice(0);
+    });
+    roomObject.SetActive(true);
+}
+
+} // namespace
+
+void RegisterPushRooms(engine::Runtime& runtime) {
+    RegisterRoom(runtime, BallPuzzleScene, BuildBallPuzzleScene);
+    RegisterRoom(runtime, RabbitPuzzleScene, BuildRabbitPuzzleScene);
+    RegisterRoom(runtime, DicePuzzleScene, BuildDicePuzzleScene);
+}
+
+} // namespace content
