@@ -18,6 +18,7 @@
 #include "content/ScenesTowerBlocks.h"
 #include "content/ScenesTowerExterior.h"
 #include "content/ScenesVillage.h"
+#include "content/ScenesWalkInRooms.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
 #include "engine/core/Runtime.h"
@@ -46,6 +47,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
+    RegisterWalkInRooms(runtime);
 }
 
 } // namespace content

@@ -58,6 +58,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -120,6 +121,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

@@ -14,6 +14,7 @@
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
 #include "content/art/VillageDayArt.h"
+#include "content/art/WalkInRoomsArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerBlocksArt(world);
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
+    AddWalkInRoomsArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

@@ -88,6 +88,8 @@ engine::Routine ChangeDirectionPuzzleController::NextPhase(int next) {
     FadeAll(1.0f);
     co_await engine::WaitForSeconds{ChangeSeconds};
     phase = next;
+    engine::Log::Info(next < 4 ? "Change-direction room: stage " + std::to_string(next)
+                               : std::string("Change-direction room: finished"));
     TowerRoomStart::Show(cameraPhase1, false);
     if (next < 4) {
         ShowStage(next);

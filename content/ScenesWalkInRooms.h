@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+// The tower's remaining walk-in rooms. Until the hub's portals lead to them they are reached by the
+// developer jump (`zad --scene NAME`), which brings the hub and the hero along.
+namespace content {
+
+inline constexpr const char* ChangeDirectionPuzzleScene = "040_Tower_ChangeDirectionPuzzle";
+inline constexpr int ChangeDirectionPuzzleRoomIndex = 36;
+inline constexpr int ChangeDirectionPuzzleRewardItemId = 433;
+
+void RegisterWalkInRooms(engine::Runtime& runtime);
+
+} // namespace content

@@ -1,0 +1,146 @@
+#include "content/art/WalkInRoomsArt.h"
+#include "content/art/Noise.h"
+#include "content/art/Palette.h"
+#include "content/art/SpriteSheet.h"
+#include <cmath>
+#include <vector>
+
+namespace content::art {
+
+namespace {
+
+// A square stone set in the floor with an arrow cut into it pointing right; the scene turns it.
+// Pale, so the tint of a turned tile reads clearly.
+PixelCanvas DirectionTile() {
+    PixelCanvas c(22, 22);
+    c.ShadeRect(1, 1, 20, 20, Palette::Plaster);
+    for (int y = 2; y < 20; ++y)
+        for (int x = 2; x < 20; ++x)
+            if (Hash8(x, y, 17) < 22) c.Paint(x, y, Palette::Plaster.Dark());
+    c.FillRect(2, 2, 18, 1, Palette::Plaster.Shine());
+    c.FillPolygon({{4.0f, 9.0f},
+                   {11.0f, 9.0f},
+                   {11.0f, 5.0f},
+                   {18.0f, 11.0f},
+                   {11.0f, 17.0f},
+                   {11.0f, 13.0f},
+                   {4.0f, 13.0f}},
+                  Palette::Stone.Dark());
+    c.FillPolygon({{5.0f, 10.0f},
+                   {12.0f, 10.0f},
+                   {12.0f, 7.0f},
+                   {16.0f, 11.0f},
+                   {12.0f, 15.0f},
+                   {12.0f, 12.0f},
+                   {5.0f, 12.0f}},
+                  Palette::Stone.Deep());
+    c.Outline();
+    return c;
+}
+
+// A groove worn in the floor where the token runs; one unit long, its rims dark so that the
+// pieces join into one line.
+PixelCanvas Rail(bool vertical) {
+    const int w = vertical ? 8 : 20;
+    const int h = vertical ? 20 : 8;
+    PixelCanvas c(w, h);
+    c.FillRect(0, 0, w, h, OutlineInk);
+    if (vertical)
+        c.FillRect(1, 0, w - 2, h, Palette::Stone.Dark());
+    else
+        c.FillRect(0, 1, w, h - 2, Palette::Stone.Dark());
+    if (vertical)
+        c.FillRect(3, 0, 2, h, Palette::Rune.Dark());
+    else
+        c.FillRect(0, 3, w, 2, Palette::Rune.Dark());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool end = vertical ? (y == 0 || y == h - 1) : (x == 0 || x == w - 1);
+            if (end)
+                c.Set(x, y, Palette::Night.Deep());
+            else if (Hash8(x, y, 23) < 20 && c.Get(x, y) != OutlineInk)
+                c.Paint(x, y, Palette::Stone.Deep());
+        }
+    return c;
+}
+
+// The glowing orb that rolls along the grooves.
+PixelCanvas Token() {
+    PixelCanvas c(16, 16);
+    c.ShadeEllipse(8.0f, 8.0f, 6.5f, 6.5f, Palette::Rune, 1);
+    c.FillEllipse(6.5f, 6.0f, 2.0f, 1.6f, Palette::Rune.Shine());
+    c.Outline();
+    return c;
+}
+
+// The ring the token must reach, a rune circle with a dark well in it.
+PixelCanvas Goal() {
+    PixelCanvas c(26, 26);
+    c.FillEllipse(13.0f, 13.0f, 12.0f, 12.0f, Palette::Gold.Base());
+    c.FillEllipse(13.0f, 13.0f, 10.0f, 10.0f, Palette::Stone.Deep());
+    c.FillEllipse(13.0f, 13.0f, 8.0f, 8.0f, Palette::Rune.Dark());
+    c.FillEllipse(13.0f, 13.0f, 5.0f, 5.0f, Palette::Night.Deep());
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.7854f;
+        c.FillRect(static_cast<int>(13.0f + 11.0f * std::cos(a)),
+                   static_cast<int>(13.0f + 11.0f * std::sin(a)), 1, 1, Palette::Gold.Shine());
+    }
+    c.Outline();
+    return c;
+}
+
+// The finished room's floor: a mosaic of gold and rune-blue squares.
+PixelCanvas Mosaic() {
+    PixelCanvas c(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool gold = ((x / 5) + (y / 5)) % 2 == 0;
+            Ink ink = gold ? Palette::Gold.Base() : Palette::Rune.Dark();
+            if (x == 0 || y == 0 || x == 39 || y == 39)
+                ink = OutlineInk;
+            else if (x % 5 == 0 || y % 5 == 0)
+                ink = Palette::Stone.Deep();
+            else if (Hash8(x, y, 31) < 30)
+                ink = gold ? Palette::Gold.Light() : Palette::Rune.Base();
+            c.Set(x, y, ink);
+        }
+    return c;
+}
+
+// A banner hung on the wall once the room is finished.
+PixelCanvas Banner() {
+    PixelCanvas c(18, 34);
+    c.FillRect(1, 1, 16, 2, Palette::Wood.Base());
+    c.ShadeRect(3, 3, 12, 26, Palette::ClothPurple);
+    c.FillPolygon({{3.0f, 29.0f}, {9.0f, 33.0f}, {15.0f, 29.0f}}, Palette::ClothPurple.Dark());
+    c.FillEllipse(9.0f, 14.0f, 3.5f, 3.5f, Palette::Gold.Light());
+    c.FillRect(8, 12, 3, 5, Palette::ClothPurple.Deep());
+    c.Outline();
+    return c;
+}
+
+// A squat stone pillar with a gold cap, set in the finished room's corners.
+PixelCanvas Pillar() {
+    PixelCanvas c(16, 32);
+    c.GroundShadow(8.0f, 30.0f, 7.0f, 2.0f);
+    c.ShadeRect(3, 6, 10, 24, Palette::WarmStone);
+    c.ShadeRect(1, 2, 14, 5, Palette::Gold);
+    c.ShadeRect(2, 27, 12, 3, Palette::WarmStone);
+    c.Outline();
+    return c;
+}
+
+} // namespace
+
+void AddWalkInRoomsArt(SpriteSheet& sheet) {
+    sheet.Add("ChangeDir.Tile", DirectionTile(), {11.0f, 11.0f});
+    sheet.Add("ChangeDir.Rail.H", Rail(false), {10.0f, 4.0f});
+    sheet.Add("ChangeDir.Rail.V", Rail(true), {4.0f, 10.0f});
+    sheet.Add("ChangeDir.Token", Token(), {8.0f, 8.0f});
+    sheet.Add("ChangeDir.Goal", Goal(), {13.0f, 13.0f});
+    sheet.Add("ChangeDir.Mosaic", Mosaic(), {20.0f, 20.0f});
+    sheet.Add("ChangeDir.Banner", Banner(), {9.0f, 33.0f});
+    sheet.Add("ChangeDir.Pillar", Pillar(), {8.0f, 30.0f});
+}
+
+} // namespace content::art
