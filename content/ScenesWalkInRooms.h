@@ -12,6 +12,9 @@ inline constexpr const char* ChangeDirectionPuzzleScene = "040_Tower_ChangeDirec
 inline constexpr int ChangeDirectionPuzzleRoomIndex = 36;
 inline constexpr int ChangeDirectionPuzzleRewardItemId = 433;
 
+inline constexpr const char* MousePuzzleScene = "041_Tower_MousePuzzle";
+inline constexpr int MousePuzzleRoomIndex = 37;
+
 void RegisterWalkInRooms(engine::Runtime& runtime);
 
 } // namespace content

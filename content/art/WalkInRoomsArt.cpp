@@ -130,6 +130,51 @@ PixelCanvas Pillar() {
     return c;
 }
 
+// A wedge of cheese with its holes, as the maze's pieces lie about and as they sit in the bag.
+PixelCanvas CheesePiece() {
+    PixelCanvas c(24, 24);
+    c.FillPolygon({{3.0f, 16.0f}, {20.0f, 8.0f}, {21.0f, 18.0f}, {4.0f, 20.0f}}, Palette::ClothYellow.Base());
+    c.FillPolygon({{3.0f, 16.0f}, {20.0f, 8.0f}, {21.0f, 10.0f}, {5.0f, 17.0f}},
+                  Palette::ClothYellow.Shine());
+    c.FillEllipse(9.0f, 18.0f, 1.5f, 1.2f, Palette::ClothYellow.Dark());
+    c.FillEllipse(15.0f, 16.0f, 1.8f, 1.4f, Palette::ClothYellow.Dark());
+    c.FillEllipse(18.5f, 13.0f, 1.0f, 1.0f, Palette::ClothYellow.Dark());
+    c.Outline();
+    return c;
+}
+
+// The whole round cheese the pieces make.
+PixelCanvas WholeCheese() {
+    PixelCanvas c(24, 24);
+    c.FillEllipse(12.0f, 15.0f, 10.0f, 5.5f, Palette::ClothYellow.Dark());
+    c.FillRect(2, 10, 21, 5, Palette::ClothYellow.Base());
+    c.FillEllipse(12.0f, 10.0f, 10.0f, 5.0f, Palette::ClothYellow.Light());
+    c.FillPolygon({{12.0f, 10.0f}, {22.0f, 9.0f}, {20.0f, 13.5f}}, Palette::ClothYellow.Base());
+    c.FillEllipse(8.0f, 9.0f, 1.6f, 1.0f, Palette::ClothYellow.Dark());
+    c.FillEllipse(14.0f, 7.5f, 1.2f, 0.8f, Palette::ClothYellow.Dark());
+    c.FillEllipse(6.0f, 13.0f, 1.2f, 1.2f, Palette::ClothYellow.Deep());
+    c.Outline();
+    return c;
+}
+
+// A stone mouse sitting up on its plinth at the heart of the maze.
+PixelCanvas MouseStatue() {
+    PixelCanvas c(28, 40);
+    c.ShadeRect(3, 28, 22, 10, Palette::Stone);
+    c.ShadeEllipse(14.0f, 21.0f, 8.0f, 9.0f, Palette::Cobble);
+    c.ShadeEllipse(14.0f, 10.0f, 6.0f, 5.5f, Palette::Cobble, 1);
+    c.ShadeEllipse(8.0f, 5.0f, 3.5f, 3.5f, Palette::Cobble);
+    c.ShadeEllipse(20.0f, 5.0f, 3.5f, 3.5f, Palette::Cobble);
+    c.FillEllipse(8.0f, 5.0f, 1.8f, 1.8f, Palette::PigPink.Dark());
+    c.FillEllipse(20.0f, 5.0f, 1.8f, 1.8f, Palette::PigPink.Dark());
+    c.Set(11, 10, Palette::Night.Deep());
+    c.Set(17, 10, Palette::Night.Deep());
+    c.FillRect(13, 13, 2, 1, Palette::PigPink.Base());
+    c.ThickLine(21.0f, 27.0f, 25.0f, 22.0f, 1.2f, Palette::Cobble.Dark()); // the tail
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddWalkInRoomsArt(SpriteSheet& sheet) {
@@ -141,6 +186,9 @@ void AddWalkInRoomsArt(SpriteSheet& sheet) {
     sheet.Add("ChangeDir.Mosaic", Mosaic(), {20.0f, 20.0f});
     sheet.Add("ChangeDir.Banner", Banner(), {9.0f, 33.0f});
     sheet.Add("ChangeDir.Pillar", Pillar(), {8.0f, 30.0f});
+    sheet.Add("Item.CheesePiece", CheesePiece(), {12.0f, 12.0f});
+    sheet.Add("Item.Cheese", WholeCheese(), {12.0f, 12.0f});
+    sheet.Add("Mouse.Statue", MouseStatue(), {14.0f, 38.0f});
 }
 
 } // namespace content::art
