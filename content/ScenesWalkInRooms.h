@@ -15,6 +15,10 @@ inline constexpr int ChangeDirectionPuzzleRewardItemId = 433;
 inline constexpr const char* MousePuzzleScene = "041_Tower_MousePuzzle";
 inline constexpr int MousePuzzleRoomIndex = 37;
 
+inline constexpr const char* SirkaPuzzleScene = "042_Tower_SirkaPuzzle";
+inline constexpr int SirkaPuzzleRoomIndex = 38;
+inline constexpr int SirkaPuzzleRewardItemId = 434;
+
 void RegisterWalkInRooms(engine::Runtime& runtime);
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "content/art/Palette.h"
 #include "content/art/SpriteSheet.h"
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace content::art {
@@ -175,6 +176,90 @@ PixelCanvas MouseStatue() {
     return c;
 }
 
+// A round floor button of the Sirka room, up or pressed down into its ring.
+PixelCanvas SirkaButton(bool down) {
+    PixelCanvas c(22, 16);
+    c.ShadeEllipse(11.0f, 9.0f, 10.0f, 6.0f, Palette::Stone);
+    c.FillEllipse(11.0f, down ? 9.0f : 7.5f, 7.0f, 4.0f,
+                  down ? Palette::ClothPurple.Dark() : Palette::ClothPurple.Base());
+    if (!down) c.FillEllipse(10.0f, 6.5f, 4.0f, 1.5f, Palette::ClothPurple.Light());
+    c.Outline();
+    return c;
+}
+
+// A torch stand: a stone post with a pale band the scene tints in the torch's colour, and a bowl.
+PixelCanvas SirkaTorch() {
+    PixelCanvas c(14, 32);
+    c.ShadeRect(4, 10, 6, 20, Palette::WarmStone);
+    c.ShadeRect(2, 28, 10, 3, Palette::WarmStone);
+    c.ShadeEllipse(7.0f, 8.0f, 6.0f, 3.0f, Palette::Metal);
+    c.FillEllipse(7.0f, 7.0f, 4.0f, 1.5f, Palette::Night.Deep());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas SirkaBand() {
+    PixelCanvas c(10, 8);
+    c.FillRect(1, 1, 8, 6, Palette::Snow.Light());
+    c.FillRect(1, 1, 8, 1, Palette::Snow.Shine());
+    c.Outline();
+    return c;
+}
+
+// A pale flame, tinted by the scene.
+PixelCanvas SirkaFlame() {
+    PixelCanvas c(14, 20);
+    c.FillPolygon({{7.0f, 1.0f}, {12.0f, 11.0f}, {11.0f, 17.0f}, {3.0f, 17.0f}, {2.0f, 11.0f}},
+                  Palette::Snow.Base());
+    c.FillPolygon({{7.0f, 6.0f}, {10.0f, 12.0f}, {9.0f, 16.0f}, {5.0f, 16.0f}, {4.0f, 12.0f}},
+                  Palette::Snow.Shine());
+    c.Outline();
+    return c;
+}
+
+// The hint symbols shared by a button and its torch: ring, triangle, square, star, cross, moon.
+PixelCanvas SirkaHint(int shape) {
+    PixelCanvas c(14, 14);
+    const Ink gold = Palette::Gold.Light();
+    switch (shape) {
+    case 0:
+        c.FillEllipse(7.0f, 7.0f, 5.5f, 5.5f, gold);
+        c.FillEllipse(7.0f, 7.0f, 2.5f, 2.5f, Palette::Gold.Dark());
+        break;
+    case 1:
+        c.FillPolygon({{7.0f, 1.5f}, {12.5f, 12.0f}, {1.5f, 12.0f}}, gold);
+        break;
+    case 2:
+        c.FillRect(2, 2, 10, 10, gold);
+        break;
+    case 3: {
+        std::vector<Point> points;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -1.5708f + static_cast<float>(i) * 0.6283f;
+            const float r = i % 2 == 0 ? 6.0f : 2.6f;
+            points.push_back({7.0f + r * std::cos(a), 7.2f + r * std::sin(a)});
+        }
+        c.FillPolygon(points, gold);
+        break;
+    }
+    case 4:
+        c.ThickLine(2.0f, 2.0f, 12.0f, 12.0f, 2.5f, gold);
+        c.ThickLine(12.0f, 2.0f, 2.0f, 12.0f, 2.5f, gold);
+        break;
+    default:
+        c.FillEllipse(7.0f, 7.0f, 5.5f, 5.5f, gold);
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 14; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - 9.5f;
+                const float dy = static_cast<float>(y) + 0.5f - 5.5f;
+                if (dx * dx + dy * dy < 4.5f * 4.5f) c.Set(x, y, Ink::Clear());
+            }
+        break;
+    }
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddWalkInRoomsArt(SpriteSheet& sheet) {
@@ -189,6 +274,13 @@ void AddWalkInRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Item.CheesePiece", CheesePiece(), {12.0f, 12.0f});
     sheet.Add("Item.Cheese", WholeCheese(), {12.0f, 12.0f});
     sheet.Add("Mouse.Statue", MouseStatue(), {14.0f, 38.0f});
+    sheet.Add("Sirka.Button.Up", SirkaButton(false), {11.0f, 8.0f});
+    sheet.Add("Sirka.Button.Down", SirkaButton(true), {11.0f, 8.0f});
+    sheet.Add("Sirka.Torch", SirkaTorch(), {7.0f, 31.0f});
+    sheet.Add("Sirka.Band", SirkaBand(), {5.0f, 4.0f});
+    sheet.Add("Sirka.Flame", SirkaFlame(), {7.0f, 18.0f});
+    for (int i = 0; i < 6; ++i)
+        sheet.Add("Sirka.Hint." + std::to_string(i), SirkaHint(i), {7.0f, 7.0f});
 }
 
 } // namespace content::art
