@@ -23,15 +23,21 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/RoomData.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CollisionListener.h"
+#include "foundation/util/Waiter.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "puzzles/rooms/book/BookControllerPuzzle.h"
 #include "puzzles/rooms/changedir/ChangeDirPuzzleTrigger.h"
 #include "puzzles/rooms/changedir/ChangeDirectionPuzzleController.h"
 #include "puzzles/rooms/changedir/ObjToChangePathPuzzle.h"
+#include "puzzles/rooms/glass/GlassRoomController.h"
 #include "puzzles/rooms/mouse/MouseMazeController.h"
+#include "puzzles/rooms/raglan/RaglanPuzzleController.h"
 #include "puzzles/rooms/sirka/SirkaButtonController.h"
 #include "puzzles/rooms/sirka/SirkaPuzzleController.h"
 #include "puzzles/rooms/sirka/SirkaTorchController.h"
@@ -689,12 +695,222 @@ void BuildSirkaScene(engine::Scene& scene) {
     roomObject.SetActive(true);
 }
 
+// ---- Raglan's paths ---------------------------------------------------------------------------
+
+// Solid ground below y = -3 and above y = 2; between them the void, crossed only by the paths.
+art::GroundMap RaglanHall() {
+    art::GroundMap map;
+    map.origin = {-10.0f, -7.0f};
+    map.seed = 39;
+    map.rows = {std::string(21, '+'), "+" + std::string(19, '^') + "+", std::string(21, '#')};
+    for (int y = 5; y >= -6; --y) {
+        const bool gap = y >= -3 && y <= 2;
+        map.rows.push_back("#" + std::string(19, gap ? ' ' : 'o') + "#");
+    }
+    map.rows.push_back(std::string(21, '#'));
+    return map;
+}
+
+struct Cell {
+    int x, y;
+};
+
+// One path: its slabs, its steps (the first and last slab, where it meets the ground) and the
+// walls that keep Zad off the void wherever the path is not.
+void AddPath(engine::Object& tiles, engine::Object& stairs, engine::Object& colliders,
+             const std::vector<Cell>& cells, const char* tileLook, const char* stairLook) {
+    auto onPath = [&](int x, int y) {
+        for (const Cell& c : cells)
+            if (c.x == x && c.y == y) return true;
+        return false;
+    };
+    for (const Cell& c : cells) {
+        const bool step = c.y == -3 || c.y == 2;
+        AddFloorPiece(step ? stairs : tiles, step ? "Step" : "Slab", step ? stairLook : tileLook,
+                      {static_cast<float>(c.x), static_cast<float>(c.y), 0.0f}, 3);
+    }
+    for (int y = -3; y <= 2; ++y)
+        for (int x = -9; x <= 9; ++x) {
+            if (onPath(x, y)) continue;
+            engine::Object& wall = colliders.CreateChild("Void");
+            wall.transform.SetPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
+            wall.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+            wall.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+        }
+}
+
+TweenUtilities& AddRaglanLever(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                               std::function<void()> pulled) {
+    engine::Object& lever = scene.CreateObject(name);
+    lever.transform.SetPosition(at);
+    AddLook(lever, "Lever.Up");
+    engine::Object& handle = lever.CreateChild("Handle");
+    TweenUtilities& swing = handle.AddComponent<TweenUtilities>();
+    TweenSettings pull;
+    pull.tweenType = TweenType::Rotation;
+    pull.initialValue = {0.0f, 0.0f, 0.0f};
+    pull.endValue = {0.0f, 0.0f, -40.0f};
+    pull.tweenDuration = 0.3f;
+    swing.tweens.push_back(std::move(pull));
+    AddInteractable(lever, {1.2f, 1.2f}).InteractionReceived.AddListener(std::move(pulled));
+    return swing;
+}
+
+void BuildRaglanScene(engine::Scene& scene) {
+    PrepareRoom(scene, RaglanPuzzleScene, {0.0f, -5.5f, 0.0f}, {0.01f, 0.01f, 0.03f, 1.0f},
+                {0.62f, 0.6f, 0.72f, 1.0f});
+    art::BuildGround(scene, RaglanHall());
+    engine::Object& roomObject = scene.CreateObject("RaglanRoom");
+    roomObject.SetActive(false);
+    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
+    save.RoomIndex = RaglanPuzzleRoomIndex;
+    save.questName = "RaglanPuzzle";
+    RaglanPuzzleController& raglan = roomObject.AddComponent<RaglanPuzzleController>();
+    raglan.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+
+    // Blue climbs the left side and the right; red runs across between them, so the way over takes
+    // blue, red and blue again.
+    engine::Object& blueTiles = Group(scene, "BlueTiles", false);
+    engine::Object& blueStairs = Group(scene, "BlueStairs", false);
+    engine::Object& blueColliders = Group(scene, "BlueColliders", false);
+    engine::Object& redTiles = Group(scene, "RedTiles", false);
+    engine::Object& redStairs = Group(scene, "RedStairs", false);
+    engine::Object& redColliders = Group(scene, "RedColliders", false);
+    std::vector<Cell> blue;
+    for (int y = -3; y <= -1; ++y)
+        blue.push_back({-6, y});
+    for (int y = -1; y <= 2; ++y)
+        blue.push_back({6, y});
+    std::vector<Cell> red;
+    for (int x = -6; x <= 6; ++x)
+        red.push_back({x, -1});
+    AddPath(blueTiles, blueStairs, blueColliders, blue, "Raglan.Tile.Blue", "Raglan.Stairs.Blue");
+    AddPath(redTiles, redStairs, redColliders, red, "Raglan.Tile.Red", "Raglan.Stairs.Red");
+    raglan.blueTiles = engine::Ref<engine::Object>(&blueTiles);
+    raglan.blueStairs = engine::Ref<engine::Object>(&blueStairs);
+    raglan.blueColliders = engine::Ref<engine::Object>(&blueColliders);
+    raglan.redTiles = engine::Ref<engine::Object>(&redTiles);
+    raglan.redStairs = engine::Ref<engine::Object>(&redStairs);
+    raglan.redColliders = engine::Ref<engine::Object>(&redColliders);
+
+    const engine::Ref<RaglanPuzzleController> raglanRef(&raglan);
+    auto choose = [raglanRef] {
+        if (raglanRef) raglanRef->ChoosePath();
+    };
+    raglan.levers = {
+        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverStart", {-4.0f, -4.6f, 0.0f}, choose)),
+        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverLeft", {-7.0f, -1.3f, 0.0f}, choose)),
+        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverRight", {7.0f, -1.3f, 0.0f}, choose))};
+    // The lever by the entry stands on the ground, the others at the paths' corners over the void.
+    for (float x : {-7.2f, 7.2f})
+        AddFloorPiece(roomObject, "LeverSlab", "Raglan.Tile.Red", {x, -1.0f, 0.0f}, 2);
+
+    const OpenReward reward = AddOpenReward(scene, {6.0f, 4.3f, 0.0f}, RaglanPuzzleRewardItemId);
+    reward.item.SetActive(true);
+    raglan.item = engine::Ref<engine::Object>(&reward.item);
+    raglan.coin = engine::Ref<engine::Object>(&reward.coin);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    // Reaching the far side solves the room; the reward is paid as it is taken.
+    AddHeroArea(roomObject, "Goal", {0.0f, 3.8f, 0.0f}, {19.0f, 2.5f}, [saveRef] {
+        if (saveRef) saveRef->savePuzzleCompleted();
+    });
+    reward.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    roomObject.SetActive(true);
+}
+
+// ---- The book room ----------------------------------------------------------------------------
+
+void BuildBookScene(engine::Scene& scene) {
+    PrepareRoom(scene, BookPuzzleScene, {0.0f, -5.0f, 0.0f}, {0.04f, 0.03f, 0.05f, 1.0f},
+                {0.7f, 0.66f, 0.72f, 1.0f});
+    art::BuildGround(scene, Hall({0.0f, 0.0f}, 13, 10, 40));
+    AddLamp(scene, {-3.6f, 3.6f, 0.0f});
+    AddLamp(scene, {3.6f, 3.6f, 0.0f});
+    engine::Object& roomObject = scene.CreateObject("BookRoom");
+    roomObject.SetActive(false);
+    BookControllerPuzzle& book = roomObject.AddComponent<BookControllerPuzzle>();
+    book.RoomIndex = BookPuzzleRoomIndex;
+
+    Door& door = AddStoneDoor(scene, "BookDoor", {0.0f, 5.0f, 0.0f}, {2.0f, 1.0f});
+    book.doorEnter = engine::Ref<Door>(&door);
+    engine::Object& doorway = Group(scene, "Doorway", false);
+    AddFloorPiece(doorway, "DoorwayGlow", "Raglan.Tile.Blue", {0.0f, 4.3f, 0.0f}, 3);
+    book.doorEnterObjerct = engine::Ref<engine::Object>(&doorway);
+    book.Camdoor = engine::Ref<engine::Object>(&AddCamera(roomObject, "CamDoor", {0.0f, 10.0f, 0.0f}, 4.0f));
+    engine::Object& waiterObject = roomObject.CreateChild("ReadingEnd");
+    Waiter& waiter = waiterObject.AddComponent<Waiter>();
+    const engine::Ref<Door> doorRef(&door);
+    waiter.actionsAfterWait.AddListener([doorRef] {
+        if (doorRef) doorRef->Open();
+    });
+    book.waiterCutscene = engine::Ref<Waiter>(&waiter);
+
+    engine::Object& pedestal = scene.CreateObject("BookPedestal");
+    pedestal.transform.SetPosition({0.0f, 0.0f, 0.0f});
+    AddLook(pedestal, "Blocks.BookPedestal");
+    AddWall(scene, "BookPedestalFoot", {0.0f, 0.2f, 0.0f}, {1.2f, 0.4f});
+    engine::Object& reading = pedestal.CreateChild("BookInteraction");
+    const engine::Ref<BookControllerPuzzle> bookRef(&book);
+    AddInteractable(reading, {1.6f, 1.6f}).InteractionReceived.AddListener([bookRef] {
+        if (bookRef) bookRef->CompleteRead();
+    });
+    book.interactionBook = engine::Ref<engine::Object>(&reading);
+    engine::Object& read = Group(scene, "BookRead", false);
+    AddFloorPiece(read, "ReadGlow", "Raglan.Tile.Blue", {0.0f, -0.6f, 0.0f}, 2);
+    book.bookColliderObject = engine::Ref<engine::Object>(&read);
+    roomObject.SetActive(true);
+}
+
+// ---- The glass room ---------------------------------------------------------------------------
+
+void BuildGlassScene(engine::Scene& scene) {
+    PrepareRoom(scene, GlassPuzzleScene, {0.0f, -4.0f, 0.0f}, {0.04f, 0.03f, 0.05f, 1.0f},
+                {0.72f, 0.72f, 0.8f, 1.0f});
+    art::BuildGround(scene, Hall({0.0f, 0.0f}, 11, 9, 41));
+    engine::Object& roomObject = scene.CreateObject("GlassRoom");
+    roomObject.SetActive(false);
+    GlassRoomController& glass = roomObject.AddComponent<GlassRoomController>();
+    glass.RoomIndex = GlassPuzzleRoomIndex;
+
+    engine::Object& statue = scene.CreateObject("GlassStatue");
+    statue.transform.SetPosition({0.0f, 1.5f, 0.0f});
+    AddLook(statue, "Blocks.Statue");
+    AddWall(scene, "GlassStatueFoot", {0.0f, 1.7f, 0.0f}, {1.2f, 0.5f});
+    engine::Object& onStatue = scene.CreateObject("StatueGlass");
+    onStatue.transform.SetPosition({0.0f, 3.2f, 0.0f});
+    AddLook(onStatue, "Item.MagnifyingGlass", 1.8f);
+    glass.StatueGlass = engine::Ref<engine::Object>(&onStatue);
+
+    // The glass to take, on a plinth before the statue, and the plaque that tells its story.
+    const OpenReward pickUp = AddOpenReward(scene, {2.5f, 0.6f, 0.0f}, 5);
+    pickUp.item.SetActive(true);
+    engine::Object& container = Group(scene, "GlassContainer", true);
+    AddFloorPiece(container, "GlassCircle", "ChangeDir.Goal", {2.5f, -0.6f, 0.0f}, 2);
+    glass.ItemContainer = engine::Ref<engine::Object>(&container);
+    glass.ItemScource = engine::Ref<engine::Object>(&pickUp.item);
+    glass.ItemScourceGlass = engine::Ref<engine::Object>(&pickUp.item);
+    engine::Object& plaque = scene.CreateObject("GlassPlaque");
+    plaque.transform.SetPosition({-2.5f, -0.4f, 0.0f});
+    AddLook(plaque, "Glass.Plaque");
+    AddWall(scene, "GlassPlaqueFoot", {-2.5f, -0.3f, 0.0f}, {0.5f, 0.3f});
+    const engine::Ref<GlassRoomController> glassRef(&glass);
+    AddInteractable(plaque, {1.4f, 1.4f}).InteractionReceived.AddListener([glassRef] {
+        if (glassRef) glassRef->CompleteRead();
+    });
+    roomObject.SetActive(true);
+}
+
 } // namespace
 
 void RegisterWalkInRooms(engine::Runtime& runtime) {
     RegisterRoom(runtime, ChangeDirectionPuzzleScene, BuildChangeDirectionScene);
     RegisterRoom(runtime, MousePuzzleScene, BuildMouseScene);
     RegisterRoom(runtime, SirkaPuzzleScene, BuildSirkaScene);
+    RegisterRoom(runtime, RaglanPuzzleScene, BuildRaglanScene);
+    RegisterRoom(runtime, BookPuzzleScene, BuildBookScene);
+    RegisterRoom(runtime, GlassPuzzleScene, BuildGlassScene);
 }
 
 } // namespace content

@@ -19,6 +19,16 @@ inline constexpr const char* SirkaPuzzleScene = "042_Tower_SirkaPuzzle";
 inline constexpr int SirkaPuzzleRoomIndex = 38;
 inline constexpr int SirkaPuzzleRewardItemId = 434;
 
+inline constexpr const char* RaglanPuzzleScene = "043_Tower_RaglanPuzzle";
+inline constexpr int RaglanPuzzleRoomIndex = 39;
+inline constexpr int RaglanPuzzleRewardItemId = 433;
+
+inline constexpr const char* BookPuzzleScene = "044_Tower_BookPuzzle";
+inline constexpr int BookPuzzleRoomIndex = 40;
+
+inline constexpr const char* GlassPuzzleScene = "045_Tower_GlassPuzzle";
+inline constexpr int GlassPuzzleRoomIndex = 41;
+
 void RegisterWalkInRooms(engine::Runtime& runtime);
 
 } // namespace content

@@ -260,6 +260,40 @@ PixelCanvas SirkaHint(int shape) {
     return c;
 }
 
+// A floor slab of one of Raglan's two paths, glowing blue or red.
+PixelCanvas PathTile(const Ramp& ramp) {
+    PixelCanvas c(20, 20);
+    c.FillRect(0, 0, 20, 20, OutlineInk);
+    c.ShadeRect(1, 1, 18, 18, ramp);
+    c.FillRect(3, 3, 14, 1, ramp.Shine());
+    for (int y = 2; y < 18; ++y)
+        for (int x = 2; x < 18; ++x)
+            if (Hash8(x, y, 39) < 18) c.Paint(x, y, ramp.Dark());
+    return c;
+}
+
+// Steps of a path, climbing up the picture.
+PixelCanvas PathStairs(const Ramp& ramp) {
+    PixelCanvas c(20, 20);
+    c.FillRect(0, 0, 20, 20, OutlineInk);
+    for (int step = 0; step < 4; ++step) {
+        c.FillRect(1, 2 + step * 4, 18, 3, ramp.Light());
+        c.FillRect(1, 5 + step * 4, 18, 1, ramp.Dark());
+    }
+    return c;
+}
+
+// A plaque with lines of writing, read to finish the glass room.
+PixelCanvas Plaque() {
+    PixelCanvas c(20, 22);
+    c.ShadeRect(1, 1, 18, 14, Palette::Gold);
+    for (int line = 0; line < 4; ++line)
+        c.FillRect(4, 4 + line * 3, 12 - (line % 2) * 3, 1, Palette::Gold.Deep());
+    c.ShadeRect(8, 15, 4, 6, Palette::WarmStone);
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddWalkInRoomsArt(SpriteSheet& sheet) {
@@ -281,6 +315,11 @@ void AddWalkInRoomsArt(SpriteSheet& sheet) {
     sheet.Add("Sirka.Flame", SirkaFlame(), {7.0f, 18.0f});
     for (int i = 0; i < 6; ++i)
         sheet.Add("Sirka.Hint." + std::to_string(i), SirkaHint(i), {7.0f, 7.0f});
+    sheet.Add("Raglan.Tile.Blue", PathTile(Palette::ClothBlue), {10.0f, 10.0f});
+    sheet.Add("Raglan.Tile.Red", PathTile(Palette::ClothRed), {10.0f, 10.0f});
+    sheet.Add("Raglan.Stairs.Blue", PathStairs(Palette::ClothBlue), {10.0f, 10.0f});
+    sheet.Add("Raglan.Stairs.Red", PathStairs(Palette::ClothRed), {10.0f, 10.0f});
+    sheet.Add("Glass.Plaque", Plaque(), {10.0f, 21.0f});
 }
 
 } // namespace content::art
