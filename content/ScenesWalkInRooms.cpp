@@ -777,13 +777,16 @@ void BuildRaglanScene(engine::Scene& scene) {
     engine::Object& redStairs = Group(scene, "RedStairs", false);
     engine::Object& redColliders = Group(scene, "RedColliders", false);
     std::vector<Cell> blue;
-    for (int y = -3; y <= -1; ++y)
-        blue.push_back({-6, y});
-    for (int y = -1; y <= 2; ++y)
-        blue.push_back({6, y});
     std::vector<Cell> red;
-    for (int x = -6; x <= 6; ++x)
-        red.push_back({x, -1});
+    for (int x : {-7, -6})
+        for (int y = -3; y <= 0; ++y)
+            blue.push_back({x, y});
+    for (int x : {6, 7})
+        for (int y = -1; y <= 2; ++y)
+            blue.push_back({x, y});
+    for (int x = -7; x <= 7; ++x)
+        for (int y : {-1, 0})
+            red.push_back({x, y});
     AddPath(blueTiles, blueStairs, blueColliders, blue, "Raglan.Tile.Blue", "Raglan.Stairs.Blue");
     AddPath(redTiles, redStairs, redColliders, red, "Raglan.Tile.Red", "Raglan.Stairs.Red");
     raglan.blueTiles = engine::Ref<engine::Object>(&blueTiles);
@@ -799,13 +802,13 @@ void BuildRaglanScene(engine::Scene& scene) {
     };
     raglan.levers = {
         engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverStart", {-4.0f, -4.6f, 0.0f}, choose)),
-        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverLeft", {-7.0f, -1.3f, 0.0f}, choose)),
-        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverRight", {7.0f, -1.3f, 0.0f}, choose))};
+        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverLeft", {-8.0f, -0.8f, 0.0f}, choose)),
+        engine::Ref<TweenUtilities>(&AddRaglanLever(scene, "LeverRight", {8.0f, -0.8f, 0.0f}, choose))};
     // The lever by the entry stands on the ground, the others at the paths' corners over the void.
     for (float x : {-7.2f, 7.2f})
         AddFloorPiece(roomObject, "LeverSlab", "Raglan.Tile.Red", {x, -1.0f, 0.0f}, 2);
 
-    const OpenReward reward = AddOpenReward(scene, {6.0f, 4.3f, 0.0f}, RaglanPuzzleRewardItemId);
+    const OpenReward reward = AddOpenReward(scene, {6.5f, 4.3f, 0.0f}, RaglanPuzzleRewardItemId);
     reward.item.SetActive(true);
     raglan.item = engine::Ref<engine::Object>(&reward.item);
     raglan.coin = engine::Ref<engine::Object>(&reward.coin);
