@@ -1,4 +1,4 @@
 # The walk-in rooms, one folder each.
-foreach(room helena horse ice boat didi toucan duck shared pig catlaser crow owl changedir mouse sirka raglan book glass)
+foreach(room helena horse ice boat didi toucan duck shared pig catlaser crow owl changedir mouse sirka raglan book glass bat)
   include(${CMAKE_CURRENT_LIST_DIR}/rooms/${room}/sources.cmake)
 endforeach()
