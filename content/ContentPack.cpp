@@ -21,6 +21,7 @@
 #include "content/ScenesTowerExterior.h"
 #include "content/ScenesTowerHub.h"
 #include "content/ScenesVillage.h"
+#include "content/ScenesWalkInRooms.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
 #include "engine/core/Runtime.h"
@@ -52,6 +53,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTangramRoom(runtime);
     RegisterTowerHubScene(runtime);
     RegisterPushRooms(runtime);
+    RegisterWalkInRooms(runtime);
 }
 
 } // namespace content

@@ -130,6 +130,8 @@ const ItemEntry Table[] = {
      .kind = Kind::Tool,
      .tool = Tool::Pickaxe,
      .toolLevel = 1},
+    {.id = 487, .name = "Cheese Piece", .icon = "Item.CheesePiece", .kind = Kind::Material},
+    {.id = 488, .name = "Whole Cheese", .icon = "Item.Cheese", .kind = Kind::Treasure, .priceBuyer = 30},
     {.id = MirrorItemId, .name = "Coronya Mirror", .icon = "Item.Mirror", .kind = Kind::Key},
 };
 

@@ -12,6 +12,9 @@ namespace content {
 
 inline constexpr const char* ItemDatabasePath = "Items/ItemDataSaveController";
 inline constexpr int MirrorItemId = 521;
+// The mouse maze's pieces of cheese and the whole cheese they make.
+inline constexpr int CheesePieceItemId = 487;
+inline constexpr int WholeCheeseItemId = 488;
 // The game names no id for the watering can; this one is the pack's own, clear of every id with a role.
 inline constexpr int WateringCanItemId = 8;
 // The database runs without a gap up to the highest id the game names.

@@ -7,6 +7,7 @@
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesVillage.h"
+#include "content/ScenesWalkInRooms.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
@@ -90,6 +91,12 @@ constexpr FloorRoom BuiltRooms[] = {
     {DicePuzzleRoomIndex, DicePuzzleScene, DicePuzzleRewardItemId},
     {BallPuzzleRoomIndex, BallPuzzleScene, BallPuzzleRewardItemId},
     {RabbitPuzzleRoomIndex, RabbitPuzzleScene, RabbitPuzzleRewardItemId},
+    {ChangeDirectionPuzzleRoomIndex, ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRewardItemId},
+    {MousePuzzleRoomIndex, MousePuzzleScene, WholeCheeseItemId},
+    {SirkaPuzzleRoomIndex, SirkaPuzzleScene, SirkaPuzzleRewardItemId},
+    {RaglanPuzzleRoomIndex, RaglanPuzzleScene, RaglanPuzzleRewardItemId},
+    {BookPuzzleRoomIndex, BookPuzzleScene, 0},
+    {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

@@ -60,6 +60,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -124,6 +125,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PushRoomsArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

@@ -17,6 +17,7 @@
 #include "content/art/TowerBlocksArt.h"
 #include "content/art/VillageDayArt.h"
 #include "content/art/TowerHubArt.h"
+#include "content/art/WalkInRoomsArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTangramArt(world);
     AddTowerHubArt(world);
     AddPushRoomsArt(world);
+    AddWalkInRoomsArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

@@ -4,6 +4,7 @@
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
+#include "content/ScenesWalkInRooms.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
@@ -59,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::TangramPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BallPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::RabbitPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::DicePuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::DicePuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::ChangeDirectionPuzzleScene, engine::Key::Space,
+                                                   0.1f},
+                                           WayHome{content::MousePuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::SirkaPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::RaglanPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::BookPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::GlassPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });
