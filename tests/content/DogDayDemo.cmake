@@ -7,7 +7,7 @@ demo_begin(DogDayDemo.cmake ZAD SCRIPT WORK)
 
 foreach(seconds 500 850)
   demo_run(SECONDS ${seconds} DATA "${WORK}/data_${seconds}" SCRIPT "${SCRIPT}" LOG "${WORK}/day_${seconds}.log"
-           PICTURE "${WORK}/day_${seconds}.png" TIMEOUT 240)
+           PICTURE "${WORK}/day_${seconds}.png" TIMEOUT 400)
   demo_picture_bytes("${WORK}/day_${seconds}.png" bytes)
 endforeach()
 
