@@ -147,4 +147,5 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
 )

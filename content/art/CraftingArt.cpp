@@ -51,11 +51,41 @@ PixelCanvas BenchKit() {
     return c;
 }
 
+// A bold exclamation mark in gold: the villager has something to ask.
+PixelCanvas QuestMark() {
+    PixelCanvas c(12, 16);
+    c.ShadeRect(4, 1, 4, 9, Palette::Gold);
+    c.ShadeEllipse(6.0f, 13.0f, 2.0f, 2.0f, Palette::Gold);
+    c.Outline();
+    return c;
+}
+
+// Three dots, the villager lost in thought.
+PixelCanvas ThinkingMark() {
+    PixelCanvas c(16, 8);
+    for (int i = 0; i < 3; ++i)
+        c.ShadeEllipse(3.0f + 5.0f * static_cast<float>(i), 4.0f, 1.6f, 1.6f, Palette::Stone);
+    c.Outline();
+    return c;
+}
+
+PixelCanvas HeartMark() {
+    PixelCanvas c(10, 9);
+    c.ShadeEllipse(3.0f, 3.0f, 2.2f, 2.2f, Palette::ClothRed, 1);
+    c.ShadeEllipse(7.0f, 3.0f, 2.2f, 2.2f, Palette::ClothRed, 1);
+    c.FillPolygon({{1.0f, 4.0f}, {9.0f, 4.0f}, {5.0f, 8.5f}}, Palette::ClothRed.Base());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddCraftingArt(SpriteSheet& sheet) {
     sheet.Add(WorkbenchArt, Workbench(), {26.0f, 33.0f});
     sheet.Add(BenchKitIcon, BenchKit(), {IconSize / 2.0f, IconSize / 2.0f});
+    sheet.Add(QuestMarkArt, QuestMark(), {6.0f, 8.0f});
+    sheet.Add(ThinkingMarkArt, ThinkingMark(), {8.0f, 4.0f});
+    sheet.Add(HeartMarkArt, HeartMark(), {5.0f, 4.5f});
 }
 
 } // namespace content::art

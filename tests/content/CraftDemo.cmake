@@ -3,10 +3,11 @@
 # bench kit is crafted (materials and the fee taken, a heart for the bear), a second try is refused
 # for want of materials, and the window closes. Checks the log's milestones in order, that nothing
 # was crafted twice, and that the pictures of the window before and after crafting are not flat.
-# Called by CTest with ZAD (the executable), SCRIPT (the input script), SLOT (the prepared slot file)
-# and WORK (a scratch folder).
+# Then, from the same slot, the hero walks to the Owl and its head bubble shows its quest mark.
+# Called by CTest with ZAD (the executable), SCRIPT (the input script), OWL (the Owl's script), SLOT
+# (the prepared slot file) and WORK (a scratch folder).
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
-demo_begin(CraftDemo.cmake ZAD SCRIPT SLOT WORK)
+demo_begin(CraftDemo.cmake ZAD SCRIPT OWL SLOT WORK)
 
 configure_file("${SLOT}" "${WORK}/data/saves/LV_S01.save" COPYONLY)
 demo_run(SECONDS 42 SCRIPT "${SCRIPT}" LOG "${WORK}/craft.log")
@@ -37,3 +38,10 @@ foreach(moment "34.5;open" "37.0;crafted")
            PICTURE "${WORK}/${name}.png")
   demo_expect_not_flat("${WORK}/${name}.png" 100000 "The picture at ${seconds} s")
 endforeach()
+
+# By the Owl: its quest mark over its head.
+configure_file("${SLOT}" "${WORK}/owl/saves/LV_S01.save" COPYONLY)
+demo_run(SECONDS 28 DATA "${WORK}/owl" SCRIPT "${OWL}" LOG "${WORK}/owl.log" PICTURE "${WORK}/owl.png")
+demo_read_log("${WORK}/owl.log" "The Owl's run" owl)
+demo_expect_in_order("${owl}" "The Owl's run" "Loaded scene 001_Village" "The Owl's bubble shows Mark.Quest")
+demo_expect_not_flat("${WORK}/owl.png" 100000 "The picture by the Owl")
