@@ -17,6 +17,7 @@ inline constexpr int CheesePieceItemId = 487;
 inline constexpr int WholeCheeseItemId = 488;
 // The game names no id for the watering can; this one is the pack's own, clear of every id with a role.
 inline constexpr int WateringCanItemId = 8;
+inline constexpr int BenchKitId = 9;
 // The database runs without a gap up to the highest id the game names.
 inline constexpr int HighestItemId = 521;
 // What the pack's bag holds at most of one item.

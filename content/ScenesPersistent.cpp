@@ -1,5 +1,4 @@
 #include "content/ScenesPersistent.h"
-#include "content/ScenesTowerBlocks.h"
 #include "bosses/FlashMaterial.h"
 #include "content/DepthSort.h"
 #include "content/FacingParameter.h"
@@ -12,11 +11,13 @@
 #include "content/ScenesHubUi.h"
 #include "content/ScenesShop.h"
 #include "content/ScenesStage.h"
+#include "content/ScenesTowerBlocks.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
 #include "content/Speakers.h"
 #include "content/TouchControls.h"
+#include "content/VillageCrafting.h"
 #include "content/VillageDay.h"
 #include "content/VillagerQuests.h"
 #include "content/VillagersVillage.h"
@@ -227,6 +228,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     AddDialogueBox(hubObject, canvas, hub);
     AddGameWindows(hubObject, canvas, hub);
     AddShopWindows(canvas, hub);
+    AddCraftWindow(canvas, hub);
 
     // The overlays hide their pictures when done; their fades run on an object that stays active,
     // so hiding a picture never cuts short a fade that overlaps it.

@@ -2,6 +2,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/VillageCrafting.h"
 #include "content/VillageOwl.h"
 #include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
@@ -216,6 +217,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillagersVillage(scene);
     AddVillagersShop(scene);
     AddVillageOwl(scene);
+    AddVillageCrafting(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

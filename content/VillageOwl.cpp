@@ -2,6 +2,7 @@
 #include "content/CharacterViews.h"
 #include "content/DepthSort.h"
 #include "content/FacingParameter.h"
+#include "content/OwlQuests.h"
 #include "content/ScenesPersistent.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -212,6 +213,7 @@ void AddOwl(engine::Scene& scene, HouseTimeController& house) {
     npc.movement = engine::Ref<Movement>(&mover);
     npc.dialogNPC = engine::Ref<DialogController>(&speech);
     npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&feelings);
+    AddOwlQuests(npc, feelings);
 
     BehavioursHandler& day = owl.AddComponent<BehavioursHandler>();
     std::shared_ptr<Behaviours> schedule = store.Load<Behaviours>(OwlBehavioursPath);

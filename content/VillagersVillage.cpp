@@ -135,13 +135,17 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
     // The pig at the stall: older and calm, a little lower.
     voices->configuration.push_back(
         {"NPC_PIG_01", Voice("LV_00_NPC_GENERICO_M_G_NEUTRO", "NPC_PIG_01", 0.8f, 0.9f), 0.05f});
+    // The carpenter bear: slow and deep.
+    voices->configuration.push_back(
+        {"NPC_BEAR_01", Voice("LV_00_NPC_GENERICO_M_G_NEUTRO", "NPC_BEAR_01", 0.7f, 0.8f), 0.05f});
     return voices;
 }
 
 std::shared_ptr<NPCInfoDictionary> MakeSpeakers() {
     auto speakers = std::make_shared<NPCInfoDictionary>();
     speakers->name = "Speakers";
-    speakers->currentNPCList = {{DogId, "Dog"}, {"NPC_PIG_01", "Pig"}, {"Owl", "Owl"}, {"h", "Hint"}};
+    speakers->currentNPCList = {
+        {DogId, "Dog"}, {"NPC_PIG_01", "Pig"}, {"NPC_BEAR_01", "Bear"}, {"Owl", "Owl"}, {"h", "Hint"}};
     return speakers;
 }
 

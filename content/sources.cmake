@@ -119,6 +119,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/VillageDayArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CraftingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
@@ -149,6 +150,8 @@ target_sources(zadgame PRIVATE
 # The village's older villager, the Owl: its house, lamps, day and puppet strings.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
 )
 # The tower's hub and its art.
 target_sources(zadgame PRIVATE

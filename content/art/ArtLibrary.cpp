@@ -3,6 +3,7 @@
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/CloneRoomsArt.h"
+#include "content/art/CraftingArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -55,6 +56,7 @@ void ArtLibrary::EnsureBuilt() {
     AddWalkInRoomsArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
+    AddCraftingArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

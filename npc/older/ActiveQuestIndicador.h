@@ -1,23 +1,74 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
+#include "foundation/core/Enums.h"
+#include "quests/older/QuestSaveData.h"
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Object;
 class Sprite;
 class SpriteRenderer;
 } // namespace engine
+namespace engine::ui {
+class Text;
+} // namespace engine::ui
+class NPCController;
 
-// The head bubble of a character: a picture of what the character feels or asks for.
+// The head bubble of an older villager: its quest marker when the hero comes near, timed emotion
+// icons, a coin or bank icon with an amount, the rows of items a quest asks for with their check
+// marks, and the pictures of its picture lines.
 class ActiveQuestIndicador final : public engine::Component {
 public:
-    engine::Ref<engine::Object> bubble; // this object when unset
-    engine::Ref<engine::SpriteRenderer> picture;
+    static constexpr engine::Vector2 RestSize{0.9f, 0.9f};
+    static constexpr float RowHeight = 0.6f;
+
+    engine::Ref<NPCController> _parentNpc;       // found among the parents when unset
+    engine::Ref<engine::Object> bubble;          // the bubble root shown and hidden; this object when unset
+    engine::Ref<engine::SpriteRenderer> picture; // the main icon
+    engine::Ref<engine::Object> checkMark;       // shown on a row whose item is handed and held
+    engine::Ref<engine::ui::Text> textQnt;       // the amount under the icon; may be none
+    engine::Ref<engine::Object> amountObject;    // the amount's own object (copied per row); may be none
+    engine::Ref<engine::Object> heartImage;      // the current quest rewards hearts
+    engine::Ref<engine::SpriteRenderer> background; // its size grows with the rows; may be none
+    std::shared_ptr<engine::Sprite> alertExpretion, happyExpretion, bookExpretion, coinsExpretion,
+        bankExpretion, questionExpretion, readExpretion, sadExpretion, scareExpretion, serioursExpretion,
+        thinkingExpretion, starExpretion, starSilverExpretion;
+    std::vector<engine::Ref<engine::Object>> aditionalRewards; // amount copy, then icon copy, per extra row
+    engine::Vector2 backgroundSize = RestSize;
 
     void ShowDialog(std::shared_ptr<engine::Sprite> sprite);
     void HideDialog();
 
+    // Hero near: the current quest's marker (or the thinking icon), only for the villager he faces.
+    void TurnButtleOn();
+    void Restart();
+    // Coins and Bank set their icon and amount and keep the bubble as it is; the others show for
+    // showTime seconds.
+    void DisplayEmotion(Enums::NpcEmotions emotion, float showTime, int money);
+    void ShowQuestInfo(const std::vector<QuestInfo::ItemsRequirements>& items, bool showRotated);
+    void SetPlayerNPCNameToInteract();
+    void CheckNPCNameToInteract();
+    void ResetPlayerNPCNameToInteract();
+
+    std::shared_ptr<engine::Sprite> EmotionSprite(Enums::NpcEmotions emotion) const;
+    std::shared_ptr<engine::Sprite> MarkerSprite(Enums::TypeOfQuestImage marker) const;
+
+protected:
+    void OnStart() override;
+
 private:
     engine::Object& Bubble() const;
+    NPCController* Villager();
+    std::string VillagerName();
+    void SetBackgroundSize(engine::Vector2 size);
+    void ShowAmount(int quantity);
+    void ShowMarkerOf(const std::shared_ptr<QuestSaveData>& quest);
+    static bool Delivered(const QuestInfo::ItemsRequirements& entry);
+    engine::Routine TimedEmotion(float seconds);
+
+    engine::RoutineSlot emotionRoutine;
 };

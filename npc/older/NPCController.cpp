@@ -10,6 +10,8 @@
 #include "npc/older/BehavioursHandler.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
+#include "quests/older/NpcQuestController.h"
+#include "quests/older/QuestSaveData.h"
 #include "world/hours/TimeController.h"
 #include <algorithm>
 #include <utility>
@@ -44,6 +46,8 @@ void NPCController::OnStart() {
     if (const engine::SpriteRenderer* look =
             headObject ? headObject->GetComponent<engine::SpriteRenderer>() : nullptr)
         head = look->sprite;
+    // The quests' state from the save, so that the bubble's first marker is the right one.
+    if (questList) questList->CheckQuestSatus();
 }
 
 void NPCController::OnDestroy() {
@@ -225,4 +229,8 @@ void NPCController::FaceHero() {
     look.SetLocalRotation(heroLeft ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)
                                    : engine::Quaternion::Identity());
     look.SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+std::shared_ptr<QuestSaveData> NPCController::CurrentQuest() const {
+    return questList ? questList->CurrentQuest() : nullptr;
 }

@@ -20,6 +20,8 @@ class E_MoveNpc_PathBack;
 class FriendshipController;
 class GameData;
 class Movement;
+class NpcQuestController;
+class QuestSaveData;
 
 // An older villager: its set-up and the puppet operations by which cutscenes, tutorials, rooms and
 // story scripts drive it (talking pose, thanks, activities, timed emotions, bubble pictures), and
@@ -60,9 +62,12 @@ public:
     bool canInteractAgain = true;
     bool wasNPCMovingWhenInteracting = false;
     std::shared_ptr<engine::Sprite> head;
+    std::shared_ptr<NpcQuestController> questList; // none: the villager has no quests
 
     const std::string& NPCName() const { return npcName; }
     engine::Animator* GetAnimator() const;
+    // The quest it offers now, or none.
+    std::shared_ptr<QuestSaveData> CurrentQuest() const;
 
     void StartTalking();
     void StopTalking();

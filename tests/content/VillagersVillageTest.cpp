@@ -371,7 +371,9 @@ TEST_F(VillagersVillageTest, OnANewGameTheDogAsksForWood) {
     ASSERT_FALSE(SaveData::current().NPCQuestDataStarted.empty());
     EXPECT_EQ(SaveData::current().NPCQuestDataStarted[0].IDKey, "DOG_Q1");
     EXPECT_EQ(SaveData::current().NPCQuestDataStarted[0].IsItDone, 1);
-    EXPECT_TRUE(SaveData::current().NPCQuestData.empty());
+    // Started, not done (the Owl keeps its own open record in the same list).
+    for (const NpcQuestSaveData& record : SaveData::current().NPCQuestData)
+        EXPECT_NE(record.IDKey, "DOG_Q1");
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHi
         EXPECT_EQ(MenusHidden(), test.hidesMenus);
 
         input->ActionCloseWindow.Invoke();
-        world.StepSeconds(0.3f); // the books free the hero a moment after closing
+        world.StepSeconds(0.6f); // the books and the craft window free the hero a moment after closing
         EXPECT_FALSE(panel->isItOpen);
         EXPECT_FALSE(hero->IsHeld(test.key));
         EXPECT_FALSE(HudHidden());

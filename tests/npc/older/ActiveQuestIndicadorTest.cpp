@@ -2,8 +2,17 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "foundation/save/SaveData.h"
+#include "items/catalogue/ItemData.h"
+#include "npc/older/NPCController.h"
+#include "player/PlayerController.h"
+#include "quests/older/NpcQuestController.h"
+#include "quests/older/QuestSaveData.h"
+#include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -30,6 +39,133 @@ TEST(ActiveQuestIndicadorTest, WithoutABubbleItHidesItsOwnObject) {
     ActiveQuestIndicador& indicator = world.Spawn<ActiveQuestIndicador>();
     indicator.HideDialog();
     EXPECT_FALSE(indicator.GetObject().ActiveSelf());
+}
+
+// An owl with its head bubble: the bubble root under the villager, the icon with its check mark, the
+// amount, the heart and the background.
+class ActiveQuestIndicadorRowsTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    HubRig rig{world};
+    engine::Object& owl = world.CreateObject("Owl");
+    NPCController& npc = owl.AddComponent<NPCController>();
+    engine::Object& root = owl.CreateChild("EmotionsBubble");
+    engine::SpriteRenderer& back = root.AddComponent<engine::SpriteRenderer>();
+    engine::Object& iconObject = root.CreateChild("Icon");
+    engine::SpriteRenderer& icon = iconObject.AddComponent<engine::SpriteRenderer>();
+    engine::Object& mark = iconObject.CreateChild("CheckMark");
+    engine::Object& amountHolder = root.CreateChild("Amount");
+    engine::ui::Text& amount = amountHolder.AddComponent<engine::ui::Text>();
+    engine::Object& heart = root.CreateChild("Heart");
+    ActiveQuestIndicador& bubble = root.AddComponent<ActiveQuestIndicador>();
+    std::shared_ptr<engine::Sprite> alert = engine::Sprite::Create("alert", 8, 8);
+    std::shared_ptr<engine::Sprite> thinking = engine::Sprite::Create("thinking", 8, 8);
+    std::shared_ptr<engine::Sprite> coins = engine::Sprite::Create("coins", 8, 8);
+
+    ActiveQuestIndicadorRowsTest() {
+        bubble.bubble = engine::Ref<engine::Object>(&root);
+        bubble.picture = engine::Ref<engine::SpriteRenderer>(&icon);
+        bubble.checkMark = engine::Ref<engine::Object>(&mark);
+        bubble.textQnt = engine::Ref<engine::ui::Text>(&amount);
+        bubble.amountObject = engine::Ref<engine::Object>(&amountHolder);
+        bubble.heartImage = engine::Ref<engine::Object>(&heart);
+        bubble.alertExpretion = alert;
+        bubble.thinkingExpretion = thinking;
+        bubble.coinsExpretion = coins;
+        world.StepFrames(1);
+    }
+
+    static std::vector<QuestInfo::ItemsRequirements> Items(int count, int quantity) {
+        std::vector<QuestInfo::ItemsRequirements> items;
+        for (int i = 0; i < count; ++i) {
+            auto item = std::make_shared<ItemData>();
+            item->id = 100 + i;
+            items.push_back({item, quantity});
+        }
+        return items;
+    }
+};
+
+TEST_F(ActiveQuestIndicadorRowsTest, EachFurtherItemAddsARowAboveTheLast) {
+    EXPECT_EQ(npc.EmotionsBubble.Get(), &bubble);
+    bubble.ShowQuestInfo(Items(1, 1), false);
+    EXPECT_TRUE(bubble.aditionalRewards.empty());
+    EXPECT_FALSE(mark.ActiveSelf());
+    EXPECT_EQ(amount.text, ""); // an amount of 1 shows no number
+    EXPECT_EQ(back.size, (engine::Vector2{0.9f, 0.9f}));
+
+    bubble.Restart();
+    bubble.ShowQuestInfo(Items(3, 2), false);
+    EXPECT_EQ(amount.text, "2");
+    ASSERT_EQ(bubble.aditionalRewards.size(), 4u);
+    EXPECT_FLOAT_EQ(back.size.x, 0.9f);
+    EXPECT_FLOAT_EQ(back.size.y, 2.1f);
+    const engine::Object* secondIcon = bubble.aditionalRewards[1].Get();
+    const engine::Object* thirdIcon = bubble.aditionalRewards[3].Get();
+    ASSERT_TRUE(secondIcon && thirdIcon);
+    EXPECT_FLOAT_EQ(secondIcon->transform.LocalPosition().y, iconObject.transform.LocalPosition().y + 0.6f);
+    EXPECT_FLOAT_EQ(thirdIcon->transform.LocalPosition().y, iconObject.transform.LocalPosition().y + 1.2f);
+}
+
+TEST_F(ActiveQuestIndicadorRowsTest, RestartDestroysEveryRowCopy) {
+    bubble.ShowQuestInfo(Items(4, 3), true);
+    ASSERT_EQ(bubble.aditionalRewards.size(), 6u);
+    std::vector<engine::Ref<engine::Object>> copies = bubble.aditionalRewards;
+    // Read the right way round in a mirrored bubble.
+    EXPECT_EQ(root.transform.LocalScale().x, -1.0f);
+    bubble.Restart();
+    world.StepFrames(1);
+    EXPECT_TRUE(bubble.aditionalRewards.empty());
+    for (const engine::Ref<engine::Object>& copy : copies)
+        EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_EQ(back.size, (engine::Vector2{0.9f, 0.9f}));
+    EXPECT_EQ(amount.text, "");
+}
+
+TEST_F(ActiveQuestIndicadorRowsTest, TheMarkerFollowsTheCurrentQuestForTheVillagerTheHeroFaces) {
+    auto quest = std::make_shared<QuestSaveData>();
+    quest->IdKey = "OWL_Q1";
+    quest->rewards.qntOfHearts = 1;
+    npc.questList = std::make_shared<NpcQuestController>();
+    npc.questList->_quest = {quest};
+    npc.questList->CheckQuestSatus();
+    root.SetActive(false);
+
+    rig.hero->npcNameToInteract = "Dog";
+    bubble.TurnButtleOn();
+    EXPECT_FALSE(root.ActiveSelf());
+    bubble.CheckNPCNameToInteract();
+    EXPECT_FALSE(root.ActiveSelf());
+
+    rig.hero->npcNameToInteract.clear();
+    bubble.SetPlayerNPCNameToInteract();
+    EXPECT_EQ(rig.hero->npcNameToInteract, "Owl");
+    bubble.TurnButtleOn();
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_EQ(icon.sprite, alert);
+    EXPECT_TRUE(heart.ActiveSelf());
+
+    NpcQuestController::SavQuestDone("OWL_Q1");
+    npc.questList->CheckQuestSatus();
+    bubble.TurnButtleOn();
+    EXPECT_EQ(icon.sprite, thinking);
+}
+
+TEST_F(ActiveQuestIndicadorRowsTest, CoinsShowWithoutATimerAndOtherEmotionsHideAfterTheirTime) {
+    root.SetActive(true);
+    bubble.DisplayEmotion(Enums::NpcEmotions::Coins, 2.0f, 0);
+    EXPECT_EQ(icon.sprite, coins);
+    EXPECT_FALSE(amountHolder.ActiveSelf());
+    world.StepSeconds(2.5f);
+    EXPECT_TRUE(root.ActiveSelf());
+
+    bubble.DisplayEmotion(Enums::NpcEmotions::Thinking, 1.0f, 0);
+    EXPECT_EQ(icon.sprite, thinking);
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(root.ActiveSelf());
+    world.StepSeconds(0.7f);
+    EXPECT_FALSE(root.ActiveSelf());
+    EXPECT_THROW(bubble.DisplayEmotion(static_cast<Enums::NpcEmotions>(42), 1.0f, 0), std::invalid_argument);
 }
 
 } // namespace

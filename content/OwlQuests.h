@@ -1,0 +1,15 @@
+#pragma once
+
+class ActiveQuestIndicador;
+class NPCController;
+
+namespace content {
+
+inline constexpr const char* OwlQuestsPath = "Quests/Older/Owl";
+inline constexpr const char* OwlGatherQuestId = "OWL_Q1";
+
+// The Owl's quests (a Gather of two stones for a bench kit, ten coins and a heart) and the marks of
+// its head bubble, shown while the hero stands by it.
+void AddOwlQuests(NPCController& owl, ActiveQuestIndicador& bubble);
+
+} // namespace content
