@@ -12,6 +12,7 @@
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesTangram.h"
+#include "content/ScenesStoryBoards.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTitle.h"
@@ -49,6 +50,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
+    RegisterStoryBoardsRoom(runtime);
     RegisterTowerHubScene(runtime);
 }
 

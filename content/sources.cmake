@@ -59,6 +59,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryBoards.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -122,6 +123,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/StoryBoardsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.
 target_sources(zadgame PRIVATE

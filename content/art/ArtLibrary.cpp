@@ -11,6 +11,7 @@
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/TangramArt.h"
+#include "content/art/StoryBoardsArt.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
@@ -48,6 +49,7 @@ void ArtLibrary::EnsureBuilt() {
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
     AddTangramArt(world);
+    AddStoryBoardsArt(world);
     AddTowerHubArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
