@@ -3,6 +3,7 @@
 #include "puzzles/boards/mini/NumberLockRules.h"
 #include "puzzles/boards/mini/RotationBoardRules.h"
 #include "puzzles/boards/mini/SudokuRules.h"
+#include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -127,6 +128,17 @@ TEST(RotationBoardTest, APieceBehindAFixedOrDecorationPieceNeitherBouncesNorWins
         EXPECT_FALSE(board.CheckAfterTurn(1));
         EXPECT_EQ(board.GetState(), RotationBoardRules::State::Playing);
     }
+}
+
+// A piece the content marks right at every angle has no wrong angle to start at: drawing one from
+// an empty list would read past it, so the piece starts at its first angle and the fault is logged.
+TEST(RotationBoardTest, APieceWithNoWrongAngleStartsAtItsFirstAndIsLogged) {
+    TestWorld world;
+    engine::Rng random(5);
+    RotationBoardRules board({Rotatable({1, 1, 1, 1})}, 30);
+    board.Activate(random);
+    EXPECT_EQ(board.Pieces()[0].quarter, 0);
+    EXPECT_TRUE(world.log.Contains("no wrong angle"));
 }
 
 TEST(RotationBoardTest, FixedPiecesAndPiecesOffTheBoardDoNotTurn) {
