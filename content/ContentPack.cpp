@@ -11,10 +11,11 @@
 #include "content/ScenesLake.h"
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
-#include "content/ScenesTangram.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStage.h"
+#include "content/ScenesStoryBoards.h"
 #include "content/ScenesSwamp.h"
+#include "content/ScenesTangram.h"
 #include "content/ScenesTitle.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
@@ -51,6 +52,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
+    RegisterStoryBoardsRoom(runtime);
     RegisterTowerHubScene(runtime);
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);

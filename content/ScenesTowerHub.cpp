@@ -4,6 +4,7 @@
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesPushRooms.h"
+#include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesVillage.h"
@@ -97,6 +98,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {RaglanPuzzleRoomIndex, RaglanPuzzleScene, RaglanPuzzleRewardItemId},
     {BookPuzzleRoomIndex, BookPuzzleScene, 0},
     {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
+    {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

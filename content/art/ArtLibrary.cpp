@@ -12,12 +12,13 @@
 #include "content/art/PushRoomsArt.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
+#include "content/art/StoryBoardsArt.h"
 #include "content/art/TangramArt.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
-#include "content/art/VillageDayArt.h"
 #include "content/art/TowerHubArt.h"
+#include "content/art/VillageDayArt.h"
 #include "content/art/WalkInRoomsArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
@@ -51,6 +52,7 @@ void ArtLibrary::EnsureBuilt() {
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
     AddTangramArt(world);
+    AddStoryBoardsArt(world);
     AddTowerHubArt(world);
     AddPushRoomsArt(world);
     AddWalkInRoomsArt(world);

@@ -1,6 +1,7 @@
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPushRooms.h"
+#include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::SirkaPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::RaglanPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BookPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::GlassPuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::GlassPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });

@@ -1,0 +1,4 @@
+# Sources of this folder, added to the game library.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SlidingTileBoard.cpp
+)
