@@ -3,6 +3,7 @@
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/CloneRoomsArt.h"
+#include "content/art/ElevatorArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -14,8 +15,8 @@
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
-#include "content/art/VillageDayArt.h"
 #include "content/art/TowerHubArt.h"
+#include "content/art/VillageDayArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCloneRoomsArt(world);
     AddTangramArt(world);
     AddTowerHubArt(world);
+    AddElevatorArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     SpriteSheet zones("Zones");

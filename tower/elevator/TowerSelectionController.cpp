@@ -115,6 +115,7 @@ engine::Routine TowerSelectionController::MoveElevator() {
     co_await engine::WaitForSeconds{ElevatorRules::CloseSeconds};
 
     SetActive(halwayCover, true);
+    OnHallwayCovered.Invoke();
     co_await engine::WaitForSeconds{ElevatorRules::CoverSeconds};
 
     PlaySound("LV_00_EARTH_RUMBLE_LOOP");

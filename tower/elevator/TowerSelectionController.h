@@ -33,6 +33,9 @@ public:
 
     // Raised whenever the list or its arrow changes, for the view.
     engine::Event<> OnListChanged;
+    // Raised while the hallway is covered mid-ride, the hub's floor already set to the one chosen:
+    // the hall can change behind the cover.
+    engine::Event<> OnHallwayCovered;
     // Raised at the bell, the hub's floor already set to the one chosen; the content sends the hero
     // out through the cabin's door.
     engine::Event<> OnArrived;
