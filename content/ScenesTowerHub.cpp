@@ -7,6 +7,7 @@
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesTowerElevator.h"
 #include "content/ScenesVillage.h"
 #include "content/ScenesWalkInRooms.h"
 #include "content/WorldPieces.h"
@@ -451,6 +452,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddStatue(scene, hub);
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
+    AddElevator(scene, hub);
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

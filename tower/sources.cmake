@@ -1,4 +1,4 @@
 # Sources of tower, one list per part of the folder.
-foreach(part floors hub rooms blocks elevator)
+foreach(part floors hub rooms blocks elevator blockers)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()

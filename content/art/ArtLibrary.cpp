@@ -4,6 +4,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/CloneRoomsArt.h"
 #include "content/art/CraftingArt.h"
+#include "content/art/ElevatorArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -56,6 +57,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerHubArt(world);
     AddPushRoomsArt(world);
     AddWalkInRoomsArt(world);
+    AddElevatorArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     AddCraftingArt(world);

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "foundation/ui/WindowSession.h"
+#include "tower/elevator/ElevatorRules.h"
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,9 +15,9 @@ class Object;
 class TowerData;
 class WindowManager;
 
-// The elevator's floor-selection window, as far as the hub opens it: the list of floors, or the
-// elevator puzzle while the elevator is locked. Opening holds the hero, also over an open list;
-// whatever closes the window gives him back.
+// The elevator's floor-selection window: the list of floors (or the elevator puzzle while the
+// elevator is locked) and the ride to the floor chosen. Opening holds the hero, also over an open
+// list; closing, the end of a ride and leaving the scene give him back.
 class TowerSelectionController final : public engine::Component {
 public:
     static constexpr std::string_view HeroKey = "elevatorcontroller";
@@ -22,11 +25,30 @@ public:
     std::shared_ptr<TowerData> towerData;
     engine::Ref<WindowManager> window;          // may be none
     engine::Ref<engine::Object> elevatorPuzzle; // shown instead of the list while locked
+    // Scene objects of the cabin; the window may outlive them, so each may read as none.
+    engine::Ref<engine::Object> movingCollider, halwayCover, doorClosed;
     bool isElevatorLocked = false;
     std::vector<int> floorList; // save indexes of the floors offered, in tower order
     bool isItOpen = false;
 
+    // Raised whenever the list or its arrow changes, for the view.
+    engine::Event<> OnListChanged;
+    // Raised while the hallway is covered mid-ride, the hub's floor already set to the one chosen:
+    // the hall can change behind the cover.
+    engine::Event<> OnHallwayCovered;
+    // Raised at the bell, the hub's floor already set to the one chosen; the content sends the hero
+    // out through the cabin's door.
+    engine::Event<> OnArrived;
+
     void setWindow(bool openWindow);
+    void UpTowerScroll();
+    void DownTowerScroll();
+    void MoveFloorConfirm();
+    void ChangeFloor(int floorIndex);
+    void closeWindow();
+
+    const ElevatorRules& Rules() const { return rules; }
+    bool IsRiding() const { return rideRoutine.IsRunning(); }
 
 protected:
     void OnDeactivate() override;
@@ -34,6 +56,10 @@ protected:
 private:
     void Open();
     void Close();
+    void StartRide();
+    engine::Routine MoveElevator();
 
+    ElevatorRules rules;
     WindowSession session{HeroKey};
+    engine::RoutineSlot rideRoutine;
 };
