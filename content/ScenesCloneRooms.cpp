@@ -66,35 +66,14 @@ namespace {
 constexpr engine::Vector3 Entry{0.0f, -5.0f, 0.0f};
 constexpr int BeamLayer = 9; // the mirrors and the eyes: nothing else stops a beam
 
-std::string RoomDataPath(const char* scene) {
-    return std::string("Rooms/") + scene;
-}
-
 void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color background) {
-    // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
-    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    const std::string path = RoomDataPath(sceneName);
-    AddRoomAndCameras(scene, path.c_str(), background);
-    AddWayHomePad(scene, sceneName, Entry);
+    PrepareTowerRoom(scene, sceneName, Entry, background);
     // The whole hall in view at once: the puzzle is seen as one.
     engine::Object& hallCamera = scene.CreateObject("HallCamera");
     hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});
     engine::VirtualCamera& view = hallCamera.AddComponent<engine::VirtualCamera>();
     view.orthographicSize = 7.4f;
     view.priority = 15; // over the follow rig, under the rooms' highlight cameras
-}
-
-void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
-    engine::ResourceStore& store = runtime.GetResources();
-    const std::string path = RoomDataPath(sceneName);
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = sceneName;
-        roomData->sceneName = sceneName;
-        store.Add(path, roomData);
-    }
-    runtime.Scenes().RegisterScene(sceneName, build);
 }
 
 // One stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `walls` puts the crow room's two
@@ -716,10 +695,10 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
 } // namespace
 
 void RegisterCloneRooms(engine::Runtime& runtime) {
-    RegisterRoom(runtime, DarkPuzzleScene, BuildDarkPuzzleScene);
-    RegisterRoom(runtime, PigPuzzleScene, BuildPigPuzzleScene);
-    RegisterRoom(runtime, CrowPuzzleScene, BuildCrowPuzzleScene);
-    RegisterRoom(runtime, CatLaserPuzzleScene, BuildCatLaserPuzzleScene);
+    RegisterTowerRoom(runtime, DarkPuzzleScene, BuildDarkPuzzleScene);
+    RegisterTowerRoom(runtime, PigPuzzleScene, BuildPigPuzzleScene);
+    RegisterTowerRoom(runtime, CrowPuzzleScene, BuildCrowPuzzleScene);
+    RegisterTowerRoom(runtime, CatLaserPuzzleScene, BuildCatLaserPuzzleScene);
 }
 
 } // namespace content

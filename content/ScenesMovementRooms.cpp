@@ -67,20 +67,6 @@ struct RoomReward {
     engine::Ref<engine::Object> coin;
 };
 
-std::string RoomDataPath(const char* scene) {
-    return std::string("Rooms/") + scene;
-}
-
-void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
-                 engine::Color background) {
-    // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
-    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
-    const std::string path = RoomDataPath(sceneName);
-    AddRoomAndCameras(scene, path.c_str(), background);
-    AddWayHomePad(scene, sceneName, entry);
-}
-
 engine::Object& AddFixedCamera(engine::Object& parent, const std::string& name, engine::Vector3 at,
                                float size) {
     engine::Object& camera = parent.CreateChild(name);
@@ -165,18 +151,6 @@ engine::SpriteRenderer& AddFloorLook(engine::Object& object, std::string_view ar
     return look;
 }
 
-void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
-    engine::ResourceStore& store = runtime.GetResources();
-    const std::string path = RoomDataPath(sceneName);
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = sceneName;
-        roomData->sceneName = sceneName;
-        store.Add(path, roomData);
-    }
-    runtime.Scenes().RegisterScene(sceneName, build);
-}
-
 // ---- The lily pond ------------------------------------------------------------------------
 
 constexpr engine::Vector3 PondEntry{-12.5f, -1.0f, 0.0f};
@@ -240,7 +214,7 @@ void AddThickets(engine::Scene& scene, BoatLilyPuzzleController& pond) {
 }
 
 void BuildBoatPuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, BoatPuzzleScene, PondEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
+    PrepareTowerRoom(scene, BoatPuzzleScene, PondEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
     art::BuildGround(scene, PondGround());
     AddRoomView(scene, {0.0f, 0.9f, 0.0f}, 9.0f);
     AddTowerLight(scene, {0.74f, 0.76f, 0.92f, 1.0f});
@@ -331,7 +305,7 @@ void AddIceRock(engine::Scene& scene, IcePuzzleController& ice, engine::Vector3 
 }
 
 void BuildIcePuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, IcePuzzleScene, IceEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
+    PrepareTowerRoom(scene, IcePuzzleScene, IceEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
     art::BuildGround(scene, IceGround());
     AddRoomView(scene, {0.0f, 0.8f, 0.0f}, 8.8f);
     AddTowerLight(scene, {0.78f, 0.82f, 0.96f, 1.0f});
@@ -504,7 +478,7 @@ void AddJumpPad(engine::Scene& scene, HelenaPuzzleController& room, engine::Vect
 }
 
 void BuildHelenaPuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, HelenaPuzzleScene, HelenaEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
+    PrepareTowerRoom(scene, HelenaPuzzleScene, HelenaEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, HelenaGround());
     AddRoomView(scene, {2.0f, 1.8f, 0.0f}, 9.4f);
     AddTowerLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
@@ -600,7 +574,7 @@ void PayRoom(const RoomReward& reward) {
 }
 
 void BuildHorsePuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, HorsePuzzleScene, HorseEntry, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    PrepareTowerRoom(scene, HorsePuzzleScene, HorseEntry, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, HorseGround());
     AddRoomView(scene, {0.0f, 2.6f, 0.0f}, 10.5f);
     AddTowerLight(scene, {0.76f, 0.72f, 0.88f, 1.0f});
@@ -694,7 +668,7 @@ const char* const DidiPits[DidiFloors::Chambers][7] = {
 };
 
 void BuildDidiPuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, DidiPuzzleScene, DidiEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
+    PrepareTowerRoom(scene, DidiPuzzleScene, DidiEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, DidiGround());
     AddTowerLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
     for (int chamber = 0; chamber < DidiFloors::Chambers; ++chamber) {
@@ -825,7 +799,7 @@ art::GroundMap ToucanGround() {
 }
 
 void BuildToucanPuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, ToucanPuzzleScene, ToucanEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
+    PrepareTowerRoom(scene, ToucanPuzzleScene, ToucanEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, ToucanGround());
     AddRoomView(scene, {0.0f, 0.0f, 0.0f}, 7.2f);
     AddTowerLight(scene, {0.7f, 0.7f, 0.88f, 1.0f});
@@ -999,8 +973,8 @@ void AddDuckExit(engine::Object& parent, DuckPuzzleController& maze, SidesDuckPu
 }
 
 void BuildDuckPuzzleScene(engine::Scene& scene) {
-    PrepareRoom(scene, DuckPuzzleScene, {DuckFirstEntry.x, DuckFirstEntry.y, 0.0f},
-                engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
+    PrepareTowerRoom(scene, DuckPuzzleScene, {DuckFirstEntry.x, DuckFirstEntry.y, 0.0f},
+                     engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     const art::GroundMap ground = DuckGround();
     art::BuildGround(scene, ground);
     AddShallows(scene, ground);
@@ -1140,13 +1114,13 @@ void BuildDuckPuzzleScene(engine::Scene& scene) {
 
 void RegisterMovementRooms(engine::Runtime& runtime) {
     RegisterBlockerTemplates(runtime); // the puffs of crashes, falls and resets
-    RegisterRoom(runtime, BoatPuzzleScene, BuildBoatPuzzleScene);
-    RegisterRoom(runtime, IcePuzzleScene, BuildIcePuzzleScene);
-    RegisterRoom(runtime, HelenaPuzzleScene, BuildHelenaPuzzleScene);
-    RegisterRoom(runtime, HorsePuzzleScene, BuildHorsePuzzleScene);
-    RegisterRoom(runtime, ToucanPuzzleScene, BuildToucanPuzzleScene);
-    RegisterRoom(runtime, DidiPuzzleScene, BuildDidiPuzzleScene);
-    RegisterRoom(runtime, DuckPuzzleScene, BuildDuckPuzzleScene);
+    RegisterTowerRoom(runtime, BoatPuzzleScene, BuildBoatPuzzleScene);
+    RegisterTowerRoom(runtime, IcePuzzleScene, BuildIcePuzzleScene);
+    RegisterTowerRoom(runtime, HelenaPuzzleScene, BuildHelenaPuzzleScene);
+    RegisterTowerRoom(runtime, HorsePuzzleScene, BuildHorsePuzzleScene);
+    RegisterTowerRoom(runtime, ToucanPuzzleScene, BuildToucanPuzzleScene);
+    RegisterTowerRoom(runtime, DidiPuzzleScene, BuildDidiPuzzleScene);
+    RegisterTowerRoom(runtime, DuckPuzzleScene, BuildDuckPuzzleScene);
 }
 
 } // namespace content

@@ -59,35 +59,14 @@ namespace {
 
 constexpr engine::Vector3 Entry{0.0f, -5.0f, 0.0f};
 
-std::string RoomDataPath(const char* scene) {
-    return std::string("Rooms/") + scene;
-}
-
 void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color background) {
-    // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
-    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    const std::string path = RoomDataPath(sceneName);
-    AddRoomAndCameras(scene, path.c_str(), background);
-    AddWayHomePad(scene, sceneName, Entry);
+    PrepareTowerRoom(scene, sceneName, Entry, background);
     // The whole hall in view: where each ball will stop is read at a glance.
     engine::Object& hallCamera = scene.CreateObject("HallCamera");
     hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});
     engine::VirtualCamera& view = hallCamera.AddComponent<engine::VirtualCamera>();
     view.orthographicSize = 7.4f;
     view.priority = 15;
-}
-
-void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
-    engine::ResourceStore& store = runtime.GetResources();
-    const std::string path = RoomDataPath(sceneName);
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = sceneName;
-        roomData->sceneName = sceneName;
-        store.Add(path, roomData);
-    }
-    runtime.Scenes().RegisterScene(sceneName, build);
 }
 
 // A stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `split` walls it across at y = 0,
@@ -571,9 +550,9 @@ void BuildDicePuzzleScene(engine::Scene& scene) {
 } // namespace
 
 void RegisterPushRooms(engine::Runtime& runtime) {
-    RegisterRoom(runtime, BallPuzzleScene, BuildBallPuzzleScene);
-    RegisterRoom(runtime, RabbitPuzzleScene, BuildRabbitPuzzleScene);
-    RegisterRoom(runtime, DicePuzzleScene, BuildDicePuzzleScene);
+    RegisterTowerRoom(runtime, BallPuzzleScene, BuildBallPuzzleScene);
+    RegisterTowerRoom(runtime, RabbitPuzzleScene, BuildRabbitPuzzleScene);
+    RegisterTowerRoom(runtime, DicePuzzleScene, BuildDicePuzzleScene);
 }
 
 } // namespace content

@@ -41,10 +41,6 @@ constexpr engine::Vector3 PlinthAt{5.0f, 0.5f, 0.0f};
 constexpr float KeySpacing = 1.2f;
 constexpr const char* RoomKey = "numberlockpuzzle";
 
-std::string RoomDataPath() {
-    return std::string("Rooms/") + NumberLockPuzzleScene;
-}
-
 art::GroundMap NumberLockGround() {
     art::GroundMap map;
     map.origin = {-8.0f, -6.0f};
@@ -119,8 +115,8 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    const std::string path = RoomDataPath();
-    AddRoomAndCameras(scene, path.c_str(), engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
+                      engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, NumberLockGround());
     AddLights(scene);
     // The whole hall in view and still, so a click lands on the key it points at.
@@ -172,15 +168,7 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
 } // namespace
 
 void RegisterStoryBoardsRoom(engine::Runtime& runtime) {
-    engine::ResourceStore& store = runtime.GetResources();
-    const std::string path = RoomDataPath();
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = NumberLockPuzzleScene;
-        roomData->sceneName = NumberLockPuzzleScene;
-        store.Add(path, roomData);
-    }
-    runtime.Scenes().RegisterScene(NumberLockPuzzleScene, BuildNumberLockPuzzleScene);
+    RegisterTowerRoom(runtime, NumberLockPuzzleScene, BuildNumberLockPuzzleScene);
 }
 
 } // namespace content

@@ -75,10 +75,6 @@ const std::vector<PiecePlace> BoardPieces[TangramBoards] = {
      {"Hull", {-3.0f, 2.7f, 0}, {0, -1.25f, 0}}},
 };
 
-std::string RoomDataPath() {
-    return std::string("Rooms/") + TangramPuzzleScene;
-}
-
 // Two halls of stone, one over the other, with a doorway between them.
 art::GroundMap TangramGround() {
     art::GroundMap map;
@@ -201,12 +197,7 @@ engine::Object& AddPedestal(engine::Scene& scene, TangramPuzzleController& room,
 }
 
 void BuildTangramPuzzleScene(engine::Scene& scene) {
-    // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
-    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    const std::string path = RoomDataPath();
-    AddRoomAndCameras(scene, path.c_str(), engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
-    AddWayHomePad(scene, TangramPuzzleScene, Entry);
+    PrepareTowerRoom(scene, TangramPuzzleScene, Entry, engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
     art::BuildGround(scene, TangramGround());
     AddLights(scene);
 
@@ -253,15 +244,7 @@ void BuildTangramPuzzleScene(engine::Scene& scene) {
 } // namespace
 
 void RegisterTangramRoom(engine::Runtime& runtime) {
-    engine::ResourceStore& store = runtime.GetResources();
-    const std::string path = RoomDataPath();
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = TangramPuzzleScene;
-        roomData->sceneName = TangramPuzzleScene;
-        store.Add(path, roomData);
-    }
-    runtime.Scenes().RegisterScene(TangramPuzzleScene, BuildTangramPuzzleScene);
+    RegisterTowerRoom(runtime, TangramPuzzleScene, BuildTangramPuzzleScene);
 }
 
 } // namespace content

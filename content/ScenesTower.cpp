@@ -246,6 +246,26 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
 
 } // namespace
 
+void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
+    engine::ResourceStore& store = runtime.GetResources();
+    const std::string path = RoomPath(sceneName);
+    if (!store.Contains(path)) {
+        auto roomData = std::make_shared<RoomData>();
+        roomData->name = sceneName;
+        roomData->sceneName = sceneName;
+        store.Add(path, roomData);
+    }
+    runtime.Scenes().RegisterScene(sceneName, build);
+}
+
+void PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
+                      engine::Color background) {
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
+    AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
+    AddWayHomePad(scene, sceneName, entry);
+}
+
 void RegisterTowerRooms(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
     if (!store.Contains(LeverPuzzleRoomDataPath)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace engine {
+struct Color;
 class Object;
 class Runtime;
 class Scene;
@@ -23,6 +24,13 @@ inline constexpr int LeverPuzzleRoomIndex = 14; // the first floor's save index
 inline constexpr int LeverPuzzleRewardItemId = 434;
 
 void RegisterTowerRooms(engine::Runtime& runtime);
+
+// What every tower room shares. A room's data under its scene's name, and its scene:
+void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&));
+// The room's start: the hub and the hero when a developer jump finds none (the hero at `entry`), the
+// room's cameras, and the pad home where the hub's portal sets the hero down.
+void PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
+                      engine::Color background);
 
 // Shared by the tower's rooms: a switched-off highlight camera under `parent`, and the plinth with
 // the reward, the coin and the cage hanging over them, wired to the room's reward controller.

@@ -60,35 +60,15 @@ using Dir = Enums::Direction;
 
 // ---- What the rooms share ---------------------------------------------------------------------
 
-std::string RoomDataPath(const char* scene) {
-    return std::string("Rooms/") + scene;
-}
-
 // The hub, the hero (at `entry`), the room's cameras and its light. A developer jump straight here
 // finds no hub and no hero yet.
 void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry, engine::Color background,
                  engine::Color ambient) {
-    if (!GameController::Instance()) BuildHub(scene);
-    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
-    const std::string path = RoomDataPath(sceneName);
-    AddRoomAndCameras(scene, path.c_str(), background);
-    AddWayHomePad(scene, sceneName, entry);
+    PrepareTowerRoom(scene, sceneName, entry, background);
     engine::Object& hall = scene.CreateObject("HallLight");
     engine::Light2D& light = hall.AddComponent<engine::Light2D>();
     light.lightType = engine::Light2DType::Global;
     light.color = ambient;
-}
-
-void RegisterRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
-    engine::ResourceStore& store = runtime.GetResources();
-    const std::string path = RoomDataPath(sceneName);
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = sceneName;
-        roomData->sceneName = sceneName;
-        store.Add(path, roomData);
-    }
-    runtime.Scenes().RegisterScene(sceneName, build);
 }
 
 // A stone hall of `width` by `height` floor cells whose middle cell is centred on `centre`.
@@ -910,12 +890,12 @@ void BuildGlassScene(engine::Scene& scene) {
 } // namespace
 
 void RegisterWalkInRooms(engine::Runtime& runtime) {
-    RegisterRoom(runtime, ChangeDirectionPuzzleScene, BuildChangeDirectionScene);
-    RegisterRoom(runtime, MousePuzzleScene, BuildMouseScene);
-    RegisterRoom(runtime, SirkaPuzzleScene, BuildSirkaScene);
-    RegisterRoom(runtime, RaglanPuzzleScene, BuildRaglanScene);
-    RegisterRoom(runtime, BookPuzzleScene, BuildBookScene);
-    RegisterRoom(runtime, GlassPuzzleScene, BuildGlassScene);
+    RegisterTowerRoom(runtime, ChangeDirectionPuzzleScene, BuildChangeDirectionScene);
+    RegisterTowerRoom(runtime, MousePuzzleScene, BuildMouseScene);
+    RegisterTowerRoom(runtime, SirkaPuzzleScene, BuildSirkaScene);
+    RegisterTowerRoom(runtime, RaglanPuzzleScene, BuildRaglanScene);
+    RegisterTowerRoom(runtime, BookPuzzleScene, BuildBookScene);
+    RegisterTowerRoom(runtime, GlassPuzzleScene, BuildGlassScene);
 }
 
 } // namespace content
