@@ -52,6 +52,7 @@
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -231,55 +232,13 @@ void AddStatueAndHole(engine::Scene& scene, Door& door) {
 
 // A fire bowl lit by a word from the hero: its flame grows out of its glow, and it stays lit.
 Chalice& AddBowl(engine::Scene& scene, int index, engine::Vector3 at) {
-    engine::Object& bowl = scene.CreateObject("FireBowl" + std::to_string(index));
-    bowl.transform.SetPosition(at);
-    bowl.SetActive(false);
-    AddLook(bowl, "Blocks.Bowl");
-    AddWall(scene, "FireBowlFoot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
-    engine::Object& glowObject = bowl.CreateChild("Glow");
-    glowObject.transform.SetLocalPosition({0.0f, 0.75f, 0.0f});
-    engine::SpriteRenderer& glowLook = glowObject.AddComponent<engine::SpriteRenderer>();
-    glowLook.sprite = art::Art("Fx.BowlGlow");
-    glowLook.sortingOrder = 2;
-    engine::Light2D& light = glowObject.AddComponent<engine::Light2D>();
-    light.color = {1.0f, 0.7f, 0.4f, 1.0f};
-    light.pointLightOuterRadius = 3.0f;
-    TweenUtilities& glow = glowObject.AddComponent<TweenUtilities>();
-    TweenSettings swell;
-    swell.tweenType = TweenType::Scale;
-    swell.initialValue = {0.2f, 0.2f, 1.0f};
-    swell.endValue = {1.0f, 1.0f, 1.0f};
-    swell.tweenDuration = 0.5f;
-    glow.tweens.push_back(std::move(swell));
-    engine::Object& flameObject = bowl.CreateChild("Flame");
-    flameObject.transform.SetLocalPosition({0.0f, 0.55f, 0.0f});
-    engine::SpriteRenderer& flameLook = flameObject.AddComponent<engine::SpriteRenderer>();
-    flameLook.sprite = art::Art("Blocks.Flame");
-    flameLook.sortingOrder = 3;
-    TweenUtilities& fire = flameObject.AddComponent<TweenUtilities>();
-    TweenSettings grow;
-    grow.tweenType = TweenType::Scale;
-    grow.initialValue = {0.0f, 0.0f, 1.0f};
-    grow.endValue = {1.0f, 1.0f, 1.0f};
-    grow.tweenDuration = 0.4f;
-    fire.tweens.push_back(std::move(grow));
-
-    Chalice& chalice = bowl.AddComponent<Chalice>();
-    chalice.fire = engine::Ref<TweenUtilities>(&fire);
-    chalice.glow = engine::Ref<TweenUtilities>(&glow);
-    chalice.turnOnDuration = 0.4f;
-    chalice.isItBigChalice = index == 0;
-    engine::Object& module = bowl.CreateChild("LightSpot");
-    module.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
-    InteractionSource& use = AddInteractable(module, {1.4f, 1.4f});
-    chalice.interactableModule = engine::Ref<engine::Object>(&module);
-    const engine::Ref<Chalice> chaliceRef(&chalice);
-    use.InteractionReceived.AddListener([chaliceRef] {
-        if (!chaliceRef || chaliceRef->currentState == Enums::OnOffStates::On) return;
-        chaliceRef->EnableInteraction(false);
-        chaliceRef->TurnOn();
+    Chalice& chalice = AddFireBowl(scene, "FireBowl" + std::to_string(index), at, false, [](Chalice& bowl) {
+        if (bowl.currentState == Enums::OnOffStates::On) return;
+        bowl.EnableInteraction(false);
+        bowl.TurnOn();
     });
-    bowl.SetActive(true);
+    chalice.isItBigChalice = index == 0;
+    chalice.GetObject().SetActive(true);
     return chalice;
 }
 
@@ -557,6 +516,60 @@ void AddDarkMeter(engine::Object& canvas, GameController& hub) {
 void AddTowerHud(engine::Object& canvas, GameController& hub) {
     AddDarkMeter(canvas, hub);
     AddBanner(canvas, hub);
+}
+
+Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
+                     std::function<void(Chalice&)> use) {
+    engine::Object& bowl = scene.CreateObject(name);
+    bowl.transform.SetPosition(at);
+    bowl.SetActive(false);
+    AddLook(bowl, "Blocks.Bowl");
+    if (big) bowl.transform.SetLocalScale({1.5f, 1.5f, 1.0f});
+    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {big ? 1.0f : 0.7f, 0.3f});
+    engine::Object& glowObject = bowl.CreateChild("Glow");
+    glowObject.transform.SetLocalPosition({0.0f, 0.75f, 0.0f});
+    engine::SpriteRenderer& glowLook = glowObject.AddComponent<engine::SpriteRenderer>();
+    glowLook.sprite = art::Art("Fx.BowlGlow");
+    glowLook.sortingOrder = 2;
+    engine::Light2D& light = glowObject.AddComponent<engine::Light2D>();
+    light.color = {1.0f, 0.7f, 0.4f, 1.0f};
+    light.pointLightOuterRadius = big ? 4.5f : 3.0f;
+    TweenUtilities& glow = glowObject.AddComponent<TweenUtilities>();
+    TweenSettings swell;
+    swell.tweenType = TweenType::Scale;
+    swell.initialValue = {0.2f, 0.2f, 1.0f};
+    swell.endValue = {1.0f, 1.0f, 1.0f};
+    swell.tweenDuration = 0.5f;
+    glow.tweens.push_back(std::move(swell));
+    engine::Object& flameObject = bowl.CreateChild("Flame");
+    flameObject.transform.SetLocalPosition({0.0f, 0.55f, 0.0f});
+    engine::SpriteRenderer& flameLook = flameObject.AddComponent<engine::SpriteRenderer>();
+    flameLook.sprite = art::Art("Blocks.Flame");
+    flameLook.sortingOrder = 3;
+    TweenUtilities& fire = flameObject.AddComponent<TweenUtilities>();
+    TweenSettings grow;
+    grow.tweenType = TweenType::Scale;
+    grow.initialValue = {0.0f, 0.0f, 1.0f};
+    grow.endValue = {1.0f, 1.0f, 1.0f};
+    grow.tweenDuration = 0.4f;
+    fire.tweens.push_back(std::move(grow));
+
+    Chalice& chalice = bowl.AddComponent<Chalice>();
+    chalice.fire = engine::Ref<TweenUtilities>(&fire);
+    chalice.glow = engine::Ref<TweenUtilities>(&glow);
+    chalice.turnOnDuration = 0.4f;
+    chalice.isItBigChalice = big;
+    if (use) {
+        engine::Object& module = bowl.CreateChild("LightSpot");
+        module.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
+        InteractionSource& source = AddInteractable(module, {1.4f, 1.4f});
+        chalice.interactableModule = engine::Ref<engine::Object>(&module);
+        const engine::Ref<Chalice> chaliceRef(&chalice);
+        source.InteractionReceived.AddListener([chaliceRef, use] {
+            if (chaliceRef) use(*chaliceRef);
+        });
+    }
+    return chalice;
 }
 
 void RegisterTowerBlocksRoom(engine::Runtime& runtime) {

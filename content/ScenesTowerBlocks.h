@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
+#include <functional>
+#include <string>
+
 namespace engine {
 class Object;
 class Runtime;
+class Scene;
 } // namespace engine
+class Chalice;
 class GameController;
 
 namespace content {
@@ -19,6 +25,11 @@ inline constexpr int BlocksHallRewardItemId = 433;
 inline constexpr const char* BlocksHallHoleRecord = "holeSwitch.BlocksHall";
 
 void RegisterTowerBlocksRoom(engine::Runtime& runtime);
+
+// A fire bowl, left switched off for the caller to finish: glow and flame grow as it lights, and
+// `use` runs when the hero uses it (none: the bowl cannot be used).
+Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
+                     std::function<void(Chalice&)> use);
 
 // The tower's pieces of the hub's HUD: the room-name banner and the dark meter.
 void AddTowerHud(engine::Object& canvas, GameController& hub);
