@@ -49,7 +49,8 @@ bool CameleonPuzzleController::IsBoard(int index, const char* operation) const {
 }
 
 ColorRotationController*
-CameleonPuzzleController::Ring(const std::vector<engine::Ref<ColorRotationController>>& rings, int board) const {
+CameleonPuzzleController::Ring(const std::vector<engine::Ref<ColorRotationController>>& rings,
+                               int board) const {
     if (board < 0 || board >= static_cast<int>(rings.size())) return nullptr;
     return rings[static_cast<std::size_t>(board)].Get();
 }
@@ -101,7 +102,8 @@ bool CameleonPuzzleController::BoardRight(int board) const {
         const ColorRotationController* ring = Ring(rings, board);
         return ring && ring->corretPosition;
     };
-    return right(greenPieces) && right(redPieces) && right(bluePieces) && (!check4Pieces || right(purplePieces));
+    return right(greenPieces) && right(redPieces) && right(bluePieces) &&
+           (!check4Pieces || right(purplePieces));
 }
 
 engine::Routine CameleonPuzzleController::CheckBoard(int board) {
@@ -125,8 +127,8 @@ engine::Routine CameleonPuzzleController::CheckBoard(int board) {
     window.Hold();
     if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
     if (board >= 0 && board < static_cast<int>(PedestalComplete.size()))
-        pedestalFade = StartRoutine(PuzzleWindow::FadeAlpha(PedestalComplete[static_cast<std::size_t>(board)], 0.0f,
-                                                            1.0f, PedestalFadeSeconds));
+        pedestalFade = StartRoutine(PuzzleWindow::FadeAlpha(PedestalComplete[static_cast<std::size_t>(board)],
+                                                            0.0f, 1.0f, PedestalFadeSeconds));
     Play("LV_Fanfarria_8");
     co_await engine::WaitForSeconds{CelebrationSeconds};
     window.Release();
@@ -173,7 +175,8 @@ void CameleonPuzzleController::OpenPuzzle(int index) {
 
 void CameleonPuzzleController::OpenHintPuzzle(int index) {
     if (index < 0 || index >= static_cast<int>(puzzlesHints.size())) {
-        engine::Log::Error("CameleonPuzzleController OpenHintPuzzle: there is no hint " + std::to_string(index),
+        engine::Log::Error("CameleonPuzzleController OpenHintPuzzle: there is no hint " +
+                               std::to_string(index),
                            &GetObject());
         return;
     }
@@ -202,7 +205,8 @@ engine::Routine CameleonPuzzleController::ReleaseLater() {
 
 void CameleonPuzzleController::OpenRandomPuzzle() {
     if (puzzles.empty()) {
-        engine::Log::Error("CameleonPuzzleController " + GetObject().name + " has no boards to draw from", &GetObject());
+        engine::Log::Error("CameleonPuzzleController " + GetObject().name + " has no boards to draw from",
+                           &GetObject());
         return;
     }
     ShowBoard(engine::Random::Range(0, static_cast<int>(puzzles.size())));

@@ -78,7 +78,8 @@ protected:
 
 private:
     bool IsBoard(int index, const char* operation) const;
-    ColorRotationController* Ring(const std::vector<engine::Ref<ColorRotationController>>& rings, int board) const;
+    ColorRotationController* Ring(const std::vector<engine::Ref<ColorRotationController>>& rings,
+                                  int board) const;
     bool BoardRight(int board) const;
     void ShowBoard(int index);
     engine::Routine Unlock();

@@ -35,7 +35,9 @@ bool ButtonColour(int button, bool check4Pieces, Colour& colour);
 // three-ring board).
 bool Rechecks(Colour colour, bool check4Pieces);
 // The scramble's number of steps from a draw in 0..2.
-inline int ScrambleSteps(int draw) { return 2 + draw; }
+inline int ScrambleSteps(int draw) {
+    return 2 + draw;
+}
 
 } // namespace ChameleonRules
 

@@ -92,10 +92,12 @@ engine::Routine DorothyPuzzleController::IntroTour() {
 
 void DorothyPuzzleController::Colour(int key, engine::Color colour) {
     if (key < 0 || key >= static_cast<int>(keysSimonSays.size())) {
-        engine::Log::Error("DorothyPuzzleController: the keyboard has no key " + std::to_string(key), &GetObject());
+        engine::Log::Error("DorothyPuzzleController: the keyboard has no key " + std::to_string(key),
+                           &GetObject());
         return;
     }
-    if (engine::SpriteRenderer* look = keysSimonSays[static_cast<std::size_t>(key)].Get()) look->color = colour;
+    if (engine::SpriteRenderer* look = keysSimonSays[static_cast<std::size_t>(key)].Get())
+        look->color = colour;
 }
 
 void DorothyPuzzleController::ColourAll(engine::Color colour) {
@@ -280,7 +282,8 @@ void DorothyPuzzleController::OpenRandomPhase() {
 }
 
 void DorothyPuzzleController::ResetZad() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->GetTransform().SetPosition(posZadWhenReset);
+    if (PlayerController* hero = PlayerController::Instance())
+        hero->GetTransform().SetPosition(posZadWhenReset);
     Play("LV_05_TOWER_TELEPORT_PLATE_01");
 }
 

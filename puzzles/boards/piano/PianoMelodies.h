@@ -9,7 +9,8 @@ public:
     static constexpr int Phases = 3;
     static constexpr int KeysToPlay = 3; // keys placed before the piano plays
 
-    explicit PianoMelodies(std::array<std::vector<int>, Phases> melodies = {}) : melodies(std::move(melodies)) {}
+    explicit PianoMelodies(std::array<std::vector<int>, Phases> melodies = {})
+        : melodies(std::move(melodies)) {}
 
     const std::vector<int>& Melody(int which) const;
     // "Primera fase completada" and the others, by phase.

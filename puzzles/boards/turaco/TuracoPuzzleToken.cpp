@@ -15,7 +15,9 @@ void Play(const char* id) {
 } // namespace
 
 void TuracoPuzzleToken::OnStart() {
-    if (!renderer) renderer = engine::Ref<engine::SpriteRenderer>(GetObject().GetComponentInChildren<engine::SpriteRenderer>());
+    if (!renderer)
+        renderer =
+            engine::Ref<engine::SpriteRenderer>(GetObject().GetComponentInChildren<engine::SpriteRenderer>());
     if (!pointerInteractuable) {
         PointerInteractuable* tappable = GetComponent<PointerInteractuable>();
         if (!tappable && GetTransform().ChildCount() > 0)
@@ -39,7 +41,8 @@ void TuracoPuzzleToken::ShowNormal(bool clockWise) {
 
 void TuracoPuzzleToken::ShowBlue() {
     if (engine::SpriteRenderer* look = renderer.Get())
-        if (const auto& sprite = changeDirectionClockWise ? blueSpriteRight : blueSpriteLeft) look->sprite = sprite;
+        if (const auto& sprite = changeDirectionClockWise ? blueSpriteRight : blueSpriteLeft)
+            look->sprite = sprite;
 }
 
 void TuracoPuzzleToken::OnFrame() {
@@ -68,7 +71,8 @@ void TuracoPuzzleToken::StartTuraco() {
 }
 
 void TuracoPuzzleToken::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!isStartToken && other.GetObject().CompareTag("Player") && other.GetObject().GetComponent<TuracoMovement>())
+    if (!isStartToken && other.GetObject().CompareTag("Player") &&
+        other.GetObject().GetComponent<TuracoMovement>())
         ShowBlue();
 }
 

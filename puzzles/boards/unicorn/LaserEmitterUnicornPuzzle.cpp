@@ -70,7 +70,8 @@ void LaserEmitterUnicornPuzzle::OnFrame() {
     }
     const UnicornLaserRules::FrameResult result = UnicornLaserRules::Frame(link, hit);
     if (result.reachedGoal)
-        if (auto* goal = ray.collider->GetObject().GetComponent<GoalLaserUnicornPuzzle>()) goal->CheckPuzzleFinished();
+        if (auto* goal = ray.collider->GetObject().GetComponent<GoalLaserUnicornPuzzle>())
+            goal->CheckPuzzleFinished();
     if (result.drawBeam) SetBeamEnd(GetTransform().InverseTransformPoint({ray.point.x, ray.point.y, 0.0f}));
     if (result.clearBeam) SetBeamEnd({BeamStart, 0.0f, 0.0f});
     ShowLook();

@@ -23,10 +23,10 @@ namespace UnicornLaserRules {
 enum class Look { Unchanged, On, Off };
 
 struct FrameResult {
-    bool reachedGoal = false; // the beam is on the goal this frame
-    bool drawBeam = false;    // the beam's end goes to the hit point
-    bool clearBeam = false;   // the beam shrinks to its start (unlit or turning)
-    LaserLink* lit = nullptr; // the emitter this frame's beam lit
+    bool reachedGoal = false;    // the beam is on the goal this frame
+    bool drawBeam = false;       // the beam's end goes to the hit point
+    bool clearBeam = false;      // the beam shrinks to its start (unlit or turning)
+    LaserLink* lit = nullptr;    // the emitter this frame's beam lit
     LaserLink* putOut = nullptr; // the emitter the feed check put out
 };
 

@@ -129,7 +129,8 @@ engine::Routine UnicornPuzzleController::CheckBoard(int board) {
     BoardSolved.Invoke(board);
     if (board < DoorBoards) {
         if (!At(doorsToActivate, board)) {
-            engine::Log::Error("UnicornPuzzleController: board " + std::to_string(board) + " has no door to open",
+            engine::Log::Error("UnicornPuzzleController: board " + std::to_string(board) +
+                                   " has no door to open",
                                &GetObject());
             co_await engine::WaitForSeconds{StepSeconds};
             ClosePuzzleWindow();

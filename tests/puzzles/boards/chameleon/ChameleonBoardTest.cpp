@@ -40,7 +40,8 @@ struct ChameleonBoards {
                   engine::Object& board = r.CreateObject("Board");
                   std::vector<ColorRotationController*> boardRings;
                   for (int c = 0; c < (this->battle ? 4 : 3); ++c)
-                      boardRings.push_back(&board.CreateChild("Ring").AddComponent<ColorRotationController>());
+                      boardRings.push_back(
+                          &board.CreateChild("Ring").AddComponent<ColorRotationController>());
                   room->greenPieces.emplace_back(boardRings[0]);
                   room->redPieces.emplace_back(boardRings[1]);
                   room->bluePieces.emplace_back(boardRings[2]);
@@ -48,7 +49,8 @@ struct ChameleonBoards {
                   rings.push_back(boardRings);
                   board.SetActive(false);
                   room->puzzles.emplace_back(&board);
-                  room->PedestalComplete.emplace_back(&r.CreateObject("Lit").AddComponent<engine::SpriteRenderer>());
+                  room->PedestalComplete.emplace_back(
+                      &r.CreateObject("Lit").AddComponent<engine::SpriteRenderer>());
                   sources.push_back(&r.CreateObject("Pedestal"));
               }
               room->interactablePuzzleOne = engine::Ref<engine::Object>(sources[0]);
@@ -58,7 +60,8 @@ struct ChameleonBoards {
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
               room->coin->SetActive(false);
-              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              room->cagePuzzle =
+                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
               room->BoardSolved.AddListener([this](int b) { solved.push_back(b); });
               room->OnPuzzleCompleted.AddListener([this] { ++battleSolves; });
               roomObject.SetActive(true);
@@ -73,7 +76,10 @@ struct ChameleonBoards {
     }
     // Presses the ring's button until it stands right.
     void TurnRight(int board, int colour) {
-        for (int i = 0; i < 8 && !rings[static_cast<std::size_t>(board)][static_cast<std::size_t>(colour)]->corretPosition; ++i)
+        for (int i = 0;
+             i < 8 &&
+             !rings[static_cast<std::size_t>(board)][static_cast<std::size_t>(colour)]->corretPosition;
+             ++i)
             Press(colour);
     }
 };

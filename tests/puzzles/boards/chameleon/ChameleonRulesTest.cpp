@@ -16,7 +16,8 @@ TEST_P(ColorRingAngleTest, ARingIsRightWhenItsShownAngleTruncatesToZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, ColorRingAngleTest,
-                         ::testing::Values(AngleCase{"zero", 0.0f, true}, AngleCase{"a full turn", 360.0f, true},
+                         ::testing::Values(AngleCase{"zero", 0.0f, true},
+                                           AngleCase{"a full turn", 360.0f, true},
                                            AngleCase{"two full turns", 720.0f, true},
                                            AngleCase{"under a degree past", 360.9f, true},
                                            AngleCase{"a degree past", 361.0f, false},
@@ -83,13 +84,14 @@ TEST_P(ChameleonButtonTest, EachButtonStandsForItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ChameleonButtonTest,
-    ::testing::Values(ButtonCase{"0 is green", 0, false, true, Colour::Green, true},
-                      ButtonCase{"1 is red", 1, false, true, Colour::Red, true},
-                      ButtonCase{"2 is blue", 2, true, true, Colour::Blue, true},
-                      ButtonCase{"3 only re-checks a three-ring board", 3, false, true, Colour::Conbine, true},
-                      ButtonCase{"3 turns the purple ring of a four-ring board", 3, true, true, Colour::Purple, true},
-                      ButtonCase{"a button outside 0 to 3 turns nothing", 4, false, false, Colour::Conbine, false},
-                      ButtonCase{"nor does a negative one", -1, true, false, Colour::Conbine, false}));
+    ::testing::Values(
+        ButtonCase{"0 is green", 0, false, true, Colour::Green, true},
+        ButtonCase{"1 is red", 1, false, true, Colour::Red, true},
+        ButtonCase{"2 is blue", 2, true, true, Colour::Blue, true},
+        ButtonCase{"3 only re-checks a three-ring board", 3, false, true, Colour::Conbine, true},
+        ButtonCase{"3 turns the purple ring of a four-ring board", 3, true, true, Colour::Purple, true},
+        ButtonCase{"a button outside 0 to 3 turns nothing", 4, false, false, Colour::Conbine, false},
+        ButtonCase{"nor does a negative one", -1, true, false, Colour::Conbine, false}));
 
 TEST(ChameleonButtonTest, APurplePressOnAThreeRingBoardChecksNothing) {
     EXPECT_FALSE(ChameleonRules::Rechecks(Colour::Purple, false));
@@ -111,7 +113,8 @@ TEST_P(ChameleonProgressTest, TheRewardNeedsBothBoards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ChameleonProgressTest,
-                         ::testing::Values(ProgressCase{"none", {}, false}, ProgressCase{"board 0 only", {0}, false},
+                         ::testing::Values(ProgressCase{"none", {}, false},
+                                           ProgressCase{"board 0 only", {0}, false},
                                            ProgressCase{"board 1 only", {1}, false},
                                            ProgressCase{"board 1 before board 0", {1, 0}, true},
                                            ProgressCase{"board 0 twice", {0, 0}, false}));

@@ -31,11 +31,12 @@ TEST_P(PianoPlacingTest, ThePlacedKeysFollowTheKeysFoundAndTheThirdStartsTheMelo
 
 INSTANTIATE_TEST_SUITE_P(
     Placings, PianoPlacingTest,
-    ::testing::Values(PlacingCase{"no key found places nothing", {0}, {0}, {false}},
-                      PlacingCase{"two keys are placed but nothing plays", {2}, {2}, {false}},
-                      PlacingCase{"the third key starts the melodies on the next opening", {2, 3}, {2, 3}, {false, true}},
-                      PlacingCase{"the melodies start once", {3, 3, 4}, {3, 0, 4}, {true, false, false}},
-                      PlacingCase{"an opening without a new key places nothing again", {1, 1}, {1, 0}, {false, false}}));
+    ::testing::Values(
+        PlacingCase{"no key found places nothing", {0}, {0}, {false}},
+        PlacingCase{"two keys are placed but nothing plays", {2}, {2}, {false}},
+        PlacingCase{"the third key starts the melodies on the next opening", {2, 3}, {2, 3}, {false, true}},
+        PlacingCase{"the melodies start once", {3, 3, 4}, {3, 0, 4}, {true, false, false}},
+        PlacingCase{"an opening without a new key places nothing again", {1, 1}, {1, 0}, {false, false}}));
 
 struct PressCase {
     const char* behaviour;
@@ -57,13 +58,18 @@ TEST_P(PianoPressTest, APressIsComparedWithTheMelodysNextKey) {
 }
 
 using P = PianoMelodies::Press;
-INSTANTIATE_TEST_SUITE_P(
-    Presses, PianoPressTest,
-    ::testing::Values(PressCase{"keys count from 1: key 1 is index 0", 0, {1, 3}, {P::Awaiting, P::PhaseDone}},
-                      PressCase{"a wrong key", 0, {1, 2}, {P::Awaiting, P::Wrong}},
-                      PressCase{"the first key wrong", 1, {1}, {P::Wrong}},
-                      PressCase{"the third melody solves the room", 2, {5}, {P::Solved}},
-                      PressCase{"a press past a completed melody is ignored", 0, {1, 3, 1}, {P::Awaiting, P::PhaseDone, P::Ignored}}));
+INSTANTIATE_TEST_SUITE_P(Presses, PianoPressTest,
+                         ::testing::Values(PressCase{"keys count from 1: key 1 is index 0",
+                                                     0,
+                                                     {1, 3},
+                                                     {P::Awaiting, P::PhaseDone}},
+                                           PressCase{"a wrong key", 0, {1, 2}, {P::Awaiting, P::Wrong}},
+                                           PressCase{"the first key wrong", 1, {1}, {P::Wrong}},
+                                           PressCase{"the third melody solves the room", 2, {5}, {P::Solved}},
+                                           PressCase{"a press past a completed melody is ignored",
+                                                     0,
+                                                     {1, 3, 1},
+                                                     {P::Awaiting, P::PhaseDone, P::Ignored}}));
 
 TEST(PianoPressTest, AWrongKeyDoesNotMoveOnAndTheReplayStartsFromTheFirstKey) {
     PianoMelodies piano = Piano();

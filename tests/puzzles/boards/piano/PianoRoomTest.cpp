@@ -46,7 +46,8 @@ struct PianoRoom {
               room->keyOrderPhase3 = {4};
               engine::Object& board = r.CreateObject("Piano");
               for (int k = 0; k < 5; ++k) {
-                  engine::SpriteRenderer& look = board.CreateChild("Key").AddComponent<engine::SpriteRenderer>();
+                  engine::SpriteRenderer& look =
+                      board.CreateChild("Key").AddComponent<engine::SpriteRenderer>();
                   keys.push_back(&look);
                   room->keysSimonSays.emplace_back(&look);
               }
@@ -71,7 +72,8 @@ struct PianoRoom {
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
               room->coin->SetActive(false);
-              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              room->cagePuzzle =
+                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
               room->eventWhenRandomPuzzleCompleted.AddListener([this] { ++successes; });
               room->eventWhenRandomPuzzleFailed.AddListener([this] { ++failures; });
               roomObject.SetActive(true);
@@ -109,7 +111,8 @@ TEST(PianoRoomTest, TwoKeysArePlacedButNothingPlaysAndTheThirdStartsThePhaseZero
     EXPECT_TRUE(t.room->canClosePuzzle);
     t.room->ClosePuzzle();
     t.world.StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(t.pieces[1]->transform.LocalPosition().x, 1.0f) << "a piece on its way is put in its place";
+    EXPECT_FLOAT_EQ(t.pieces[1]->transform.LocalPosition().x, 1.0f)
+        << "a piece on its way is put in its place";
     t.FindKeys(1);
     t.room->OpenPuzzle();
     t.world.StepSeconds(1.6f);
@@ -223,7 +226,8 @@ TEST(PianoRoomTest, InTheBattleACompletedMelodyClosesTheWindowAndRaisesOnlyTheSu
 
 TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
     TestWorld world;
-    std::vector<TowerQuestSaveData> records = {TowerRig::Record(PianoRoom::RoomIndex, "PianoPuzzle", 1, 0, 0)};
+    std::vector<TowerQuestSaveData> records = {
+        TowerRig::Record(PianoRoom::RoomIndex, "PianoPuzzle", 1, 0, 0)};
     engine::Object* missing = nullptr;
     engine::Object* item = nullptr;
     TowerRig rig(world, [&](TowerRig& r) {
@@ -240,7 +244,8 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
         item = &r.CreateObject("Reward");
         item->SetActive(false);
         room.item = engine::Ref<engine::Object>(item);
-        room.cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+        room.cagePuzzle =
+            engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
         roomObject.SetActive(true);
     });
     world.StepFrames(2);

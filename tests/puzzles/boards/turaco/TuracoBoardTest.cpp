@@ -70,7 +70,8 @@ struct TuracoBoard {
                   start.isStartToken = true;
                   start.direction = Enums::Direction::Right;
                   starts.push_back(&start);
-                  TuracoPuzzleToken& final = Token(board, b == 0 ? engine::Vector3{3, -3, 0} : engine::Vector3{3, 0, 0}, true);
+                  TuracoPuzzleToken& final =
+                      Token(board, b == 0 ? engine::Vector3{3, -3, 0} : engine::Vector3{3, 0, 0}, true);
                   final.isFinalToken = true;
                   final.GetObject().name = "Final";
                   final.GetObject().tag = "FinalToken";
@@ -194,7 +195,8 @@ TEST(TuracoBoardTest, OpeningAgainWithinTheReleaseKeepsTheHeroHeld) {
     t.world.StepSeconds(0.2f);
     t.room->OpenPuzzleWindow(0);
     t.world.StepSeconds(0.6f);
-    EXPECT_TRUE(t.rig.Holds("turacopuzzle")) << "the earlier closing's release must not free him on the open board";
+    EXPECT_TRUE(t.rig.Holds("turacopuzzle"))
+        << "the earlier closing's release must not free him on the open board";
     EXPECT_EQ(t.rig.input->ActionClosePuzzle.ListenerCount(), 1);
 }
 

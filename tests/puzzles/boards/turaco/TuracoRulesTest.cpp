@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"clockwise, left goes up", Direction::Left, true, Direction::Up},
                       TurnCase{"counter-clockwise, up goes left", Direction::Up, false, Direction::Left},
                       TurnCase{"counter-clockwise, left goes down", Direction::Left, false, Direction::Down},
-                      TurnCase{"counter-clockwise, down goes right", Direction::Down, false, Direction::Right},
+                      TurnCase{"counter-clockwise, down goes right", Direction::Down, false,
+                               Direction::Right},
                       TurnCase{"counter-clockwise, right goes up", Direction::Right, false, Direction::Up},
                       TurnCase{"a bird with no heading keeps none", Direction::None, true, Direction::None}));
 
@@ -63,11 +64,12 @@ TEST_P(TuracoTokenTurnTest, ClicksFlipTheTurnOnlyWhileTheBirdIsDown) {
     EXPECT_TRUE(turn.ClockWise()) << c.behaviour << ": closing gives the scene's turn back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Flips, TuracoTokenTurnTest,
-                         ::testing::Values(FlipCase{"one click flips", {false}, false},
-                                           FlipCase{"two clicks flip back", {false, false}, true},
-                                           FlipCase{"a click while the bird flies does nothing", {true}, true},
-                                           FlipCase{"only the clicks on the ground count", {false, true, true}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Flips, TuracoTokenTurnTest,
+    ::testing::Values(FlipCase{"one click flips", {false}, false},
+                      FlipCase{"two clicks flip back", {false, false}, true},
+                      FlipCase{"a click while the bird flies does nothing", {true}, true},
+                      FlipCase{"only the clicks on the ground count", {false, true, true}, false}));
 
 struct ProgressCase {
     const char* behaviour;

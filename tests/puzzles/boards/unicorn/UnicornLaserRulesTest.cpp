@@ -29,7 +29,8 @@ struct Chain {
     // The emitters run last to first, so a link lit this frame shoots only from the next.
     void Frame() {
         for (int i = static_cast<int>(links.size()) - 1; i >= 0; --i)
-            if (UnicornLaserRules::Frame(links[static_cast<std::size_t>(i)], HitOf(i)).reachedGoal) ++goalFrames;
+            if (UnicornLaserRules::Frame(links[static_cast<std::size_t>(i)], HitOf(i)).reachedGoal)
+                ++goalFrames;
     }
     std::string Lit() const {
         std::string out;
