@@ -27,10 +27,11 @@ struct PianoRoom {
     engine::Object* item = nullptr;
     int successes = 0;
     int failures = 0;
+    std::vector<int> firstMelody;
     TowerRig rig;
 
-    PianoRoom()
-        : rig(world, [&](TowerRig& r) {
+    explicit PianoRoom(std::vector<int> firstMelodyIn = {0, 2})
+        : firstMelody(std::move(firstMelodyIn)), rig(world, [&](TowerRig& r) {
               key->id = 900;
               key->name = "Piano Key";
               engine::Object& roomObject = r.CreateObject("PianoRoom");
@@ -41,7 +42,7 @@ struct PianoRoom {
               room = &roomObject.AddComponent<DorothyPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->keysItemData = key;
-              room->keyOrderPhase1 = {0, 2};
+              room->keyOrderPhase1 = firstMelody;
               room->keyOrderPhase2 = {1};
               room->keyOrderPhase3 = {4};
               engine::Object& board = r.CreateObject("Piano");
@@ -256,6 +257,20 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
 } // namespace
 
 namespace {
+
+// A melody naming a key the keyboard does not have: the note is skipped with an error, and the
+// melody and the presses go on.
+TEST(PianoRoomTest, AMelodyKeyTheKeyboardLacksIsSkippedWithAnError) {
+    PianoRoom t({9, 0});
+    t.FindKeys(3);
+    t.room->OpenPuzzle();
+    t.world.StepSeconds(1.6f + 2.1f + 3.1f);
+    EXPECT_GE(t.world.log.Count("the keyboard has no key 9"), 1);
+    EXPECT_TRUE(t.room->canClosePuzzle) << "the melody was played to its end";
+    t.room->CheckIndexKeyPressed(10);
+    t.world.StepSeconds(0.3f);
+    EXPECT_EQ(t.room->Rules().level, 1) << "the press of that key is still compared";
+}
 
 // The bag holds keys of an item the piano's own key data does not stand for (a copy with the same
 // id): whatever the bag does with them, the unload must end.

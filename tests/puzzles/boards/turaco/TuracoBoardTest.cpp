@@ -200,6 +200,19 @@ TEST(TuracoBoardTest, OpeningAgainWithinTheReleaseKeepsTheHeroHeld) {
     EXPECT_EQ(t.rig.input->ActionClosePuzzle.ListenerCount(), 1);
 }
 
+TEST(TuracoBoardTest, ASolvedBoardWithoutItsDoorLogsAnErrorAndFreesTheHero) {
+    TuracoBoard t;
+    t.room->doorsToActivate.clear();
+    t.room->OpenPuzzleWindow(0);
+    t.world.StepFrames(1);
+    t.starts[0]->StartTuraco();
+    t.world.StepSeconds(4.0f);
+    EXPECT_EQ(t.solved, std::vector<int>{0});
+    EXPECT_GE(t.world.log.Count("has no door to open"), 1);
+    EXPECT_FALSE(t.rig.Holds("turacopuzzle"));
+    EXPECT_EQ(t.room->indexCurrentPuzzle, 0);
+}
+
 TEST(TuracoBoardTest, ABoardTheRoomDoesNotHaveOpensNothing) {
     TuracoBoard t;
     t.room->OpenPuzzleWindow(7);
