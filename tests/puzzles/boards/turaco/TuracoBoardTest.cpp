@@ -213,6 +213,20 @@ TEST(TuracoBoardTest, ASolvedBoardWithoutItsDoorLogsAnErrorAndFreesTheHero) {
     EXPECT_EQ(t.room->indexCurrentPuzzle, 0);
 }
 
+// Another board room's scene going clears every close listener; the next opening binds again.
+TEST(TuracoBoardTest, AfterTheCloseListenersAreClearedTheNextOpeningBindsItsCloseAgain) {
+    TuracoBoard t;
+    t.room->OpenPuzzleWindow(0);
+    t.world.StepFrames(1);
+    t.room->ClosePuzzleWindow();
+    PuzzleWindow::ClearCloseListeners();
+    t.world.StepSeconds(0.6f);
+    t.room->OpenPuzzleWindow(0);
+    EXPECT_EQ(t.rig.input->ActionClosePuzzle.ListenerCount(), 1);
+    t.rig.input->ActionClosePuzzle.Invoke();
+    EXPECT_FALSE(t.room->IsOpen());
+}
+
 TEST(TuracoBoardTest, ABoardTheRoomDoesNotHaveOpensNothing) {
     TuracoBoard t;
     t.room->OpenPuzzleWindow(7);
