@@ -61,18 +61,18 @@ PixelCanvas Token(bool clockWise, bool blue) {
     PixelCanvas c(22, 22);
     c.ShadeEllipse(11.0f, 11.0f, 10.0f, 10.0f, blue ? Palette::Water : Palette::Paper);
     const Ink arrow = blue ? Palette::Snow.Shine() : Palette::ClothRed.Base();
-    // A three-quarter circle, its head at the end the turn goes to.
+    // Three quarters of a circle from the top round to the side it ends on, where its head points
+    // up: the way the turn goes.
+    const float side = clockWise ? -1.0f : 1.0f;
     for (int a = 0; a <= 60; ++a) {
-        const float t = (45.0f + static_cast<float>(a) * 4.5f) * Pi / 180.0f;
-        const float x = 11.0f + 5.5f * std::cos(t) * (clockWise ? -1.0f : 1.0f);
+        const float t = (90.0f + static_cast<float>(a) * 4.5f) * Pi / 180.0f;
+        const float x = 11.0f + 5.5f * std::cos(t) * side;
         const float y = 11.0f - 5.5f * std::sin(t);
         c.FillRect(static_cast<int>(x) - 1, static_cast<int>(y) - 1, 2, 2, arrow);
     }
-    const float end = (45.0f + 270.0f) * Pi / 180.0f;
-    const float hx = 11.0f + 5.5f * std::cos(end) * (clockWise ? -1.0f : 1.0f);
-    const float hy = 11.0f - 5.5f * std::sin(end);
-    const float dir = clockWise ? 1.0f : -1.0f;
-    c.FillPolygon({{hx - 3.0f, hy - 2.0f * dir}, {hx + 3.0f, hy - 2.0f * dir}, {hx, hy + 3.0f * dir}}, arrow);
+    const float hx = 11.0f + 5.5f * side;
+    const float hy = 11.0f;
+    c.FillPolygon({{hx - 3.0f, hy + 1.0f}, {hx + 3.0f, hy + 1.0f}, {hx, hy - 4.0f}}, arrow);
     c.Outline();
     return c;
 }
