@@ -2,6 +2,7 @@
 #include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
 #include "content/ScenesBeach.h"
+#include "content/ScenesBoardHall.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
 #include "content/ScenesCloneRooms.h"
@@ -53,6 +54,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
     RegisterStoryBoardsRoom(runtime);
+    RegisterBoardHall(runtime);
     RegisterTowerHubScene(runtime);
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);

@@ -139,6 +139,7 @@ const ItemEntry Table[] = {
      .toolLevel = 1},
     {.id = 487, .name = "Cheese Piece", .icon = "Item.CheesePiece", .kind = Kind::Material},
     {.id = 488, .name = "Whole Cheese", .icon = "Item.Cheese", .kind = Kind::Treasure, .priceBuyer = 30},
+    {.id = 489, .name = "Piano Key", .icon = "Item.PianoKey", .kind = Kind::Material},
     {.id = MirrorItemId, .name = "Coronya Mirror", .icon = "Item.Mirror", .kind = Kind::Key},
 };
 

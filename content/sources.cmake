@@ -62,6 +62,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryBoards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBoardHall.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE
@@ -126,6 +127,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BoardHallArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PushRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/StoryBoardsArt.cpp

@@ -1,4 +1,5 @@
 #include "content/art/ArtLibrary.h"
+#include "content/art/BoardHallArt.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
@@ -54,6 +55,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCloneRoomsArt(world);
     AddTangramArt(world);
     AddStoryBoardsArt(world);
+    AddBoardHallArt(world);
     AddTowerHubArt(world);
     AddPushRoomsArt(world);
     AddWalkInRoomsArt(world);

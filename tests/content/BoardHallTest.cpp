@@ -1,0 +1,128 @@
+#include "content/ContentPack.h"
+#include "content/ScenesBoardHall.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemSource.h"
+#include "puzzles/boards/chameleon/CameleonPuzzleController.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/piano/DorothyPuzzleController.h"
+#include "puzzles/boards/turaco/TuracoPuzzleController.h"
+#include "puzzles/boards/unicorn/UnicornPuzzleController.h"
+#include "tests/support/TestWorld.h"
+#include "tower/rooms/PuzzleRewardController.h"
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The board hall entered by the developer jump with a fresh save.
+class BoardHallTest : public ::testing::Test {
+protected:
+    TestWorld world;
+
+    BoardHallTest() {
+        content::RegisterContent(world.runtime);
+        SaveData::current(std::make_shared<SaveData>());
+        world.runtime.Scenes().LoadScene(content::BoardHallScene);
+        world.StepFrames(3);
+        turaco = world.runtime.FindObjectOfType<TuracoPuzzleController>();
+        unicorn = world.runtime.FindObjectOfType<UnicornPuzzleController>();
+        chameleon = world.runtime.FindObjectOfType<CameleonPuzzleController>();
+        piano = world.runtime.FindObjectOfType<DorothyPuzzleController>();
+        reward = world.runtime.FindObjectOfType<PuzzleRewardController>();
+    }
+    ~BoardHallTest() override { SaveData::current(nullptr); }
+
+    TuracoPuzzleController* turaco = nullptr;
+    UnicornPuzzleController* unicorn = nullptr;
+    CameleonPuzzleController* chameleon = nullptr;
+    DorothyPuzzleController* piano = nullptr;
+    PuzzleRewardController* reward = nullptr;
+};
+
+// Every tappable piece must lie inside the board's view (board units, 16 by 9 round its middle), or
+// the board cannot be played by touch; a piece that flies into place counts where it lands.
+void ExpectPiecesInView(const engine::Object& board, const char* kind, int least) {
+    int pieces = 0;
+    for (const engine::Transform* child : board.transform.Children()) {
+        const engine::Object& piece = child->GetObject();
+        if (!piece.GetComponent<PointerInteractuable>()) continue;
+        ++pieces;
+        const TweenUtilities* fly = piece.GetComponent<TweenUtilities>();
+        const engine::Vector3 at =
+            fly && !fly->tweens.empty() ? fly->tweens.front().endValue : piece.transform.LocalPosition();
+        EXPECT_LT(std::abs(at.x), 5.0f) << kind << " " << piece.name;
+        EXPECT_LT(std::abs(at.y), 3.8f) << kind << " " << piece.name;
+    }
+    EXPECT_GE(pieces, least) << kind;
+}
+
+} // namespace
+
+TEST_F(BoardHallTest, EachBoardKindStandsWithItsHiddenBoardAndDarkPedestal) {
+    ASSERT_NE(turaco, nullptr);
+    ASSERT_NE(unicorn, nullptr);
+    ASSERT_NE(chameleon, nullptr);
+    ASSERT_NE(piano, nullptr);
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(turaco->puzzles.size(), 1u);
+    ASSERT_EQ(unicorn->puzzles.size(), 1u);
+    ASSERT_EQ(chameleon->puzzles.size(), 1u);
+    ASSERT_TRUE(piano->puzzle);
+    for (const engine::Object* board : {turaco->puzzles[0].Get(), unicorn->puzzles[0].Get(),
+                                        chameleon->puzzles[0].Get(), piano->puzzle.Get()}) {
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->ActiveSelf()) << board->name;
+    }
+    EXPECT_FLOAT_EQ(turaco->PedestalComplete[0]->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(unicorn->PedestalComplete[0]->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(chameleon->PedestalComplete[0]->color.a, 0.0f);
+    EXPECT_EQ(turaco->doorsToActivate.size(), 1u);
+    EXPECT_EQ(unicorn->doorsToActivate.size(), 1u);
+    ExpectPiecesInView(*turaco->puzzles[0], "turaco", 3);   // the perch and two turning tokens
+    ExpectPiecesInView(*unicorn->puzzles[0], "unicorn", 2); // the two crystals that turn
+    ExpectPiecesInView(*chameleon->puzzles[0], "chameleon", 3);
+    ExpectPiecesInView(*piano->puzzle, "piano", 5);
+}
+
+TEST_F(BoardHallTest, ThreeLostPianoKeysLieAboutTheHallForThePianosThreeMissingKeys) {
+    ASSERT_NE(piano, nullptr);
+    ASSERT_EQ(piano->missingKeys.size(), 3u);
+    EXPECT_EQ(piano->keysToActivate.size(), 3u);
+    ASSERT_TRUE(piano->keysItemData);
+    EXPECT_EQ(piano->keysItemData->id, content::PianoKeyItemId);
+    for (const engine::Ref<engine::Object>& key : piano->missingKeys) {
+        ASSERT_TRUE(key);
+        EXPECT_TRUE(key->ActiveSelf());
+        const ItemSource* source = key->GetComponent<ItemSource>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->Item(), piano->keysItemData.get());
+    }
+    for (const std::vector<int>* melody :
+         {&piano->keyOrderPhase1, &piano->keyOrderPhase2, &piano->keyOrderPhase3}) {
+        ASSERT_FALSE(melody->empty());
+        for (int key : *melody) {
+            EXPECT_GE(key, 0);
+            EXPECT_LT(key, static_cast<int>(piano->keysSimonSays.size()))
+                << "a melody key the keyboard lacks";
+        }
+    }
+}
+
+TEST_F(BoardHallTest, TheRewardComesDownOnlyOnceEachOfTheFourBoardsIsSolved) {
+    ASSERT_NE(reward, nullptr);
+    turaco->BoardSolved.Invoke(0);
+    unicorn->BoardSolved.Invoke(0);
+    turaco->BoardSolved.Invoke(0);
+    chameleon->BoardSolved.Invoke(0);
+    world.StepFrames(2);
+    EXPECT_FALSE(reward->IsSolved()) << "three boards, one of them twice, are not four";
+    piano->MelodiesPlayed.Invoke();
+    world.StepFrames(2);
+    EXPECT_TRUE(reward->IsSolved());
+}
