@@ -20,6 +20,7 @@ struct QuestInfo {
     std::vector<ItemsRequirements> items;
     int reqMoneyForQuest = 0;
     std::vector<std::string> dialogueNpc;               // localisation keys of the villager's lines
+    std::vector<Enums::NPCAnimations> dialogueNpcAnimation; // per line of dialogueNpc; missing: Idle
     std::vector<std::string> dialogueNpcQuestCompleted; // and of its thanks
 };
 
