@@ -69,7 +69,8 @@ InputController* Input() {
 
 std::shared_ptr<engine::AudioMixer> MusicMixer() {
     if (GameController* hub = Hub())
-        if (const PauseWindowController* pause = hub->pauseWindow.Get(); pause && pause->mixer) return pause->mixer;
+        if (const PauseWindowController* pause = hub->pauseWindow.Get(); pause && pause->mixer)
+            return pause->mixer;
     if (const SettingsManager* settings = SettingsManager::Instance()) return settings->mixer;
     return nullptr;
 }
@@ -85,12 +86,14 @@ bool GivesItems(Enums::TypeOfQuest type) {
 
 bool IsKnownEmotion(Enums::NpcEmotions emotion) {
     const int value = static_cast<int>(emotion);
-    return value >= static_cast<int>(Enums::NpcEmotions::Happy) && value <= static_cast<int>(Enums::NpcEmotions::Thinking);
+    return value >= static_cast<int>(Enums::NpcEmotions::Happy) &&
+           value <= static_cast<int>(Enums::NpcEmotions::Thinking);
 }
 
 void SetPauseObjectShown(bool shown) {
     GameController* hub = Hub();
-    if (PauseWindowController* pause = hub ? hub->pauseWindow.Get() : nullptr) pause->GetObject().SetActive(shown);
+    if (PauseWindowController* pause = hub ? hub->pauseWindow.Get() : nullptr)
+        pause->GetObject().SetActive(shown);
 }
 
 bool Turned(const engine::Animator* animator) {
@@ -103,6 +106,20 @@ bool Turned(const engine::Animator* animator) {
 
 void ResetRotation(engine::Animator* animator) {
     if (animator) animator->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+}
+
+std::string HeldKeys(const PlayerController* hero) {
+    std::string keys;
+    if (hero)
+        for (const std::string& key : hero->currentPlayerActionsCalls)
+            keys += (keys.empty() ? "" : ", ") + key;
+    return keys.empty() ? "none" : keys;
+}
+
+bool ClockRuns() {
+    GameController* hub = Hub();
+    const TimeController* clock = hub ? hub->GetTimeController() : nullptr;
+    return clock && clock->Enabled();
 }
 
 } // namespace
@@ -161,7 +178,8 @@ void NPCTalk::NpcQuestCheck() {
 void NPCTalk::CheckInteraction() {
     NPCController* villager = Villager();
     if (!villager) return;
-    if (FriendshipController* friendship = villager->frindshipController.Get()) friendship->TryCreateSaveData();
+    if (FriendshipController* friendship = villager->frindshipController.Get())
+        friendship->TryCreateSaveData();
     PlayerController* hero = Hero();
     if (!hero || hero->npcNameToInteract != GetObject().name || !villager->canInteractAgain) return;
 
@@ -237,7 +255,8 @@ engine::Routine NPCTalk::QuickInteraction(Enums::NpcEmotions emotion) {
         animator->GetTransform().SetLocalScale({heroMirrored ? 1.0f : -1.0f, 1.0f, 1.0f});
     }
     if (emotion != Enums::NpcEmotions::Scare) villager->GiveThanks();
-    if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get()) bubble->DisplayEmotion(emotion, 3.0f, 0);
+    if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get())
+        bubble->DisplayEmotion(emotion, 3.0f, 0);
 
     const char* key = nullptr;
     if (emotion == Enums::NpcEmotions::Happy && SaveData::current().currentChapter == 5)
@@ -253,11 +272,12 @@ engine::Routine NPCTalk::QuickInteraction(Enums::NpcEmotions emotion) {
     if (animator) animator->GetTransform().SetLocalScale(villager->originalScale);
     if (Movement* mover = villager->movement.Get()) mover->SetEnabled(true);
     co_await engine::WaitForSeconds{2.0f};
-    if (BehavioursHandler* schedule = villager->_behavioursHandler.Get()) schedule->ContinueWithCurrentBehaviour(false);
+    if (BehavioursHandler* schedule = villager->_behavioursHandler.Get())
+        schedule->ContinueWithCurrentBehaviour(false);
 }
 
-engine::Routine NPCTalk::SpeakLine(std::shared_ptr<engine::Sprite> portrait, std::string speaker, std::string key,
-                                   float beforeArrow) {
+engine::Routine NPCTalk::SpeakLine(std::shared_ptr<engine::Sprite> portrait, std::string speaker,
+                                   std::string key, float beforeArrow) {
     GameController* hub = Hub();
     if (!hub) co_return;
     hub->OpenNPCDialog(std::move(portrait), speaker, key);
@@ -275,7 +295,8 @@ engine::Routine NPCTalk::InteractionOnlyDialog(Enums::NpcEmotions emotion) {
     if (!villager->canInteractAgain) co_return;
     TalkSetUp(interactionHold);
     co_await engine::WaitForSeconds{1.5f};
-    if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get()) bubble->DisplayEmotion(emotion, 3.0f, 0);
+    if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get())
+        bubble->DisplayEmotion(emotion, 3.0f, 0);
     co_await engine::WaitForSeconds{1.0f};
     interactionHold.Release();
     ZadMoved();
@@ -320,6 +341,7 @@ void NPCTalk::TalkSetUp(HeroHold& hold) {
     if (engine::Animator* animator = villager->GetAnimator())
         villager->originalScale = animator->GetTransform().LocalScale();
     hold.Hold();
+    engine::Log::Info(villager->npcName + " talks with the hero", &GetObject());
     PlayerController* hero = Hero();
     if (villager->MoveToPlayerOnInteraction && hero) {
         engine::Vector3 side = hero->GetTransform().Position();
@@ -386,7 +408,8 @@ void NPCTalk::ShowQuestInfo(bool showRotated) {
         bubble->ShowQuestInfo(quest->quest.items, showRotated);
         if (InventoryWindowController* bag = BagWindow()) {
             std::vector<std::shared_ptr<ItemData>> asked;
-            for (const QuestInfo::ItemsRequirements& entry : quest->quest.items) asked.push_back(entry.item);
+            for (const QuestInfo::ItemsRequirements& entry : quest->quest.items)
+                asked.push_back(entry.item);
             bag->ShowTotalQuantityItemsBag(asked);
         }
         break;
@@ -454,7 +477,7 @@ engine::Routine NPCTalk::EnterDialogMode() {
     ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get();
     const std::vector<std::string>& lines = quest->quest.dialogueNpc;
     if (!lines.empty()) {
-        if (bubble) bubble->GetObject().SetActive(false);
+        if (bubble) ShowBubbleObject(false);
         co_await engine::WaitForSeconds{2.0f};
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::vector<Enums::NPCAnimations>& animations = quest->quest.dialogueNpcAnimation;
@@ -475,7 +498,7 @@ engine::Routine NPCTalk::EnterDialogMode() {
         villager->ShowingQuestInfo = true;
     }
     if (quest->quest.type == Enums::TypeOfQuest::None) {
-        if (bubble) bubble->GetObject().SetActive(true);
+        if (bubble) ShowBubbleObject(true);
         CheckInteraction();
         co_return;
     }
@@ -494,6 +517,7 @@ engine::Routine NPCTalk::EnterDialogMode() {
             });
         }
         openedUIGiveItems = true;
+        engine::Log::Info(villager->npcName + " waits for the give-item window", &GetObject());
     } else {
         openedUIGiveItems = false;
         if (InputController* input = Input())
@@ -503,7 +527,7 @@ engine::Routine NPCTalk::EnterDialogMode() {
         checkInputRoutine = StartRoutine(WatchHeroMoving());
     }
     if (PlayerController* hero = Hero()) hero->npcNameToInteract = GetObject().name;
-    if (bubble) bubble->GetObject().SetActive(true);
+    if (bubble) ShowBubbleObject(true);
 }
 
 engine::Routine NPCTalk::WatchHeroMoving() {
@@ -550,7 +574,8 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
             animator->GetTransform().SetLocalScale(villager->originalScale);
             ResetRotation(animator);
         }
-        if (BehavioursHandler* schedule = villager->_behavioursHandler.Get()) schedule->ContinueWithCurrentBehaviour(true);
+        if (BehavioursHandler* schedule = villager->_behavioursHandler.Get())
+            schedule->ContinueWithCurrentBehaviour(true);
         SetPauseObjectShown(true);
         RestoreMusic();
         rewardHold.Release();
@@ -565,7 +590,8 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
             for (const QuestInfo::ItemsRequirements& entry : quest->quest.items)
                 if (picked && entry.item == picked && window->GetCurrentSelectedItemQuantity() >= entry.qnt)
                     enoughPicked = true;
-            if (!enoughPicked) engine::Log::Info(villager->npcName + " still waits for what it asked", &GetObject());
+            if (!enoughPicked)
+                engine::Log::Info(villager->npcName + " still waits for what it asked", &GetObject());
         }
         if (NPCInteractionWindow* open = GiveItemWindow()) {
             open->GetObject().SetActive(true);
@@ -598,7 +624,7 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     if (hero) hero->DisablePlayerMovement();
     ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get();
     if (bubble) {
-        bubble->GetObject().SetActive(false);
+        ShowBubbleObject(false);
         bubble->Restart();
     }
     rewardHold.Hold();
@@ -620,7 +646,7 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     co_await engine::WaitForSeconds{static_cast<float>(quest->quest.items.size())};
 
     if (bubble) {
-        bubble->GetObject().SetActive(true);
+        ShowBubbleObject(true);
         bubble->DisplayEmotion(Enums::NpcEmotions::Happy, 3.0f, 0);
     }
     PlaySound(CompletedSound);
@@ -628,7 +654,7 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     engine::Log::Info(villager->npcName + " thanks the hero for " + quest->IdKey, &GetObject());
 
     for (const std::string& line : quest->quest.dialogueNpcQuestCompleted) {
-        if (bubble) bubble->GetObject().SetActive(false);
+        if (bubble) ShowBubbleObject(false);
         co_await engine::WaitForSeconds{0.5f};
         co_await SpeakLine(villager->head, villager->npcName, line, 2.0f);
     }
@@ -661,15 +687,19 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
 
     tempQuestOnlyForAfterEvents = quest;
     if (quest->rewards.qntOfHearts > 0)
-        if (FriendshipController* friendship = villager->frindshipController.Get())
+        if (FriendshipController* friendship = villager->frindshipController.Get()) {
             friendship->IncreaseFriendship(quest->rewards.qntOfHearts, true);
+            engine::Log::Info(villager->npcName + " likes the hero by " + std::to_string(friendship->level) +
+                                  " hearts now",
+                              &GetObject());
+        }
     villager->currentQuestIndex = -1;
     NpcQuestCheck();
 
     ResetRotation(villager->GetAnimator());
-    if (bubble) bubble->GetObject().SetActive(false);
+    if (bubble) ShowBubbleObject(false);
     QuestCamera(false);
-    if (bubble) bubble->GetObject().SetActive(true);
+    if (bubble) ShowBubbleObject(true);
     if (villager->MoveToPlayerOnInteraction) villager->MoveToPositionPlayer(villager->originalPos);
     giveItem.Release();
     returnRoutine = StartRoutine(ReturnRoutine(1.25f));
@@ -689,6 +719,10 @@ void NPCTalk::RunAfterEvents() {
             wardrobe->UnlockZadOutfit(quest->clothingToGiveIndex);
     if (currentCoronyaQuest) currentCoronyaQuest->CoronyaEvent();
     currentCoronyaQuest.reset();
+}
+
+void NPCTalk::ShowBubbleObject(bool shown) {
+    if (engine::Object* holder = bubbleObject.Get()) holder->SetActive(shown);
 }
 
 void NPCTalk::MarkQuestDone(QuestSaveData& quest) {
@@ -712,10 +746,11 @@ void NPCTalk::ZadMoved() {
     if (InventoryWindowController* bag = BagWindow()) bag->HideTotalQuantityItemsBag();
     engine::Animator* animator = villager->GetAnimator();
     ResetRotation(animator);
-    if (bubble) bubble->GetObject().SetActive(false);
+    if (bubble) ShowBubbleObject(false);
     QuestCamera(false);
-    if (bubble) bubble->GetObject().SetActive(true);
-    if (villager->MoveToPlayerOnInteraction && hudHidden) villager->MoveToPositionPlayer(villager->originalPos);
+    if (bubble) ShowBubbleObject(true);
+    if (villager->MoveToPlayerOnInteraction && hudHidden)
+        villager->MoveToPositionPlayer(villager->originalPos);
     // Whatever the talk still held is given back with it.
     dialogueHold.Release();
     interactionHold.Release();
@@ -747,6 +782,9 @@ engine::Routine NPCTalk::ReturnRoutine(float delay) {
         co_return;
     }
     ResumeInteractions();
+    engine::Log::Info(villager->npcName + " is back to its day; keys still held: " + HeldKeys(Hero()) +
+                          "; the clock " + (ClockRuns() ? "runs" : "is stopped"),
+                      &GetObject());
 }
 
 void NPCTalk::ResumeInteractions() {

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class Object;
 class Sprite;
-}
+} // namespace engine
 class GameController;
 class NPCController;
 class PlayerController;
@@ -40,7 +41,8 @@ public:
         std::string dialogKey;
     };
 
-    engine::Ref<NPCController> npc; // the villager on this object when unset
+    engine::Ref<NPCController> npc;           // the villager on this object when unset
+    engine::Ref<engine::Object> bubbleObject; // holds the head bubble, hidden while lines play; may be none
     std::vector<DialogsBeforeSystem> dialogsBeforeSystem;
     bool openedUIGiveItems = false;
     bool canShowSideStory = false;
@@ -86,6 +88,7 @@ private:
     void StopListening();
     void QuestCamera(bool on);
     void RunAfterEvents();
+    void ShowBubbleObject(bool shown);
 
     engine::RoutineSlot quickRoutine;
     engine::RoutineSlot talkRoutine;   // the greeting, the counter's lines and the request

@@ -58,7 +58,8 @@ void Cafeteria_Raglan::ReadSavedPhase() {
         return std::any_of(records.begin(), records.end(),
                            [&](const NpcQuestSaveData& r) { return r.IDKey == id && r.IsItDone == 1; });
     };
-    while (!Completed() && met(phaseCafeteria)) ++phaseCafeteria;
+    while (!Completed() && met(phaseCafeteria))
+        ++phaseCafeteria;
 }
 
 void Cafeteria_Raglan::SavePhaseMet(int phase) {
@@ -80,6 +81,12 @@ void Cafeteria_Raglan::AssignSpritesDialog() {
     if (engine::ui::Text* number = textQuantityItem.Get()) {
         number->GetObject().SetActive(request.numberItemsRequired > 0);
         number->text = std::to_string(request.numberItemsRequired);
+    }
+    if (engine::SpriteRenderer* number = quantitySprite.Get()) {
+        const int count = request.numberItemsRequired;
+        const bool drawn = count > 0 && count < static_cast<int>(digitSprites.size());
+        number->GetObject().SetActive(drawn);
+        if (drawn) number->sprite = digitSprites[static_cast<std::size_t>(count)];
     }
 }
 
@@ -155,6 +162,7 @@ engine::Routine Cafeteria_Raglan::FadeImage() {
 void Cafeteria_Raglan::CompleteQuest() {
     if (engine::SpriteRenderer* fruit = fruitSpriteRenderer.Get()) fruit->sprite = nullptr;
     if (engine::ui::Text* number = textQuantityItem.Get()) number->GetObject().SetActive(false);
+    if (engine::SpriteRenderer* number = quantitySprite.Get()) number->GetObject().SetActive(false);
     if (engine::SpriteRenderer* balloon = dialogBalloon.Get()) balloon->sprite = dialogBalloonWithSymbol;
     interaction.Release();
     if (InteractionSource* source = interactionSource.Get()) {

@@ -41,6 +41,9 @@ public:
     engine::Ref<engine::SpriteRenderer> dialogBalloon;
     std::shared_ptr<engine::Sprite> dialogBalloonWithSymbol;
     engine::Ref<engine::ui::Text> textQuantityItem;
+    // A balloon in the world may show the number as pictures of digits instead (0 to 9).
+    engine::Ref<engine::SpriteRenderer> quantitySprite;
+    std::vector<std::shared_ptr<engine::Sprite>> digitSprites;
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::SpriteRenderer> head;
     std::shared_ptr<engine::Sprite> closedEyesHead;

@@ -19,9 +19,9 @@ struct QuestInfo {
     Enums::TypeOfQuest type = Enums::TypeOfQuest::Gather;
     std::vector<ItemsRequirements> items;
     int reqMoneyForQuest = 0;
-    std::vector<std::string> dialogueNpc;               // localisation keys of the villager's lines
+    std::vector<std::string> dialogueNpc;                   // localisation keys of the villager's lines
     std::vector<Enums::NPCAnimations> dialogueNpcAnimation; // per line of dialogueNpc; missing: Idle
-    std::vector<std::string> dialogueNpcQuestCompleted; // and of its thanks
+    std::vector<std::string> dialogueNpcQuestCompleted;     // and of its thanks
 };
 
 // What the villager gives once the quest is met.
