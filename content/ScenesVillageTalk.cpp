@@ -27,6 +27,7 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/util/CollisionListener.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
 #include "npc/friendship/FriendshipController.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
@@ -38,6 +39,7 @@
 #include "screens/journal/JornalWindowController.h"
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace content {
 
@@ -257,9 +259,19 @@ void AddCafeCat(engine::Scene& scene) {
     root.SetActive(true);
 }
 
+// Their names and faces in the dialogue box; a list that already knows one keeps its own.
+void AddSpeakers() {
+    GameController* hub = GameController::Instance();
+    if (!hub || !hub->NPCDictionary) return;
+    const std::pair<const char*, const char*> speakers[] = {{BankRabbitName, "Bun"}, {CafeCatName, "Mimi"}};
+    for (const auto& [id, name] : speakers)
+        if (!hub->NPCDictionary->Find(id)) hub->NPCDictionary->currentNPCList.push_back({id, name});
+}
+
 } // namespace
 
 void AddVillageTalks(engine::Scene& scene) {
+    AddSpeakers();
     TeachTheOwl(scene);
     AddBankRabbit(scene);
     AddCafeCat(scene);

@@ -18,9 +18,9 @@ struct Speaker {
 
 // Signs and notices speak with the empty id: they show no name and no face.
 constexpr Speaker Speakers[] = {
-    {art::HeroName, "Zad", "Portrait.Zad"},   {"", "", nullptr},
-    {"NPC_BIRD_02", "Didi", nullptr},         {"Owl", "Owl", "Portrait.Owl"},
-    {"BankRabbit", "Bun", "Portrait.Rabbit"}, {"CafeCat", "Mimi", "Portrait.Cat"},
+    {art::HeroName, "Zad", "Portrait.Zad"},
+    {"", "", nullptr},
+    {"NPC_BIRD_02", "Didi", nullptr},
 };
 
 } // namespace

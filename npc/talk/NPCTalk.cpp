@@ -14,6 +14,7 @@
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/shop/BankController.h"
 #include "npc/events/E_MoveNpc_PathBack.h"
 #include "npc/friendship/FriendshipController.h"
 #include "npc/older/ActiveQuestIndicador.h"
@@ -318,9 +319,14 @@ engine::Routine NPCTalk::CounterLines(bool opensBank) {
     }
     beforeSystemHold.Release();
     if (opensBank) {
-        // The bank gives the menus and the clock back when it closes.
-        hudHidden = false;
-        if (GameController* hub = Hub()) hub->OpenBank();
+        GameController* hub = Hub();
+        if (hub) hub->OpenBank();
+        // The bank gives the menus and the clock back when it closes; without one they come back now.
+        const BankController* bank = hub ? hub->bank.Get() : nullptr;
+        if (bank && bank->isItOpen)
+            hudHidden = false;
+        else
+            ShowMenusAndHud();
         RestartCoolDown();
         co_return;
     }

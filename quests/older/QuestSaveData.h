@@ -19,9 +19,10 @@ struct QuestInfo {
     Enums::TypeOfQuest type = Enums::TypeOfQuest::Gather;
     std::vector<ItemsRequirements> items;
     int reqMoneyForQuest = 0;
-    std::vector<std::string> dialogueNpc;                   // localisation keys of the villager's lines
-    std::vector<Enums::NPCAnimations> dialogueNpcAnimation; // per line of dialogueNpc; missing: Idle
-    std::vector<std::string> dialogueNpcQuestCompleted;     // and of its thanks
+    std::vector<std::string> dialogueNpc;               // localisation keys of the villager's lines
+    std::vector<std::string> dialogueNpcQuestCompleted; // and of its thanks
+    // The animation of each line of dialogueNpc; a line without one is Idle.
+    std::vector<Enums::NPCAnimations> dialogueNpcAnimation;
 };
 
 // What the villager gives once the quest is met.
