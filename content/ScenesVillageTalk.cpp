@@ -128,6 +128,7 @@ void AddFriendship(engine::Object& villager, NPCController& npc, const std::stri
         }
     engine::Object& holder = villager.CreateChild("Friendship");
     FriendshipController& friendship = holder.AddComponent<FriendshipController>();
+    friendship.tryCreateSaveDataOnStart = false; // the first talk makes the record
     friendship.NPC = engine::Ref<engine::Object>(&villager);
     npc.frindshipController = engine::Ref<FriendshipController>(&friendship);
 }

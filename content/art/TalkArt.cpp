@@ -8,7 +8,7 @@ namespace content::art {
 
 namespace {
 
-// Three by five dots per digit, read row by row from the top.
+// Three by five dots per digit, read row by row from the top; gold in a dark outline.
 constexpr std::array<const char*, 10> Digits = {
     "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
     "111100111001111", "111100111101111", "111001010010010", "111101111101111", "111101111001111"};
@@ -20,7 +20,7 @@ PixelCanvas Count(int digit) {
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 3; ++column)
             if (dots[row * 3 + column] == '1')
-                c.FillRect(1 + column * Dot, 1 + row * Dot, Dot, Dot, Palette::DarkWood.Dark());
+                c.FillRect(1 + column * Dot, 1 + row * Dot, Dot, Dot, Palette::Gold.Base());
     c.Outline();
     return c;
 }
