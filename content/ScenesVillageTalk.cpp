@@ -15,6 +15,7 @@
 #include "content/art/TalkArt.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -98,20 +99,27 @@ ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager) {
     return feelings;
 }
 
-// Where the hero's interaction finds the villager, and the zone in which it is the one he talks to.
-InteractionSource& AddTalkSpot(engine::Object& villager, ActiveQuestIndicador& bubble, engine::Vector3 offset,
-                               engine::Vector2 zone) {
+// Where the hero's interaction finds the villager, and the zone in which it is the one he talks to:
+// the zone he entered last names its villager.
+InteractionSource& AddTalkSpot(engine::Object& villager, engine::Vector3 offset, engine::Vector2 zone) {
     engine::Object& spot = villager.CreateChild("TalkSpot");
     spot.transform.SetLocalPosition(offset);
     InteractionSource& source = AddInteractable(spot, {1.4f, 1.0f});
-    const engine::Ref<ActiveQuestIndicador> bubbleRef(&bubble);
+    const std::string name = villager.name;
+    // A villager walking past may have taken the name and dropped it again: the counter he faces
+    // is the one he talks to.
+    source.InteractionReceived.AddListener([name] {
+        PlayerController* hero = PlayerController::Instance();
+        if (hero && hero->npcNameToInteract.empty()) hero->npcNameToInteract = name;
+    });
     AddHeroArea(
         villager, "TalkZone", offset, zone,
-        [bubbleRef] {
-            if (ActiveQuestIndicador* shown = bubbleRef.Get()) shown->SetPlayerNPCNameToInteract();
+        [name] {
+            if (PlayerController* hero = PlayerController::Instance()) hero->npcNameToInteract = name;
         },
-        [bubbleRef] {
-            if (ActiveQuestIndicador* shown = bubbleRef.Get()) shown->ResetPlayerNPCNameToInteract();
+        [name] {
+            PlayerController* hero = PlayerController::Instance();
+            if (hero && hero->npcNameToInteract == name) hero->npcNameToInteract.clear();
         });
     return source;
 }
@@ -200,8 +208,7 @@ void AddBankRabbit(engine::Scene& scene) {
     rabbit.head = art::Art(art::PortraitName("Rabbit"));
     NPCTalk& talk = *rabbit.GetComponent<NPCTalk>();
     talk.dialogsBeforeSystem = {{rabbit.head, "Rabbit_Bank_Before"}};
-    InteractionSource& source =
-        AddTalkSpot(rabbit.GetObject(), *rabbit.EmotionsBubble.Get(), {0.0f, -1.1f, 0.0f}, {2.6f, 1.8f});
+    InteractionSource& source = AddTalkSpot(rabbit.GetObject(), {0.0f, -1.1f, 0.0f}, {2.6f, 1.8f});
     const engine::Ref<NPCController> rabbitRef(&rabbit);
     source.InteractionReceived.AddListener([rabbitRef] {
         if (NPCController* talker = rabbitRef.Get()) talker->CheckInteraction();
@@ -215,8 +222,7 @@ void AddCafeCat(engine::Scene& scene) {
     NPCController& cat = AddCounterVillager(scene, CafeCatName, "Cat", CafeCatAt);
     cat.head = art::Art(art::PortraitName("Cat"));
     engine::Object& root = cat.GetObject();
-    InteractionSource& source =
-        AddTalkSpot(root, *cat.EmotionsBubble.Get(), {0.0f, -1.1f, 0.0f}, {2.8f, 1.8f});
+    InteractionSource& source = AddTalkSpot(root, {0.0f, -1.1f, 0.0f}, {2.8f, 1.8f});
 
     // Her balloon: the item she asks for and how many.
     engine::Object& balloon = root.CreateChild("RequestBalloon");

@@ -31,23 +31,23 @@ void Cup(PixelCanvas& c, int x, int y) {
     c.FillRect(x + 1, y, 4, 1, Palette::DarkWood.Base());
 }
 
-// A long counter of planks under a cream cloth: two cups and a round cake on it.
+// A long, low counter of planks under a cream cloth: two cups and a round cake on it.
 PixelCanvas CafeCounter() {
-    PixelCanvas c(48, 30);
-    c.GroundShadow(24.0f, 27.0f, 22.0f, 3.0f);
-    PixelCanvas b(48, 30);
-    b.ShadeRect(2, 12, 44, 15, Palette::Planks);
+    PixelCanvas c(48, 22);
+    c.GroundShadow(24.0f, 19.5f, 22.0f, 2.5f);
+    PixelCanvas b(48, 22);
+    b.ShadeRect(2, 10, 44, 9, Palette::Planks);
     for (int x = 8; x < 44; x += 9)
-        b.Line(x, 13, x, 26, Palette::Planks.Dark());
-    b.ShadeRect(1, 9, 46, 4, Palette::ClothCream);
+        b.Line(x, 11, x, 18, Palette::Planks.Dark());
+    b.ShadeRect(1, 8, 46, 3, Palette::ClothCream);
     for (int x = 3; x < 46; x += 4)
-        b.Set(x, 12, Palette::ClothRed.Base());
-    Cup(b, 5, 4);
-    Cup(b, 15, 4);
-    b.ShadeEllipse(34.0f, 6.0f, 7.0f, 3.5f, Palette::ClothCream);
-    b.ShadeRect(27, 5, 14, 4, Palette::Wood);
-    b.Set(34, 2, Palette::ClothRed.Base());
-    b.Set(34, 3, Palette::ClothRed.Dark());
+        b.Set(x, 10, Palette::ClothRed.Base());
+    Cup(b, 4, 3);
+    Cup(b, 13, 3);
+    b.ShadeEllipse(36.0f, 5.0f, 7.0f, 3.0f, Palette::ClothCream);
+    b.ShadeRect(29, 4, 14, 4, Palette::Wood);
+    b.Set(36, 1, Palette::ClothRed.Base());
+    b.Set(36, 2, Palette::ClothRed.Dark());
     b.Outline();
     c.Blit(b, 0, 0);
     return c;
@@ -87,17 +87,17 @@ PixelCanvas CafeBalloon() {
     return c;
 }
 
-// A small counter with a locked box of coins on it.
+// A small, low counter with a locked box of coins at one end.
 PixelCanvas BankCounter() {
-    PixelCanvas c(36, 28);
-    c.GroundShadow(18.0f, 25.0f, 16.0f, 3.0f);
-    PixelCanvas b(36, 28);
-    b.ShadeRect(2, 11, 32, 14, Palette::DarkWood);
-    b.ShadeRect(1, 9, 34, 3, Palette::Wood);
-    b.ShadeRect(9, 2, 18, 8, Palette::Metal);
-    b.ShadeRect(16, 4, 4, 4, Palette::Gold);
-    for (int x : {4, 28})
-        b.ShadeEllipse(static_cast<float>(x) + 1.5f, 7.5f, 2.0f, 1.5f, Palette::Gold);
+    PixelCanvas c(36, 20);
+    c.GroundShadow(18.0f, 17.5f, 16.0f, 2.5f);
+    PixelCanvas b(36, 20);
+    b.ShadeRect(2, 9, 32, 8, Palette::DarkWood);
+    b.ShadeRect(1, 7, 34, 3, Palette::Wood);
+    b.ShadeRect(21, 1, 12, 7, Palette::Metal);
+    b.ShadeRect(25, 3, 4, 3, Palette::Gold);
+    for (int x : {5, 11})
+        b.ShadeEllipse(static_cast<float>(x) + 1.5f, 5.5f, 2.0f, 1.5f, Palette::Gold);
     b.Outline();
     c.Blit(b, 0, 0);
     return c;
@@ -112,10 +112,10 @@ std::string CountArt(int digit) {
 void AddTalkArt(SpriteSheet& sheet) {
     for (int digit = 0; digit < 10; ++digit)
         sheet.Add(CountArt(digit), Count(digit), {(3.0f * Dot + 2.0f) / 2.0f, (5.0f * Dot + 2.0f) / 2.0f});
-    sheet.Add(CafeCounterArt, CafeCounter(), {24.0f, 27.0f});
+    sheet.Add(CafeCounterArt, CafeCounter(), {24.0f, 19.0f});
     sheet.Add(CafeMarkArt, CafeMark(), {7.0f, 7.0f});
     sheet.Add(CafeBalloonArt, CafeBalloon(), {27.0f, 28.0f});
-    sheet.Add(BankCounterArt, BankCounter(), {18.0f, 25.0f});
+    sheet.Add(BankCounterArt, BankCounter(), {18.0f, 17.0f});
 }
 
 } // namespace content::art

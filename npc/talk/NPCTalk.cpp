@@ -305,6 +305,7 @@ engine::Routine NPCTalk::InteractionOnlyDialog(Enums::NpcEmotions emotion) {
 
 engine::Routine NPCTalk::CounterLines(bool opensBank) {
     NPCController* villager = Villager();
+    engine::Log::Info(villager->npcName + " speaks before its counter", &GetObject());
     // An empty list is no lines at all: there is nothing to pick from.
     if (villager->HaveBeforeDialogs && !dialogsBeforeSystem.empty()) {
         std::vector<DialogsBeforeSystem> lines = dialogsBeforeSystem;
