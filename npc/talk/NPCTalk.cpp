@@ -440,8 +440,12 @@ void NPCTalk::ShowQuestInfo(bool showRotated) {
         bubble->DisplayEmotion(Enums::NpcEmotions::Alert, 2.0f, quest->quest.reqMoneyForQuest);
         break;
     default:
-        break;
+        PlaySound(RequestSound);
+        return;
     }
+    // The rows and the amounts are drawn into the bubble as it is; the request must be seen.
+    engine::Object* root = bubble->bubble.Get();
+    (root ? *root : bubble->GetObject()).SetActive(true);
     PlaySound(RequestSound);
 }
 

@@ -140,6 +140,8 @@ TEST_F(NPCTalkTest, TheOwlAsksForStonesTakesThemAndRewards) {
     ASSERT_TRUE(rig.window->isWindowOpen());
     EXPECT_TRUE(rig.npc.ShowingQuestInfo);
     EXPECT_TRUE(rig.talk.openedUIGiveItems);
+    EXPECT_TRUE(rig.bubbleObject.ActiveInHierarchy()) << "the bubble shows what is asked";
+    EXPECT_EQ(rig.icon.sprite, rig.stone->sprite);
     EXPECT_FALSE(rig.hero->IsHeld(NPCTalk::DialogueKey)) << "the lines are over";
     EXPECT_FALSE(rig.ClockRuns());
 
