@@ -131,8 +131,21 @@ NPCController* NPCTalk::Villager() {
 }
 
 void NPCTalk::OnStart() {
-    Villager();
+    if (NPCController* villager = Villager(); villager && villager->questList)
+        for (const std::shared_ptr<QuestSaveData>& quest : villager->questList->_quest)
+            if (quest) ValidateLineAnimations(*quest);
     NpcQuestCheck();
+}
+
+void NPCTalk::ValidateLineAnimations(QuestSaveData& quest) {
+    const int last = static_cast<int>(Enums::NPCAnimations::Determined);
+    for (Enums::NPCAnimations& animation : quest.quest.dialogueNpcAnimation) {
+        const int value = static_cast<int>(animation);
+        if (value >= 0 && value <= last) continue;
+        engine::Log::Error("Quest " + quest.IdKey + " names the unknown animation " + std::to_string(value) +
+                           " for a line; it plays as Idle");
+        animation = Enums::NPCAnimations::Idle;
+    }
 }
 
 bool NPCTalk::IsTalking() const {

@@ -57,6 +57,8 @@ public:
     void ShowQuestInfo(bool showRotated);
     void OnlyQuickInteraction() { StartQuick(Enums::NpcEmotions::Happy); }
     bool IsTalking() const;
+    // An animation outside the set is logged and read as Idle, once, when the villager starts.
+    static void ValidateLineAnimations(QuestSaveData& quest);
 
 protected:
     void OnStart() override;

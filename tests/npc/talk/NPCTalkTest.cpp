@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -266,6 +267,19 @@ TEST_F(NPCTalkTest, AnUnknownLineAnimationIsLoggedAndTheTalkGoesOn) {
     EXPECT_TRUE(world.log.Contains("unknown animation 42"));
     EXPECT_TRUE(rig.Free()) << rig.Keys();
     EXPECT_TRUE(rig.ClockRuns());
+}
+
+TEST_F(NPCTalkTest, UnknownLineAnimationsAreReadAsIdleWhenTheContentLoads) {
+    QuestSaveData quest;
+    quest.IdKey = "OWL_BAD";
+    quest.quest.dialogueNpcAnimation = {Enums::NPCAnimations::Sad, static_cast<Enums::NPCAnimations>(-3),
+                                        static_cast<Enums::NPCAnimations>(7)};
+    NPCTalk::ValidateLineAnimations(quest);
+    EXPECT_EQ(quest.quest.dialogueNpcAnimation,
+              (std::vector<Enums::NPCAnimations>{Enums::NPCAnimations::Sad, Enums::NPCAnimations::Idle,
+                                                 Enums::NPCAnimations::Idle}));
+    EXPECT_TRUE(world.log.Contains("OWL_BAD names the unknown animation -3"));
+    EXPECT_TRUE(world.log.Contains("OWL_BAD names the unknown animation 7"));
 }
 
 TEST_F(NPCTalkTest, AQuestWithoutLinesStillLetsTheLinesKeyGo) {
