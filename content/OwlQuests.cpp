@@ -1,5 +1,6 @@
 #include "content/OwlQuests.h"
 #include "content/Items.h"
+#include "content/VillageOwl.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CraftingArt.h"
@@ -101,7 +102,9 @@ void AddOwlQuests(NPCController& owl, ActiveQuestIndicador& bubble) {
     near.TriggerExit.AddListener([bubbleRef](engine::Collider2D& other) {
         ActiveQuestIndicador* shown = bubbleRef.Get();
         if (!shown || !IsHero(other)) return;
-        shown->ResetPlayerNPCNameToInteract();
+        // Only its own name: the hero may stand in another villager's zone by now.
+        const PlayerController* hero = PlayerController::Instance();
+        if (hero && hero->npcNameToInteract == OwlName) shown->ResetPlayerNPCNameToInteract();
         shown->HideDialog();
     });
 }

@@ -2,6 +2,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
+#include "content/ScenesVillageTalk.h"
 #include "content/VillageCrafting.h"
 #include "content/VillageOwl.h"
 #include "content/VillagersShop.h"
@@ -217,6 +218,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillagersVillage(scene);
     AddVillagersShop(scene);
     AddVillageOwl(scene);
+    AddVillageTalks(scene);
     AddVillageCrafting(scene);
 }
 

@@ -122,6 +122,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/VillageDayArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CraftingArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/TalkArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
@@ -155,6 +156,7 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesVillageTalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
 )
 # The tower's hub and its art.

@@ -15,6 +15,7 @@
 #include "content/art/SelfieArt.h"
 #include "content/art/SpriteSheet.h"
 #include "content/art/StoryBoardsArt.h"
+#include "content/art/TalkArt.h"
 #include "content/art/TangramArt.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
@@ -63,6 +64,7 @@ void ArtLibrary::EnsureBuilt() {
     AddSelfieArt(world);
     AddVillageDayArt(world);
     AddCraftingArt(world);
+    AddTalkArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -8,6 +8,7 @@
 #include "npc/events/E_MoveNpc_PathBack.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/BehavioursHandler.h"
+#include "npc/talk/NPCTalk.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "quests/older/NpcQuestController.h"
@@ -58,6 +59,14 @@ void NPCController::ListenToGiveItem(std::function<void()> handler) {
     GameController* hub = GameController::Instance();
     if (!hub) return;
     giveItemListener = hub->eventGiveItemToNPC.Subscribe(std::move(handler));
+}
+
+void NPCController::CheckInteraction() {
+    if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->CheckInteraction();
+}
+
+void NPCController::ZadMoved() {
+    if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->ZadMoved();
 }
 
 void NPCController::SetBool(const char* name, bool value) {

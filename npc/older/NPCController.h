@@ -108,6 +108,11 @@ public:
     // nobody else's with them.
     void ListenToGiveItem(std::function<void()> handler);
 
+    // The talk, run by the NPCTalk on this object (none: the villager does not talk): the entry its
+    // interaction source and the give-item window call, and the end of a talk.
+    void CheckInteraction();
+    void ZadMoved();
+
 protected:
     void OnStart() override;
     void OnDestroy() override;

@@ -21,6 +21,8 @@ struct QuestInfo {
     int reqMoneyForQuest = 0;
     std::vector<std::string> dialogueNpc;               // localisation keys of the villager's lines
     std::vector<std::string> dialogueNpcQuestCompleted; // and of its thanks
+    // The animation of each line of dialogueNpc; a line without one is Idle.
+    std::vector<Enums::NPCAnimations> dialogueNpcAnimation;
 };
 
 // What the villager gives once the quest is met.
