@@ -1,5 +1,6 @@
 #include "content/ScenesTowerHub.h"
 #include "content/Items.h"
+#include "content/ScenesBatRacoon.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
@@ -100,6 +101,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {BookPuzzleRoomIndex, BookPuzzleScene, 0},
     {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
     {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
+    {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

@@ -61,6 +61,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBatRacoon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryBoards.cpp
 )
 # The village's stage square and the balloon travel window.
@@ -128,6 +129,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PushRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BatRacoonArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/StoryBoardsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.

@@ -1,3 +1,4 @@
+#include "content/ScenesBatRacoon.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPushRooms.h"
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::RaglanPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BookPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::GlassPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::BatPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+// The bat echo room: three chambers where sound, sent on by echo stones the hero slides into its
+// way, must reach both receivers of a chamber at once.
+inline constexpr const char* BatPuzzleScene = "016_Tower_BatPuzzle";
+inline constexpr int BatPuzzleRoomIndex = 16;
+inline constexpr int BatPuzzleRewardItemId = 434;
+
+void RegisterBatRacoonRooms(engine::Runtime& runtime);
+
+} // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace content::art {
+
+class SpriteSheet;
+
+// The bat room's sound source, echo stones, receivers and the rings of travelling sound.
+void AddBatRacoonArt(SpriteSheet& sheet);
+
+} // namespace content::art
