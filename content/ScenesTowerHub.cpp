@@ -102,6 +102,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
     {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
     {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
+    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

@@ -83,6 +83,78 @@ PixelCanvas SoundRing() {
     return c;
 }
 
+// A plank with a gear's teeth at its middle, on which the ball rolls; the slider tilts it.
+PixelCanvas GearPlank() {
+    PixelCanvas c(72, 12);
+    c.ShadeRect(1, 3, 70, 6, Palette::Wood);
+    for (int x = 6; x < 70; x += 8)
+        c.FillRect(x, 4, 1, 4, Palette::Wood.Dark());
+    c.ShadeEllipse(36.0f, 6.0f, 5.5f, 5.5f, Palette::Metal, 1);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785f;
+        c.FillRect(static_cast<int>(36.0f + 5.0f * std::cos(a)), static_cast<int>(6.0f + 5.0f * std::sin(a)),
+                   1, 1, Palette::Metal.Dark());
+    }
+    c.FillEllipse(36.0f, 6.0f, 1.5f, 1.5f, Palette::Metal.Deep());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas RollingBall() {
+    PixelCanvas c(12, 12);
+    c.ShadeEllipse(6.0f, 6.0f, 5.0f, 5.0f, Palette::ClothRed, 1);
+    c.FillEllipse(4.5f, 4.5f, 1.4f, 1.2f, Palette::ClothRed.Shine());
+    c.Outline();
+    return c;
+}
+
+// The cup the ball must fall into, with a little flag.
+PixelCanvas BallGoal() {
+    PixelCanvas c(34, 26);
+    c.FillPolygon({{2.0f, 12.0f}, {32.0f, 12.0f}, {28.0f, 24.0f}, {6.0f, 24.0f}}, Palette::Gold.Base());
+    c.FillRect(6, 14, 22, 2, Palette::Gold.Light());
+    c.FillRect(8, 20, 18, 2, Palette::Gold.Dark());
+    c.FillRect(27, 1, 1, 12, Palette::DarkWood.Base());
+    c.FillPolygon({{28.0f, 1.0f}, {33.0f, 3.5f}, {28.0f, 6.0f}}, Palette::ClothGreen.Light());
+    c.Outline();
+    return c;
+}
+
+// The panel behind a ball course.
+PixelCanvas BallBoard() {
+    PixelCanvas c(220, 150);
+    c.ShadeRect(1, 1, 218, 148, Palette::DarkWood);
+    c.ShadeRect(6, 6, 208, 138, Palette::Night);
+    for (int y = 8; y < 142; ++y)
+        for (int x = 8; x < 212; ++x)
+            if (Hash8(x, y, 61) < 6) c.Set(x, y, Palette::Night.Light());
+    c.Outline();
+    return c;
+}
+
+// The racoon, grey with the dark mask across his eyes and a ringed tail.
+PixelCanvas Racoon() {
+    PixelCanvas c(24, 28);
+    c.GroundShadow(12.0f, 26.0f, 7.0f, 1.8f);
+    for (int i = 0; i < 5; ++i)
+        c.FillEllipse(19.0f + static_cast<float>(i) * 0.6f, 21.0f - static_cast<float>(i) * 2.4f, 2.6f, 1.6f,
+                      i % 2 ? Palette::Stone.Deep() : Palette::Stone.Light());
+    c.ShadeEllipse(11.0f, 19.0f, 5.5f, 6.5f, Palette::Stone, 1);
+    c.FillEllipse(11.0f, 20.0f, 3.0f, 4.0f, Palette::Stone.Shine());
+    c.ShadeEllipse(11.0f, 9.0f, 6.5f, 5.5f, Palette::Stone, 1);
+    c.FillPolygon({{5.0f, 6.0f}, {6.0f, 1.0f}, {9.0f, 4.0f}}, Palette::Stone.Dark());
+    c.FillPolygon({{17.0f, 6.0f}, {16.0f, 1.0f}, {13.0f, 4.0f}}, Palette::Stone.Dark());
+    c.FillRect(5, 8, 13, 3, Palette::Night.Deep());
+    c.Set(8, 9, Palette::Snow.Shine());
+    c.Set(14, 9, Palette::Snow.Shine());
+    c.FillEllipse(11.0f, 12.5f, 2.5f, 1.5f, Palette::Stone.Shine());
+    c.Set(11, 12, Palette::Night.Deep());
+    c.FillRect(7, 24, 3, 2, Palette::Stone.Deep());
+    c.FillRect(12, 24, 3, 2, Palette::Stone.Deep());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddBatRacoonArt(SpriteSheet& sheet) {
@@ -91,6 +163,11 @@ void AddBatRacoonArt(SpriteSheet& sheet) {
     sheet.Add("Bat.Receiver", Receiver(false), {10.0f, 17.0f});
     sheet.Add("Bat.Receiver.Lit", Receiver(true), {10.0f, 17.0f});
     sheet.Add("Fx.Bat.Ring", SoundRing(), {6.0f, 8.0f});
+    sheet.Add("Racoon.Gear", GearPlank(), {36.0f, 6.0f});
+    sheet.Add("Racoon.Ball", RollingBall(), {6.0f, 6.0f});
+    sheet.Add("Racoon.Goal", BallGoal(), {17.0f, 18.0f});
+    sheet.Add("Racoon.Board", BallBoard(), {110.0f, 75.0f});
+    sheet.Add("Racoon.Idle", Racoon(), {12.0f, 25.0f});
 }
 
 } // namespace content::art

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::BookPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::GlassPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::BatPuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::BatPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::RacoonPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });
