@@ -61,8 +61,7 @@ void RacoonPuzzleController::OnStart() {
             ShowTower(i, false);
             if (Chalice* bowl = At(PuzzleTowers, i, "fire bowl")) bowl->TurnOnImmediately();
         }
-        for (const engine::Ref<LineRendererDrawer>& line : Lines)
-            if (LineRendererDrawer* l = line.Get()) l->Draw();
+        StartRoutine(DrawAllLines());
         TowerRoomStart::Show(StatueAnimated, false);
         TowerRoomStart::Show(StaticStatue, true);
         TowerRoomStart::Show(masckedStatue, false);
@@ -72,6 +71,13 @@ void RacoonPuzzleController::OnStart() {
     }
     for (int i = 1; i < RacoonRoom::NumberOfPuzzles; ++i)
         ShowTower(i, false);
+}
+
+// A frame later: the lines take their points as they start, which may come after this room's start.
+engine::Routine RacoonPuzzleController::DrawAllLines() {
+    co_await engine::NextFrame{};
+    for (const engine::Ref<LineRendererDrawer>& line : Lines)
+        if (LineRendererDrawer* l = line.Get()) l->Draw();
 }
 
 BallPuzzleController* RacoonPuzzleController::Puzzle(int index) const {

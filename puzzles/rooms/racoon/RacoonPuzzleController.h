@@ -72,6 +72,7 @@ private:
     engine::Routine OpenSequence(int index);
     engine::Routine LeaveSequence(bool solved);
     engine::Routine BreackStatue();
+    engine::Routine DrawAllLines();
     void ShowTower(int index, bool shown);
     void DrawLine(int index);
     void StopListening();
