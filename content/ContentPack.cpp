@@ -1,6 +1,7 @@
 #include "content/ContentPack.h"
 #include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
+#include "content/ScenesBatRacoon.h"
 #include "content/ScenesBeach.h"
 #include "content/ScenesBoardHall.h"
 #include "content/ScenesBoot.h"
@@ -58,6 +59,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTowerHubScene(runtime);
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
+    RegisterBatRacoonRooms(runtime);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/ScenesTowerHub.h"
 #include "content/Items.h"
 #include "content/ScenesBoardHall.h"
+#include "content/ScenesBatRacoon.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
@@ -102,6 +103,8 @@ constexpr FloorRoom BuiltRooms[] = {
     {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
     {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
     {BoardHallRoomIndex, BoardHallScene, BoardHallRewardItemId},
+    {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
+    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

@@ -61,6 +61,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBatRacoon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryBoards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoardHall.cpp
 )
@@ -131,6 +132,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/BoardHallArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PushRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BatRacoonArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/StoryBoardsArt.cpp
 )
 # The interface's look: frames, buttons, HUD pieces and portraits, made by code.

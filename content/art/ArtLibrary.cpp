@@ -1,5 +1,6 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/BoardHallArt.h"
+#include "content/art/BatRacoonArt.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
@@ -60,6 +61,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTowerHubArt(world);
     AddPushRoomsArt(world);
     AddWalkInRoomsArt(world);
+    AddBatRacoonArt(world);
     AddElevatorArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);

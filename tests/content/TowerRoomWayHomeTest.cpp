@@ -1,4 +1,5 @@
 #include "content/ScenesBoardHall.h"
+#include "content/ScenesBatRacoon.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPushRooms.h"
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::BookPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::GlassPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::BoardHallScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::BoardHallScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::BatPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::RacoonPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });

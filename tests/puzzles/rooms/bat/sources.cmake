@@ -1,4 +1,5 @@
 # Tests of this folder.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatEchoTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatRoomTest.cpp
 )
