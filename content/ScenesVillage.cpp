@@ -4,6 +4,7 @@
 #include "content/ScenesUi.h"
 #include "content/VillageCrafting.h"
 #include "content/VillageOwl.h"
+#include "content/VillageRequests.h"
 #include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
@@ -218,6 +219,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillagersShop(scene);
     AddVillageOwl(scene);
     AddVillageCrafting(scene);
+    AddVillageRequests(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

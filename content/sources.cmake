@@ -153,6 +153,7 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageRequests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
 )
 # The tower's hub and its art.
