@@ -151,7 +151,8 @@ void AddRequestQuests(engine::Scene& scene, NPCController& rabbit) {
     // Talking to the Rabbit hands its request in when the hero holds enough, then it speaks: its
     // thanks, its request, or its greeting once nothing is left to ask.
     engine::Object& talk = rabbit.GetObject().CreateChild("TalkSpot");
-    InteractionSource& spot = AddInteractable(talk, {0.9f, 1.0f});
+    talk.transform.SetLocalPosition({0.0f, 0.3f, 0.0f}); // its whole height, head to feet
+    InteractionSource& spot = AddInteractable(talk, {1.2f, 1.4f});
     const engine::Ref<QuestController> questsRef(&quests);
     const engine::Ref<NPCController> rabbitRef(&rabbit);
     spot.InteractionReceived.AddListener([questsRef, rabbitRef] {

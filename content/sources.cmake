@@ -155,6 +155,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageRequests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestBubbleZone.cpp
 )
 # The tower's hub and its art.
 target_sources(zadgame PRIVATE

@@ -11,6 +11,7 @@
 #include "quests/oldest/HandInRoom.h"
 #include "quests/oldest/QuestUnlockStatusStore.h"
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -154,8 +155,11 @@ void QuestController::GivePendingRewards() {
 void QuestController::GiveReward(const std::vector<Quest::Reward>& rewards, ItemsInventory& bag) {
     for (const Quest::Reward& reward : rewards) {
         if (!reward.item) continue;
-        if (!bag.AddItem(reward.item, std::max(1, reward.quantity), false, true))
+        const int quantity = std::max(1, reward.quantity);
+        if (!bag.AddItem(reward.item, quantity, false, true))
             engine::Log::Info("Backpack is full, you can not take chest item");
+        else
+            engine::Log::Info("Request reward: " + std::to_string(quantity) + " " + reward.item->name);
     }
 }
 
