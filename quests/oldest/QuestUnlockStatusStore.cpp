@@ -1,5 +1,6 @@
 #include "quests/oldest/QuestUnlockStatusStore.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Guid.h"
 #include "engine/platform/KeyValueStore.h"
 #include "foundation/save/SaveData.h"
 #include <cstdint>
@@ -64,7 +65,11 @@ std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
 } // namespace
 
 std::string QuestUnlockStatusStore::Key() {
-    return std::string(BaseKey) + "." + SaveData::current().SlotGuid;
+    SaveData& save = SaveData::current();
+    // A new game not yet saved has no id: it gets the one its first save would write, rather than
+    // sharing one list with every other unsaved game.
+    if (save.SlotGuid.empty()) save.SlotGuid = engine::Guid::NewGuid().ToString();
+    return std::string(BaseKey) + "." + save.SlotGuid;
 }
 
 std::vector<int> QuestUnlockStatusStore::Read() {

@@ -9,7 +9,8 @@ class QuestUnlockStatusStore {
 public:
     static constexpr const char* BaseKey = "QuestUnlockStatus";
 
-    // The key of the slot in play (by its GUID); the old key without a slot is never read or touched.
+    // The key of the slot in play (by its GUID, given now to a game that has none yet); the old key
+    // without a slot is never read or touched.
     static std::string Key();
     // Empty when missing or damaged (damage is logged); never throws.
     static std::vector<int> Read();

@@ -77,4 +77,14 @@ TEST_F(QuestUnlockStatusStoreTest, EachSlotKeepsItsOwnListAndTheOldSharedKeyIsLe
               QuestUnlockStatusStore::Encode({1, 1}));
 }
 
+TEST_F(QuestUnlockStatusStoreTest, TwoNewGamesNotYetSavedDoNotShareAList) {
+    SaveData::current().SlotGuid.clear();
+    QuestUnlockStatusStore::Write({1, 1});
+    const std::string firstGame = SaveData::current().SlotGuid;
+    EXPECT_FALSE(firstGame.empty()) << "the game in play keeps the id its list is kept under";
+    SaveData::current(nullptr); // another new game
+    EXPECT_TRUE(QuestUnlockStatusStore::Read().empty());
+    EXPECT_NE(SaveData::current().SlotGuid, firstGame);
+}
+
 } // namespace
