@@ -2,5 +2,6 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuestControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestDataTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestSourceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestUnlockStatusStoreTest.cpp
 )
