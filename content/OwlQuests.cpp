@@ -1,5 +1,6 @@
 #include "content/OwlQuests.h"
 #include "content/Items.h"
+#include "content/QuestBubbleZone.h"
 #include "content/VillageOwl.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -89,23 +90,15 @@ void AddOwlQuests(NPCController& owl, ActiveQuestIndicador& bubble) {
     CollisionListener& near = AddArea(owl.GetObject(), "QuestBubbleZone", {0.0f, 0.0f, 0.0f}, {2.4f, 2.0f});
     if (engine::Collider2D* area = near.GetObject().GetComponent<engine::Collider2D>())
         area->isTrigger = true;
-    const engine::Ref<ActiveQuestIndicador> bubbleRef(&bubble);
-    near.TriggerEnter.AddListener([bubbleRef](engine::Collider2D& other) {
-        ActiveQuestIndicador* shown = bubbleRef.Get();
-        if (!shown || !IsHero(other)) return;
-        shown->SetPlayerNPCNameToInteract();
-        shown->TurnButtleOn();
-        if (engine::SpriteRenderer* icon = shown->picture.Get())
-            engine::Log::Info("The Owl's bubble shows " +
-                              (icon->sprite ? icon->sprite->name : std::string("nothing")));
+    QuestBubbleZone& zone = near.GetObject().AddComponent<QuestBubbleZone>();
+    zone.bubble = engine::Ref<ActiveQuestIndicador>(&bubble);
+    zone.villager = engine::Ref<NPCController>(&owl);
+    const engine::Ref<QuestBubbleZone> zoneRef(&zone);
+    near.TriggerEnter.AddListener([zoneRef](engine::Collider2D& other) {
+        if (QuestBubbleZone* shown = zoneRef.Get(); shown && IsHero(other)) shown->HeroArrived();
     });
-    near.TriggerExit.AddListener([bubbleRef](engine::Collider2D& other) {
-        ActiveQuestIndicador* shown = bubbleRef.Get();
-        if (!shown || !IsHero(other)) return;
-        // Only its own name: the hero may stand in another villager's zone by now.
-        const PlayerController* hero = PlayerController::Instance();
-        if (hero && hero->npcNameToInteract == OwlName) shown->ResetPlayerNPCNameToInteract();
-        shown->HideDialog();
+    near.TriggerExit.AddListener([zoneRef](engine::Collider2D& other) {
+        if (QuestBubbleZone* shown = zoneRef.Get(); shown && IsHero(other)) shown->HeroLeft();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "content/ScenesVillageTalk.h"
 #include "content/VillageCrafting.h"
 #include "content/VillageOwl.h"
+#include "content/VillageRequests.h"
 #include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
@@ -220,6 +221,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageOwl(scene);
     AddVillageTalks(scene);
     AddVillageCrafting(scene);
+    AddVillageRequests(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

@@ -159,7 +159,9 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillageTalk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageRequests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestBubbleZone.cpp
 )
 # The tower's hub and its art.
 target_sources(zadgame PRIVATE

@@ -35,6 +35,29 @@ PixelCanvas Workbench() {
     return c;
 }
 
+// A plank on two crossed pairs of legs, a stool half made on it and a pile of planks beside it.
+PixelCanvas Sawhorse() {
+    PixelCanvas c(40, 30);
+    c.GroundShadow(20.0f, 27.0f, 18.0f, 2.5f);
+    PixelCanvas b(40, 30);
+    for (int x : {6, 24}) {
+        b.ThickLine(static_cast<float>(x), 27.0f, static_cast<float>(x) + 6.0f, 13.0f, 2.0f,
+                    Palette::DarkWood.Base());
+        b.ThickLine(static_cast<float>(x) + 6.0f, 27.0f, static_cast<float>(x), 13.0f, 2.0f,
+                    Palette::DarkWood.Base());
+    }
+    b.ShadeRect(2, 11, 34, 4, Palette::Planks);
+    // The stool: a round seat on three short legs.
+    b.ShadeRect(14, 6, 2, 5, Palette::Wood);
+    b.ShadeRect(22, 6, 2, 5, Palette::Wood);
+    b.ShadeEllipse(19.0f, 5.0f, 7.0f, 2.5f, Palette::Wood);
+    for (int i = 0; i < 3; ++i)
+        b.ShadeRect(31, 21 + i * 3, 8, 3, i == 1 ? Palette::Wood : Palette::Planks);
+    b.Outline();
+    c.Blit(b, 0, 0);
+    return c;
+}
+
 // Planks tied with a cord, a few nails on top: a bench waiting to be put together.
 PixelCanvas BenchKit() {
     PixelCanvas c(IconSize, IconSize);
@@ -82,6 +105,7 @@ PixelCanvas HeartMark() {
 
 void AddCraftingArt(SpriteSheet& sheet) {
     sheet.Add(WorkbenchArt, Workbench(), {26.0f, 33.0f});
+    sheet.Add(SawhorseArt, Sawhorse(), {20.0f, 27.0f});
     sheet.Add(BenchKitIcon, BenchKit(), {IconSize / 2.0f, IconSize / 2.0f});
     sheet.Add(QuestMarkArt, QuestMark(), {6.0f, 8.0f});
     sheet.Add(ThinkingMarkArt, ThinkingMark(), {8.0f, 4.0f});

@@ -17,8 +17,11 @@
 #include "items/crafting/CraftableData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "player/PlayerController.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
 #include "screens/hud/HeartsControllerUI.h"
 #include "screens/journal/FishesController.h"
+#include "screens/journal/SelfiesController.h"
+#include "screens/journal/SelfiesData.h"
 #include "screens/reward/PlayerRewardController.h"
 #include <algorithm>
 
@@ -367,18 +370,59 @@ void CraftWindowController::CloseWindow() {
 
 engine::Routine CraftWindowController::stopPlayer() {
     const std::string name = VillagerName(npc);
-    for (FriendshipLevel& record : SaveData::current().FriendshipLevels) {
-        if (record.NPCName != name || record.selfieShowed != 0 || record.level < MaxHearts) continue;
-        if (dataCraft && dataCraft->haveSelfie) {
-            for (SelfiesSaveData& selfie : SaveData::current().SelfiesSaveData)
-                if (selfie.id == dataCraft->selfieIndex) selfie.isUnlocked = 1;
-            if (GameController* hub = GameController::Instance()) hub->CheckSelfies();
-            engine::Log::Info(name + "'s selfie unlocked");
-        }
-        record.selfieShowed = 1;
+    auto owed = [&name] {
+        for (const FriendshipLevel& record : SaveData::current().FriendshipLevels)
+            if (record.NPCName == name && record.selfieShowed == 0 && record.level >= MaxHearts) return true;
+        return false;
+    };
+    if (owed()) {
+        // One picture for the villager, however many records name it.
+        if (dataCraft && dataCraft->haveSelfie) co_await ShowSelfieRoutine();
+        for (FriendshipLevel& record : SaveData::current().FriendshipLevels)
+            if (record.NPCName == name && record.selfieShowed == 0 && record.level >= MaxHearts)
+                record.selfieShowed = 1;
     }
     co_await engine::WaitForSeconds{ClosingSeconds};
     FinishClosing();
+}
+
+void CraftWindowController::UnlockSelfie(int selfieId) {
+    for (SelfiesSaveData& selfie : SaveData::current().SelfiesSaveData)
+        if (selfie.id == selfieId) selfie.isUnlocked = 1;
+    GameController* hub = GameController::Instance();
+    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    if (SelfiesData* selfies = catalogue ? catalogue->selfiesData.get() : nullptr)
+        for (SelfiesData::Selfie& selfie : selfies->selfies)
+            if (selfie.id == selfieId) selfie.isUnlocked = true;
+    if (hub) hub->CheckSelfies();
+    engine::Log::Info(VillagerName(npc) + "'s selfie unlocked");
+}
+
+std::shared_ptr<engine::Sprite> CraftWindowController::GetSpriteFromIndex(int selfieId) {
+    GameController* hub = GameController::Instance();
+    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    if (const SelfiesData* selfies = catalogue ? catalogue->selfiesData.get() : nullptr)
+        for (const SelfiesData::Selfie& selfie : selfies->selfies)
+            if (selfie.id == selfieId) return selfie.selfieImage;
+    return nullptr;
+}
+
+engine::Routine CraftWindowController::ShowSelfieRoutine() {
+    const int selfieId = dataCraft ? dataCraft->selfieIndex : 0;
+    UnlockSelfie(selfieId);
+    GameController* hub = GameController::Instance();
+    if (SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr)
+        catalogue->LoadSaveDataInfo();
+    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    if (!window) {
+        // The unlock is kept; only the picture is missed.
+        engine::Log::Warning("The craft space has no side-story window to show selfie " +
+                             std::to_string(selfieId));
+        co_return;
+    }
+    engine::Log::Info("The craft space shows selfie " + std::to_string(selfieId));
+    co_await window->ShowTimedSelfieRoutine(GetSpriteFromIndex(selfieId), SelfieSeconds);
+    co_await window->CloseSideStoryIllustration();
 }
 
 void CraftWindowController::FinishClosing() {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Object;
+class Sprite;
 } // namespace engine
 namespace engine::ui {
 class Button;
@@ -35,6 +36,7 @@ public:
     static constexpr float ClosingSeconds = 0.5f;
     static constexpr int ForestBridgeId = 362;
     static constexpr int MaxHearts = 3;
+    static constexpr float SelfieSeconds = 5.0f;
 
     // A material cell's children, in this order.
     enum CellChild { CellBackground = 0, CellPicture = 1, CellCount = 2, CellSeparator = 3 };
@@ -101,6 +103,10 @@ private:
     void FinishClosing();
     engine::Routine ShowHearts(int count);
     engine::Routine stopPlayer();
+    void UnlockSelfie(int selfieId);
+    static std::shared_ptr<engine::Sprite> GetSpriteFromIndex(int selfieId);
+    // The selfie of the craft space, unlocked and shown as a timed picture.
+    engine::Routine ShowSelfieRoutine();
 
     WindowSession session{HeroKey};
 };

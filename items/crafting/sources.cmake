@@ -1,4 +1,5 @@
 # Sources of items/crafting.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CraftWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemCrafter.cpp
 )

@@ -12,6 +12,7 @@
 #include "npc/older/NPCController.h"
 #include "player/PlayerController.h"
 #include "quests/give/NPCInteractionWindow.h"
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -256,6 +257,32 @@ void ActiveQuestIndicador::ShowQuestInfo(const std::vector<QuestInfo::ItemsRequi
         iconSource = &iconCopy;
         amountSource = amountSource ? &amountCopy : nullptr;
     }
+}
+
+int ActiveQuestIndicador::MarkHeldRows(const std::vector<QuestInfo::ItemsRequirements>& items) {
+    PlayerController* hero = PlayerController::Instance();
+    const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    auto held = [bag](const QuestInfo::ItemsRequirements& entry) {
+        const ItemsInventory::Entry stack =
+            bag && entry.item ? bag->GetItemByItemData(entry.item.get()) : nullptr;
+        return stack && stack->quantity >= std::max(1, entry.qnt);
+    };
+    int marked = 0;
+    for (size_t row = 0; row < items.size(); ++row) {
+        engine::Object* mark = checkMark.Get();
+        if (row > 0) {
+            // The icon copy of the row follows its amount copy.
+            const size_t at = row * 2 - 1;
+            engine::Object* icon = at < aditionalRewards.size() ? aditionalRewards[at].Get() : nullptr;
+            engine::Transform* found = icon ? icon->transform.Find("CheckMark") : nullptr;
+            mark = found ? &found->GetObject() : nullptr;
+        }
+        if (!mark) continue;
+        const bool full = held(items[row]);
+        mark->SetActive(full);
+        if (full) ++marked;
+    }
+    return marked;
 }
 
 void ActiveQuestIndicador::ShowDialog(std::shared_ptr<engine::Sprite> sprite) {

@@ -50,6 +50,9 @@ public:
     // showTime seconds.
     void DisplayEmotion(Enums::NpcEmotions emotion, float showTime, int money);
     void ShowQuestInfo(const std::vector<QuestInfo::ItemsRequirements>& items, bool showRotated);
+    // Outside a hand-over, on the rows ShowQuestInfo just drew: a check mark on each row whose item
+    // the hero's bag already holds in full, none on the others. Answers how many rows it marked.
+    int MarkHeldRows(const std::vector<QuestInfo::ItemsRequirements>& items);
     void SetPlayerNPCNameToInteract();
     void CheckNPCNameToInteract();
     void ResetPlayerNPCNameToInteract();

@@ -21,6 +21,7 @@ class FriendshipController;
 class GameData;
 class Movement;
 class NpcQuestController;
+class Quest;
 class QuestSaveData;
 
 // An older villager: its set-up and the puppet operations by which cutscenes, tutorials, rooms and
@@ -63,6 +64,7 @@ public:
     bool wasNPCMovingWhenInteracting = false;
     std::shared_ptr<engine::Sprite> head;
     std::shared_ptr<NpcQuestController> questList; // none: the villager has no quests
+    std::shared_ptr<Quest> activeQuest; // the request it asks now, set by the scene's QuestController
 
     const std::string& NPCName() const { return npcName; }
     engine::Animator* GetAnimator() const;

@@ -97,7 +97,8 @@ const std::set<std::string>& NeighbourServices() {
         "ItemCollectedOnSceneSave",
         // Quests.
         "HanzoBooksWindowController", "NPCInteractionWindow", "CoronyaEventController",
-        "CoronyaMirrorController", "QuestSource", "PlatypusCutscene",
+        "CoronyaMirrorController", "QuestSource", "PlatypusCutscene", "QuestController", "ItemsConsumer",
+        "ItemCrafter",
         // Tower, puzzles and bosses.
         "DarkLevelController", "Door", "RevealObjWithGlass", "TowerSelectionController",
         "RevealBookGoldenGlass", "MirrorBehavior", "FocusCatEyesEvent", "DimontController",

@@ -1,5 +1,6 @@
 #include "items/crafting/CraftWindowController.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
@@ -10,6 +11,9 @@
 #include "items/crafting/CraftableData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "player/PlayerController.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
+#include "screens/journal/SelfiesController.h"
+#include "screens/journal/SelfiesData.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -285,6 +289,79 @@ TEST_F(CraftWindowControllerTest, TheMaterialCellsShowHeldAgainstRequired) {
     EXPECT_EQ(fee.color, engine::Color::White());
     // One recipe: nowhere to scroll, and the position stays a number.
     EXPECT_EQ(craft->scrollValue, 0.0f);
+}
+
+// A craft space with a selfie, the side-story window and the selfie catalogue on the hub.
+class CraftSelfieTest : public CraftWindowControllerTest {
+protected:
+    static constexpr int SelfieId = 4;
+    std::shared_ptr<engine::Sprite> picture = engine::Sprite::Create("Selfie.Bear", 8, 8);
+    SideStoriesWindowController* window = nullptr;
+    SelfiesController* catalogue = nullptr;
+
+    engine::Object& Part(const char* name, engine::Object& parent) {
+        engine::Object& part = parent.CreateChild(name);
+        part.SetActive(false);
+        return part;
+    }
+
+    void SetUp() override {
+        window = &rig.CreateObject("SideStories").AddComponent<SideStoriesWindowController>();
+        engine::Object& panel = rig.CreateObject("SidePanel");
+        panel.SetActive(false);
+        window->panel = &panel;
+        engine::Object& selfies = Part("Selfies", panel);
+        window->frameSelfies = &selfies;
+        window->selfiePicture = &Part("SelfiePicture", selfies).AddComponent<engine::ui::Image>();
+        rig.hub->sideStoriesWindowController = window;
+        catalogue = &rig.CreateObject("Catalogue").AddComponent<SelfiesController>();
+        catalogue->selfiesData = std::make_shared<SelfiesData>();
+        catalogue->selfiesData->selfies = {{SelfieId, picture, false}};
+        rig.hub->selfiesController = catalogue;
+        SaveData::current().SelfiesSaveData = {{SelfieId, 0}};
+        bench->haveSelfie = true;
+        bench->selfieIndex = SelfieId;
+
+        SaveData::current().FriendshipLevels = {{"NPC_BEAR_01", 2, 0}};
+        SaveData::current().Crafts = {{1, 60}};
+        bag.AddItem(wood, 2, false, false);
+        bag.AddItem(stone, 1, false, false);
+        GiveCoins(40);
+        kit->craftOptions.price = 30;
+    }
+};
+
+TEST_F(CraftSelfieTest, TheThirdHeartsSelfieShowsAsATimedPictureBeforeTheHeroIsFree) {
+    craft->SetUpWindow(bench, bear);
+    craft->CreateObject();
+    ASSERT_EQ(BearHearts(), 3);
+    craft->CloseWindow();
+    EXPECT_EQ(SaveData::current().SelfiesSaveData[0].isUnlocked, 1);
+    EXPECT_TRUE(catalogue->selfiesData->selfies[0].isUnlocked);
+    EXPECT_EQ(SaveData::current().FriendshipLevels[0].selfieShowed, 0) << "marked once it has been shown";
+
+    world.StepSeconds(1.5f);
+    EXPECT_TRUE(window->panel->ActiveSelf());
+    EXPECT_TRUE(window->frameSelfies->ActiveSelf());
+    EXPECT_EQ(window->selfiePicture->sprite, picture);
+    EXPECT_TRUE(hero.IsHeld(CraftWindowController::HeroKey));
+
+    world.StepSeconds(12.0f);
+    EXPECT_EQ(SaveData::current().FriendshipLevels[0].selfieShowed, 1);
+    EXPECT_FALSE(hero.IsHeld(CraftWindowController::HeroKey));
+    EXPECT_FALSE(hero.IsHeld(SideStoriesWindowController::HoldKey));
+    EXPECT_FALSE(window->frameSelfies->ActiveSelf());
+}
+
+TEST_F(CraftSelfieTest, AShownSelfieIsNotShownAgain) {
+    SaveData::current().FriendshipLevels = {{"NPC_BEAR_01", 3, 1}};
+    craft->SetUpWindow(bench, bear);
+    craft->CloseWindow();
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(window->panel->ActiveSelf());
+    EXPECT_EQ(SaveData::current().SelfiesSaveData[0].isUnlocked, 0);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(hero.IsHeld(CraftWindowController::HeroKey));
 }
 
 } // namespace

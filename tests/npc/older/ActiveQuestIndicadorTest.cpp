@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/older/NPCController.h"
 #include "player/PlayerController.h"
@@ -105,6 +106,31 @@ TEST_F(ActiveQuestIndicadorRowsTest, EachFurtherItemAddsARowAboveTheLast) {
     ASSERT_TRUE(secondIcon && thirdIcon);
     EXPECT_FLOAT_EQ(secondIcon->transform.LocalPosition().y, iconObject.transform.LocalPosition().y + 0.6f);
     EXPECT_FLOAT_EQ(thirdIcon->transform.LocalPosition().y, iconObject.transform.LocalPosition().y + 1.2f);
+}
+
+TEST_F(ActiveQuestIndicadorRowsTest, OutsideAHandOverTheRowsHeldInFullAreTicked) {
+    ItemsInventory& bag = *rig.hero->inventory;
+    const std::vector<QuestInfo::ItemsRequirements> one = Items(1, 2);
+    bubble.ShowQuestInfo(one, false);
+    ASSERT_TRUE(bag.AddItem(one[0].item, 1, false, false));
+    EXPECT_EQ(bubble.MarkHeldRows(one), 0);
+    EXPECT_FALSE(mark.ActiveSelf()) << "one of two is not enough";
+    ASSERT_TRUE(bag.AddItem(one[0].item, 1, false, false));
+    EXPECT_EQ(bubble.MarkHeldRows(one), 1);
+    EXPECT_TRUE(mark.ActiveSelf());
+
+    bubble.Restart();
+    const std::vector<QuestInfo::ItemsRequirements> three = Items(3, 1);
+    bubble.ShowQuestInfo(three, false);
+    ASSERT_TRUE(bag.AddItem(three[2].item, 1, false, false));
+    EXPECT_EQ(bubble.MarkHeldRows(three), 1);
+    auto ticked = [this](size_t row) {
+        const engine::Transform* found = bubble.aditionalRewards[row * 2 - 1]->transform.Find("CheckMark");
+        return found && found->GetObject().ActiveSelf();
+    };
+    EXPECT_FALSE(mark.ActiveSelf());
+    EXPECT_FALSE(ticked(1));
+    EXPECT_TRUE(ticked(2));
 }
 
 TEST_F(ActiveQuestIndicadorRowsTest, RestartDestroysEveryRowCopy) {

@@ -3,11 +3,21 @@
 #include "items/pickups/ItemSource.h"
 #include "npc/villagers/NPCMainController.h"
 #include "player/interaction/InteractionSource.h"
+#include "quests/oldest/QuestData.h"
+#include "quests/oldest/QuestDisplayer.h"
+#include "quests/oldest/QuestStatusDataBase.h"
 #include "quests/requests/QuestSource.h"
 #include "tests/support/HeroRig.h"
 #include <gtest/gtest.h>
 
 namespace {
+
+// Counts the requests a quest source shows.
+class ShownRequests final : public QuestDisplayer {
+public:
+    int count = 0;
+    void DisplayQuest(QuestStatus&) override { ++count; }
+};
 
 class PlayerInteractionTest : public ::testing::Test {
 protected:
@@ -100,13 +110,18 @@ TEST_F(PlayerInteractionTest, OneObjectCanBeBothInteractableAndCollectable) {
     both.transform.SetPosition({0.0f, -0.5f, 0.0f});
     both.AddComponent<engine::BoxCollider2D>().isTrigger = true;
     QuestSource& quest = both.AddComponent<QuestSource>();
+    ShownRequests& shown = both.AddComponent<ShownRequests>();
+    quest.questDisplayer = engine::Ref<QuestDisplayer>(&shown);
+    quest.database = std::make_shared<QuestStatusDataBase>();
+    quest.database->quests = {std::make_shared<QuestData>()};
+    quest.database->quests[0]->id = "Q";
+    quest.quests = {"Q"};
+    quest.SelectCurrentQuest();
     ItemSource& item = both.AddComponent<ItemSource>();
     item.SetItem(std::make_shared<ItemData>());
     item.Item()->id = 12;
-    int quests = 0;
-    engine::Subscription q = quest.QuestInteracted.Subscribe([&] { ++quests; });
     interaction.StartInteraction();
-    EXPECT_EQ(quests, 1);
+    EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(rig.bag->Items().size(), 1u);
 }
 
