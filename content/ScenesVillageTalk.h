@@ -13,7 +13,7 @@ namespace content {
 
 inline constexpr const char* BankRabbitName = "BankRabbit";
 inline constexpr const char* CafeCatName = "CafeCat";
-inline constexpr engine::Vector2 BankRabbitAt{6.0f, 5.2f};
+inline constexpr engine::Vector2 BankRabbitAt{2.2f, 5.2f};
 inline constexpr engine::Vector2 CafeCatAt{-1.0f, 5.2f};
 
 void AddVillageTalks(engine::Scene& scene);
