@@ -2,3 +2,6 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SlidingTileBoardTest.cpp
 )
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/StoryPictureViewTest.cpp
+)
