@@ -27,6 +27,7 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/mini/CursorLogic.h"
 #include "puzzles/boards/mini/NumberButton.h"
 #include "puzzles/boards/mini/Puzzle2Logic.h"
 #include "puzzles/boards/slidingtile/Puzzle1Block.h"
@@ -311,6 +312,7 @@ Puzzle1GameActions& AddPictureView(engine::Scene& scene) {
     engine::SpriteRenderer& hand = cursor.AddComponent<engine::SpriteRenderer>();
     hand.sprite = art::Art("StoryBoards.Cursor");
     hand.sortingOrder = 60;
+    cursor.AddComponent<CursorLogic>();
     view.puzzlePointer = engine::Ref<engine::Object>(&cursor);
     return view;
 }

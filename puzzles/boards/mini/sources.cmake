@@ -1,9 +1,12 @@
 # Sources of this folder, added to the game library.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CursorLogic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemorySequenceRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumberButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumberLockRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerSlider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Puzzle2Logic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RotationBoardRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SensorSlider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SudokuRules.cpp
 )

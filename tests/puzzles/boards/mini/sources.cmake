@@ -3,3 +3,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MiniBoardRulesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Puzzle2LogicTest.cpp
 )
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SliderAndCursorTest.cpp
+)
