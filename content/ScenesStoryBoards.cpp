@@ -8,6 +8,8 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
 #include "content/art/StoryBoardsArt.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,10 +21,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/RoomData.h"
+#include "foundation/util/CollisionListener.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
@@ -30,6 +35,14 @@
 #include "puzzles/boards/mini/CursorLogic.h"
 #include "puzzles/boards/mini/NumberButton.h"
 #include "puzzles/boards/mini/Puzzle2Logic.h"
+#include "puzzles/boards/mini/Puzzle3Block.h"
+#include "puzzles/boards/mini/Puzzle3Logic.h"
+#include "puzzles/boards/mini/Puzzle4Block.h"
+#include "puzzles/boards/mini/Puzzle4Logic.h"
+#include "puzzles/boards/mini/Puzzle5Logic.h"
+#include "puzzles/boards/mini/StartButton.h"
+#include "puzzles/boards/mini/SudokuButton.h"
+#include "puzzles/boards/mini/SudokuOptions.h"
 #include "puzzles/boards/slidingtile/Puzzle1Block.h"
 #include "puzzles/boards/slidingtile/Puzzle1GameActions.h"
 #include "puzzles/boards/slidingtile/Puzzle1Logic.h"
@@ -42,8 +55,10 @@
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -87,7 +102,7 @@ void AddLights(engine::Scene& scene) {
     }
 }
 
-constexpr engine::Vector3 LockDoorwayAt{-2.5f, 2.6f, 0.0f};
+constexpr engine::Vector3 LockDoorwayAt{-5.5f, 2.6f, 0.0f};
 
 // A doorway in a north wall: the hero uses it to go through, and arrives a step in front of it.
 void AddDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* gateId,
@@ -317,6 +332,200 @@ Puzzle1GameActions& AddPictureView(engine::Scene& scene) {
     return view;
 }
 
+// The boards' hall, east of the stone door: the rotation board, the memory board with its start
+// stone and the number square, lying on the floor under the room's still camera so that a click
+// lands on the piece it points at.
+constexpr engine::Vector3 StoryViewCentre{0.0f, -0.5f, 0.0f};
+constexpr float StoryViewSize = 6.6f;
+constexpr engine::Vector3 RotationAt{1.8f, 0.7f, 0.0f};
+constexpr float RotorSpacing = 1.2f;
+constexpr engine::Vector3 MemoryAt{2.75f, -2.75f, 0.0f};
+constexpr engine::Vector3 SquareAt{7.0f, -2.2f, 0.0f};
+constexpr float CellSpacing = 0.9f;
+
+// A line of text on the screen over a point of the hall, as the still camera shows it.
+engine::ui::Text& AddHallText(engine::Object& canvas, const std::string& name, const std::string& text,
+                              float size, engine::Vector3 at) {
+    engine::ui::Text& shown = AddCentredText(canvas, name, text, size, 0.5f);
+    const float halfHeight = StoryViewSize, halfWidth = StoryViewSize * 16.0f / 9.0f;
+    const float x = 0.5f + (at.x - StoryViewCentre.x) / (2.0f * halfWidth);
+    const float y = 0.5f + (at.y - StoryViewCentre.y) / (2.0f * halfHeight);
+    if (engine::ui::RectTransform* rect = shown.GetObject().GetComponent<engine::ui::RectTransform>()) {
+        rect->anchorMin = {x - 0.12f, y};
+        rect->anchorMax = {x + 0.12f, y};
+    }
+    shown.color = {1.0f, 0.92f, 0.7f, 1.0f};
+    return shown;
+}
+
+engine::Object& AddFloorPiece(engine::Object& parent, const std::string& name, engine::Vector3 local,
+                              const std::string& art, float size) {
+    engine::Object& piece = parent.CreateChild(name);
+    piece.transform.SetLocalPosition(local);
+    engine::SpriteRenderer& look = piece.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingOrder = -1;
+    engine::BoxCollider2D& area = piece.AddComponent<engine::BoxCollider2D>();
+    area.size = {size, size};
+    area.isTrigger = true;
+    return piece;
+}
+
+engine::Object& AddRotationBoard(engine::Object& hall, engine::Object& canvas) {
+    engine::Object& board = hall.CreateChild("RotationBoard");
+    board.SetActive(false);
+    board.transform.SetLocalPosition(RotationAt);
+    const struct {
+        const char* name;
+        const char* art;
+        int type;
+    } pieces[] = {
+        {"Source", "StoryBoards.Rotor.Source", Puzzle3Block::Fixed},
+        {"ChannelA", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable},
+        {"ChannelB", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable},
+        {"ChannelC", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable},
+        {"Star", "StoryBoards.Rotor.Star", Puzzle3Block::Decoration},
+    };
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        engine::Object& piece = AddFloorPiece(
+            board, pieces[i].name, {static_cast<float>(i) * RotorSpacing, 0.0f, 0.0f}, pieces[i].art, 1.1f);
+        Puzzle3Block& block = piece.AddComponent<Puzzle3Block>();
+        block.typeToken = pieces[i].type;
+        block.valuesCorrect = {1, 0, 1, 0}; // a straight channel lies right either way round
+    }
+    Puzzle3Logic& logic = board.AddComponent<Puzzle3Logic>();
+    logic.initialTimer = 90;
+    const engine::Vector3 over = RotationAt + engine::Vector3{2.4f, 1.1f, 0.0f};
+    logic.timerText = engine::Ref<engine::ui::Text>(&AddHallText(canvas, "RotationTimer", "", 26.0f, over));
+    engine::ui::Text& result =
+        AddHallText(canvas, "RotationResult", "Lit!", 26.0f, over + engine::Vector3{0.0f, -1.9f, 0.0f});
+    result.GetObject().SetActive(false);
+    logic.winnerText = engine::Ref<engine::Object>(&result.GetObject());
+    return board;
+}
+
+std::shared_ptr<engine::AnimatorController> ShineController(int index) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("Shine", engine::AnimatorParameterType::Trigger);
+    engine::AnimatorState& idle = controller->AddState("Idle", 1.0f, true);
+    idle.sprites = {engine::SpriteTrack::Evenly({art::Art("StoryBoards.Memory." + std::to_string(index))})};
+    engine::AnimatorState& lit = controller->AddState("Shine", 0.3f);
+    lit.sprites = {
+        engine::SpriteTrack::Evenly({art::Art("StoryBoards.Memory." + std::to_string(index) + ".Lit")})};
+    controller->defaultState = "Idle";
+    engine::AnimatorTransition& in = controller->AddAnyStateTransition("Shine");
+    in.conditions.push_back({"Shine", engine::AnimatorConditionMode::If, 0.0f});
+    in.canTransitionToSelf = true;
+    engine::AnimatorTransition& out = controller->AddTransition("Shine", "Idle");
+    out.hasExitTime = true;
+    out.exitTime = 1.0f;
+    return controller;
+}
+
+// The memory board and its start stone: the board's children are its four buttons alone.
+engine::Object& AddMemoryBoard(engine::Object& hall, engine::Object& canvas) {
+    engine::Object& station = hall.CreateChild("MemoryStation");
+    station.SetActive(false);
+    station.transform.SetLocalPosition(MemoryAt);
+    engine::Object& board = station.CreateChild("MemoryBoard");
+    for (int i = 0; i < 4; ++i) {
+        engine::Object& button = board.CreateChild("MemoryButton" + std::to_string(i));
+        button.transform.SetLocalPosition({(i % 2 == 0 ? -0.55f : 0.55f), (i < 2 ? 0.55f : -0.55f), 0.0f});
+        engine::Object& face = button.CreateChild("Face");
+        engine::SpriteRenderer& look = face.AddComponent<engine::SpriteRenderer>();
+        look.sprite = art::Art("StoryBoards.Memory." + std::to_string(i));
+        look.sortingOrder = -1;
+        face.AddComponent<engine::Animator>().controller = ShineController(i);
+        engine::BoxCollider2D& area = button.AddComponent<engine::BoxCollider2D>();
+        area.size = {1.0f, 1.0f};
+        area.isTrigger = true;
+        area.SetEnabled(false); // on only during the player's turn
+        button.AddComponent<Puzzle4Block>();
+    }
+    Puzzle4Logic& logic = board.AddComponent<Puzzle4Logic>();
+    logic.difficultyNumber = 0;
+    logic.challengeValue = 3;
+    const engine::Vector3 over = MemoryAt + engine::Vector3{0.0f, 1.6f, 0.0f};
+    engine::ui::Text& message = AddHallText(canvas, "MemoryMessage", "", 26.0f, over);
+    message.GetObject().SetActive(false);
+    logic.messageText = engine::Ref<engine::ui::Text>(&message);
+    engine::ui::Text& result =
+        AddHallText(canvas, "MemoryResult", "", 26.0f, over + engine::Vector3{0.0f, -0.6f, 0.0f});
+    result.GetObject().SetActive(false);
+    logic.winLoseGame = engine::Ref<engine::ui::Text>(&result);
+
+    engine::Object& start =
+        AddFloorPiece(station, "MemoryStart", {0.0f, -1.7f, 0.0f}, "StoryBoards.Start", 1.1f);
+    start.AddComponent<StartButton>();
+    return station;
+}
+
+engine::Object& AddNumberSquare(engine::Object& hall, engine::Object& canvas) {
+    engine::Object& board = hall.CreateChild("NumberSquare");
+    board.SetActive(false);
+    board.transform.SetLocalPosition(SquareAt);
+    Puzzle5Logic& logic = board.AddComponent<Puzzle5Logic>();
+    for (int digit = 0; digit < 10; ++digit)
+        logic.numberImages.push_back(art::Art("StoryBoards.Digit." + std::to_string(digit)));
+    engine::Object& chosen = board.CreateChild("ChosenFrame");
+    engine::SpriteRenderer& frame = chosen.AddComponent<engine::SpriteRenderer>();
+    frame.sprite = art::Art("StoryBoards.ChosenFrame");
+    frame.sortingOrder = 1;
+    chosen.SetActive(false);
+    logic.selectImage = engine::Ref<engine::Object>(&chosen);
+
+    std::vector<engine::Ref<SudokuOptions>> options;
+    for (int n = 1; n <= 5; ++n) {
+        engine::Object& key =
+            AddFloorPiece(board, "Number" + std::to_string(n),
+                          {static_cast<float>(n - 3) * CellSpacing, -3.0f * CellSpacing, 0.0f},
+                          "StoryBoards.Key." + std::to_string(n), 0.9f);
+        key.AddComponent<SudokuOptions>().numberValue = n;
+        options.emplace_back(key.GetComponent<SudokuOptions>());
+        logic.optionButtons.emplace_back(&key.AddComponent<engine::ui::Button>());
+    }
+    engine::Object& cells = board.CreateChild("Cells");
+    logic.sudokuTokens = engine::Ref<engine::Object>(&cells);
+    for (int i = 0; i < SudokuRules::Cells; ++i) {
+        const float x = static_cast<float>(i % 5 - 2) * CellSpacing;
+        const float y = static_cast<float>(2 - i / 5) * CellSpacing;
+        engine::Object& cell =
+            AddFloorPiece(cells, "Cell" + std::to_string(i), {x, y, 0.0f}, "StoryBoards.Cell", 0.85f);
+        engine::Object& number = cell.CreateChild("Number");
+        number.AddComponent<engine::SpriteRenderer>().sortingOrder = 0;
+        cell.CreateChild("Shade");
+        engine::Object& mark = cell.CreateChild("WrongMark");
+        engine::SpriteRenderer& cross = mark.AddComponent<engine::SpriteRenderer>();
+        cross.sprite = art::Art("StoryBoards.WrongMark");
+        cross.sortingOrder = 1;
+        mark.SetActive(false);
+        SudokuButton& button = cell.AddComponent<SudokuButton>();
+        button.selectImage = logic.selectImage;
+        button.buttons = options;
+        cell.AddComponent<engine::ui::Button>();
+    }
+    engine::ui::Text& solved =
+        AddHallText(canvas, "SquareSolved", "Solved!", 26.0f, SquareAt + engine::Vector3{0.0f, 2.6f, 0.0f});
+    solved.GetObject().SetActive(false);
+    logic.winnerText = engine::Ref<engine::Object>(&solved.GetObject());
+    return board;
+}
+
+// The hall's three boards. The square and the memory board wait from the start; the rotation board's
+// countdown starts when the hero first walks into the hall, so that it is not lost before he gets there.
+void AddBoardsHall(engine::Scene& scene) {
+    engine::Object& canvas = AddScreenCanvas(scene, "BoardsHallCanvas", 2);
+    engine::Object& hall = scene.CreateObject("BoardsHall");
+    const engine::Ref<engine::Object> rotation(&AddRotationBoard(hall, canvas));
+    AddMemoryBoard(hall, canvas).SetActive(true);
+    AddNumberSquare(hall, canvas).SetActive(true);
+    CollisionListener& entered = AddArea(hall, "HallEntered", {5.0f, -1.5f, 0.0f}, {8.0f, 7.0f});
+    entered.TriggerEnter.AddListener([rotation](engine::Collider2D& other) {
+        if (rotation && !rotation->ActiveSelf() && other.GetObject().CompareTag("Player"))
+            rotation->SetActive(true);
+    });
+}
+
 void BuildStoryPictureScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, StoryPictureScene, StoryEntry, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, StoryPictureGround());
@@ -325,13 +534,14 @@ void BuildStoryPictureScene(engine::Scene& scene) {
     ambient.lightType = engine::Light2DType::Global;
     ambient.color = {0.78f, 0.74f, 0.88f, 1.0f};
     engine::Object& roomView =
-        AddCamera(scene.CreateObject("StoryViewRig"), "StoryView", {0.0f, -0.5f, 0.0f}, 6.6f);
+        AddCamera(scene.CreateObject("StoryViewRig"), "StoryView", StoryViewCentre, StoryViewSize);
     roomView.GetComponent<engine::VirtualCamera>()->priority = 15;
     roomView.SetActive(true);
 
     AddDoorway(scene, "DoorToNumberLock", StoryDoorwayAt, StoryToLockGate, LockToStoryGate);
     Door& door = AddStoneDoor(scene, "BoardsHallDoor", StoryDoorAt, {1.0f, 3.0f});
 
+    AddBoardsHall(scene);
     Puzzle1GameActions& view = AddPictureView(scene);
     engine::Object& picture = scene.CreateObject("HangingPicture");
     picture.transform.SetPosition(HangingPictureAt);

@@ -161,6 +161,109 @@ PixelCanvas Backdrop() {
     return c;
 }
 
+// The rotation board's pieces: stone tiles with a channel of light.
+constexpr int RotorPixels = 22;
+
+PixelCanvas RotorTile() {
+    PixelCanvas c(RotorPixels, RotorPixels);
+    c.ShadeRect(1, 1, RotorPixels - 2, RotorPixels - 2, Palette::Cobble);
+    for (int y = 2; y < RotorPixels - 2; ++y)
+        for (int x = 2; x < RotorPixels - 2; ++x)
+            if (Hash8(x, y, 29) < 22) c.Set(x, y, Palette::Cobble.Dark());
+    return c;
+}
+
+// A straight channel from the left edge to the right one, which the turns line up.
+PixelCanvas RotorStraight() {
+    PixelCanvas c = RotorTile();
+    c.FillRect(1, 8, RotorPixels - 2, 6, Palette::Rune.Dark());
+    c.FillRect(1, 10, RotorPixels - 2, 2, Palette::Rune.Light());
+    c.Outline();
+    return c;
+}
+
+// The board's fixed source: a glowing gem the channels lead from.
+PixelCanvas RotorSource() {
+    PixelCanvas c = RotorTile();
+    c.FillRect(11, 8, RotorPixels - 12, 6, Palette::Rune.Dark());
+    c.ShadeEllipse(10.0f, 11.0f, 5.0f, 5.0f, Palette::Rune, 1);
+    c.Outline();
+    return c;
+}
+
+// A turned star at the board's end, for looks.
+PixelCanvas RotorStar() {
+    PixelCanvas c = RotorTile();
+    c.FillPolygon({{11, 3}, {13, 9}, {19, 11}, {13, 13}, {11, 19}, {9, 13}, {3, 11}, {9, 9}},
+                  Palette::Gold.Light());
+    c.Outline();
+    return c;
+}
+
+// The memory board's four buttons, dim and lit.
+constexpr Ramp MemoryColours[4] = {Palette::ClothRed, Palette::ClothBlue, Palette::ClothGreen,
+                                   Palette::ClothYellow};
+
+PixelCanvas MemoryButton(int index, bool lit) {
+    constexpr int S = 20;
+    PixelCanvas c(S, S);
+    const Ramp& colour = MemoryColours[index];
+    c.ShadeEllipse(S / 2.0f - 0.5f, S / 2.0f - 0.5f, 8.5f, 8.5f, colour, lit ? 2 : 0);
+    if (lit)
+        c.FillEllipse(S / 2.0f - 2.5f, S / 2.0f - 3.0f, 3.0f, 2.0f, colour.Shine());
+    else
+        c.Darken(2, 2, S - 4, S - 4, 60);
+    c.Outline();
+    return c;
+}
+
+// The start: a round green stone with a pale arrow.
+PixelCanvas StartStone() {
+    constexpr int S = 22;
+    PixelCanvas c(S, S);
+    c.ShadeEllipse(10.5f, 10.5f, 9.5f, 9.5f, Palette::Leaves, 1);
+    c.FillPolygon({{8, 5}, {16, 11}, {8, 17}}, Palette::Paper.Shine());
+    c.Outline();
+    return c;
+}
+
+// The number square's cells: a paper square, its digit in blue ink, the mark of a wrong number and
+// the frame of the chosen cell.
+constexpr int CellPixels = 17;
+
+PixelCanvas SquareCell() {
+    PixelCanvas c(CellPixels, CellPixels);
+    c.ShadeRect(1, 1, CellPixels - 2, CellPixels - 2, Palette::Paper);
+    c.Outline();
+    return c;
+}
+
+PixelCanvas InkDigit(int digit) {
+    PixelCanvas c(10, 14);
+    DrawDigit(c, digit, 2, 2, 2, Palette::ClothBlue.Base());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas WrongMark() {
+    PixelCanvas c(CellPixels, CellPixels);
+    c.ThickLine(3.0f, 3.0f, 13.0f, 13.0f, 2.0f, Palette::ClothRed.Light());
+    c.ThickLine(13.0f, 3.0f, 3.0f, 13.0f, 2.0f, Palette::ClothRed.Light());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas ChosenFrame() {
+    constexpr int S = CellPixels + 4;
+    PixelCanvas c(S, S);
+    c.FillRect(1, 1, S - 2, 2, Palette::Gold.Light());
+    c.FillRect(1, S - 3, S - 2, 2, Palette::Gold.Light());
+    c.FillRect(1, 1, 2, S - 2, Palette::Gold.Light());
+    c.FillRect(S - 3, 1, 2, S - 2, Palette::Gold.Light());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddStoryBoardsArt(SpriteSheet& sheet) {
@@ -176,6 +279,19 @@ void AddStoryBoardsArt(SpriteSheet& sheet) {
     sheet.Add("StoryBoards.HangingPicture", HangingPicture(picture), {22.0f, 44.0f});
     sheet.Add("StoryBoards.Cursor", Cursor(), {1.0f, 1.0f});
     sheet.Add("Fx.StoryBoards.Backdrop", Backdrop(), {4.0f, 4.0f});
+    sheet.Add("StoryBoards.Rotor.Straight", RotorStraight(), {11.0f, 11.0f});
+    sheet.Add("StoryBoards.Rotor.Source", RotorSource(), {11.0f, 11.0f});
+    sheet.Add("StoryBoards.Rotor.Star", RotorStar(), {11.0f, 11.0f});
+    for (int i = 0; i < 4; ++i) {
+        sheet.Add("StoryBoards.Memory." + std::to_string(i), MemoryButton(i, false), {10.0f, 10.0f});
+        sheet.Add("StoryBoards.Memory." + std::to_string(i) + ".Lit", MemoryButton(i, true), {10.0f, 10.0f});
+    }
+    sheet.Add("StoryBoards.Start", StartStone(), {11.0f, 11.0f});
+    sheet.Add("StoryBoards.Cell", SquareCell(), {8.5f, 8.5f});
+    for (int digit = 0; digit < 10; ++digit)
+        sheet.Add("StoryBoards.Digit." + std::to_string(digit), InkDigit(digit), {5.0f, 7.0f});
+    sheet.Add("StoryBoards.WrongMark", WrongMark(), {8.5f, 8.5f});
+    sheet.Add("StoryBoards.ChosenFrame", ChosenFrame(), {10.5f, 10.5f});
 }
 
 } // namespace content::art

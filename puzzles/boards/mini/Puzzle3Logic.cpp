@@ -33,7 +33,8 @@ void Puzzle3Logic::OnActivate() {
     rules.Activate(engine::Random::Generator());
     tokenNumber = rules.RotatableCount();
     for (std::size_t i = 0; i < rules.Pieces().size(); ++i) {
-        Puzzle3Block* block = GetTransform().GetChild(static_cast<int>(i))->GetObject().GetComponent<Puzzle3Block>();
+        Puzzle3Block* block =
+            GetTransform().GetChild(static_cast<int>(i))->GetObject().GetComponent<Puzzle3Block>();
         if (!block || block->typeToken == Puzzle3Block::Fixed) continue;
         block->SetQuarter(rules.Pieces()[i].quarter);
         if (block->typeToken == Puzzle3Block::Rotatable) block->correct = rules.Pieces()[i].correct;
@@ -102,7 +103,8 @@ void Puzzle3Logic::SwitchPiecesOff() {
 void Puzzle3Logic::LoseGame() {
     SwitchPiecesOff();
     if (winnerText) {
-        if (engine::ui::Text* text = winnerText->GetComponentInChildren<engine::ui::Text>(true)) text->text = LostText;
+        if (engine::ui::Text* text = winnerText->GetComponentInChildren<engine::ui::Text>(true))
+            text->text = LostText;
         winnerText->SetActive(true);
     }
     engine::Log::Info("Rotation board lost");

@@ -52,7 +52,8 @@ engine::Routine Puzzle4Logic::ReadytoPlay() {
     options = rules.NewStage(engine::Random::Generator());
     for (int button : options) {
         if (button >= 0 && button < GetTransform().ChildCount())
-            if (Puzzle4Block* block = GetTransform().GetChild(button)->GetObject().GetComponent<Puzzle4Block>())
+            if (Puzzle4Block* block =
+                    GetTransform().GetChild(button)->GetObject().GetComponent<Puzzle4Block>())
                 block->Shine();
         co_await engine::WaitForSeconds{FlashPause};
     }
@@ -118,7 +119,8 @@ void Puzzle4Logic::Winner() {
 
 void Puzzle4Logic::SetColliders(bool on) {
     for (engine::Transform* child : GetTransform().Children())
-        if (engine::Collider2D* area = child->GetObject().GetComponent<engine::Collider2D>()) area->SetEnabled(on);
+        if (engine::Collider2D* area = child->GetObject().GetComponent<engine::Collider2D>())
+            area->SetEnabled(on);
 }
 
 void Puzzle4Logic::DisableColliders() {

@@ -89,7 +89,8 @@ void Puzzle5Logic::Winner() {
     if (winnerText) winnerText->SetActive(true);
     for (int i = 0; i < SudokuRules::Cells; ++i)
         if (SudokuButton* cell = Cell(i))
-            if (engine::ui::Button* button = cell->GetComponent<engine::ui::Button>()) button->interactable = false;
+            if (engine::ui::Button* button = cell->GetComponent<engine::ui::Button>())
+                button->interactable = false;
     for (const engine::Ref<engine::ui::Button>& button : optionButtons)
         if (button) button->interactable = false;
     engine::Log::Info("Number square solved");
