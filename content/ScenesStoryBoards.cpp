@@ -55,7 +55,6 @@
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -375,22 +374,25 @@ engine::Object& AddRotationBoard(engine::Object& hall, engine::Object& canvas) {
     engine::Object& board = hall.CreateChild("RotationBoard");
     board.SetActive(false);
     board.transform.SetLocalPosition(RotationAt);
+    // The board checks its pieces in child order and a piece only bounces when every child before it
+    // is a right channel, so the channels come first; where they lie is the picture's business.
     const struct {
         const char* name;
         const char* art;
         int type;
+        float slot;
     } pieces[] = {
-        {"Source", "StoryBoards.Rotor.Source", Puzzle3Block::Fixed},
-        {"ChannelA", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable},
-        {"ChannelB", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable},
-        {"ChannelC", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable},
-        {"Star", "StoryBoards.Rotor.Star", Puzzle3Block::Decoration},
+        {"ChannelA", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable, 1.0f},
+        {"ChannelB", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable, 2.0f},
+        {"ChannelC", "StoryBoards.Rotor.Straight", Puzzle3Block::Rotatable, 3.0f},
+        {"Source", "StoryBoards.Rotor.Source", Puzzle3Block::Fixed, 0.0f},
+        {"Star", "StoryBoards.Rotor.Star", Puzzle3Block::Decoration, 4.0f},
     };
-    for (std::size_t i = 0; i < std::size(pieces); ++i) {
-        engine::Object& piece = AddFloorPiece(
-            board, pieces[i].name, {static_cast<float>(i) * RotorSpacing, 0.0f, 0.0f}, pieces[i].art, 1.1f);
+    for (const auto& p : pieces) {
+        engine::Object& piece =
+            AddFloorPiece(board, p.name, {p.slot * RotorSpacing, 0.0f, 0.0f}, p.art, 1.1f);
         Puzzle3Block& block = piece.AddComponent<Puzzle3Block>();
-        block.typeToken = pieces[i].type;
+        block.typeToken = p.type;
         block.valuesCorrect = {1, 0, 1, 0}; // a straight channel lies right either way round
     }
     Puzzle3Logic& logic = board.AddComponent<Puzzle3Logic>();

@@ -6,3 +6,6 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SliderAndCursorTest.cpp
 )
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MiniBoardsTest.cpp
+)
