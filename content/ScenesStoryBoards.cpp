@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -522,6 +523,9 @@ void AddBoardsHall(engine::Scene& scene) {
     AddMemoryBoard(hall, canvas).SetActive(true);
     AddNumberSquare(hall, canvas).SetActive(true);
     CollisionListener& entered = AddArea(hall, "HallEntered", {5.0f, -1.5f, 0.0f}, {8.0f, 7.0f});
+    // Walked through, and out of the way of the clicks on the boards it covers.
+    entered.GetObject().GetComponent<engine::BoxCollider2D>()->isTrigger = true;
+    entered.GetObject().layer = engine::LayerMask::NameToLayer("Ignore Raycast");
     entered.TriggerEnter.AddListener([rotation](engine::Collider2D& other) {
         if (rotation && !rotation->ActiveSelf() && other.GetObject().CompareTag("Player"))
             rotation->SetActive(true);

@@ -1,9 +1,12 @@
 #include "content/ScenesStoryBoards.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "puzzles/boards/mini/Puzzle3Logic.h"
 #include "puzzles/boards/slidingtile/Puzzle1GameActions.h"
 #include "puzzles/boards/slidingtile/Puzzle1Logic.h"
 #include "puzzles/boards/slidingtile/TokenLogic.h"
@@ -215,4 +218,28 @@ TEST_F(StoryPictureViewTest, CompletingFromOutsideRaisesNothing) {
     EXPECT_TRUE(view->puzzleCompleted);
     EXPECT_TRUE(board->AllHome());
     EXPECT_FALSE(view->showingPuzzle);
+}
+
+TEST_F(StoryPictureViewTest, TheCloseActionClosesTheViewAndIsBoundAgainAfterAnotherWindowClearedIt) {
+    InputController* input = GameController::Instance()->GetInputController();
+    ASSERT_NE(input, nullptr);
+    Open();
+    input->ActionClosePuzzle.Invoke();
+    EXPECT_FALSE(view->showingPuzzle);
+    world.StepSeconds(0.6f);
+    input->ActionClosePuzzle.Clear(); // as a window room does when its scene goes
+    Open();
+    ASSERT_TRUE(view->showingPuzzle);
+    input->ActionClosePuzzle.Invoke();
+    EXPECT_FALSE(view->showingPuzzle);
+}
+
+TEST_F(StoryPictureViewTest, TheRotationBoardsCountdownWaitsForTheHeroInTheHall) {
+    Puzzle3Logic* rotation = world.runtime.FindObjectOfType<Puzzle3Logic>(true);
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_FALSE(rotation->GetObject().ActiveSelf());
+    Hero()->GetTransform().SetPosition({5.0f, -2.5f, 0.0f});
+    world.StepSeconds(0.2f);
+    EXPECT_TRUE(rotation->GetObject().ActiveSelf());
+    EXPECT_EQ(rotation->State(), RotationBoardRules::State::Playing);
 }

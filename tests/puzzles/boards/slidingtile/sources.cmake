@@ -5,3 +5,6 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StoryPictureViewTest.cpp
 )
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Puzzle1LogicTest.cpp
+)
