@@ -551,15 +551,17 @@ void BuildStoryPictureScene(engine::Scene& scene) {
     Puzzle1GameActions& view = AddPictureView(scene);
     engine::Object& picture = scene.CreateObject("HangingPicture");
     picture.transform.SetPosition(HangingPictureAt);
-    AddLook(picture, "StoryBoards.HangingPicture", 0.0f);
+    engine::SpriteRenderer& hanging = AddLook(picture, "StoryBoards.HangingPicture", 0.0f);
     engine::Object& spot = picture.CreateChild("PictureSpot");
     spot.transform.SetLocalPosition({0.0f, -0.8f, 0.0f});
     const engine::Ref<Puzzle1GameActions> viewRef(&view);
     AddInteractable(spot, {1.6f, 1.0f}).InteractionReceived.Bind(viewRef, &Puzzle1GameActions::ShowPuzzle);
     // The story room's own end of the scene: the door opens on the solve, and the view closes.
     const engine::Ref<Door> doorRef(&door);
-    view.PuzzleCompleted.AddListener([doorRef, viewRef] {
+    const engine::Ref<engine::SpriteRenderer> hangingRef(&hanging);
+    view.PuzzleCompleted.AddListener([doorRef, viewRef, hangingRef] {
         engine::Log::Info("Story picture solved");
+        if (hangingRef) hangingRef->sprite = art::Art("StoryBoards.HangingPicture.Whole");
         if (doorRef) doorRef->Open();
         if (viewRef) viewRef->HidePuzzle();
     });

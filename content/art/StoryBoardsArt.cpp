@@ -127,15 +127,16 @@ PixelCanvas FrameCell() {
     return c;
 }
 
-// The picture as it hangs on the story room's wall, its tiles jumbled.
-PixelCanvas HangingPicture(const PixelCanvas& picture) {
+// The picture as it hangs on the story room's wall, its tiles jumbled until it is solved.
+PixelCanvas HangingPicture(const PixelCanvas& picture, bool whole) {
     constexpr int Tile = 12, W = Tile * PictureSide + 8;
     PixelCanvas c(W, W + 4);
     c.ShadeRect(1, 1, W - 2, W - 2, Palette::Gold);
-    constexpr int Order[9] = {4, 0, 7, 2, 8, 5, 1, 3, 6};
+    constexpr int Jumbled[9] = {4, 0, 7, 2, 8, 5, 1, 3, 6};
     for (int i = 0; i < 9; ++i) {
-        if (Order[i] == 8) continue;
-        const int sx = (Order[i] % 3) * TilePixels, sy = (Order[i] / 3) * TilePixels;
+        const int part = whole ? i : Jumbled[i];
+        if (!whole && part == 8) continue;
+        const int sx = (part % 3) * TilePixels, sy = (part / 3) * TilePixels;
         for (int y = 0; y < Tile; ++y)
             for (int x = 0; x < Tile; ++x)
                 c.Set(4 + (i % 3) * Tile + x, 4 + (i / 3) * Tile + y,
@@ -276,7 +277,8 @@ void AddStoryBoardsArt(SpriteSheet& sheet) {
         sheet.Add("StoryBoards.Picture." + std::to_string(tile), PictureTile(picture, tile),
                   {TilePixels / 2.0f, TilePixels / 2.0f});
     sheet.Add("StoryBoards.PictureFrame", FrameCell(), {TilePixels / 2.0f, TilePixels / 2.0f});
-    sheet.Add("StoryBoards.HangingPicture", HangingPicture(picture), {22.0f, 44.0f});
+    sheet.Add("StoryBoards.HangingPicture", HangingPicture(picture, false), {22.0f, 44.0f});
+    sheet.Add("StoryBoards.HangingPicture.Whole", HangingPicture(picture, true), {22.0f, 44.0f});
     sheet.Add("StoryBoards.Cursor", Cursor(), {1.0f, 1.0f});
     sheet.Add("Fx.StoryBoards.Backdrop", Backdrop(), {4.0f, 4.0f});
     sheet.Add("StoryBoards.Rotor.Straight", RotorStraight(), {11.0f, 11.0f});

@@ -1,6 +1,8 @@
 #include "content/ScenesStoryBoards.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "player/InputController.h"
@@ -143,6 +145,10 @@ TEST_F(StoryPictureViewTest, SolvingHandsOverToTheStoryRoomASecondLater) {
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(door->doorObject);
     EXPECT_FALSE(door->doorObject->ActiveSelf()) << "the story room opened its door";
+    engine::Object* hanging = world.runtime.Find("HangingPicture");
+    ASSERT_NE(hanging, nullptr);
+    EXPECT_EQ(hanging->GetComponent<engine::SpriteRenderer>()->sprite->name,
+              "StoryBoards.HangingPicture.Whole");
     // A solved picture opens again whole, unshuffled.
     Open();
     EXPECT_TRUE(board->AllHome());
