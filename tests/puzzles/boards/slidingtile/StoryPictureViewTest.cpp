@@ -1,6 +1,8 @@
 #include "content/ScenesStoryBoards.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
@@ -8,6 +10,7 @@
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "player/touch/MobilePointerInteractable.h"
 #include "puzzles/boards/mini/Puzzle3Logic.h"
 #include "puzzles/boards/slidingtile/Puzzle1GameActions.h"
 #include "puzzles/boards/slidingtile/Puzzle1Logic.h"
@@ -17,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <queue>
 #include <vector>
@@ -248,4 +252,29 @@ TEST_F(StoryPictureViewTest, TheRotationBoardsCountdownWaitsForTheHeroInTheHall)
     world.StepSeconds(0.2f);
     EXPECT_TRUE(rotation->GetObject().ActiveSelf());
     EXPECT_EQ(rotation->State(), RotationBoardRules::State::Playing);
+}
+
+TEST_F(StoryPictureViewTest, AClickOnATileBesideTheGapUnderTheBoardsCameraSlidesIt) {
+    engine::InputInjector inject{world.runtime};
+    MobilePointerInteractable::timeOfLastInput = std::numeric_limits<float>::lowest();
+    Open();
+    world.StepSeconds(2.5f); // the board's camera has come over the board
+    const std::array<int, 9> cells = Layout();
+    const int gap = cells[8];
+    int tile = -1;
+    for (int t = 0; t < 8 && tile < 0; ++t) {
+        const int c = cells[static_cast<std::size_t>(t)];
+        if (std::abs(c / 3 - gap / 3) + std::abs(c % 3 - gap % 3) == 1) tile = t;
+    }
+    ASSERT_GE(tile, 0);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = camera->WorldToScreenPoint(
+        board->instantiatedTokens[static_cast<std::size_t>(tile)]->GetTransform().Position());
+    inject.PressPointer({at.x, at.y});
+    world.StepFrames(2);
+    inject.ReleasePointer({at.x, at.y});
+    world.StepFrames(2);
+    EXPECT_EQ(board->moveNumber, 1);
+    EXPECT_EQ(Layout()[static_cast<std::size_t>(tile)], gap);
 }
