@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "player/PlayerController.h"
 #include "puzzles/boards/mini/NumberButton.h"
 #include "puzzles/boards/mini/Puzzle2Logic.h"
 #include "tests/content/PackRoadTest.h"
@@ -66,4 +67,37 @@ TEST_F(StoryBoardsRoomTest, ClickingTheCarvedCodeOpensTheLockAndPaysTheRoom) {
     PuzzleRewardController* reward = world.runtime.FindObjectOfType<PuzzleRewardController>();
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->IsSolved());
+}
+
+namespace {
+
+// Walks the hero to a doorway's arrival point and uses the doorway.
+void UseDoorway(TestWorld& world, engine::InputInjector& inject, PlayerController& hero,
+                const char* doorway) {
+    engine::Object* way = world.runtime.Find(doorway);
+    ASSERT_NE(way, nullptr) << doorway;
+    ASSERT_GT(way->transform.ChildCount(), 0);
+    hero.GetObject().transform.SetPosition(way->transform.GetChild(0)->Position() +
+                                           engine::Vector3{0.0f, 0.6f, 0.0f});
+    world.StepSeconds(0.3f);
+    inject.PressKey(engine::Key::Space);
+    world.StepSeconds(0.1f);
+    inject.ReleaseKey(engine::Key::Space);
+    world.StepSeconds(3.0f);
+}
+
+} // namespace
+
+TEST_F(StoryBoardsRoomTest, TheDoorwayInTheNorthWallLeadsToTheStoryRoomAndBack) {
+    hub->currentSaveFileIndex = 1;
+    engine::SceneManager& scenes = world.runtime.Scenes();
+    ASSERT_NO_FATAL_FAILURE(UseDoorway(world, inject, *hero, "DoorToStoryPicture"));
+    ASSERT_EQ(scenes.ActiveScene()->Name(), content::StoryPictureScene);
+    ASSERT_NO_FATAL_FAILURE(UseDoorway(world, inject, *hero, "DoorToNumberLock"));
+    EXPECT_EQ(scenes.ActiveScene()->Name(), content::NumberLockPuzzleScene);
+    engine::Object* way = world.runtime.Find("DoorToStoryPicture");
+    ASSERT_NE(way, nullptr);
+    const engine::Vector3 at = hero->GetObject().transform.Position();
+    EXPECT_NEAR(at.x, way->transform.Position().x, 1.0f)
+        << "set down in front of the doorway he came through";
 }
