@@ -6,6 +6,7 @@
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
+#include "content/ScenesBoardHall2.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerElevator.h"
 #include "content/ScenesVillage.h"
@@ -100,6 +101,8 @@ constexpr FloorRoom BuiltRooms[] = {
     {BookPuzzleRoomIndex, BookPuzzleScene, 0},
     {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
     {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
+    {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
+    {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

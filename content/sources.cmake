@@ -59,6 +59,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBoardHall2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryBoards.cpp
@@ -126,6 +127,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/MovementRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BoardHall2Art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PushRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/StoryBoardsArt.cpp

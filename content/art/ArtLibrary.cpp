@@ -15,6 +15,7 @@
 #include "content/art/SpriteSheet.h"
 #include "content/art/StoryBoardsArt.h"
 #include "content/art/TangramArt.h"
+#include "content/art/BoardHall2Art.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
@@ -53,6 +54,7 @@ void ArtLibrary::EnsureBuilt() {
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
     AddTangramArt(world);
+    AddBoardHall2Art(world);
     AddStoryBoardsArt(world);
     AddTowerHubArt(world);
     AddPushRoomsArt(world);
