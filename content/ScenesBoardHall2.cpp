@@ -494,8 +494,10 @@ const Maze Mazes[2] = {
     {{"##########", "#FB.J...J#", "####.###B#", "#S..J...J#", "##########"}, 2},
     {{"##########", "#J..J...J#", "#B##.###.#", "#.##B###B#", "#J..J.S.J#", "##########"}, 3},
 };
-constexpr engine::Vector3 ArrowOnAt{3.6f, 3.1f, 0.0f};
-constexpr engine::Vector3 ArrowUpAt{2.2f, 3.1f, 0.0f};
+// Where the board's pointer comes to rest as the view arrives, top left: the arrows are near it.
+constexpr engine::Vector3 ArrowUpAt{-5.2f, 3.1f, 0.0f};
+constexpr engine::Vector3 ArrowOnAt{-3.8f, 3.1f, 0.0f};
+constexpr engine::Vector3 DogExitAt{6.0f, -3.4f, 0.0f};
 
 void BuildDogBoard(engine::Scene& scene, NeddPuzzleController& room, int index) {
     const Maze& maze = Mazes[index];
@@ -537,10 +539,10 @@ void BuildDogBoard(engine::Scene& scene, NeddPuzzleController& room, int index) 
             area.radius = 0.05f;
             area.isTrigger = true;
             if (cell == 'B') {
-                AddLook(marker, "Dog.Ball").sortingOrder = -1;
+                AddFlat(marker, "Look", "Dog.Ball", {}, -1);
                 dog.balls.emplace_back(&marker);
             } else if (cell == 'F') {
-                AddLook(marker, "Dog.Finish").sortingOrder = -1;
+                AddFlat(marker, "Look", "Dog.Finish", {0.0f, -0.4f, 0.0f}, -1);
             }
         }
     engine::SpriteRenderer& dogLook = AddFlat(
@@ -561,18 +563,20 @@ void BuildDogBoard(engine::Scene& scene, NeddPuzzleController& room, int index) 
     dog.arrowRight = engine::Ref<PointerInteractuable>(&arrow("ArrowOn", "Dog.Arrow.On", ArrowOnAt));
     dog.arrowUp = engine::Ref<PointerInteractuable>(&arrow("ArrowUp", "Dog.Arrow.Up", ArrowUpAt));
 
-    engine::SpriteRenderer& exitLook = AddFlat(board, "ExitButton", "Tangram.Exit", {-4.6f, 3.1f, 0.0f}, 2);
+    engine::SpriteRenderer& exitLook = AddFlat(board, "ExitButton", "Tangram.Exit", DogExitAt, 2);
     exitLook.GetObject().tag = "Exit";
     AddTrigger(exitLook.GetObject(), {0.9f, 0.9f});
-    engine::SpriteRenderer& pointerLook = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.0f, 0.0f}, 3);
-    engine::Object& pointerObject = pointerLook.GetObject();
+    engine::Object& pointerObject = board.CreateChild("Pointer");
+    pointerObject.transform.SetLocalPosition({0.0f, 3.0f, 0.0f});
     pointerObject.layer = IgnoreRaycastLayer; // the dog's side rays look past it
     AddPointerBody(pointerObject);
+    // The dog shows and hides the pointer's look only: the pointer itself stays, listening, with its board.
+    engine::SpriteRenderer& pointerLook = AddFlat(pointerObject, "Look", "Tangram.Pointer", {}, 3);
     PointerBSPuzzleOnlyClick& pointer = pointerObject.AddComponent<PointerBSPuzzleOnlyClick>();
     pointer.tagObjToCollide = "Respawn";
     const engine::Ref<NeddPuzzleController> roomRef(&room);
     pointer.OnExitButtonEvent.Bind(roomRef, &NeddPuzzleController::ClosePuzzle);
-    dog.pointer = engine::Ref<engine::Object>(&pointerObject);
+    dog.pointer = engine::Ref<engine::Object>(&pointerLook.GetObject());
     dog.eventWhenPuzzleCompleted.Bind(roomRef, index == 0 ? &NeddPuzzleController::CompletePhase1
                                                           : &NeddPuzzleController::CompletePhase2);
     room.tilesPuzzles.emplace_back(&tiles);

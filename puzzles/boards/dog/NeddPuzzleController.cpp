@@ -85,6 +85,7 @@ engine::Routine NeddPuzzleController::CloseActivePuzzle() {
 }
 
 void NeddPuzzleController::CompletePhase1() {
+    engine::Log::Info("Dog board 1 completed");
     SetPedestal(0, false);
     SetPedestal(1, true);
     LightPedestal(0);
@@ -94,6 +95,7 @@ void NeddPuzzleController::CompletePhase1() {
 }
 
 void NeddPuzzleController::CompletePhase2() {
+    engine::Log::Info("Dog board 2 completed");
     SetPedestal(1, false);
     ClosePuzzle();
     LightPedestal(1);
