@@ -213,7 +213,8 @@ HanoiPuzzleController& BuildHanoi(engine::Scene& scene, engine::Object& hallRoom
     for (int p = 0; p < 3; ++p) {
         engine::Object& goUp = copy.CreateChild("GoUp" + std::to_string(p + 1));
         goUp.transform.SetLocalPosition({PillarX[p], -2.0f, 0.0f});
-        goUp.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.3f};
+        // A step onto the stack in the hall's copy; underfoot, it never bars the way.
+        AddTrigger(goUp, {1.0f, 0.3f});
         room.colliderToGoUp.emplace_back(&goUp);
     }
     room.yPosInitial = -2.0f;
