@@ -92,6 +92,20 @@ TEST(NeddDogTokenTest, AtAJunctionOpenAheadAndLeftItWaitsForAnArrow) {
     EXPECT_GT(board.At().x, 2.2f);
 }
 
+TEST(NeddDogTokenTest, OpenToTheLeftOnlyItTurnsAQuarterOverASecondAndRunsOn) {
+    DogBoard board([](DogBoard& b, TowerRig& r) { b.Wall(r, {2.6f, 0.0f}, {0.2f, 1.0f}); });
+    board.world.StepSeconds(1.1f); // at the marker, where the wall ahead leaves only the left
+    EXPECT_NEAR(board.At().x, 2.0f, 1e-4f);
+    EXPECT_FALSE(board.token->isMoving) << "turning, not running";
+    EXPECT_FALSE(board.pointer->ActiveSelf()) << "no arrows for a way it takes by itself";
+    board.world.StepSeconds(1.0f);
+    EXPECT_NEAR(board.token->GetTransform().LocalEulerAngles().z, 90.0f, 0.5f);
+    EXPECT_TRUE(board.token->isMoving);
+    board.world.StepSeconds(0.3f);
+    EXPECT_GT(board.At().y, 0.2f) << "north, along its new facing";
+    EXPECT_NEAR(board.At().x, 2.0f, 0.05f);
+}
+
 TEST(NeddDogTokenTest, ClosedOnBothSidesTheBoardStartsAgain) {
     DogBoard board([](DogBoard& b, TowerRig& r) {
         b.Wall(r, {2.6f, 0.0f}, {0.2f, 1.0f});
