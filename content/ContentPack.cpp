@@ -18,6 +18,7 @@
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTangram.h"
+#include "content/ScenesBoardHall2.h"
 #include "content/ScenesTitle.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
@@ -54,6 +55,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
+    RegisterBoardHall2Rooms(runtime);
     RegisterStoryBoardsRoom(runtime);
     RegisterBoardHall(runtime);
     RegisterTowerHubScene(runtime);

@@ -8,6 +8,7 @@
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
+#include "content/ScenesBoardHall2.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerElevator.h"
 #include "content/ScenesVillage.h"
@@ -105,6 +106,8 @@ constexpr FloorRoom BuiltRooms[] = {
     {BoardHallRoomIndex, BoardHallScene, BoardHallRewardItemId},
     {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
     {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
+    {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
+    {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

@@ -59,6 +59,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTangram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBoardHall2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBatRacoon.cpp
@@ -130,6 +131,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/CloneRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TangramArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BoardHallArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BoardHall2Art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PushRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/WalkInRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BatRacoonArt.cpp

@@ -18,6 +18,7 @@
 #include "content/art/StoryBoardsArt.h"
 #include "content/art/TalkArt.h"
 #include "content/art/TangramArt.h"
+#include "content/art/BoardHall2Art.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
@@ -56,6 +57,7 @@ void ArtLibrary::EnsureBuilt() {
     AddMovementRoomsArt(world);
     AddCloneRoomsArt(world);
     AddTangramArt(world);
+    AddBoardHall2Art(world);
     AddStoryBoardsArt(world);
     AddBoardHallArt(world);
     AddTowerHubArt(world);

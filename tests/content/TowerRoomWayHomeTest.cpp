@@ -1,5 +1,6 @@
 #include "content/ScenesBoardHall.h"
 #include "content/ScenesBatRacoon.h"
+#include "content/ScenesBoardHall2.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPushRooms.h"
@@ -49,6 +50,8 @@ TEST_P(TowerRoomWayHomeTest, TheWayFromTheArrivalLeadsBackToTheHub) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                          ::testing::Values(WayHome{content::LeverPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::BoardHall2Scene, engine::Key::Space, 0.1f},
+                                           WayHome{content::DogPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BoatPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::IcePuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::HelenaPuzzleScene, engine::Key::Space, 0.1f},

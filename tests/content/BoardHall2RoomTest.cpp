@@ -1,0 +1,120 @@
+#include "content/ContentPack.h"
+#include "content/ScenesBoardHall2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "foundation/save/SaveData.h"
+#include "player/interaction/InteractionSource.h"
+#include "puzzles/boards/dog/NeddDogToken.h"
+#include "puzzles/boards/dog/NeddPuzzleController.h"
+#include "puzzles/boards/gears/MindyPuzzlController.h"
+#include "puzzles/boards/gears/RotatingGearsController.h"
+#include "puzzles/boards/hanoi/HanoiDisk.h"
+#include "puzzles/boards/hanoi/HanoiPilar.h"
+#include "puzzles/boards/hanoi/HanoiPuzzleController.h"
+#include "puzzles/boards/memory/MemoramaPuzzleController.h"
+#include "puzzles/boards/memory/MemoramaToken.h"
+#include "tests/support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A room of the pack entered by the developer jump with a fresh save.
+class BoardHall2RoomTest : public ::testing::Test {
+protected:
+    TestWorld world;
+
+    void Enter(const char* scene) {
+        content::RegisterContent(world.runtime);
+        SaveData::current(std::make_shared<SaveData>());
+        world.runtime.Scenes().LoadScene(scene);
+        world.StepFrames(3);
+    }
+    ~BoardHall2RoomTest() override { SaveData::current(nullptr); }
+
+    InteractionSource* MemoryPedestal(int board) {
+        engine::Object* pedestal = world.runtime.Find("MemoryPedestal" + std::to_string(board + 1));
+        return pedestal ? pedestal->GetComponentInChildren<InteractionSource>(true) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(BoardHall2RoomTest, TheMemoryBoardsWakeOnlyOnceTheHanoiTowerAndTheGearsAreSolved) {
+    Enter(content::BoardHall2Scene);
+    HanoiPuzzleController* hanoi = world.runtime.FindObjectOfType<HanoiPuzzleController>();
+    MindyPuzzlController* gears = world.runtime.FindObjectOfType<MindyPuzzlController>();
+    ASSERT_NE(hanoi, nullptr);
+    ASSERT_NE(gears, nullptr);
+    for (int b = 0; b < 3; ++b) {
+        ASSERT_NE(MemoryPedestal(b), nullptr) << b;
+        EXPECT_FALSE(MemoryPedestal(b)->Enabled()) << b;
+    }
+    engine::Object* barrier = hanoi->colliderPuzzleFinished.Get();
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_TRUE(barrier->ActiveSelf()) << "the way north is shut";
+
+    // The tower moved onto the last pillar, big to small.
+    hanoi->OpenPuzzle();
+    HanoiPilar* first = hanoi->pilar[0].Get();
+    HanoiPilar* last = hanoi->pilarToControlPlatforms.Get();
+    ASSERT_TRUE(first && last);
+    std::vector<HanoiDisk*> disks;
+    for (const engine::Ref<HanoiDisk>& disk : first->disksWithin)
+        disks.push_back(disk.Get());
+    ASSERT_EQ(disks.size(), 3u);
+    for (engine::Ref<HanoiDisk>& slot : first->disksWithin)
+        slot.Reset();
+    for (int d = 0; d < 3; ++d)
+        last->PutInSlot(*disks[static_cast<std::size_t>(d)], d);
+    hanoi->CheckPuzzleCompleted();
+    EXPECT_TRUE(hanoi->PuzzleFinished());
+    EXPECT_FALSE(barrier->ActiveSelf()) << "the way north opens";
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(MemoryPedestal(0)->Enabled()) << "the gears are still to do";
+
+    // Every gear turned back by the one scramble they share.
+    gears->OpenPuzzle();
+    world.StepFrames(2);
+    for (int turn = 0; turn < gears->scrambleTurns; ++turn) {
+        gears->RotateInspector(false);
+        world.StepSeconds(0.6f);
+    }
+    world.StepSeconds(6.0f);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_TRUE(MemoryPedestal(b)->Enabled()) << b;
+    EXPECT_EQ(SaveData::current().Dungeonquest[0].IsItDone, 0) << "the hall waits for its memory boards";
+}
+
+TEST_F(BoardHall2RoomTest, EveryMemoryTokenHasAPartnerWithTheSamePicture) {
+    Enter(content::BoardHall2Scene);
+    MemoramaPuzzleController* memory = world.runtime.FindObjectOfType<MemoramaPuzzleController>();
+    ASSERT_NE(memory, nullptr);
+    for (int b = 0; b < 3; ++b) {
+        const std::vector<engine::Ref<MemoramaToken>>& tokens = *memory->Tokens(b);
+        ASSERT_GE(tokens.size(), 4u) << b;
+        for (const engine::Ref<MemoramaToken>& ref : tokens) {
+            const MemoramaToken* token = ref.Get();
+            ASSERT_NE(token, nullptr);
+            const MemoramaToken* partner = token->pair.Get();
+            ASSERT_NE(partner, nullptr) << "board " << b;
+            EXPECT_EQ(partner->pair.Get(), token) << "partners name each other";
+            EXPECT_EQ(partner->revealSprite, token->revealSprite) << "board " << b;
+        }
+    }
+}
+
+TEST_F(BoardHall2RoomTest, EachMazeHoldsTheBallsItAsksFor) {
+    Enter(content::DogPuzzleScene);
+    NeddPuzzleController* room = world.runtime.FindObjectOfType<NeddPuzzleController>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->puzzles.size(), 2u);
+    ASSERT_EQ(room->pedestals.size(), 2u);
+    EXPECT_TRUE(room->pedestals[0]->Enabled());
+    EXPECT_FALSE(room->pedestals[1]->Enabled()) << "the east maze waits for the west one";
+    for (const engine::Ref<engine::Object>& board : room->puzzles) {
+        const NeddDogToken* dog = board->GetComponentInChildren<NeddDogToken>(true);
+        ASSERT_NE(dog, nullptr);
+        EXPECT_EQ(static_cast<int>(dog->balls.size()), dog->ballsNeeded) << board->name;
+    }
+}
