@@ -93,6 +93,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {DicePuzzleRoomIndex, DicePuzzleScene, DicePuzzleRewardItemId},
     {BallPuzzleRoomIndex, BallPuzzleScene, BallPuzzleRewardItemId},
     {RabbitPuzzleRoomIndex, RabbitPuzzleScene, RabbitPuzzleRewardItemId},
+    {BeaverPuzzleRoomIndex, BeaverPuzzleScene, BeaverPuzzleRewardItemId},
     {ChangeDirectionPuzzleRoomIndex, ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRewardItemId},
     {MousePuzzleRoomIndex, MousePuzzleScene, WholeCheeseItemId},
     {SirkaPuzzleRoomIndex, SirkaPuzzleScene, SirkaPuzzleRewardItemId},
