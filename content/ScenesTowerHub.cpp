@@ -94,6 +94,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {BallPuzzleRoomIndex, BallPuzzleScene, BallPuzzleRewardItemId},
     {RabbitPuzzleRoomIndex, RabbitPuzzleScene, RabbitPuzzleRewardItemId},
     {BeaverPuzzleRoomIndex, BeaverPuzzleScene, BeaverPuzzleRewardItemId},
+    {SuePuzzleRoomIndex, SuePuzzleScene, SuePuzzleRewardItemId},
     {ChangeDirectionPuzzleRoomIndex, ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRewardItemId},
     {MousePuzzleRoomIndex, MousePuzzleScene, WholeCheeseItemId},
     {SirkaPuzzleRoomIndex, SirkaPuzzleScene, SirkaPuzzleRewardItemId},

@@ -235,16 +235,19 @@ PixelCanvas SueLamp(int colour) {
     return c;
 }
 
-// A beam of light, brightest along its middle, fading out at its far end.
+// A beam of light, brightest along its middle, fading a little towards its far end.
 PixelCanvas SueBeam(int colour) {
-    PixelCanvas c(90, 8);
+    PixelCanvas c(90, 10);
     const Ramp ramp = BeamRamp(colour);
     for (int x = 0; x < 90; ++x) {
-        const auto fade = static_cast<std::uint8_t>(220 - x * 2);
-        c.Set(x, 2, ramp.Light().WithAlpha(static_cast<std::uint8_t>(fade / 2)));
-        c.Set(x, 3, ramp.Shine().WithAlpha(fade));
+        const auto fade = static_cast<std::uint8_t>(255 - x);
+        const auto soft = static_cast<std::uint8_t>(fade / 2);
+        c.Set(x, 2, ramp.Base().WithAlpha(soft));
+        c.Set(x, 3, ramp.Light().WithAlpha(fade));
         c.Set(x, 4, ramp.Shine().WithAlpha(fade));
-        c.Set(x, 5, ramp.Light().WithAlpha(static_cast<std::uint8_t>(fade / 2)));
+        c.Set(x, 5, ramp.Shine().WithAlpha(fade));
+        c.Set(x, 6, ramp.Light().WithAlpha(fade));
+        c.Set(x, 7, ramp.Base().WithAlpha(soft));
     }
     return c;
 }
@@ -375,7 +378,7 @@ void AddPushRoomsArt(SpriteSheet& sheet) {
     const char* beams[3] = {"Red", "Blue", "Yellow"};
     for (int i = 0; i < 3; ++i) {
         sheet.Add(std::string("Sue.Lamp.") + beams[i], SueLamp(i), {10.0f, 28.0f});
-        sheet.Add(std::string("Fx.Beam.") + beams[i], SueBeam(i), {0.0f, 4.0f});
+        sheet.Add(std::string("Fx.Beam.") + beams[i], SueBeam(i), {0.0f, 5.0f});
     }
     sheet.Add("Sue.Statue", SueStatue(), {11.0f, 38.0f});
     sheet.Add("Sue.Orb", SueOrb(), {7.0f, 7.0f});

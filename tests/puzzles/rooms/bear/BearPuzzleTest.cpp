@@ -1,0 +1,2 @@
+#include "puzzles/rooms/bear/BearRunes.h"
+#include <gtest/gtest.h>
