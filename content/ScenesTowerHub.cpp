@@ -93,6 +93,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {DicePuzzleRoomIndex, DicePuzzleScene, DicePuzzleRewardItemId},
     {BallPuzzleRoomIndex, BallPuzzleScene, BallPuzzleRewardItemId},
     {RabbitPuzzleRoomIndex, RabbitPuzzleScene, RabbitPuzzleRewardItemId},
+    {BearPuzzleRoomIndex, BearPuzzleScene, BearPuzzleRewardItemId},
     {BeaverPuzzleRoomIndex, BeaverPuzzleScene, BeaverPuzzleRewardItemId},
     {SuePuzzleRoomIndex, SuePuzzleScene, SuePuzzleRewardItemId},
     {ChangeDirectionPuzzleRoomIndex, ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRewardItemId},

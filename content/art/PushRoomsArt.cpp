@@ -331,11 +331,27 @@ PixelCanvas BearRune(int rune, bool slab) {
     return c;
 }
 
-// The frame of the rune window's plates.
+// The frame of the rune window's four plates: solid above and below the row where each plate shows
+// its rune, so the runes waiting above and below it stay hidden.
 PixelCanvas RunePanel() {
-    PixelCanvas c(112, 40);
-    c.ShadeRect(1, 1, 110, 38, Palette::DarkWood);
-    c.FillRect(4, 4, 104, 32, Palette::Stone.Deep());
+    PixelCanvas c(112, 64);
+    c.ShadeRect(1, 1, 110, 21, Palette::DarkWood);
+    c.ShadeRect(1, 43, 110, 20, Palette::DarkWood);
+    c.ShadeRect(1, 22, 4, 21, Palette::DarkWood);
+    c.ShadeRect(107, 22, 4, 21, Palette::DarkWood);
+    for (int i = 1; i < 4; ++i)
+        c.ShadeRect(2 + 27 * i, 22, 3, 21, Palette::DarkWood);
+    for (int i = 0; i < 4; ++i)
+        c.FillEllipse(18.0f + 27.0f * static_cast<float>(i), 11.0f, 2.0f, 2.0f, Palette::Rune.Light());
+    c.Outline();
+    return c;
+}
+
+// The tablet on the wall a clue rune is painted on.
+PixelCanvas ClueTablet() {
+    PixelCanvas c(26, 26);
+    c.ShadeRect(1, 1, 24, 24, Palette::WarmStone);
+    c.FillRect(3, 3, 20, 20, Palette::Stone.Deep());
     c.Outline();
     return c;
 }
@@ -388,7 +404,8 @@ void AddPushRoomsArt(SpriteSheet& sheet) {
         sheet.Add("Bear.Rune." + std::to_string(i), BearRune(i, true), {10.0f, 10.0f});
         sheet.Add("Bear.Clue." + std::to_string(i), BearRune(i, false), {10.0f, 10.0f});
     }
-    sheet.Add("Bear.Panel", RunePanel(), {56.0f, 20.0f});
+    sheet.Add("Bear.ClueTablet", ClueTablet(), {13.0f, 13.0f});
+    sheet.Add("Bear.Panel", RunePanel(), {56.0f, 32.0f});
     sheet.Add("Fx.BearFloor.Red", ColourTile(true), {8.0f, 8.0f});
     sheet.Add("Fx.BearFloor.Green", ColourTile(false), {8.0f, 8.0f});
 }
