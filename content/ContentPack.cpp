@@ -2,6 +2,7 @@
 #include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
 #include "content/ScenesBeach.h"
+#include "content/ScenesBlockerRoom.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
 #include "content/ScenesCloneRooms.h"
@@ -54,6 +55,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterTangramRoom(runtime);
     RegisterStoryBoardsRoom(runtime);
     RegisterTowerHubScene(runtime);
+    RegisterBlockerRoom(runtime);
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
 }

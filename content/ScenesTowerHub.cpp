@@ -1,5 +1,6 @@
 #include "content/ScenesTowerHub.h"
 #include "content/Items.h"
+#include "content/ScenesBlockerRoom.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
@@ -148,6 +149,7 @@ std::shared_ptr<TowerData> MakeTower(engine::ResourceStore& store) {
         floor.Gate = engine::Resources::Load<GateData>(GatePath(RoomGateId(room.floorIndex).c_str()));
         if (room.rewardItemId) floor.CompletionItem = FindItem(room.rewardItemId);
     }
+    MarkBlockerFloors(*tower);
     store.Add(TowerDataPath, tower);
     return tower;
 }
@@ -453,6 +455,11 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
     AddElevator(scene, hub);
+    if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
+        if (hub.NextRoomDoor && hub.goDownListener)
+            AddBlockerWays(scene, root, hub,
+                           {*stairsUp, *hub.NextRoomDoor, down, hub.goDownListener->GetObject(),
+                            hearts.triggetCutscen.Get()});
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

@@ -1,4 +1,5 @@
 #include "content/art/ArtLibrary.h"
+#include "content/art/BlockerArt.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
@@ -58,6 +59,7 @@ void ArtLibrary::EnsureBuilt() {
     AddPushRoomsArt(world);
     AddWalkInRoomsArt(world);
     AddElevatorArt(world);
+    AddBlockerArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     AddCraftingArt(world);
