@@ -139,6 +139,7 @@ BlockerRoomOfferingStatue& AddStatue(engine::Scene& scene, int index) {
     statue.completedSprite = art::Art("Blocker.Statue.Fed");
     engine::Object& shown = root.CreateChild("ItemDisplay");
     shown.transform.SetLocalPosition({0.0f, 1.35f, 0.0f});
+    shown.transform.SetLocalScale({0.7f, 0.7f, 1.0f}); // the item held in the bowl
     engine::SpriteRenderer& display = shown.AddComponent<engine::SpriteRenderer>();
     display.sortingOrder = 40;
     shown.SetActive(false);
@@ -146,6 +147,7 @@ BlockerRoomOfferingStatue& AddStatue(engine::Scene& scene, int index) {
     // What the statue asks for, a faint shape over the empty bowl.
     engine::Object& asked = root.CreateChild("ItemDisplayLens");
     asked.transform.SetLocalPosition({0.0f, 1.35f, 0.0f});
+    asked.transform.SetLocalScale({0.7f, 0.7f, 1.0f});
     engine::SpriteRenderer& lens = asked.AddComponent<engine::SpriteRenderer>();
     lens.color = {0.6f, 0.9f, 1.0f, 0.45f};
     lens.sortingOrder = 39;
@@ -337,18 +339,11 @@ void AddBlockerWays(engine::Scene& scene, engine::Object& hubRoot, TowerHubContr
     overwriter.BlockerUpGateObjects = {engine::Ref<engine::Object>(&stairs),
                                        engine::Ref<engine::Object>(&doorRoot)};
 
-    // Reached only from code, at the walk's end; coming back, the hero stands before the door.
-    engine::Object& gateObject = scene.CreateObject("BlockerDoorGate");
-    gateObject.transform.SetPosition(HubUpStairsAt + engine::Vector3{0.0f, 0.2f, 0.0f});
-    gateObject.SetActive(false);
-    engine::Object& arrival = gateObject.CreateChild("SpawnPoint");
-    arrival.transform.SetLocalPosition({0.0f, -2.8f, 0.0f});
-    Gate& gate = gateObject.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&arrival);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(HubBlockerDoorGate));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(RoomBackGate));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    gateObject.SetActive(true);
+    // At the stairs' top: the walk ends in it, and once the door is open the hero walks in himself.
+    Gate& gate = AddGate(scene, "BlockerDoorGate", HubUpStairsAt + engine::Vector3{0.0f, 0.3f, 0.0f},
+                         {0.0f, 1.0f}, HubBlockerDoorGate, RoomBackGate);
+    if (CollisionListener* outer = gate.gateActivatorListener.Get())
+        overwriter.BlockerUpGateObjects.emplace_back(&outer->GetObject());
 
     // The walk: round the statue to the door, and on through it.
     engine::Object& pathObject = scene.CreateObject("BlockerDoorPath");

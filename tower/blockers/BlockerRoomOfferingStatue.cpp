@@ -116,6 +116,7 @@ void BlockerRoomOfferingStatue::StatueOfferingDone() {
     if (engine::Object* spot = interaction.Get()) spot->SetActive(false);
     if (const BlockerRoomOfferingController* room = offeringRoomController.Get())
         if (std::shared_ptr<ItemData> shown = room->ShownItem(statueId)) requiredItem = shown;
+    if (engine::SpriteRenderer* lens = itemDisplayLens.Get()) lens->GetObject().SetActive(false);
     if (engine::SpriteRenderer* display = itemDisplay.Get()) {
         display->sprite = requiredItem ? requiredItem->sprite : nullptr;
         display->GetObject().SetActive(true);
