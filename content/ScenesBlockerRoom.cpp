@@ -362,8 +362,9 @@ void AddBlockerWays(engine::Scene& scene, engine::Object& hubRoot, TowerHubContr
     walk.doorData = engine::Ref<Door>(&door);
     walk.upGateToBlock = engine::Ref<engine::Object>(&seal);
     walk.gateToActivate = engine::Ref<Gate>(&gate);
+    // The walk and the door in view, and nothing of the dark beyond the hall's east wall.
     walk.focusCamera =
-        engine::Ref<engine::Object>(&AddCamera(doorRoot, "BlockerDoorCamera", {-3.0f, -2.6f, 0.0f}, 6.5f));
+        engine::Ref<engine::Object>(&AddCamera(doorRoot, "BlockerDoorCamera", {-6.5f, -1.7f, 0.0f}, 5.0f));
     overwriter.hubToBlockerController = engine::Ref<HubToBlockerRoomCutscene>(&walk);
 
     // Down, on the floor after the room: the stairs lead back into it.
