@@ -455,11 +455,13 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
     AddElevator(scene, hub);
+    // The floor door's leaf, not its object: the hub still opens the door (a routine) after the burst.
     if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
-        if (hub.NextRoomDoor && hub.goDownListener)
-            AddBlockerWays(scene, root, hub,
-                           {*stairsUp, *hub.NextRoomDoor, down, hub.goDownListener->GetObject(),
-                            hearts.triggetCutscen.Get()});
+        if (engine::Object* leaf = hub.roomDoor ? hub.roomDoor->doorObject.Get() : nullptr;
+            leaf && hub.goDownListener)
+            AddBlockerWays(
+                scene, root, hub,
+                {*stairsUp, *leaf, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);
