@@ -3,7 +3,9 @@
 #include "content/LocalizationContent.h"
 #include "content/ScenesBatRacoon.h"
 #include "content/ScenesBeach.h"
+#include "content/ScenesBlockerRoom.h"
 #include "content/ScenesBoardHall.h"
+#include "content/ScenesBoardHall2.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
 #include "content/ScenesCloneRooms.h"
@@ -18,7 +20,6 @@
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTangram.h"
-#include "content/ScenesBoardHall2.h"
 #include "content/ScenesTitle.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
@@ -59,6 +60,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterStoryBoardsRoom(runtime);
     RegisterBoardHall(runtime);
     RegisterTowerHubScene(runtime);
+    RegisterBlockerRoom(runtime);
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);

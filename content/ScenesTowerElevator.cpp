@@ -12,6 +12,7 @@
 #include "foundation/core/GameController.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/interaction/InteractionSource.h"
+#include "tower/elevator/ElevatorController.h"
 #include "tower/elevator/TowerSelectionController.h"
 #include "tower/floors/TowerData.h"
 #include "tower/hub/TowerHubController.h"
@@ -119,6 +120,8 @@ void AddElevator(engine::Scene& scene, TowerHubController& hub) {
         }
     });
     root.SetActive(true);
+    ElevatorController& record = cabin.AddComponent<ElevatorController>();
+    record.RoomIndex = ElevatorRoomIndex;
 
     engine::Object& callPost = AddProp(scene, "ElevatorCall", "Elevator.Pedestal", CallAt, {0.6f, 0.3f});
     InteractionSource& use = AddInteractable(callPost, {1.4f, 1.4f});

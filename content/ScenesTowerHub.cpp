@@ -1,14 +1,15 @@
 #include "content/ScenesTowerHub.h"
 #include "content/Items.h"
-#include "content/ScenesBoardHall.h"
 #include "content/ScenesBatRacoon.h"
+#include "content/ScenesBlockerRoom.h"
+#include "content/ScenesBoardHall.h"
+#include "content/ScenesBoardHall2.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
-#include "content/ScenesBoardHall2.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerElevator.h"
 #include "content/ScenesVillage.h"
@@ -159,6 +160,7 @@ std::shared_ptr<TowerData> MakeTower(engine::ResourceStore& store) {
         floor.Gate = engine::Resources::Load<GateData>(GatePath(RoomGateId(room.floorIndex).c_str()));
         if (room.rewardItemId) floor.CompletionItem = FindItem(room.rewardItemId);
     }
+    MarkBlockerFloors(*tower);
     store.Add(TowerDataPath, tower);
     return tower;
 }
@@ -464,6 +466,13 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
     AddElevator(scene, hub);
+    // The floor door's leaf, not its object: the hub still opens the door (a routine) after the burst.
+    if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
+        if (engine::Object* leaf = hub.roomDoor ? hub.roomDoor->doorObject.Get() : nullptr;
+            leaf && hub.goDownListener)
+            AddBlockerWays(
+                scene, root, hub,
+                {*stairsUp, *leaf, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

@@ -168,7 +168,9 @@ target_sources(zadgame PRIVATE
 # The tower's hub and its art.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerHub.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesBlockerRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerElevator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerHubArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BlockerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ElevatorArt.cpp
 )

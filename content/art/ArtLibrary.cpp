@@ -1,6 +1,8 @@
 #include "content/art/ArtLibrary.h"
-#include "content/art/BoardHallArt.h"
 #include "content/art/BatRacoonArt.h"
+#include "content/art/BlockerArt.h"
+#include "content/art/BoardHall2Art.h"
+#include "content/art/BoardHallArt.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
@@ -18,7 +20,6 @@
 #include "content/art/StoryBoardsArt.h"
 #include "content/art/TalkArt.h"
 #include "content/art/TangramArt.h"
-#include "content/art/BoardHall2Art.h"
 #include "content/art/TitleArt.h"
 #include "content/art/TowerArt.h"
 #include "content/art/TowerBlocksArt.h"
@@ -65,6 +66,7 @@ void ArtLibrary::EnsureBuilt() {
     AddWalkInRoomsArt(world);
     AddBatRacoonArt(world);
     AddElevatorArt(world);
+    AddBlockerArt(world);
     AddSelfieArt(world);
     AddVillageDayArt(world);
     AddCraftingArt(world);

@@ -53,6 +53,9 @@ void OfferingRoomRules::Load(Records& records) {
         done[k] = record->statuesCompleted[k] == 1 ? 1 : 0;
     }
     if (completed) std::fill(done.begin(), done.end(), 1);
+    // Only one of the two items the room takes: anything else in the record was not given here.
+    if (!either.empty() && std::find(either.begin(), either.end(), record->offeredItem) != either.end())
+        offered = record->offeredItem;
 }
 
 bool OfferingRoomRules::ValidStatue(int statue) const {
@@ -100,4 +103,5 @@ void OfferingRoomRules::Save(Records& records) const {
     }
     record->isCompleted = completed ? 1 : 0;
     record->statuesCompleted = done; // a copy: the record is not the room's own list
+    record->offeredItem = offered;
 }

@@ -1,5 +1,8 @@
 #include "tower/blockers/OfferingRoomRules.h"
+#include "foundation/save/PlainJsonSerialization.h"
+#include "foundation/save/SaveData.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -109,6 +112,58 @@ TEST(OfferingRoomRulesTest, TheFishRoomTakesEitherFishAndShowsTheOneGiven) {
 TEST(OfferingRoomRulesTest, MoreThanThreeStatuesAreCutToThree) {
     OfferingRoomRules room(5, {Apple, Pearl, Bread, Trout});
     EXPECT_EQ(room.StatueCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OfferingRoomRulesTest, TheFishGivenIsKeptInTheRecordAndShownAfterARestart) {
+    Records records;
+    {
+        OfferingRoomRules room(0, {Trout}, {Trout, Carp});
+        room.Load(records);
+        room.Complete(0, Carp, records);
+    }
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].offeredItem, Carp);
+    OfferingRoomRules again(0, {Trout}, {Trout, Carp});
+    again.Load(records);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.ItemOf(0), Carp);
+}
+
+TEST(OfferingRoomRulesTest, ARecordedItemTheRoomDoesNotTakeIsNotShown) {
+    const struct {
+        const char* name;
+        int recorded;
+        int shown;
+    } cases[] = {
+        {"nothing recorded", 0, Trout}, {"an apple recorded", Apple, Trout}, {"the carp", Carp, Carp}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Records records = {{0, 1, {1}, test.recorded}};
+        OfferingRoomRules room(0, {Trout}, {Trout, Carp});
+        room.Load(records);
+        EXPECT_EQ(room.ItemOf(0), test.shown);
+    }
+    // A room that takes one item keeps asking for it, whatever its record holds.
+    Records records = {{3, 1, {1}, Carp}};
+    OfferingRoomRules plain(3, {Apple});
+    plain.Load(records);
+    EXPECT_EQ(plain.ItemOf(0), Apple);
+}
+
+TEST(OfferingRoomRulesTest, ASlotWrittenBeforeTheOfferedItemWasKeptReadsAsNoneGiven) {
+    PlainJsonSerialization json;
+    const std::shared_ptr<SaveData> slot =
+        json.FromJson(R"({"BlockerRoomsSaveData": [{"id": 0, "isCompleted": 1, "statuesCompleted": [1]}]})");
+    ASSERT_TRUE(slot);
+    ASSERT_EQ(slot->BlockerRoomsSaveData.size(), 1u);
+    EXPECT_EQ(slot->BlockerRoomsSaveData[0].offeredItem, 0);
+    OfferingRoomRules room(0, {Trout}, {Trout, Carp});
+    room.Load(slot->BlockerRoomsSaveData);
+    EXPECT_EQ(room.ItemOf(0), Trout);
 }
 
 } // namespace
