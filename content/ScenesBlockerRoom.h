@@ -11,13 +11,13 @@ class TowerHeartsDoorContoller;
 
 namespace content {
 
-// The tower's blocker room between the first floor and the floor whose room comes next: its statue
+// The tower's blocker room between the first and the second floor: its statue
 // asks for an offering before its door opens the way up.
 inline constexpr const char* BlockerRoomScene = "001_Tower_BlockerRoom";
 inline constexpr const char* BlockerRoomDataPath = "Tower/BlockerRoomData";
 inline constexpr int BlockerRoomId = 50; // the room's own id, clear of every floor's index
 inline constexpr int BlockerAfterFloor = 14;
-inline constexpr int BlockerBeforeFloor = 20;
+inline constexpr int BlockerBeforeFloor = 15;
 
 void RegisterBlockerRoom(engine::Runtime& runtime);
 // The floors around the blocker room say so in the tower's data.

@@ -6,14 +6,14 @@ class Scene;
 }
 
 // The older villagers' talks in the village: the Owl answers the hero (its request, the give-item
-// window, its thanks and rewards); a rabbit at a coin counter north-east of the square opens the
+// window, its thanks and rewards); a rabbit at a coin counter before the red house opens the
 // bank after a word; a cat at her cafeteria counter north of the square first asks for two apples,
 // then for a rose, and greets the hero once she has them. Call after AddVillageOwl.
 namespace content {
 
 inline constexpr const char* BankRabbitName = "BankRabbit";
 inline constexpr const char* CafeCatName = "CafeCat";
-inline constexpr engine::Vector2 BankRabbitAt{2.2f, 5.2f};
+inline constexpr engine::Vector2 BankRabbitAt{-7.6f, 4.9f};
 inline constexpr engine::Vector2 CafeCatAt{-1.0f, 5.2f};
 
 void AddVillageTalks(engine::Scene& scene);

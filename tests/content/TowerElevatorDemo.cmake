@@ -19,6 +19,6 @@ demo_run(SECONDS 90 SCRIPT "${SCRIPT}" LOG "${WORK}/elevator.log" PICTURE "${WOR
          ARGS --scene 000_Tower_Hub)
 demo_read_log("${WORK}/elevator.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Tower hub: statue of floor 14 explodes" "Blocker room 0: the door opens"
-                     "Blocker room: up to floor 20" "Tower hub: floor 20 set up" "ElevatorWindow"
+                     "Blocker room: up to floor 15" "Tower hub: floor 15 set up" "ElevatorWindow"
                      "Elevator: ride to 14" "Tower hub: floor 14 set up" "Elevator: arrived at 14")
 demo_expect_not_flat("${WORK}/elevator.png" 100000 "The first floor again, out of the elevator")
