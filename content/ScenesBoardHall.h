@@ -10,8 +10,8 @@ namespace content {
 // bird path, the unicorn's lasers, the chameleon's colour rings and the piano, whose missing keys
 // lie about the hall). The turaco's and the unicorn's boards each open one of the two doors before
 // the plinth; the four solved bring the caged reward down. Reached through the hub's portal on its
-// floor, or by the developer jump (`zad --scene 016_Tower_BoardHall`).
-inline constexpr const char* BoardHallScene = "016_Tower_BoardHall";
+// floor, or by the developer jump (`zad --scene 047_Tower_BoardHall`).
+inline constexpr const char* BoardHallScene = "047_Tower_BoardHall";
 inline constexpr int BoardHallRoomIndex = 19;
 inline constexpr int BoardHallRewardItemId = 434;
 inline constexpr int PianoKeyItemId = 489;

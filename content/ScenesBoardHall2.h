@@ -15,8 +15,8 @@ inline constexpr int BoardHall2RoomIndex = 15;
 inline constexpr int BoardHall2RewardItemId = 434;
 
 // The dog-token room: two maze boards, the second after the first, then the cage
-// (`zad --scene 048_Tower_DogPuzzle`).
-inline constexpr const char* DogPuzzleScene = "048_Tower_DogPuzzle";
+// (`zad --scene 049_Tower_DogPuzzle`).
+inline constexpr const char* DogPuzzleScene = "049_Tower_DogPuzzle";
 inline constexpr int DogPuzzleRoomIndex = 17;
 inline constexpr int DogPuzzleRewardItemId = 433;
 

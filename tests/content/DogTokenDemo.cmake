@@ -8,11 +8,11 @@ demo_begin(DogTokenDemo.cmake ZAD SCRIPT WORK)
 
 # The second maze, the dog on its way between the junctions.
 demo_run(SECONDS 33 SCRIPT "${SCRIPT}" PICTURE "${WORK}/maze.png" SIZE 640x360 DATA "${WORK}/maze-data"
-         ARGS --scene 048_Tower_DogPuzzle TIMEOUT 60)
+         ARGS --scene 049_Tower_DogPuzzle TIMEOUT 60)
 demo_expect_not_flat("${WORK}/maze.png" 6000 "The dog's second maze")
 
 demo_run(SECONDS 56 SCRIPT "${SCRIPT}" LOG "${WORK}/dog.log" PICTURE "${WORK}/room.png" SIZE 640x360
-         ARGS --scene 048_Tower_DogPuzzle TIMEOUT 90)
+         ARGS --scene 049_Tower_DogPuzzle TIMEOUT 90)
 demo_read_log("${WORK}/dog.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Dog board 1 completed" "Dog board 2 completed" "Room 17: reward taken")
 foreach(board 1 2)
