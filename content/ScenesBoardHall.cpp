@@ -80,45 +80,16 @@ art::GroundMap HallGround() {
 }
 
 void AddLights(engine::Scene& scene) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = {0.8f, 0.78f, 0.9f, 1.0f};
-    const engine::Vector3 lamps[] = {{-8.8f, -1.6f, 0}, {8.8f, -1.6f, 0}, {-5.0f, 4.0f, 0}, {6.0f, 4.0f, 0}};
-    for (const engine::Vector3& at : lamps) {
-        engine::Object& lamp = scene.CreateObject("Lamp");
-        lamp.transform.SetPosition(at);
-        AddLook(lamp, "Lamp.On", 0.1f);
-        AddWall(scene, "LampFoot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
-        engine::Object& glow = lamp.CreateChild("LampLight");
-        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-        light.pointLightOuterRadius = 4.5f;
-    }
-}
-
-engine::SpriteRenderer& Flat(engine::Object& parent, const std::string& name, const std::string& art,
-                             engine::Vector3 at, int order) {
-    engine::Object& object = parent.CreateChild(name);
-    object.transform.SetLocalPosition(at);
-    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art);
-    look.sortingOrder = order;
-    return look;
-}
-
-engine::BoxCollider2D& Trigger(engine::Object& object, engine::Vector2 size) {
-    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
-    area.size = size;
-    area.isTrigger = true;
-    return area;
+    AddHallLight(scene, {0.8f, 0.78f, 0.9f, 1.0f});
+    for (engine::Vector3 at : {engine::Vector3{-8.8f, -1.6f, 0}, engine::Vector3{8.8f, -1.6f, 0},
+                               engine::Vector3{-5.0f, 4.0f, 0}, engine::Vector3{6.0f, 4.0f, 0}})
+        AddHallLamp(scene, at);
 }
 
 // Something on a board the pointer clicks, or a finger taps.
 PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
     object.tag = ClickTag;
-    Trigger(object, size);
+    AddTrigger(object, size);
     return object.AddComponent<PointerInteractuable>();
 }
 
@@ -126,7 +97,7 @@ PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
 engine::Object& AddBoard(engine::Scene& scene, Kind kind, const char* sheet) {
     engine::Object& board = scene.CreateObject(std::string(KindNames[kind]) + "Board");
     board.transform.SetPosition(BoardAt(kind));
-    Flat(board, "Sheet", sheet, {}, -3);
+    AddFlat(board, "Sheet", sheet, {}, -3);
     return board;
 }
 
@@ -140,10 +111,10 @@ engine::Object& AddBoardCamera(engine::Object& parent) {
 }
 
 engine::Object& AddPointer(engine::Object& board) {
-    engine::SpriteRenderer& look = Flat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.0f, 0.0f}, 5);
+    engine::SpriteRenderer& look = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.0f, 0.0f}, 5);
     engine::Object& pointer = look.GetObject();
     pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    Trigger(pointer, {0.2f, 0.2f});
+    AddTrigger(pointer, {0.2f, 0.2f});
     PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
     click.tagObjToCollide = ClickTag;
     click.mobileSpeed = 3.0f;
@@ -163,7 +134,7 @@ void AddRims(engine::Object& board) {
         engine::Object& edge = board.CreateChild("Rim");
         edge.tag = "Finish";
         edge.transform.SetLocalPosition(rim.at);
-        Trigger(edge, rim.size);
+        AddTrigger(edge, rim.size);
     }
 }
 
@@ -196,8 +167,8 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
                     Door& door) {
     engine::Object& board = AddBoard(scene, Turaco, "Tangram.Board");
     AddRims(board);
-    Flat(board, "Rock", "BoardHall.Rock", {1.0f, -3.2f, 0.0f}, -1);
-    Flat(board, "RockWest", "BoardHall.Rock", {-1.5f, 2.0f, 0.0f}, -1);
+    AddFlat(board, "Rock", "BoardHall.Rock", {1.0f, -3.2f, 0.0f}, -1);
+    AddFlat(board, "RockWest", "BoardHall.Rock", {-1.5f, 2.0f, 0.0f}, -1);
 
     engine::Object& birdObject = scene.CreateObject("Turaco");
     birdObject.tag = "Player"; // what the tokens know it by
@@ -206,7 +177,7 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     birdLook.sprite = art::Art("BoardHall.Turaco");
     birdLook.sortingOrder = 4;
     birdObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    Trigger(birdObject, {0.3f, 0.3f});
+    AddTrigger(birdObject, {0.3f, 0.3f});
     TuracoMovement& bird = birdObject.AddComponent<TuracoMovement>();
     bird.speed = 3.0f;
     birdObject.SetActive(false);
@@ -215,7 +186,7 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     const engine::Ref<TuracoPuzzleController> roomRef(&room);
     auto token = [&](const char* name, engine::Vector3 at, bool clockWise, const char* normal,
                      const char* blue) {
-        engine::SpriteRenderer& look = Flat(board, name, normal, at, 0);
+        engine::SpriteRenderer& look = AddFlat(board, name, normal, at, 0);
         engine::Object& object = look.GetObject();
         PointerInteractuable& click = Clickable(object, {0.9f, 0.9f});
         TuracoPuzzleToken& piece = object.AddComponent<TuracoPuzzleToken>();
@@ -254,8 +225,8 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
             if (turnRef) turnRef->ChangeDirection();
         });
     }
-    engine::SpriteRenderer& nestLook = Flat(board, "Nest", "BoardHall.Nest", {4.0f, 2.0f, 0.0f}, 0);
-    Trigger(nestLook.GetObject(), {0.9f, 0.9f});
+    engine::SpriteRenderer& nestLook = AddFlat(board, "Nest", "BoardHall.Nest", {4.0f, 2.0f, 0.0f}, 0);
+    AddTrigger(nestLook.GetObject(), {0.9f, 0.9f});
     TuracoPuzzleToken& nest = nestLook.GetObject().AddComponent<TuracoPuzzleToken>();
     nest.isFinalToken = true;
     nest.turaco = engine::Ref<TuracoMovement>(&bird);
@@ -288,7 +259,7 @@ void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const 
     TokensLasers tokens;
     auto emitter = [&](engine::Vector3 at, float degrees, bool start) -> LaserEmitterUnicornPuzzle& {
         engine::SpriteRenderer& look =
-            Flat(board, start ? "StartEmitter" : "Emitter", "BoardHall.Emitter.Off", at, 1);
+            AddFlat(board, start ? "StartEmitter" : "Emitter", "BoardHall.Emitter.Off", at, 1);
         engine::Object& object = look.GetObject();
         object.layer = BoardPieceLayer;
         object.transform.SetEulerAngles({0.0f, 0.0f, degrees});
@@ -319,7 +290,7 @@ void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const 
     emitter({-4.0f, -2.0f, 0.0f}, 0.0f, true);
     emitter({0.0f, -2.0f, 0.0f}, 270.0f, false);
     emitter({0.0f, 2.0f, 0.0f}, 90.0f, false);
-    engine::SpriteRenderer& goalLook = Flat(board, "Horn", "BoardHall.LaserGoal", {4.0f, 2.0f, 0.0f}, 1);
+    engine::SpriteRenderer& goalLook = AddFlat(board, "Horn", "BoardHall.LaserGoal", {4.0f, 2.0f, 0.0f}, 1);
     engine::Object& goalObject = goalLook.GetObject();
     goalObject.tag = "Finish";
     goalObject.layer = BoardPieceLayer;
@@ -352,16 +323,16 @@ void AddChameleonBoard(engine::Scene& scene, CameleonPuzzleController& room, con
     std::vector<engine::Ref<ColorRotationController>>* lists[] = {&room.greenPieces, &room.redPieces,
                                                                   &room.bluePieces};
     for (int c = 0; c < 3; ++c) {
-        engine::SpriteRenderer& look = Flat(board, std::string(colours[c]) + "Ring",
-                                            std::string("BoardHall.Ring.") + colours[c], middle, c);
+        engine::SpriteRenderer& look = AddFlat(board, std::string(colours[c]) + "Ring",
+                                               std::string("BoardHall.Ring.") + colours[c], middle, c);
         lists[c]->emplace_back(&look.GetObject().AddComponent<ColorRotationController>());
     }
-    Flat(board, "Eye", "BoardHall.ChameleonEye", middle, 4);
+    AddFlat(board, "Eye", "BoardHall.ChameleonEye", middle, 4);
     const engine::Ref<CameleonPuzzleController> roomRef(&room);
     for (int c = 0; c < 3; ++c) {
         engine::SpriteRenderer& look =
-            Flat(board, std::string(colours[c]) + "Button", std::string("BoardHall.Button.") + colours[c],
-                 {3.6f, 2.2f - 2.2f * static_cast<float>(c), 0.0f}, 1);
+            AddFlat(board, std::string(colours[c]) + "Button", std::string("BoardHall.Button.") + colours[c],
+                    {3.6f, 2.2f - 2.2f * static_cast<float>(c), 0.0f}, 1);
         Clickable(look.GetObject(), {1.1f, 1.1f}).eventWhenPointerClicks.AddListener([roomRef, c] {
             if (roomRef) roomRef->RotateInspector(c);
         });
@@ -389,13 +360,13 @@ void AddChameleonBoard(engine::Scene& scene, CameleonPuzzleController& room, con
 // The piano: five keys on its keyboard, three of them lost about the hall, and its melodies.
 void AddPianoBoard(engine::Scene& scene, DorothyPuzzleController& room, const Pedestal& pedestal) {
     engine::Object& board = AddBoard(scene, Piano, "Tangram.Board");
-    Flat(board, "Keyboard", "BoardHall.Keyboard", {0.0f, -0.3f, 0.0f}, -2);
+    AddFlat(board, "Keyboard", "BoardHall.Keyboard", {0.0f, -0.3f, 0.0f}, -2);
     const engine::Ref<DorothyPuzzleController> roomRef(&room);
     int missing = 0;
     for (int k = 0; k < 5; ++k) {
         const engine::Vector3 place{-3.0f + 1.5f * static_cast<float>(k), 0.0f, 0.0f};
         engine::SpriteRenderer& look =
-            Flat(board, "Key" + std::to_string(k + 1), "BoardHall.PianoKey", place, 1);
+            AddFlat(board, "Key" + std::to_string(k + 1), "BoardHall.PianoKey", place, 1);
         engine::Object& key = look.GetObject();
         Clickable(key, {1.3f, 3.4f}).eventWhenPointerClicks.AddListener([roomRef, k] {
             if (roomRef) roomRef->CheckIndexKeyPressed(k + 1);

@@ -43,23 +43,6 @@ constexpr float BoardViewSize = 4.6f;
 constexpr float BoardCameraZ = -30.0f;
 constexpr int IgnoreRaycastLayer = 2;
 
-engine::SpriteRenderer& AddFlat(engine::Object& parent, const std::string& name, const std::string& art,
-                                engine::Vector3 at, int order) {
-    engine::Object& object = parent.CreateChild(name);
-    object.transform.SetLocalPosition(at);
-    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art);
-    look.sortingOrder = order;
-    return look;
-}
-
-engine::BoxCollider2D& AddTrigger(engine::Object& object, engine::Vector2 size) {
-    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
-    area.size = size;
-    area.isTrigger = true;
-    return area;
-}
-
 void AddPointerBody(engine::Object& pointer) {
     pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     AddTrigger(pointer, {0.2f, 0.2f});
@@ -71,21 +54,9 @@ void AddBoardCamera(engine::Object& board) {
 }
 
 void AddLights(engine::Scene& scene, engine::Color ambientColour, const std::vector<engine::Vector3>& lamps) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = ambientColour;
-    for (const engine::Vector3& at : lamps) {
-        engine::Object& lamp = scene.CreateObject("Lamp");
-        lamp.transform.SetPosition(at);
-        AddLook(lamp, "Lamp.On", 0.1f);
-        AddWall(scene, "LampFoot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
-        engine::Object& glow = lamp.CreateChild("LampLight");
-        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-        light.pointLightOuterRadius = 4.5f;
-    }
+    AddHallLight(scene, ambientColour);
+    for (const engine::Vector3& at : lamps)
+        AddHallLamp(scene, at);
 }
 
 struct Pedestal {

@@ -94,25 +94,6 @@ art::GroundMap Hall(std::uint32_t seed, bool walls) {
     return map;
 }
 
-void AddHallLight(engine::Scene& scene, engine::Color tint) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = tint;
-}
-
-void AddLamp(engine::Scene& scene, engine::Vector3 at) {
-    engine::Object& lamp = scene.CreateObject("Lamp");
-    lamp.transform.SetPosition(at);
-    AddLook(lamp, "Lamp.On", 0.1f);
-    AddWall(scene, "LampFoot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
-    engine::Object& glow = lamp.CreateChild("LampLight");
-    glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-    light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-    light.pointLightOuterRadius = 4.5f;
-}
-
 engine::Object& AddPiece(engine::Object& parent, const std::string& name, const char* look,
                          engine::Vector3 at, int order) {
     engine::Object& piece = parent.CreateChild(name);
@@ -296,8 +277,8 @@ void BuildPigPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, PigPuzzleScene, engine::Color(0.05f, 0.04f, 0.06f, 1.0f));
     art::BuildGround(scene, Hall(27, false));
     AddHallLight(scene, {0.55f, 0.5f, 0.62f, 1.0f});
-    AddLamp(scene, {-8.6f, 4.6f, 0.0f});
-    AddLamp(scene, {8.6f, 4.6f, 0.0f});
+    AddHallLamp(scene, {-8.6f, 4.6f, 0.0f});
+    AddHallLamp(scene, {8.6f, 4.6f, 0.0f});
 
     engine::Object& room = scene.CreateObject("PigPuzzleRoom");
     room.SetActive(false);
@@ -420,8 +401,8 @@ void BuildCrowPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, CrowPuzzleScene, engine::Color(0.04f, 0.03f, 0.05f, 1.0f));
     art::BuildGround(scene, Hall(28, true));
     AddHallLight(scene, {0.62f, 0.58f, 0.7f, 1.0f});
-    AddLamp(scene, {-3.6f, 4.6f, 0.0f});
-    AddLamp(scene, {3.6f, 4.6f, 0.0f});
+    AddHallLamp(scene, {-3.6f, 4.6f, 0.0f});
+    AddHallLamp(scene, {3.6f, 4.6f, 0.0f});
 
     engine::Object& room = scene.CreateObject("CrowPuzzleRoom");
     room.SetActive(false);
@@ -599,8 +580,8 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, CatLaserPuzzleScene, engine::Color(0.04f, 0.03f, 0.06f, 1.0f));
     art::BuildGround(scene, Hall(29, false));
     AddHallLight(scene, {0.55f, 0.52f, 0.68f, 1.0f});
-    AddLamp(scene, {-4.0f, 4.6f, 0.0f});
-    AddLamp(scene, {4.0f, 4.6f, 0.0f});
+    AddHallLamp(scene, {-4.0f, 4.6f, 0.0f});
+    AddHallLamp(scene, {4.0f, 4.6f, 0.0f});
 
     engine::Object& room = scene.CreateObject("CatLaserRoom");
     room.SetActive(false);

@@ -122,25 +122,6 @@ void AddTrigger(engine::Scene& scene, const std::string& name, engine::Vector3 c
     zone.AddComponent<TriggerEvent>().eventToTrigger.AddListener(std::move(then));
 }
 
-void AddTowerLight(engine::Scene& scene, engine::Color tint) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = tint;
-}
-
-void AddLamp(engine::Scene& scene, engine::Vector3 at) {
-    engine::Object& lamp = scene.CreateObject("Lamp");
-    lamp.transform.SetPosition(at);
-    AddLook(lamp, "Lamp.On", 0.1f);
-    AddWall(scene, "LampFoot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
-    engine::Object& glow = lamp.CreateChild("LampLight");
-    glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-    light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-    light.pointLightOuterRadius = 4.5f;
-}
-
 // Something flat on the floor or the water: drawn over the ground and under all that stands, in the
 // given order among the other flat things.
 engine::SpriteRenderer& AddFloorLook(engine::Object& object, std::string_view art, int order) {
@@ -217,9 +198,9 @@ void BuildBoatPuzzleScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, BoatPuzzleScene, PondEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
     art::BuildGround(scene, PondGround());
     AddRoomView(scene, {0.0f, 0.9f, 0.0f}, 9.0f);
-    AddTowerLight(scene, {0.74f, 0.76f, 0.92f, 1.0f});
-    AddLamp(scene, {-13.5f, 3.2f, 0.0f});
-    AddLamp(scene, {13.5f, -5.0f, 0.0f});
+    AddHallLight(scene, {0.74f, 0.76f, 0.92f, 1.0f});
+    AddHallLamp(scene, {-13.5f, 3.2f, 0.0f});
+    AddHallLamp(scene, {13.5f, -5.0f, 0.0f});
     AddLilies(scene);
 
     engine::Object& room = scene.CreateObject("BoatPuzzleRoom");
@@ -308,9 +289,9 @@ void BuildIcePuzzleScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, IcePuzzleScene, IceEntry, engine::Color(0.05f, 0.06f, 0.1f, 1.0f));
     art::BuildGround(scene, IceGround());
     AddRoomView(scene, {0.0f, 0.8f, 0.0f}, 8.8f);
-    AddTowerLight(scene, {0.78f, 0.82f, 0.96f, 1.0f});
-    AddLamp(scene, {-8.0f, 3.3f, 0.0f});
-    AddLamp(scene, {8.0f, -6.0f, 0.0f});
+    AddHallLight(scene, {0.78f, 0.82f, 0.96f, 1.0f});
+    AddHallLamp(scene, {-8.0f, 3.3f, 0.0f});
+    AddHallLamp(scene, {8.0f, -6.0f, 0.0f});
 
     engine::Object& room = scene.CreateObject("IcePuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
@@ -481,9 +462,9 @@ void BuildHelenaPuzzleScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, HelenaPuzzleScene, HelenaEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, HelenaGround());
     AddRoomView(scene, {2.0f, 1.8f, 0.0f}, 9.4f);
-    AddTowerLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
-    AddLamp(scene, {-13.0f, 2.4f, 0.0f});
-    AddLamp(scene, {17.0f, 2.4f, 0.0f});
+    AddHallLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
+    AddHallLamp(scene, {-13.0f, 2.4f, 0.0f});
+    AddHallLamp(scene, {17.0f, 2.4f, 0.0f});
 
     engine::Object& room = scene.CreateObject("HelenaPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
@@ -577,10 +558,10 @@ void BuildHorsePuzzleScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, HorsePuzzleScene, HorseEntry, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, HorseGround());
     AddRoomView(scene, {0.0f, 2.6f, 0.0f}, 10.5f);
-    AddTowerLight(scene, {0.76f, 0.72f, 0.88f, 1.0f});
-    AddLamp(scene, {-17.0f, 2.4f, 0.0f});
-    AddLamp(scene, {0.0f, 2.4f, 0.0f});
-    AddLamp(scene, {17.0f, 2.4f, 0.0f});
+    AddHallLight(scene, {0.76f, 0.72f, 0.88f, 1.0f});
+    AddHallLamp(scene, {-17.0f, 2.4f, 0.0f});
+    AddHallLamp(scene, {0.0f, 2.4f, 0.0f});
+    AddHallLamp(scene, {17.0f, 2.4f, 0.0f});
 
     engine::Object& room = scene.CreateObject("HorsePuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
@@ -670,10 +651,10 @@ const char* const DidiPits[DidiFloors::Chambers][7] = {
 void BuildDidiPuzzleScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, DidiPuzzleScene, DidiEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, DidiGround());
-    AddTowerLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
+    AddHallLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
     for (int chamber = 0; chamber < DidiFloors::Chambers; ++chamber) {
-        AddLamp(scene, InChamber(chamber, -8.5f, 2.4f));
-        AddLamp(scene, InChamber(chamber, 8.5f, 2.4f));
+        AddHallLamp(scene, InChamber(chamber, -8.5f, 2.4f));
+        AddHallLamp(scene, InChamber(chamber, 8.5f, 2.4f));
     }
 
     engine::Object& room = scene.CreateObject("DidiPuzzleRoom");
@@ -802,9 +783,9 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, ToucanPuzzleScene, ToucanEntry, engine::Color(0.02f, 0.02f, 0.05f, 1.0f));
     art::BuildGround(scene, ToucanGround());
     AddRoomView(scene, {0.0f, 0.0f, 0.0f}, 7.2f);
-    AddTowerLight(scene, {0.7f, 0.7f, 0.88f, 1.0f});
-    AddLamp(scene, {-11.0f, 2.4f, 0.0f});
-    AddLamp(scene, {11.0f, 2.4f, 0.0f});
+    AddHallLight(scene, {0.7f, 0.7f, 0.88f, 1.0f});
+    AddHallLamp(scene, {-11.0f, 2.4f, 0.0f});
+    AddHallLamp(scene, {11.0f, 2.4f, 0.0f});
 
     engine::Object& room = scene.CreateObject("ToucanPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
@@ -978,9 +959,9 @@ void BuildDuckPuzzleScene(engine::Scene& scene) {
     const art::GroundMap ground = DuckGround();
     art::BuildGround(scene, ground);
     AddShallows(scene, ground);
-    AddTowerLight(scene, {0.72f, 0.8f, 0.9f, 1.0f});
-    AddLamp(scene, {-9.5f, 5.3f, 0.0f});
-    AddLamp(scene, {9.5f, 5.3f, 0.0f});
+    AddHallLight(scene, {0.72f, 0.8f, 0.9f, 1.0f});
+    AddHallLamp(scene, {-9.5f, 5.3f, 0.0f});
+    AddHallLamp(scene, {9.5f, 5.3f, 0.0f});
 
     engine::Object& room = scene.CreateObject("DuckPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts

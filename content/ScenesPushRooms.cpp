@@ -108,13 +108,6 @@ art::GroundMap Hall(std::uint32_t seed, bool split = false) {
     return map;
 }
 
-void AddHallLight(engine::Scene& scene, engine::Color tint) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = tint;
-}
-
 // ---- The ball room ----------------------------------------------------------------------------
 
 // A stage's stone block: solid, and a ball's trigger touching it stops the ball.

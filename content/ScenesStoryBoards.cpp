@@ -84,22 +84,9 @@ art::GroundMap NumberLockGround() {
 }
 
 void AddLights(engine::Scene& scene) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = {0.74f, 0.72f, 0.9f, 1.0f};
-    for (float side : {-2.8f, 2.8f}) {
-        engine::Object& lamp = scene.CreateObject("KeypadLamp");
-        lamp.transform.SetPosition(KeypadAt + engine::Vector3{side, -1.8f, 0.0f});
-        AddLook(lamp, "Lamp.On", 0.1f);
-        AddWall(scene, "KeypadLampFoot", lamp.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f},
-                {0.5f, 0.4f});
-        engine::Object& glow = lamp.CreateChild("KeypadLampLight");
-        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-        light.pointLightOuterRadius = 4.0f;
-    }
+    AddHallLight(scene, {0.74f, 0.72f, 0.9f, 1.0f});
+    for (float side : {-2.8f, 2.8f})
+        AddHallLamp(scene, KeypadAt + engine::Vector3{side, -1.8f, 0.0f}, "KeypadLamp", 4.0f);
 }
 
 constexpr engine::Vector3 LockDoorwayAt{-5.5f, 2.6f, 0.0f};

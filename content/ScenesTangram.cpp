@@ -90,39 +90,10 @@ art::GroundMap TangramGround() {
 }
 
 void AddLights(engine::Scene& scene) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = {0.78f, 0.76f, 0.92f, 1.0f};
-    const engine::Vector3 lamps[] = {{-8.8f, -1.8f, 0}, {8.8f, -1.8f, 0}, {-8.8f, 3.6f, 0}, {8.8f, 3.6f, 0}};
-    for (const engine::Vector3& at : lamps) {
-        engine::Object& lamp = scene.CreateObject("Lamp");
-        lamp.transform.SetPosition(at);
-        AddLook(lamp, "Lamp.On", 0.1f);
-        AddWall(scene, "LampFoot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
-        engine::Object& glow = lamp.CreateChild("LampLight");
-        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-        light.pointLightOuterRadius = 4.5f;
-    }
-}
-
-engine::SpriteRenderer& AddFlat(engine::Object& parent, const std::string& name, const std::string& art,
-                                engine::Vector3 at, int order) {
-    engine::Object& object = parent.CreateChild(name);
-    object.transform.SetLocalPosition(at);
-    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art);
-    look.sortingOrder = order;
-    return look;
-}
-
-engine::BoxCollider2D& AddTrigger(engine::Object& object, engine::Vector2 size) {
-    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
-    area.size = size;
-    area.isTrigger = true;
-    return area;
+    AddHallLight(scene, {0.78f, 0.76f, 0.92f, 1.0f});
+    for (engine::Vector3 at : {engine::Vector3{-8.8f, -1.8f, 0}, engine::Vector3{8.8f, -1.8f, 0},
+                               engine::Vector3{-8.8f, 3.6f, 0}, engine::Vector3{8.8f, 3.6f, 0}})
+        AddHallLamp(scene, at);
 }
 
 // One board: its sheet, the places of its pieces, the pieces, the exit button and the pointer.

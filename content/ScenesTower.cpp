@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SortingGroup.h"
@@ -76,6 +77,42 @@ engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name
 }
 
 } // namespace
+
+void AddHallLight(engine::Scene& scene, engine::Color tint) {
+    engine::Light2D& ambient = scene.CreateObject("HallLight").AddComponent<engine::Light2D>();
+    ambient.lightType = engine::Light2DType::Global;
+    ambient.color = tint;
+}
+
+engine::Object& AddHallLamp(engine::Scene& scene, engine::Vector3 at, const std::string& name, float reach) {
+    engine::Object& lamp = scene.CreateObject(name);
+    lamp.transform.SetPosition(at);
+    AddLook(lamp, "Lamp.On", 0.1f);
+    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.5f, 0.4f});
+    engine::Object& glow = lamp.CreateChild(name + "Light");
+    glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
+    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
+    light.color = {1.0f, 0.85f, 0.55f, 1.0f};
+    light.pointLightOuterRadius = reach;
+    return lamp;
+}
+
+engine::SpriteRenderer& AddFlat(engine::Object& parent, const std::string& name, const std::string& art,
+                                engine::Vector3 at, int order) {
+    engine::Object& object = parent.CreateChild(name);
+    object.transform.SetLocalPosition(at);
+    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingOrder = order;
+    return look;
+}
+
+engine::BoxCollider2D& AddTrigger(engine::Object& object, engine::Vector2 size) {
+    engine::BoxCollider2D& area = object.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+    return area;
+}
 
 engine::Object& AddCamera(engine::Object& parent, const std::string& name, engine::Vector3 at, float size) {
     engine::Object& camera = parent.CreateChild(name);
@@ -188,22 +225,9 @@ void AddLever(engine::Scene& scene, PuzzleRewardController& reward) {
 }
 
 void AddRoomLights(engine::Scene& scene) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = {0.72f, 0.7f, 0.9f, 1.0f}; // the tower's cool stone light
-    for (float side : {-2.6f, 2.6f}) {
-        engine::Object& lamp = scene.CreateObject("PlinthLamp");
-        lamp.transform.SetPosition(PlinthAt + engine::Vector3{side, 0.2f, 0.0f});
-        AddLook(lamp, "Lamp.On", 0.1f);
-        AddWall(scene, "PlinthLampFoot", lamp.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f},
-                {0.5f, 0.4f});
-        engine::Object& glow = lamp.CreateChild("PlinthLampLight");
-        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-        light.pointLightOuterRadius = 4.0f;
-    }
+    AddHallLight(scene, {0.72f, 0.7f, 0.9f, 1.0f}); // the tower's cool stone light
+    for (float side : {-2.6f, 2.6f})
+        AddHallLamp(scene, PlinthAt + engine::Vector3{side, 0.2f, 0.0f}, "PlinthLamp", 4.0f);
 }
 
 void BuildLeverPuzzleScene(engine::Scene& scene) {

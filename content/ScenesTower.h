@@ -9,6 +9,11 @@ class Object;
 class Runtime;
 class Scene;
 } // namespace engine
+namespace engine {
+class BoxCollider2D;
+class SpriteRenderer;
+struct Vector2;
+} // namespace engine
 class CageItemPuzzles;
 class ItemSource;
 class PuzzleRewardController;
@@ -31,6 +36,16 @@ void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*b
 // room's cameras, and the pad home where the hub's portal sets the hero down.
 void PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
                       engine::Color background);
+
+// The tower's halls: a hall's global light in `tint`, and a lit lamp post, solid at its foot, whose
+// foot and light are named after it.
+void AddHallLight(engine::Scene& scene, engine::Color tint);
+engine::Object& AddHallLamp(engine::Scene& scene, engine::Vector3 at, const std::string& name = "Lamp",
+                            float reach = 4.5f);
+// A picture under `parent` at a local place, and a trigger box on an object.
+engine::SpriteRenderer& AddFlat(engine::Object& parent, const std::string& name, const std::string& art,
+                                engine::Vector3 at, int order);
+engine::BoxCollider2D& AddTrigger(engine::Object& object, engine::Vector2 size);
 
 // Shared by the tower's rooms: a switched-off highlight camera under `parent`, and the plinth with
 // the reward, the coin and the cage hanging over them, wired to the room's reward controller.

@@ -352,22 +352,9 @@ void AddGoldenBook(engine::Scene& scene, engine::Object& room) {
 }
 
 void AddHallLights(engine::Scene& scene) {
-    engine::Object& hall = scene.CreateObject("HallLight");
-    engine::Light2D& ambient = hall.AddComponent<engine::Light2D>();
-    ambient.lightType = engine::Light2DType::Global;
-    ambient.color = {0.62f, 0.6f, 0.82f, 1.0f};
-    for (float side : {-5.0f, 4.0f}) {
-        engine::Object& lamp = scene.CreateObject("HallLamp");
-        lamp.transform.SetPosition({side, -5.0f, 0.0f});
-        AddLook(lamp, "Lamp.On", 0.1f);
-        AddWall(scene, "HallLampFoot", lamp.transform.Position() + engine::Vector3{0.0f, 0.2f, 0.0f},
-                {0.5f, 0.4f});
-        engine::Object& glow = lamp.CreateChild("HallLampLight");
-        glow.transform.SetLocalPosition({0.0f, 2.1f, 0.0f});
-        engine::Light2D& light = glow.AddComponent<engine::Light2D>();
-        light.color = {1.0f, 0.85f, 0.55f, 1.0f};
-        light.pointLightOuterRadius = 4.0f;
-    }
+    AddHallLight(scene, {0.62f, 0.6f, 0.82f, 1.0f});
+    for (float side : {-5.0f, 4.0f})
+        AddHallLamp(scene, {side, -5.0f, 0.0f}, "HallLamp", 4.0f);
 }
 
 void BuildBlocksHallScene(engine::Scene& scene) {
