@@ -5,6 +5,7 @@
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/VillageOwl.h"
+#include "content/VillagerBubbles.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
@@ -73,18 +74,7 @@ std::shared_ptr<engine::AnimatorController> VillagerStates(const std::string& lo
 
 // The head bubble for timed emotions, with the icons a counter villager shows.
 ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager) {
-    engine::Object& bubble = villager.CreateChild("Bubbles").CreateChild("EmotionsBubble");
-    bubble.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-    engine::SpriteRenderer& look = bubble.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art("Bubble.Quick");
-    look.sortingLayerName = "Foreground";
-    engine::Object& picture = bubble.CreateChild("Picture");
-    picture.transform.SetLocalPosition({Pixels(-7.0f), Pixels(13.0f), 0.0f});
-    engine::SpriteRenderer& pictureLook = picture.AddComponent<engine::SpriteRenderer>();
-    pictureLook.sortingLayerName = "Foreground";
-    pictureLook.sortingOrder = 1;
-    ActiveQuestIndicador& feelings = bubble.AddComponent<ActiveQuestIndicador>();
-    feelings.picture = engine::Ref<engine::SpriteRenderer>(&pictureLook);
+    ActiveQuestIndicador& feelings = AddFeelingsBubble(villager.CreateChild("Bubbles"));
     feelings.happyExpretion = art::Art("Emotion.Happy");
     feelings.sadExpretion = art::Art("Emotion.Sad");
     feelings.scareExpretion = art::Art("Emotion.Scared");
@@ -95,7 +85,6 @@ ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager) {
     for (auto* icon : {&feelings.bookExpretion, &feelings.questionExpretion, &feelings.readExpretion,
                        &feelings.serioursExpretion, &feelings.starExpretion, &feelings.starSilverExpretion})
         *icon = feelings.thinkingExpretion;
-    bubble.SetActive(false);
     return feelings;
 }
 

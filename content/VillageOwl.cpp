@@ -4,6 +4,7 @@
 #include "content/FacingParameter.h"
 #include "content/OwlQuests.h"
 #include "content/ScenesPersistent.h"
+#include "content/VillagerBubbles.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
@@ -42,7 +43,6 @@ using Type = engine::AnimatorParameterType;
 using Mode = engine::AnimatorConditionMode;
 
 constexpr float OwlSpeed = 2.5f;
-constexpr float BubbleHeight = 1.2f;
 constexpr const char* Poses[] = {"Activity1", "Activity2", "Activity3",
                                  "Activity4", "Activity5", "specialActivity"};
 
@@ -176,36 +176,9 @@ void AddOwl(engine::Scene& scene, HouseTimeController& house) {
     // Above its head: the bubble of its feelings and the one of its speeches, each shown on its own;
     // their holder comes and goes with the rest of the Owl.
     engine::Object& bubbles = owl.CreateChild("Bubbles");
-    engine::Object& bubble = bubbles.CreateChild("EmotionsBubble");
-    bubble.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-    engine::SpriteRenderer& bubbleLook = bubble.AddComponent<engine::SpriteRenderer>();
-    bubbleLook.sprite = art::Art("Bubble.Quick");
-    bubbleLook.sortingLayerName = "Foreground";
-    engine::Object& picture = bubble.CreateChild("Picture");
-    picture.transform.SetLocalPosition({Pixels(-7.0f), Pixels(13.0f), 0.0f});
-    engine::SpriteRenderer& pictureLook = picture.AddComponent<engine::SpriteRenderer>();
-    pictureLook.sortingLayerName = "Foreground";
-    pictureLook.sortingOrder = 1;
-    ActiveQuestIndicador& feelings = bubble.AddComponent<ActiveQuestIndicador>();
-    feelings.picture = engine::Ref<engine::SpriteRenderer>(&pictureLook);
-    bubble.SetActive(false);
-
-    engine::Object& speechBubble = bubbles.CreateChild("SpeechBubble");
-    speechBubble.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-    engine::SpriteRenderer& speechLook = speechBubble.AddComponent<engine::SpriteRenderer>();
-    speechLook.sprite = art::Art("Bubble.Talk");
-    speechLook.sortingLayerName = "Foreground";
-    engine::Object& said = speechBubble.CreateChild("Picture");
-    said.transform.SetLocalPosition({Pixels(-10.0f), Pixels(16.0f), 0.0f});
-    engine::SpriteRenderer& saidLook = said.AddComponent<engine::SpriteRenderer>();
-    saidLook.sortingLayerName = "Foreground";
-    saidLook.sortingOrder = 1;
-    speechBubble.SetActive(false);
-    DialogController& speech = owl.AddComponent<DialogController>();
-    speech.dialogue = engine::Ref<engine::Object>(&speechBubble);
-    speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&saidLook);
+    ActiveQuestIndicador& feelings = AddFeelingsBubble(bubbles);
+    DialogController& speech = AddSpeechBubble(owl, bubbles);
     speech.conversation = MakeOwlSpeech();
-    speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
 
     NPCController& npc = owl.AddComponent<NPCController>();
     npc.npcName = OwlName;

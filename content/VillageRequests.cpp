@@ -4,6 +4,7 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/VillageOwl.h"
+#include "content/VillagerBubbles.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr int AppleId = 2;
 constexpr int StoolId = 20;
 constexpr int WoodId = 111;
-constexpr float BubbleHeight = 1.2f;
 
 float Pixels(float count) {
     return count / art::PixelsPerUnit;
@@ -115,21 +115,7 @@ NPCController& AddRabbit(engine::Scene& scene) {
     graphics.AddComponent<DepthSort>().footOffset = Pixels(static_cast<float>(art::BodyCentreAboveFeet));
 
     // Its speeches in pictures, in a bubble over its head.
-    engine::Object& speechBubble = rabbit.CreateChild("SpeechBubble");
-    speechBubble.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-    engine::SpriteRenderer& speechLook = speechBubble.AddComponent<engine::SpriteRenderer>();
-    speechLook.sprite = art::Art("Bubble.Talk");
-    speechLook.sortingLayerName = "Foreground";
-    engine::Object& said = speechBubble.CreateChild("Picture");
-    said.transform.SetLocalPosition({Pixels(-10.0f), Pixels(16.0f), 0.0f});
-    engine::SpriteRenderer& saidLook = said.AddComponent<engine::SpriteRenderer>();
-    saidLook.sortingLayerName = "Foreground";
-    saidLook.sortingOrder = 1;
-    speechBubble.SetActive(false);
-    DialogController& speech = rabbit.AddComponent<DialogController>();
-    speech.dialogue = engine::Ref<engine::Object>(&speechBubble);
-    speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&saidLook);
-    speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    DialogController& speech = AddSpeechBubble(rabbit, rabbit);
 
     NPCController& npc = rabbit.AddComponent<NPCController>();
     npc.npcName = RabbitName;

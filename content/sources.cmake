@@ -159,6 +159,7 @@ target_sources(zadgame PRIVATE
 # The village's older villager, the Owl: its house, lamps, day and puppet strings.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerBubbles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillageTalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageRequests.cpp

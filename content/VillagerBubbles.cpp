@@ -1,0 +1,63 @@
+#include "content/VillagerBubbles.h"
+#include "content/ScenesPersistent.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/SpriteSheet.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameData.h"
+#include "npc/older/ActiveQuestIndicador.h"
+#include "npc/speech/DialogController.h"
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr float BubbleHeight = 1.2f;
+
+float Pixels(float count) {
+    return count / art::PixelsPerUnit;
+}
+
+// A bubble with the picture it holds, both in the foreground, the picture over the bubble.
+engine::SpriteRenderer& AddBubble(engine::Object& holder, const std::string& name, const char* art,
+                                  engine::Object*& bubble, float pictureX, float pictureY) {
+    engine::Object& made = holder.CreateChild(name);
+    made.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
+    engine::SpriteRenderer& look = made.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingLayerName = "Foreground";
+    engine::Object& picture = made.CreateChild("Picture");
+    picture.transform.SetLocalPosition({Pixels(pictureX), Pixels(pictureY), 0.0f});
+    engine::SpriteRenderer& pictureLook = picture.AddComponent<engine::SpriteRenderer>();
+    pictureLook.sortingLayerName = "Foreground";
+    pictureLook.sortingOrder = 1;
+    bubble = &made;
+    return pictureLook;
+}
+
+} // namespace
+
+ActiveQuestIndicador& AddFeelingsBubble(engine::Object& holder) {
+    engine::Object* bubble = nullptr;
+    engine::SpriteRenderer& picture =
+        AddBubble(holder, "EmotionsBubble", "Bubble.Quick", bubble, -7.0f, 13.0f);
+    ActiveQuestIndicador& feelings = bubble->AddComponent<ActiveQuestIndicador>();
+    feelings.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    bubble->SetActive(false);
+    return feelings;
+}
+
+DialogController& AddSpeechBubble(engine::Object& villager, engine::Object& holder) {
+    engine::Object* bubble = nullptr;
+    engine::SpriteRenderer& said = AddBubble(holder, "SpeechBubble", "Bubble.Talk", bubble, -10.0f, 16.0f);
+    bubble->SetActive(false);
+    DialogController& speech = villager.AddComponent<DialogController>();
+    speech.dialogue = engine::Ref<engine::Object>(bubble);
+    speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&said);
+    speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    return speech;
+}
+
+} // namespace content
