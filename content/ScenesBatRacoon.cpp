@@ -1,14 +1,17 @@
 #include "content/ScenesBatRacoon.h"
+#include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "content/art/SpriteSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -21,10 +24,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/util/LineRendererDrawer.h"
 #include "items/pickups/ItemSource.h"
+#include "npc/speech/DialogController.h"
+#include "npc/speech/DialogObject.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -484,6 +490,26 @@ void BuildRacoonScene(engine::Scene& scene) {
     Movement& walk = racoon.AddComponent<Movement>();
     walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&racoonBody);
     walk.velocity = 2.0f;
+    // Freed, he thanks Zad in a bubble over his head, as the villagers speak.
+    engine::Object& speechBubble = racoon.CreateChild("SpeechBubble");
+    speechBubble.transform.SetLocalPosition({0.0f, 1.1f, 0.0f});
+    engine::SpriteRenderer& bubbleLook = speechBubble.AddComponent<engine::SpriteRenderer>();
+    bubbleLook.sprite = art::Art("Bubble.Talk");
+    bubbleLook.sortingLayerName = "Foreground";
+    engine::Object& said = speechBubble.CreateChild("Picture");
+    said.transform.SetLocalPosition({-10.0f / art::PixelsPerUnit, 16.0f / art::PixelsPerUnit, 0.0f});
+    engine::SpriteRenderer& saidLook = said.AddComponent<engine::SpriteRenderer>();
+    saidLook.sortingLayerName = "Foreground";
+    saidLook.sortingOrder = 1;
+    speechBubble.SetActive(false);
+    DialogController& speech = racoon.AddComponent<DialogController>();
+    speech.dialogue = engine::Ref<engine::Object>(&speechBubble);
+    speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&saidLook);
+    speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    room.dialogNPC = engine::Ref<DialogController>(&speech);
+    room.dialog = std::make_shared<DialogObject>();
+    room.dialog->name = room.dialog->speechName = "RacoonThanks";
+    room.dialog->Dialogs.push_back({DialogObject::Speaker::NPC, art::Art("Emotion.Thanks")});
     racoon.SetActive(false);
     room.npcTrapped = engine::Ref<engine::Object>(&racoon);
     auto path = [&](const char* name, std::vector<engine::Vector3> points) {

@@ -5,6 +5,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FramePainter.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ui/WindowManager.h"
+#include "npc/speech/DialogController.h"
+#include "npc/speech/DialogObject.h"
 #include "puzzles/rooms/racoon/BallPuzzleController.h"
 #include "puzzles/rooms/racoon/RacoonPuzzleController.h"
 #include "tests/content/PackRoadTest.h"
@@ -163,4 +166,33 @@ TEST_F(RacoonRoomSceneTest, ThePointerDragsTheSliderAndTheArrowsStepIt) {
     inject.ReleaseKey(engine::Key::LeftArrow);
     world.StepFrames(1);
     EXPECT_NEAR(Slider().Value(), before - 0.1f, 1e-3f) << "a step of the stick or the arrows";
+}
+
+// All three courses won: the statue breaks, and the racoon, out of it, thanks Zad in his bubble.
+TEST_F(RacoonRoomSceneTest, TheFreedRacoonThanksZadInHisSpeechBubble) {
+    ASSERT_TRUE(room->dialogNPC) << "the racoon has a bubble to speak in";
+    ASSERT_TRUE(room->dialog);
+    ASSERT_FALSE(room->dialog->Dialogs.empty());
+    DialogController& speech = *room->dialogNPC;
+    ASSERT_TRUE(speech.dialogue && speech.speakerDialog);
+    EXPECT_EQ(&speech.GetObject(), room->npcTrapped.Get()) << "the bubble is over the racoon";
+    void (RacoonPuzzleController::*open[])() = {&RacoonPuzzleController::GoToPuzzleTwo,
+                                                &RacoonPuzzleController::GoToPuzzleThree};
+    room->ExitPuzzleDone();
+    world.StepSeconds(2.5f);
+    for (auto next : open) {
+        (room->*next)();
+        world.StepSeconds(RacoonPuzzleController::OpenSeconds + 0.5f);
+        room->ExitPuzzleDone();
+        world.StepSeconds(2.5f);
+    }
+    ASSERT_TRUE(world.log.Contains(engine::LogLevel::Info, "Racoon room: the statue breaks"));
+    world.StepSeconds(5.0f); // out of the statue, walked up to Zad, the door open: he speaks
+    EXPECT_TRUE(speech.dialogue->ActiveInHierarchy());
+    ASSERT_NE(speech.speakerDialog->sprite, nullptr);
+    EXPECT_EQ(speech.speakerDialog->sprite, room->dialog->Dialogs.front().speach);
+    EXPECT_EQ(speech.speakerDialog->sprite->name, "Emotion.Thanks");
+    world.StepSeconds(3.0f);
+    EXPECT_FALSE(speech.dialogue->ActiveSelf()) << "the bubble goes before he walks out";
+    EXPECT_FALSE(speech.HoldsHero());
 }
