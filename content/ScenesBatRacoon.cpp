@@ -365,6 +365,7 @@ BallSlider AddBallSlider(engine::Scene& scene) {
     slider.SetValueWithoutNotify(0.5f);
     slider.colors.selectedColor = engine::Color::White();
     slider.colors.highlightedColor = engine::Color::White();
+    ChainHorizontally({&slider}); // up and down must not take the focus off to the menus behind
     // The groove covers the toolkit's flat track and takes the pointer for the slider.
     engine::Object& groove = AddRect(track, "Groove", {0.0f, 0.0f}, {1.0f, 1.0f});
     groove.AddComponent<engine::ui::Image>().sprite = art::Art("Racoon.SliderGroove");

@@ -166,6 +166,14 @@ TEST_F(RacoonRoomSceneTest, ThePointerDragsTheSliderAndTheArrowsStepIt) {
     inject.ReleaseKey(engine::Key::LeftArrow);
     world.StepFrames(1);
     EXPECT_NEAR(Slider().Value(), before - 0.1f, 1e-3f) << "a step of the stick or the arrows";
+    for (engine::Key across : {engine::Key::UpArrow, engine::Key::DownArrow}) {
+        inject.PressKey(across);
+        world.StepFrames(1);
+        inject.ReleaseKey(across);
+        world.StepFrames(1);
+        EXPECT_EQ(engine::ui::EventSystem::Current()->CurrentSelectedGameObject(), &Slider().GetObject())
+            << "a move across the slider keeps the focus on it";
+    }
 }
 
 // All three courses won: the statue breaks, and the racoon, out of it, thanks Zad in his bubble.
