@@ -55,7 +55,7 @@ protected:
     }
 
     engine::ui::Slider& Slider() { return *puzzle->sliderUI; }
-    engine::Object& Piece(const std::string& name) {
+    engine::Object& Element(const std::string& name) {
         engine::Object* found = nullptr;
         std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
             if (o.name == name) found = &o;
@@ -66,21 +66,21 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found ? *found : puzzle->canvasSlider->GetObject();
     }
-    // The piece's box on the screen, top-down pixels: x0, y0, x1, y1.
-    std::array<float, 4> Box(engine::Object& piece) {
-        const engine::ui::Canvas* canvas = piece.GetComponentInParent<engine::ui::Canvas>();
+    // The element's box on the screen, top-down pixels: x0, y0, x1, y1.
+    std::array<float, 4> Box(engine::Object& element) {
+        const engine::ui::Canvas* canvas = element.GetComponentInParent<engine::ui::Canvas>();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-        const engine::Rect r = piece.GetComponent<engine::ui::RectTransform>()->WorldRect();
+        const engine::Rect r = element.GetComponent<engine::ui::RectTransform>()->WorldRect();
         return {r.x * scale, Height - (r.y + r.height) * scale, (r.x + r.width) * scale,
                 Height - r.y * scale};
     }
-    // A quad of the piece's own picture covering its box on the screen.
-    bool Drawn(engine::Object& piece) {
-        const engine::ui::Image* image = piece.GetComponent<engine::ui::Image>();
+    // A quad of the element's own picture covering its box on the screen.
+    bool Drawn(engine::Object& element) {
+        const engine::ui::Image* image = element.GetComponent<engine::ui::Image>();
         if (!image || !image->sprite || !image->sprite->texture) return false;
         engine::sdl::DrawList list;
         painter->Describe(list, Width, Height);
-        const std::array<float, 4> box = Box(piece);
+        const std::array<float, 4> box = Box(element);
         if (box[0] < 0.0f || box[1] < 0.0f || box[2] > Width || box[3] > Height) return false;
         for (const engine::sdl::DrawList::Quad& quad : list.Quads()) {
             if (quad.texture != static_cast<const engine::Texture*>(image->sprite->texture.get())) continue;
@@ -98,8 +98,8 @@ protected:
         }
         return false;
     }
-    engine::Vector2 Centre(engine::Object& piece) {
-        const std::array<float, 4> box = Box(piece);
+    engine::Vector2 Centre(engine::Object& element) {
+        const std::array<float, 4> box = Box(element);
         return {(box[0] + box[2]) / 2.0f, Height - (box[1] + box[3]) / 2.0f}; // pointer points go bottom-up
     }
 
@@ -114,27 +114,27 @@ protected:
 TEST_F(RacoonRoomSceneTest, TheOpenBallWindowDrawsItsPlateGrooveAndKnobInTheRoomsArt) {
     ASSERT_EQ(room->OpenPuzzle(), std::optional<int>(0));
     for (const char* name : {"BallSliderPanel", "Groove", "Knob"}) {
-        engine::Object& piece = Piece(name);
-        EXPECT_TRUE(piece.ActiveInHierarchy()) << name;
-        const engine::ui::Image* image = piece.GetComponent<engine::ui::Image>();
+        engine::Object& element = Element(name);
+        EXPECT_TRUE(element.ActiveInHierarchy()) << name;
+        const engine::ui::Image* image = element.GetComponent<engine::ui::Image>();
         ASSERT_NE(image, nullptr) << name;
         ASSERT_NE(image->sprite, nullptr) << name;
         EXPECT_EQ(image->sprite->name.rfind("Racoon.", 0), 0u)
             << name << " is drawn with " << image->sprite->name;
-        EXPECT_TRUE(Drawn(piece)) << name << " does not show on the screen";
+        EXPECT_TRUE(Drawn(element)) << name << " does not show on the screen";
     }
     EXPECT_EQ(engine::ui::EventSystem::Current()->CurrentSelectedGameObject(), &Slider().GetObject())
         << "the slider takes the focus, so the gamepad moves it";
 
     room->ExitPuzzle();
     world.StepSeconds(RacoonPuzzleController::StepSeconds + 0.5f);
-    EXPECT_FALSE(Piece("BallSliderPanel").ActiveInHierarchy()) << "left, the window is gone";
-    EXPECT_FALSE(Drawn(Piece("Groove")));
+    EXPECT_FALSE(Element("BallSliderPanel").ActiveInHierarchy()) << "left, the window is gone";
+    EXPECT_FALSE(Drawn(Element("Groove")));
 }
 
 TEST_F(RacoonRoomSceneTest, TheKnobStandsWhereTheSliderIs) {
-    engine::Object& groove = Piece("Groove");
-    engine::Object& knob = Piece("Knob");
+    engine::Object& groove = Element("Groove");
+    engine::Object& knob = Element("Knob");
     const std::array<float, 4> track = Box(groove);
     for (float value : {0.0f, 0.25f, 1.0f}) {
         Slider().SetValue(value);
@@ -146,7 +146,7 @@ TEST_F(RacoonRoomSceneTest, TheKnobStandsWhereTheSliderIs) {
 }
 
 TEST_F(RacoonRoomSceneTest, ThePointerDragsTheSliderAndTheArrowsStepIt) {
-    engine::Object& groove = Piece("Groove");
+    engine::Object& groove = Element("Groove");
     const std::array<float, 4> track = Box(groove);
     const float y = Centre(groove).y;
     auto along = [&](float t) { return engine::Vector2{track[0] + (track[2] - track[0]) * t, y}; };
