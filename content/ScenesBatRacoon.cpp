@@ -1,14 +1,17 @@
 #include "content/ScenesBatRacoon.h"
+#include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "content/art/SpriteSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,11 +21,16 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/util/LineRendererDrawer.h"
 #include "items/pickups/ItemSource.h"
+#include "npc/speech/DialogController.h"
+#include "npc/speech/DialogObject.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -275,7 +283,6 @@ engine::Object& AddBody(engine::Object& parent, const std::string& name, engine:
 struct Course {
     engine::Object& root;
     engine::Object& ball;
-    engine::Object& knob;
 };
 Course AddCourse(engine::Scene& scene, int index, bool mirrored, RacoonPuzzleController& room) {
     const float side = mirrored ? -1.0f : 1.0f;
@@ -333,12 +340,46 @@ Course AddCourse(engine::Scene& scene, int index, bool mirrored, RacoonPuzzleCon
     ball.AddComponent<engine::CircleCollider2D>().radius = 0.28f;
     ball.AddComponent<Ball>();
     ball.SetActive(false);
+    return {root, ball};
+}
 
-    // Along the bottom, where the slider stands: its knob follows it.
-    engine::Object& track = AddBody(root, "SliderTrack", {0.0f, -3.45f, 0.0f}, "Racoon.Gear", 1);
-    track.transform.SetLocalScale({1.8f, 0.6f, 1.0f});
-    engine::Object& knob = AddBody(root, "SliderKnob", {0.0f, -3.45f, 0.0f}, "ChangeDir.Token", 2);
-    return {root, ball, knob};
+// The slider's window along the bottom of the screen, in the room's brass and wood; the gears read
+// its slider. The window's manager stays on a holder that is always there: on the panel it hides,
+// its first start would hide the panel again as the window opened.
+struct BallSlider {
+    WindowManager& window;
+    engine::ui::Slider& slider;
+};
+BallSlider AddBallSlider(engine::Scene& scene) {
+    engine::Object& canvas = AddScreenCanvas(scene, "BallSliderCanvas", 30);
+    engine::Object& holder = AddRect(canvas, "BallSliderWindow", {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::Object& panel = AddRect(holder, "BallSliderPanel", {0.22f, 0.025f}, {0.78f, 0.145f});
+    engine::ui::Image& plate = panel.AddComponent<engine::ui::Image>();
+    plate.sprite = art::Art("Racoon.SliderPlate");
+    WindowManager& window = holder.AddComponent<WindowManager>();
+    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+
+    engine::Object& track = AddRect(panel, "GearSlider", {0.08f, 0.3f}, {0.92f, 0.7f});
+    engine::ui::Slider& slider = track.AddComponent<engine::ui::Slider>();
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValueWithoutNotify(0.5f);
+    slider.colors.selectedColor = engine::Color::White();
+    slider.colors.highlightedColor = engine::Color::White();
+    ChainHorizontally({&slider}); // up and down must not take the focus off to the menus behind
+    // The groove covers the toolkit's flat track and takes the pointer for the slider.
+    engine::Object& groove = AddRect(track, "Groove", {0.0f, 0.0f}, {1.0f, 1.0f});
+    groove.AddComponent<engine::ui::Image>().sprite = art::Art("Racoon.SliderGroove");
+    engine::Object& knob = AddRect(track, "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {84.0f, 84.0f});
+    engine::ui::Image& knobLook = knob.AddComponent<engine::ui::Image>();
+    knobLook.sprite = art::Art("Racoon.SliderKnob");
+    knobLook.raycastTarget = false;
+    window.StartButon = engine::Ref<engine::Object>(&track);
+    panel.SetActive(false);
+
+    DetermineXMouse& reader = canvas.AddComponent<DetermineXMouse>();
+    reader.slider = engine::Ref<engine::ui::Slider>(&slider);
+    reader.knob = engine::Ref<engine::ui::RectTransform>(knob.GetComponent<engine::ui::RectTransform>());
+    return {window, slider};
 }
 
 void BuildRacoonScene(engine::Scene& scene) {
@@ -358,18 +399,7 @@ void BuildRacoonScene(engine::Scene& scene) {
     room.questName = "RacoonPuzzle";
     const engine::Ref<RacoonPuzzleController> roomRef(&room);
 
-    // The slider's window along the bottom of the screen; the gears read it.
-    engine::Object& canvas = AddScreenCanvas(scene, "BallSliderCanvas", 30);
-    engine::Object& panel = AddRect(canvas, "BallSliderPanel", {0.25f, 0.04f}, {0.75f, 0.16f});
-    AddFrame(panel, "UI.Panel");
-    WindowManager& window = panel.AddComponent<WindowManager>();
-    window.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    engine::ui::Slider& slider = AddLabelledSlider(panel, "GearSlider", "Tilt", 0.5f);
-    window.StartButon = engine::Ref<engine::Object>(&slider.GetObject());
-    panel.SetActive(false);
-    DetermineXMouse& reader = canvas.AddComponent<DetermineXMouse>();
-    reader.slider = engine::Ref<engine::ui::Slider>(&slider);
-    reader.knobTravel = 6.4f;
+    const BallSlider slider = AddBallSlider(scene);
 
     void (RacoonPuzzleController::*open[])() = {&RacoonPuzzleController::GoToPuzzleOne,
                                                 &RacoonPuzzleController::GoToPuzzleTwo,
@@ -378,11 +408,10 @@ void BuildRacoonScene(engine::Scene& scene) {
         const Course course = AddCourse(scene, i, i == 1, room);
         BallPuzzleController& puzzle = course.root.AddComponent<BallPuzzleController>();
         puzzle.ball = engine::Ref<engine::Object>(&course.ball);
-        puzzle.canvasSlider = engine::Ref<WindowManager>(&window);
-        puzzle.sliderUI = engine::Ref<engine::ui::Slider>(&slider);
+        puzzle.canvasSlider = engine::Ref<WindowManager>(&slider.window);
+        puzzle.sliderUI = engine::Ref<engine::ui::Slider>(&slider.slider);
         course.root.SetActive(false);
         room.Puzzles.emplace_back(&course.root);
-        reader.knobs.emplace_back(&course.knob);
 
         engine::Object& tower = scene.CreateObject("Tower" + std::to_string(i + 1));
         tower.transform.SetPosition(TowersAt[i]);
@@ -462,6 +491,26 @@ void BuildRacoonScene(engine::Scene& scene) {
     Movement& walk = racoon.AddComponent<Movement>();
     walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&racoonBody);
     walk.velocity = 2.0f;
+    // Freed, he thanks Zad in a bubble over his head, as the villagers speak.
+    engine::Object& speechBubble = racoon.CreateChild("SpeechBubble");
+    speechBubble.transform.SetLocalPosition({0.0f, 1.1f, 0.0f});
+    engine::SpriteRenderer& bubbleLook = speechBubble.AddComponent<engine::SpriteRenderer>();
+    bubbleLook.sprite = art::Art("Bubble.Talk");
+    bubbleLook.sortingLayerName = "Foreground";
+    engine::Object& said = speechBubble.CreateChild("Picture");
+    said.transform.SetLocalPosition({-10.0f / art::PixelsPerUnit, 16.0f / art::PixelsPerUnit, 0.0f});
+    engine::SpriteRenderer& saidLook = said.AddComponent<engine::SpriteRenderer>();
+    saidLook.sortingLayerName = "Foreground";
+    saidLook.sortingOrder = 1;
+    speechBubble.SetActive(false);
+    DialogController& speech = racoon.AddComponent<DialogController>();
+    speech.dialogue = engine::Ref<engine::Object>(&speechBubble);
+    speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&saidLook);
+    speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    room.dialogNPC = engine::Ref<DialogController>(&speech);
+    room.dialog = std::make_shared<DialogObject>();
+    room.dialog->name = room.dialog->speechName = "RacoonThanks";
+    room.dialog->Dialogs.push_back({DialogObject::Speaker::NPC, art::Art("Emotion.Thanks")});
     racoon.SetActive(false);
     room.npcTrapped = engine::Ref<engine::Object>(&racoon);
     auto path = [&](const char* name, std::vector<engine::Vector3> points) {

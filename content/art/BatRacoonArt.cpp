@@ -155,6 +155,52 @@ PixelCanvas Racoon() {
     return c;
 }
 
+// The slider's window: a dark plank rimmed in brass, with rivets at its corners.
+PixelCanvas SliderPlate() {
+    PixelCanvas c(166, 20);
+    c.FillRect(1, 1, 164, 18, Palette::Gold.Dark());
+    c.FillRect(2, 2, 162, 16, Palette::Gold.Base());
+    c.FillRect(2, 2, 162, 1, Palette::Gold.Light());
+    c.ShadeRect(3, 3, 160, 14, Palette::DarkWood);
+    for (int x = 12; x < 160; x += 18)
+        c.FillRect(x, 4, 1, 12, Palette::DarkWood.Deep());
+    for (int x : {5, 160})
+        for (int y : {5, 14}) {
+            c.Set(x, y, Palette::Gold.Shine());
+            c.Set(x, y + 1, Palette::Gold.Dark());
+        }
+    c.Outline();
+    return c;
+}
+
+// The groove the knob runs in: sunk wood, darker towards the middle of its depth.
+PixelCanvas SliderGroove() {
+    PixelCanvas c(132, 6);
+    c.FillRect(1, 1, 130, 4, Palette::Night.Deep());
+    c.FillRect(1, 4, 130, 1, Palette::DarkWood.Base());
+    for (int x = 11; x < 130; x += 11)
+        c.Set(x, 2, Palette::Gold.Dark());
+    c.Set(66, 1, Palette::Gold.Light());
+    c.Set(66, 2, Palette::Gold.Light());
+    c.Outline();
+    return c;
+}
+
+// The knob: a small brass gear, the one the player turns for every gear of the course.
+PixelCanvas SliderKnob() {
+    PixelCanvas c(14, 14);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785f;
+        c.FillRect(static_cast<int>(6.5f + 5.5f * std::cos(a)), static_cast<int>(6.5f + 5.5f * std::sin(a)),
+                   2, 2, Palette::Gold.Dark());
+    }
+    c.ShadeEllipse(7.0f, 7.0f, 5.0f, 5.0f, Palette::Gold, 1);
+    c.FillEllipse(7.0f, 7.0f, 1.6f, 1.6f, Palette::DarkWood.Deep());
+    c.Set(5, 4, Palette::Gold.Shine());
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddBatRacoonArt(SpriteSheet& sheet) {
@@ -168,6 +214,9 @@ void AddBatRacoonArt(SpriteSheet& sheet) {
     sheet.Add("Racoon.Goal", BallGoal(), {17.0f, 18.0f});
     sheet.Add("Racoon.Board", BallBoard(), {110.0f, 75.0f});
     sheet.Add("Racoon.Idle", Racoon(), {12.0f, 25.0f});
+    sheet.Add("Racoon.SliderPlate", SliderPlate(), {83.0f, 10.0f});
+    sheet.Add("Racoon.SliderGroove", SliderGroove(), {66.0f, 3.0f});
+    sheet.Add("Racoon.SliderKnob", SliderKnob(), {7.0f, 7.0f});
 }
 
 } // namespace content::art

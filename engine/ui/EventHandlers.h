@@ -29,6 +29,13 @@ public:
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 
+// While a pointer that went down on the object moves, until it goes up.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;

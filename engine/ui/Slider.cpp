@@ -71,6 +71,10 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (IsActiveAndEnabled() && IsInteractable()) SetFromPointer(eventData.position);
 }
 
+void Slider::OnDrag(PointerEventData& eventData) {
+    if (IsActiveAndEnabled() && IsInteractable()) SetFromPointer(eventData.position);
+}
+
 void Slider::SetFromPointer(Vector2 screenPoint) {
     RectTransform* rect = GetObject().GetComponent<RectTransform>();
     Canvas* canvas = GetObject().GetComponentInParent<Canvas>();

@@ -6,8 +6,9 @@ namespace engine::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-// A value between a minimum and a maximum, moved by the pointer or by moves along its direction.
-class Slider final : public Selectable {
+// A value between a minimum and a maximum, moved by the pointer (pressed or dragged) or by moves
+// along its direction.
+class Slider final : public Selectable, public IDragHandler {
 public:
     SliderDirection direction = SliderDirection::LeftToRight;
     bool wholeNumbers = false;
@@ -26,6 +27,7 @@ public:
 
     void OnMove(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
 
 private:
     float Clean(float v) const;

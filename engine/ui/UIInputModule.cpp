@@ -122,6 +122,12 @@ void UIInputModule::UpdateHover(int id, PointerState& state) {
 void UIInputModule::PointerMoved(int id, PointerState& state, Vector2 position) {
     state.position = position;
     UpdateHover(id, state);
+    if (!state.down) return;
+    // The drag stays with what took the press, wherever the pointer is now.
+    Object* dragged = ExecuteEvents::GetEventHandler<IDragHandler>(state.pressed.Get());
+    if (!dragged) return;
+    PointerEventData data = MakeData(id, state);
+    ExecuteEvents::Execute<IDragHandler>(dragged, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void UIInputModule::PointerDown(EventSystem& system, int id, PointerState& state, Vector2 position) {

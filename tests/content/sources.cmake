@@ -93,6 +93,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TangramRoomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RacoonRoomSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHallTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHall2RoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryBoardsRoomTest.cpp

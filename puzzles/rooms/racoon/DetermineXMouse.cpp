@@ -1,8 +1,5 @@
 #include "puzzles/rooms/racoon/DetermineXMouse.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/Key.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 engine::Ref<DetermineXMouse> DetermineXMouse::instance;
@@ -19,23 +16,10 @@ std::optional<float> DetermineXMouse::Value() {
 }
 
 void DetermineXMouse::OnFrame() {
-    engine::ui::Slider* s = slider.Get();
-    if (!s) return;
-    // A course in view is one being played.
-    bool playing = knobs.empty() && s->GetObject().ActiveInHierarchy();
-    for (const engine::Ref<engine::Object>& knob : knobs)
-        playing = playing || (knob && knob->ActiveInHierarchy());
-    if (!playing) return;
-    float push = 0.0f;
-    if (engine::Input::GetKey(engine::Key::A) || engine::Input::GetKey(engine::Key::LeftArrow)) push -= 1.0f;
-    if (engine::Input::GetKey(engine::Key::D) || engine::Input::GetKey(engine::Key::RightArrow)) push += 1.0f;
-    if (push != 0.0f) s->SetValue(s->Value() + push * sweepPerSecond * engine::Time::DeltaTime());
-    const float range = s->MaxValue() - s->MinValue();
-    const float t = range > 0.0f ? (s->Value() - s->MinValue()) / range : 0.5f;
-    for (const engine::Ref<engine::Object>& knob : knobs)
-        if (engine::Object* k = knob.Get()) {
-            engine::Vector3 at = k->transform.LocalPosition();
-            at.x = (t - 0.5f) * knobTravel;
-            k->transform.SetLocalPosition(at);
-        }
+    const engine::ui::Slider* s = slider.Get();
+    engine::ui::RectTransform* k = knob.Get();
+    if (!s || !k) return;
+    const float t = s->NormalizedValue();
+    k->anchorMin = {t, 0.5f};
+    k->anchorMax = {t, 0.5f};
 }

@@ -2,24 +2,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include <optional>
-#include <vector>
 
-namespace engine {
-class Object;
-}
 namespace engine::ui {
+class RectTransform;
 class Slider;
-}
+} // namespace engine::ui
 
-// The one slider every gear of the ball puzzles reads; the last one made is the one read. While a
-// course is played (its knob in view), left and right move it, a full sweep a second, and the
-// knobs on the courses follow it.
+// The one slider every gear of the ball puzzles reads; the last one made is the one read. The
+// pointer drags it and the gamepad's left and right step it, as any slider of a window; the knob
+// drawn on its groove stands at its value.
 class DetermineXMouse final : public engine::Component {
 public:
     engine::Ref<engine::ui::Slider> slider;
-    float sweepPerSecond = 1.0f;
-    std::vector<engine::Ref<engine::Object>> knobs;
-    float knobTravel = 6.0f; // from one end to the other, along the knobs' own x
+    engine::Ref<engine::ui::RectTransform> knob;
 
     // The slider's value; none without a live slider.
     static std::optional<float> Value();

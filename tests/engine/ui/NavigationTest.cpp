@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestWorld.h"
 #include <gtest/gtest.h>
@@ -131,6 +132,33 @@ TEST_F(NavigationTest, SliderTakesMovesAlongItsDirection) {
     slider.SetRange(10, 0);
     EXPECT_FLOAT_EQ(slider.MinValue(), 0.0f);
     EXPECT_TRUE(ui.world.log.Contains(LogLevel::Warning, "swapped"));
+}
+
+// A slider that only jumped to the press would leave a pointer player no way to sweep it.
+TEST_F(NavigationTest, SliderFollowsThePointerDraggedFromItsPressUntilTheRelease) {
+    RectTransform& rect = ui.AddRect("Slider", {1200, 950}, {400, 40}); // x 1000 .. 1400
+    rect.GetObject().AddComponent<Image>();                             // what the pointer hits
+    Slider& slider = rect.GetObject().AddComponent<Slider>();
+    ui.inject.PressPointer({1100, 950});
+    ui.world.StepFrames(1);
+    EXPECT_NEAR(slider.Value(), 0.25f, 1e-3f) << "the press sets it";
+    ui.inject.MovePointer({1300, 950});
+    ui.world.StepFrames(1);
+    EXPECT_NEAR(slider.Value(), 0.75f, 1e-3f) << "the drag moves it";
+    ui.inject.MovePointer({1700, 600});
+    ui.world.StepFrames(1);
+    EXPECT_FLOAT_EQ(slider.Value(), 1.0f) << "dragged past its end, off the slider: still held, at the end";
+    ui.inject.ReleasePointer({1700, 600});
+    ui.world.StepFrames(1);
+    ui.inject.MovePointer({1050, 950});
+    ui.world.StepFrames(1);
+    EXPECT_FLOAT_EQ(slider.Value(), 1.0f) << "after the release a pointer over it only hovers";
+    slider.interactable = false;
+    ui.inject.PressPointer({1300, 950});
+    ui.world.StepFrames(1);
+    ui.inject.MovePointer({1100, 950});
+    ui.world.StepFrames(1);
+    EXPECT_FLOAT_EQ(slider.Value(), 1.0f) << "a slider that cannot be used is not dragged";
 }
 
 TEST_F(NavigationTest, ButtonClickFromCodeRespectsInteractableAndRunTimeListeners) {
