@@ -90,6 +90,12 @@ void ChestInventoryController::OpenWindow() {
     BuildChestLists();
     DisplayItems(0);
     if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (WindowManager* panel = window.Get()) {
+        // The focus starts on the first bag stack, or on the way out when the bag is empty.
+        engine::ui::Button* first =
+            playerItemButtons.empty() ? backButton.Get() : playerItemButtons.front().Get();
+        panel->StartButon = engine::Ref<engine::Object>(first ? &first->GetObject() : nullptr);
+    }
     session.ShowPanel(window.Get()); // the window manager plays the opening sound
     session.TakeInterfaceMap();
     ListenToClose();
@@ -333,7 +339,9 @@ void ChestInventoryController::CloseConfirmations() {
 
 void ChestInventoryController::ShowChestWindow() {
     CloseConfirmations();
-    session.ShowPanel(chestWindow ? chestWindow.Get() : window.Get());
+    WindowManager* panel = chestWindow ? chestWindow.Get() : window.Get();
+    if (panel && backButton) panel->StartButon = engine::Ref<engine::Object>(&backButton->GetObject());
+    session.ShowPanel(panel);
     session.TakeInterfaceMap();
 }
 

@@ -4,5 +4,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ChestGiveItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChestInventoryController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollectibleOnMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenPlayerChest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerChestItem.cpp
 )
