@@ -194,7 +194,7 @@ void AddHouseChest(engine::Scene& scene, engine::Vector3 at) {
     chestObject.transform.SetPosition(at);
     AddLook(chestObject, art::HouseChestArt, 0.1f);
     engine::BoxCollider2D& foot = chestObject.AddComponent<engine::BoxCollider2D>();
-    foot.size = {1.6f, 0.5f};
+    foot.size = {1.2f, 0.5f};
     foot.offset = {0.0f, 0.15f};
     OpenPlayerChest& opener = chestObject.AddComponent<OpenPlayerChest>();
     const engine::Ref<OpenPlayerChest> openerRef = RefTo(opener);
