@@ -1,6 +1,7 @@
 # Sources of items/chests.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ChestConfirmationController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChestController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Chest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChestGiveItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChestInventoryController.cpp
