@@ -1,6 +1,7 @@
 #include "content/ScenesForest.h"
 #include "content/ForestGathering.h"
 #include "content/ScenesBag.h"
+#include "content/WorldChests.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
@@ -248,6 +249,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddForestStageLinks(scene);
     AddForestGathering(scene);
     AddForestPickups(scene);
+    AddForestChests(scene);
     // The road north out of the clearing, to the lake.
     AddGate(scene, "GateToLake", {HeroStartX, -17.6f, 0.0f}, {0.0f, 1.0f}, ForestToLake.gateId,
             ForestToLake.connectedId);

@@ -1,6 +1,7 @@
 #include "content/ScenesPersistent.h"
 #include "bosses/FlashMaterial.h"
 #include "content/DepthSort.h"
+#include "content/HouseChest.h"
 #include "content/FacingParameter.h"
 #include "content/ForestGathering.h"
 #include "content/HeroAnimator.h"
@@ -307,6 +308,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AddHubCanvas(scene, hubObject, hub);
     AddDroppedItemsTable(hubObject, hub);
     AddPassTheTimeWindow(hub);
+    AddHouseChestWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
     return hubObject;

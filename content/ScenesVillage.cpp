@@ -1,4 +1,5 @@
 #include "content/ScenesVillage.h"
+#include "content/HouseChest.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
@@ -288,6 +289,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
     houseObject.SetActive(true);
 
     AddPassTheTimeBed(scene, house, {-21.5f, 1.5f, 0.0f});
+    AddHouseChest(scene, {-0.25f, 2.35f, 0.0f});
     AddLibraryLadder(scene, {21.8f, 1.6f, 0.0f});
     AddGate(scene, "GateToVillage", {0.0f, -2.4f, 0.0f}, {0.0f, -1.0f}, HouseToVillageGate,
             VillageToHouseGate);

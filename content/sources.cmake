@@ -124,6 +124,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/VillageDayArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CraftingArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/ChestArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TalkArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerBlocksArt.cpp
@@ -161,6 +162,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerBubbles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldChests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillageTalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageRequests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp

@@ -7,6 +7,7 @@
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/CloneRoomsArt.h"
+#include "content/art/ChestArt.h"
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/InterfaceArt.h"
@@ -70,6 +71,7 @@ void ArtLibrary::EnsureBuilt() {
     AddSelfieArt(world);
     AddVillageDayArt(world);
     AddCraftingArt(world);
+    AddChestArt(world);
     AddTalkArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);

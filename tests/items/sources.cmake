@@ -1,4 +1,4 @@
 # Tests of items, one list per part of the folder.
-foreach(part catalogue bag pickups shop crafting)
+foreach(part catalogue bag pickups shop crafting chests)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()

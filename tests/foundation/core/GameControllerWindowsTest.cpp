@@ -135,7 +135,7 @@ TEST_F(GameControllerWindowsTest, EveryOpenerHoldsTheHeroUntilTheCloseInputAndHi
              t.hub->craftSpacePasteleria = &craft;
          },
          [](GameController& h) { h.SentToCraftSpace(std::make_shared<CraftableData>(), nullptr, true); }},
-        {"chest", ChestInventoryController::HeroKey, false,
+        {"chest", ChestInventoryController::HeroKey, true,
          [](GameControllerWindowsTest& t) {
              auto& chest = t.MakeWindow<ChestInventoryController>("Chest", &t.panel);
              chest.window = t.panel;
