@@ -1,4 +1,5 @@
 #include "content/ScenesForest.h"
+#include "content/CompanionCamp.h"
 #include "content/ForestGathering.h"
 #include "content/ScenesBag.h"
 #include "content/ScenesPersistent.h"
@@ -253,6 +254,7 @@ void BuildForestScene(engine::Scene& scene) {
             ForestToLake.connectedId);
     AddGateArch(scene, "GateToLakeArch", {HeroStartX, -16.45f, 0.0f});
     AddPondBridge(scene);
+    AddCompanionCamp(scene);
     AddDaylight(scene);
     AddDayNightMusic(scene);
     AddDistanceOptimizer(scene);

@@ -108,7 +108,9 @@ void CompanionsSelector::StartTutorial() {
             if (companions[j].Get() == figure) chosen = static_cast<int>(j);
     }
     if (chosen < 0) return;
-    if (StartSequence(Tutorial(chosen))) SaveData::current().tutorialCompanionShowed = 1;
+    if (!StartSequence(Tutorial(chosen))) return;
+    SaveData::current().tutorialCompanionShowed = 1;
+    engine::Log::Info("The camp's tutorial starts with companion " + std::to_string(chosen), &GetObject());
 }
 
 void CompanionsSelector::MarkFollowing(int companionID) {
@@ -124,6 +126,7 @@ void CompanionsSelector::HandOver(int companionID) {
     NPCFollower* follower = NPCFollower::Instance();
     if (follower) follower->ActivateCompanion(companionID);
     CheckSaves();
+    engine::Log::Info("Companion " + std::to_string(companionID) + " is out with Zad", &GetObject());
     engine::Object* figure = Figure(companionID);
     if (!figure) return;
     figure->SetActive(false);
@@ -223,6 +226,7 @@ engine::Routine CompanionsSelector::SendBack() {
         if (record.unlocked == 1)
             if (engine::Object* figure = Figure(record.id)) figure->SetActive(true);
     save.isCompanionFollowingPlayer = 0;
+    engine::Log::Info("The companions are back at the camp", &GetObject());
     Uncover(screenCovered);
     co_await engine::WaitForSeconds{1.0f};
     Release();

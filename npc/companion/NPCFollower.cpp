@@ -239,4 +239,8 @@ engine::Routine NPCFollower::SceneChange() {
     ShowCompanionObjects(shown);
     activeWhenSceneChange = shown;
     isActive = shown;
+    engine::Log::Info(std::string("Companion ") + std::to_string(ID) +
+                          (shown ? " walks in " : " waits outside ") +
+                          (scene ? scene->Name() : std::string()),
+                      &GetObject());
 }
