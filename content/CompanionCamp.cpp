@@ -116,9 +116,8 @@ Toggle& AddFirePit(engine::Object& camp) {
 engine::Object& AddFigure(engine::Object& camp, CompanionsSelector& selector, int id,
                           const art::CharacterLook& look) {
     engine::Object& figure = camp.CreateChild("Companion" + look.name);
+    // No body: a figure comes and goes with the save, and must not leave a hole in the mesh.
     figure.transform.SetPosition(FigureSpots[id]);
-    figure.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    figure.AddComponent<engine::BoxCollider2D>().size = {0.6f, 0.3f};
     engine::Animator& animator = AddFigureLook(figure, "Graphics", look.name, false);
     NPCController& npc = figure.AddComponent<NPCController>();
     npc.npcName = look.name;
@@ -222,18 +221,23 @@ void AddCompanionCamp(engine::Scene& forest) {
     AddZone(camp, "TentDoorStop", Tent + engine::Vector3{0.0f, 0.6f, 0.0f}, {1.0f, 0.4f}, false);
     AddZone(camp, "TentDoorGo", Tent + engine::Vector3{0.0f, 1.4f, 0.0f}, {1.6f, 0.4f}, true);
 
-    // Walking into the camp the first time: every companion comes out, and one of them explains.
+    // The cold fire pit wakes the camp: every companion comes out, and the first time one of them
+    // explains. Walking in later plays that explanation once, if it has not been played.
+    AddInteractable(selector.firePitToggle->GetObject(), {1.4f, 1.0f})
+        .InteractionReceived.AddListener([selectorRef] {
+            CompanionsSelector* camp = selectorRef.Get();
+            if (!camp || camp->IsBusy()) return;
+            camp->UnlockAllCompanions();
+            camp->CheckSaves();
+            camp->StartTutorial();
+        });
     engine::Object& entry = camp.CreateChild("CampEntry");
     entry.transform.SetPosition({8.2f, -26.8f, 0.0f});
     engine::BoxCollider2D& line = entry.AddComponent<engine::BoxCollider2D>();
     line.isTrigger = true;
     line.size = {3.6f, 0.4f};
     entry.AddComponent<TriggerEvent>().eventToTrigger.AddListener([selectorRef] {
-        CompanionsSelector* camp = selectorRef.Get();
-        if (!camp || camp->IsBusy()) return;
-        camp->UnlockAllCompanions();
-        camp->CheckSaves();
-        camp->StartTutorial();
+        if (CompanionsSelector* camp = selectorRef.Get(); camp && !camp->IsBusy()) camp->StartTutorial();
     });
     camp.SetActive(true);
     AddCompanionSceneRestriction(forest, false);

@@ -14,7 +14,7 @@ configure_file("${SLOT}" "${WORK}/data/saves/LV_S01.save" COPYONLY)
 demo_run(SECONDS 66 SCRIPT "${SCRIPT}" LOG "${WORK}/companion.log" PICTURE "${WORK}/village.png")
 demo_read_log("${WORK}/companion.log" "The demo" log)
 demo_expect_in_order(
-  "${log}" "The demo" "Loaded scene 000_Forest" "Companion records: 3"
+  "${log}" "The demo" "Loaded scene 000_Forest"
   "The camp's tutorial starts with companion 2" "Companion ID: 2" "Companion 2 is out with Zad"
   "Companion ID: 1" "Companion 1 is out with Zad" "Loaded scene 001_Village" "Companion 1 walks in 001_Village")
 foreach(wrong "There is no Key CompanionTutorial" "No companion puppet" "No camp figure" "The camp is busy")
