@@ -1,4 +1,5 @@
 #include "content/ScenesBoot.h"
+#include "content/CompanionCamp.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
@@ -16,6 +17,7 @@
 #include "foundation/core/IniScene.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CompletedQuestsData.h"
+#include "npc/companion/NPCFollower.h"
 #include "player/PlayerController.h"
 #include "world/gates/GateConnector.h"
 
@@ -39,6 +41,7 @@ void BuildSplashScene(engine::Scene& scene) {
     // would only destroy itself.
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene);
+    if (!NPCFollower::Instance()) BuildCompanion(scene);
 
     engine::Object& canvas = AddScreenCanvas(scene, "SplashCanvas", 10);
     // The title's view by night, dimmed, behind the loading text.

@@ -1,4 +1,5 @@
 #include "content/ScenesForest.h"
+#include "content/CompanionCamp.h"
 #include "content/ForestGathering.h"
 #include "content/ScenesBag.h"
 #include "content/WorldChests.h"
@@ -255,6 +256,7 @@ void BuildForestScene(engine::Scene& scene) {
             ForestToLake.connectedId);
     AddGateArch(scene, "GateToLakeArch", {HeroStartX, -16.45f, 0.0f});
     AddPondBridge(scene);
+    AddCompanionCamp(scene);
     AddDaylight(scene);
     AddDayNightMusic(scene);
     AddDistanceOptimizer(scene);

@@ -1,4 +1,5 @@
 #include "content/ScenesVillage.h"
+#include "content/CompanionCamp.h"
 #include "content/HouseChest.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
@@ -257,6 +258,7 @@ void AddLibraryLadder(engine::Scene& scene, engine::Vector3 foot) {
 void BuildZadHouseScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, ZadHouseRoomDataPath, engine::Color(0.07f, 0.05f, 0.06f, 1.0f));
     art::BuildGround(scene, ZadHouseGround());
+    AddCompanionSceneRestriction(scene, true); // no companion indoors
     AddMat(scene, "RugCentre", {0.0f, -0.3f, 0.0f}, "Rug");
     AddFurniture(scene, "Table", "Table", {2.0f, 1.3f, 0.0f}, {1.8f, 0.5f});
     AddFurniture(scene, "Shelf", "Shelf", {-2.0f, 2.7f, 0.0f}, {1.8f, 0.4f});

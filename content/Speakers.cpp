@@ -21,6 +21,10 @@ constexpr Speaker Speakers[] = {
     {art::HeroName, "Zad", "Portrait.Zad"},
     {"", "", nullptr},
     {"NPC_BIRD_02", "Didi", nullptr},
+    // The companions of the forest camp.
+    {"Biscuit", "Biscuit", "Portrait.Biscuit"},
+    {"Mochi", "Mochi", "Portrait.Mochi"},
+    {"Clover", "Clover", "Portrait.Clover"},
 };
 
 } // namespace

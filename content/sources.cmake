@@ -13,6 +13,7 @@ target_sources(zadgame PRIVATE
 # The first gameplay scene and the video table.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesForest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompanionCamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Videos.cpp
 )
 # The hero's input actions and animations, and the item definitions.
@@ -123,6 +124,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/VillageDayArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CompanionArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CraftingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ChestArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TalkArt.cpp

@@ -6,8 +6,9 @@
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
-#include "content/art/CloneRoomsArt.h"
 #include "content/art/ChestArt.h"
+#include "content/art/CloneRoomsArt.h"
+#include "content/art/CompanionArt.h"
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/InterfaceArt.h"
@@ -79,6 +80,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTitleArt(title);
     SpriteSheet interfaceSheet("Interface");
     AddInterfaceArt(interfaceSheet);
+    AddCompanionArt(characters, world, interfaceSheet);
     for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
