@@ -184,16 +184,17 @@ TEST_F(RacoonRoomSceneTest, TheFreedRacoonThanksZadInHisSpeechBubble) {
     DialogController& speech = *room->dialogNPC;
     ASSERT_TRUE(speech.dialogue && speech.speakerDialog);
     EXPECT_EQ(&speech.GetObject(), room->npcTrapped.Get()) << "the bubble is over the racoon";
-    void (RacoonPuzzleController::*open[])() = {&RacoonPuzzleController::GoToPuzzleTwo,
-                                                &RacoonPuzzleController::GoToPuzzleThree};
-    room->ExitPuzzleDone();
-    world.StepSeconds(2.5f);
-    for (auto next : open) {
-        (room->*next)();
-        world.StepSeconds(RacoonPuzzleController::OpenSeconds + 0.5f);
+    auto winOpenCourse = [&] {
         room->ExitPuzzleDone();
         world.StepSeconds(2.5f);
-    }
+    };
+    winOpenCourse();
+    room->GoToPuzzleTwo();
+    world.StepSeconds(RacoonPuzzleController::OpenSeconds + 0.5f);
+    winOpenCourse();
+    room->GoToPuzzleThree();
+    world.StepSeconds(RacoonPuzzleController::OpenSeconds + 0.5f);
+    winOpenCourse();
     ASSERT_TRUE(world.log.Contains(engine::LogLevel::Info, "Racoon room: the statue breaks"));
     world.StepSeconds(5.0f); // out of the statue, walked up to Zad, the door open: he speaks
     EXPECT_TRUE(speech.dialogue->ActiveInHierarchy());
