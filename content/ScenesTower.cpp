@@ -291,14 +291,7 @@ void PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vecto
 }
 
 void RegisterTowerRooms(engine::Runtime& runtime) {
-    engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(LeverPuzzleRoomDataPath)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = LeverPuzzleScene;
-        roomData->sceneName = LeverPuzzleScene;
-        store.Add(LeverPuzzleRoomDataPath, roomData);
-    }
-    runtime.Scenes().RegisterScene(LeverPuzzleScene, BuildLeverPuzzleScene);
+    RegisterTowerRoom(runtime, LeverPuzzleScene, BuildLeverPuzzleScene);
 }
 
 } // namespace content
