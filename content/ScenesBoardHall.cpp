@@ -436,8 +436,11 @@ struct HallProgress {
 };
 
 void BuildBoardHallScene(engine::Scene& scene) {
-    PrepareTowerRoom(scene, BoardHallScene, Entry, engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
-    art::BuildGround(scene, HallGround());
+    engine::VirtualCamera& followView =
+        PrepareTowerRoom(scene, BoardHallScene, Entry, engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
+    const art::GroundMap ground = HallGround();
+    art::BuildGround(scene, ground);
+    ConfineView(followView, ground);
     AddLights(scene);
 
     engine::Object& hallObject = scene.CreateObject("BoardHall");

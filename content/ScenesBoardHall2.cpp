@@ -392,8 +392,11 @@ void BuildMemory(engine::Scene& scene, engine::Object& hallRoom, SavePuzzleContr
 }
 
 void BuildBoardHall(engine::Scene& scene) {
-    PrepareTowerRoom(scene, BoardHall2Scene, HallEntry, engine::Color(0.05f, 0.05f, 0.08f, 1.0f));
-    art::BuildGround(scene, HallGround());
+    engine::VirtualCamera& followView =
+        PrepareTowerRoom(scene, BoardHall2Scene, HallEntry, engine::Color(0.05f, 0.05f, 0.08f, 1.0f));
+    const art::GroundMap ground = HallGround();
+    art::BuildGround(scene, ground);
+    ConfineView(followView, ground);
     AddLights(scene, {0.78f, 0.78f, 0.9f, 1.0f},
               {{-8.8f, -1.8f, 0}, {8.8f, -1.8f, 0}, {-8.8f, 3.6f, 0}, {8.8f, 3.6f, 0}});
 

@@ -168,8 +168,11 @@ engine::Object& AddPedestal(engine::Scene& scene, TangramPuzzleController& room,
 }
 
 void BuildTangramPuzzleScene(engine::Scene& scene) {
-    PrepareTowerRoom(scene, TangramPuzzleScene, Entry, engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
-    art::BuildGround(scene, TangramGround());
+    engine::VirtualCamera& followView =
+        PrepareTowerRoom(scene, TangramPuzzleScene, Entry, engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
+    const art::GroundMap ground = TangramGround();
+    art::BuildGround(scene, ground);
+    ConfineView(followView, ground);
     AddLights(scene);
 
     engine::Object& roomObject = scene.CreateObject("TangramPuzzleRoom");

@@ -282,12 +282,21 @@ void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*b
     runtime.Scenes().RegisterScene(sceneName, build);
 }
 
-void PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
-                      engine::Color background) {
+engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
+                                        engine::Color background) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
-    AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
+    engine::VirtualCamera& follow = AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
     AddWayHomePad(scene, sceneName, entry);
+    return follow;
+}
+
+void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground) {
+    // The map's origin is the centre of its bottom-left cell.
+    view.confined = true;
+    view.confineMin = {ground.origin.x - 0.5f, ground.origin.y - 0.5f};
+    view.confineMax = {ground.origin.x + static_cast<float>(ground.Columns()) - 0.5f,
+                       ground.origin.y + static_cast<float>(ground.Rows()) - 0.5f};
 }
 
 void RegisterTowerRooms(engine::Runtime& runtime) {

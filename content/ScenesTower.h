@@ -12,6 +12,7 @@ class Scene;
 namespace engine {
 class BoxCollider2D;
 class SpriteRenderer;
+class VirtualCamera;
 struct Vector2;
 } // namespace engine
 class CageItemPuzzles;
@@ -19,6 +20,9 @@ class ItemSource;
 class PuzzleRewardController;
 
 namespace content {
+namespace art {
+struct GroundMap;
+}
 
 // The tower's first puzzle room: pull the lever and the caged reward comes down. Until the hub's
 // portals lead here it is reached by a developer jump (`zad --scene 001_Tower_LeverPuzzle`), which
@@ -33,9 +37,13 @@ void RegisterTowerRooms(engine::Runtime& runtime);
 // What every tower room shares. A room's data under its scene's name, and its scene:
 void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&));
 // The room's start: the hub and the hero when a developer jump finds none (the hero at `entry`), the
-// room's cameras, and the pad home where the hub's portal sets the hero down.
-void PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
-                      engine::Color background);
+// room's cameras, and the pad home where the hub's portal sets the hero down. Gives the room's
+// follow camera.
+engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
+                                        engine::Color background);
+// Holds the follow camera's view inside a hall's ground, so a hall smaller than the view is seen
+// whole wherever the hero stands.
+void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground);
 
 // The tower's halls: a hall's global light in `tint`, and a lit lamp post, solid at its foot, whose
 // foot and light are named after it.

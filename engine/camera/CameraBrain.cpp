@@ -34,7 +34,8 @@ void CameraBrain::UpdateBrain(VirtualCamera* live, float dt) {
         cameraActivated.Invoke(live, outgoing);
     }
     if (!live) return;
-    Vector3 goal = live->StatePosition();
+    const Camera* camera = GetComponent<Camera>();
+    Vector3 goal = camera ? live->ViewPosition(camera->Aspect()) : live->StatePosition();
     if (blending) {
         blendElapsed += dt;
         float w = blend.Weight(blendElapsed);

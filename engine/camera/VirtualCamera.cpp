@@ -2,6 +2,7 @@
 #include "engine/camera/CameraRigSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,19 @@ void VirtualCamera::OnDeactivate() {
 bool VirtualCamera::IsLive() const {
     const CameraRigSystem* rig = GetRuntime().FindSystem<CameraRigSystem>();
     return rig && rig->LiveCamera() == this;
+}
+
+Vector3 VirtualCamera::ViewPosition(float aspect) const {
+    Vector3 at = GetTransform().Position();
+    if (confined) {
+        auto hold = [](float value, float low, float high, float half) {
+            if (high - low <= 2.0f * half) return (low + high) * 0.5f;
+            return std::clamp(value, low + half, high - half);
+        };
+        at.x = hold(at.x, confineMin.x, confineMax.x, orthographicSize * aspect);
+        at.y = hold(at.y, confineMin.y, confineMax.y, orthographicSize);
+    }
+    return at + noiseOffset;
 }
 
 Vector3 VirtualCamera::FollowGoal() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -22,10 +23,17 @@ public:
     float nearClipPlane = 0.3f;
     float amplitudeGain = 0.0f; // noise, in units
     float frequencyGain = 1.0f; // noise, in cycles per second
+    // Keeps the view inside a box of the world (a room smaller than the view is centred in it), so
+    // a small room never shows mostly the dark outside while the target stands in a corner.
+    bool confined = false;
+    Vector2 confineMin;
+    Vector2 confineMax;
 
     void SetFollow(Object* target);
     // Where the view is now: the object's place with the noise on top.
     Vector3 StatePosition() const { return GetTransform().Position() + noiseOffset; }
+    // Where the view is now for a screen of this aspect, held inside the confining box when set.
+    Vector3 ViewPosition(float aspect) const;
     long long ActivationStamp() const { return activationStamp; }
     bool IsLive() const;
 

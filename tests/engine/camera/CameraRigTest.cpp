@@ -161,3 +161,34 @@ TEST_F(CameraRigTest, ActivationEventNamesBothCameras) {
 }
 
 } // namespace
+
+// A 1920 x 1080 screen with size 5 sees 8.9 units each side and 5 up and down.
+TEST_F(CameraRigTest, ConfinedViewStaysInsideItsBoxAndCentresWhatIsSmaller) {
+    struct Case {
+        const char* what;
+        Vector2 min, max;
+        Vector3 at, expected;
+    };
+    const Case cases[] = {
+        {"inside the box it follows", {-20, -20}, {20, 20}, {3, 4, -10}, {3, 4, -10}},
+        {"at a corner it stops at the walls", {-20, -20}, {20, 20}, {-19, -19, -10}, {-11.11f, -15, -10}},
+        {"a box smaller than the view is centred", {-5, -3}, {5, 3}, {-6, -6, -10}, {0, 0, -10}},
+        {"a narrow box centres one axis only", {0, -20}, {4, 20}, {-6, 2, -10}, {2, 2, -10}},
+    };
+    VirtualCamera& view = MakeVirtual("Room", {0, 0, -10});
+    view.confined = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.confineMin = c.min;
+        view.confineMax = c.max;
+        view.GetTransform().SetPosition(c.at);
+        world.StepFrames(1);
+        EXPECT_NEAR(CameraAt().x, c.expected.x, 0.01f);
+        EXPECT_NEAR(CameraAt().y, c.expected.y, 0.01f);
+        EXPECT_FLOAT_EQ(CameraAt().z, c.expected.z);
+    }
+    view.confined = false; // unconfined, the view is the camera's own place again
+    view.GetTransform().SetPosition({-19, -19, -10});
+    world.StepFrames(1);
+    EXPECT_EQ(CameraAt(), (Vector3{-19, -19, -10}));
+}
