@@ -16,8 +16,19 @@ inline constexpr const char* GoldenGlassScene = "055_Tower_GoldenGlass";
 inline constexpr const char* GlassToGoldenGate = "GlassPuzzle_GoldenGlass";
 inline constexpr const char* GoldenToGlassGate = "GoldenGlass_GlassPuzzle";
 
+// The staff's room, through the doorway in the north wall of the story picture's boards hall: the
+// coyote father waits by the pedestal and tells Zad to solve it; reading the pedestal wakes its
+// letters, the staff appears on the rock, and the father takes it and leaves with his minions
+// through the south door, Zad after them into the golden glass room.
+inline constexpr const char* SlidePuzzleRoomScene = "056_Tower_SlidePuzzleRoom";
+inline constexpr const char* StoryToStaffGate = "StoryPicture_SlidePuzzleRoom";
+inline constexpr const char* StaffToStoryGate = "SlidePuzzleRoom_StoryPicture";
+inline constexpr const char* StaffSmokeTemplate = "StaffSmoke";
+
 void RegisterStoryRooms(engine::Runtime& runtime);
 // The glass room's doorway to the golden glass room, in its north wall at `at`.
 void AddGoldenGlassDoorway(engine::Scene& glassRoom, engine::Vector3 at);
+// The boards hall's doorway to the staff's room, in its north wall at `at`.
+void AddSlidePuzzleRoomDoorway(engine::Scene& storyRoom, engine::Vector3 at);
 
 } // namespace content
