@@ -10,13 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
-#include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
-#include "quests/triggers/ActivateObjWhenGlassOpens.h"
 #include "quests/triggers/ActivateOnStartCondition.h"
 #include "quests/triggers/GhostPath.h"
-#include "quests/triggers/HintDialogRoutine.h"
 
 namespace content {
 
@@ -25,7 +22,6 @@ namespace {
 constexpr const char* MusicianId = "NPC_BEAR_02";
 constexpr const char* MusicianLook = "Bear";
 constexpr engine::Vector3 MusicianAt{-2.2f, 0.6f, 0.0f};
-constexpr engine::Vector3 NoticeAt{6.5f, 1.0f, 0.0f};
 
 std::shared_ptr<engine::Sprite> Standing(const char* look) {
     return art::Art(art::FrameName(look, "Idle", art::Facing::Down, 0));
@@ -92,31 +88,12 @@ void AddNightGhost(engine::Scene& scene) {
     ghost.SetActive(true);
 }
 
-// The old notice by the east houses: it reads out its hints, and through the glass it shows what
-// else was written on the ground before it.
-void AddHintNotice(engine::Scene& scene) {
-    engine::Object& notice = AddProp(scene, "HintNotice", "Sign", NoticeAt, {0.6f, 0.3f});
-    HintDialogRoutine& hint = notice.AddComponent<HintDialogRoutine>();
-    hint.dialogKeys = {"VillageNotice_Hint_01", "VillageNotice_Hint_02"};
-    if (engine::SpriteRenderer* face = notice.GetComponent<engine::SpriteRenderer>())
-        hint.dialogSpriteRenderer = engine::Ref<engine::SpriteRenderer>(face);
-    AddInteractable(notice, {1.4f, 1.2f})
-        .InteractionReceived.Bind(engine::Ref<HintDialogRoutine>(&hint), &HintDialogRoutine::RunDialogs);
-
-    engine::Object& marks = scene.CreateObject("NoticeMarks");
-    marks.transform.SetPosition(NoticeAt + engine::Vector3{0.0f, -1.3f, 0.0f});
-    AddLook(marks, "Fx.Reveal", 0.0f).sortingOrder = -1;
-    engine::Object& reveal = scene.CreateObject("NoticeMarksGlass");
-    reveal.AddComponent<ActivateObjWhenGlassOpens>().objToEnable = {engine::Ref<engine::Object>(&marks)};
-}
-
 } // namespace
 
 void AddVillageStoryTriggers(engine::Scene& scene) {
     AddMusicianSpeaker();
     AddInstrumentCutscene(scene);
     AddNightGhost(scene);
-    AddHintNotice(scene);
 }
 
 } // namespace content
