@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "player/PlayerController.h"
 #include "quests/triggers/ActivateOnStartCondition.h"
 
 void InstrumentCutscene::OnStart() {
@@ -38,8 +39,9 @@ engine::Routine InstrumentCutscene::Play() {
             {ActivateOnStartCondition::InstrumentCinematicId, 1, 1});
     if (GameController* hub = GameController::Instance()) hub->showInstrumnetCutscene = false;
     hold.ReleaseAll();
+    const PlayerController* hero = PlayerController::Instance();
     engine::Log::Info("The instrument cutscene played; keys still held: " +
-                      std::string(hold.IsHeroHeld() ? "some" : "none"));
+                      std::string(hero && !hero->allowOpenUI() ? "some" : "none"));
     GetObject().SetActive(false);
 }
 
