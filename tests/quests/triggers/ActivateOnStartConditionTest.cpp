@@ -135,6 +135,15 @@ TEST_F(ActivateOnStartConditionTest, AGateGoneBeforeThePicturesEndGivesTheHeroBa
     EXPECT_FALSE(hero->IsHeld(ActivateOnStartCondition::IntroKey));
 }
 
+TEST_F(ActivateOnStartConditionTest, AnIntroWithoutItsPicturesGoesStraightToItsCutscene) {
+    hub->cinematicImagesController = {};
+    hub->showIntroScene = true;
+    engine::Object& cutscene = Gate(Cutscene::Intro, false);
+    world.StepFrames(2);
+    EXPECT_TRUE(cutscene.ActiveSelf()) << "no black screen waiting on pictures that never come";
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "no picture cinematic"));
+}
+
 TEST_F(ActivateOnStartConditionTest, TheInstrumentCinematicRecordAsksForTheElephantCutscene) {
     const struct {
         const char* name;
