@@ -18,6 +18,7 @@
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesStoryBoards.h"
+#include "content/ScenesStoryRooms.h"
 #include "content/ScenesSwamp.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTitle.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
+    RegisterStoryRooms(runtime);
 }
 
 } // namespace content

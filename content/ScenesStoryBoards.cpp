@@ -1,4 +1,5 @@
 #include "content/ScenesStoryBoards.h"
+#include "content/ScenesStoryRooms.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
@@ -532,6 +533,7 @@ void BuildStoryPictureScene(engine::Scene& scene) {
     roomView.SetActive(true);
 
     AddDoorway(scene, "DoorToNumberLock", StoryDoorwayAt, StoryToLockGate, LockToStoryGate);
+    AddSlidePuzzleRoomDoorway(scene, {8.5f, 2.6f, 0.0f});
     Door& door = AddStoneDoor(scene, "BoardsHallDoor", StoryDoorAt, {1.0f, 3.0f});
 
     AddBoardsHall(scene);

@@ -5,6 +5,7 @@
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/ScenesVillageTalk.h"
+#include "content/StoryTriggers.h"
 #include "content/VillageCrafting.h"
 #include "content/VillageOwl.h"
 #include "content/VillageRequests.h"
@@ -224,6 +225,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageTalks(scene);
     AddVillageCrafting(scene);
     AddVillageRequests(scene);
+    AddVillageStoryTriggers(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

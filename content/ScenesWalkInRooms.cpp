@@ -1,4 +1,5 @@
 #include "content/ScenesWalkInRooms.h"
+#include "content/ScenesStoryRooms.h"
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
@@ -884,6 +885,7 @@ void BuildGlassScene(engine::Scene& scene) {
     AddInteractable(plaque, {1.4f, 1.4f}).InteractionReceived.AddListener([glassRef] {
         if (glassRef) glassRef->CompleteRead();
     });
+    AddGoldenGlassDoorway(scene, {-4.0f, 4.1f, 0.0f});
     roomObject.SetActive(true);
 }
 

@@ -180,3 +180,9 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/BlockerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ElevatorArt.cpp
 )
+# The story's scene switches in the village and the golden glass room.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryTriggers.cpp
+)

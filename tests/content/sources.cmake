@@ -117,3 +117,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PushRoomsTest.cpp
 )
+# The village musician's cutscene behind its gate.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutsceneTest.cpp
+)

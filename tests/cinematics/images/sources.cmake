@@ -1,0 +1,4 @@
+# Tests of cinematics/images.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CinematicImagesControllerTest.cpp
+)
