@@ -23,6 +23,7 @@
 #include "content/ScenesTitle.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
+#include "content/ScenesFinalStage.h"
 #include "content/ScenesTowerExterior.h"
 #include "content/ScenesTowerHub.h"
 #include "content/ScenesVillage.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
+    RegisterFinalStage(runtime);
 }
 
 } // namespace content
