@@ -46,6 +46,7 @@
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -70,16 +71,18 @@ constexpr engine::Vector3 CloneHall(float x, float y) {
     return {CloneHallX + x, y, 0.0f};
 }
 constexpr engine::Vector3 ArrivalFromMirror = CloneHall(-3.0f, -5.0f);
-constexpr engine::Vector3 CallPadAt = CloneHall(-8.0f, -4.5f);
-constexpr engine::Vector3 SpawnPadAt = CloneHall(0.0f, -4.5f);
-constexpr engine::Vector3 WestPlateAt = CloneHall(-6.0f, -2.5f);
-constexpr engine::Vector3 EastPlateAt = CloneHall(2.0f, -2.5f);
-constexpr engine::Vector3 PitAt = CloneHall(-1.5f, -2.5f);
+// Each plate lies under its eye on the dividing wall, so whoever walks up onto it is stopped there;
+// the clone's pads are as far apart as the plates, Zad's below his plate.
+constexpr engine::Vector3 WestPlateAt = CloneHall(-6.0f, -1.6f);
+constexpr engine::Vector3 EastPlateAt = CloneHall(2.0f, -1.6f);
+constexpr engine::Vector3 CallPadAt = CloneHall(-6.0f, -3.5f);
+constexpr engine::Vector3 SpawnPadAt = CloneHall(2.0f, -3.5f);
+constexpr engine::Vector3 PitAt = CloneHall(-2.0f, -3.0f);
 constexpr engine::Vector3 HomePlateAt = CloneHall(7.0f, -5.0f);
 constexpr engine::Vector3 StageDoorAt = CloneHall(0.5f, 0.0f);
 constexpr engine::Vector3 PlinthAt = CloneHall(0.5f, 3.4f);
-constexpr float EmitterOffset = 1.5f; // each crystal stands east of its plate
-constexpr float EyeY = -0.6f;         // on the dividing wall's face
+constexpr engine::Vector3 CrystalOffset{1.6f, -1.0f, 0.0f}; // each crystal stands east of its plate
+constexpr float EyeY = -0.6f;                               // on the dividing wall's face
 
 // A stone hall, 19 by 12 cells of floor around (`x`, 0); `split` walls it across at y = 0, leaving
 // a doorway two cells wide for the stage door.
@@ -239,6 +242,7 @@ engine::Object& AddClone(engine::Scene& scene) {
         static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
     engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation); // walls must not topple him
     figure.AddComponent<engine::CapsuleCollider2D>();
     figure.AddComponent<AudiosPlayerInvoke>();
     Movement& walk = figure.AddComponent<Movement>();
@@ -285,7 +289,7 @@ CatEyesController& AddEye(engine::Scene& scene, const std::string& name, engine:
 // A crystal whose beam reaches its eye while someone (Zad or his clone) stands on its plate; off
 // the plate, the crystal's shutter swings down over the beam and the eye closes again.
 void AddPlateCrystal(engine::Scene& scene, const std::string& name, engine::Vector3 plateAt) {
-    const engine::Vector3 at = plateAt + engine::Vector3{EmitterOffset, 0.3f, 0.0f};
+    const engine::Vector3 at = plateAt + CrystalOffset;
     engine::Object& crystal = scene.CreateObject(name + "Crystal");
     crystal.transform.SetPosition(at);
     AddLook(crystal, "Blocks.Emitter");
@@ -311,14 +315,19 @@ void AddPlateCrystal(engine::Scene& scene, const std::string& name, engine::Vect
     laser.laserLayer = 1 << BeamLayer;
     laser.disableParticles = true;
 
+    const engine::Vector3 from = at + engine::Vector3{0.0f, 0.45f, 0.0f};
+    const float aimed = std::atan2(-(plateAt.x - from.x), EyeY - from.y) * 180.0f / 3.14159265f;
+
     engine::Object& plate = AddFloorLook(scene, name + "Plate", "Crow.Plate.Green", plateAt, 10);
-    CollisionListener& area = AddArea(plate, "PlateArea", {}, {1.0f, 0.8f});
+    // Up to the wall: someone stopped against it still stands on the plate.
+    CollisionListener& area = AddArea(plate, "PlateArea", {0.0f, 0.3f, 0.0f}, {1.4f, 2.0f});
     area.SetAsTrigger(true);
+    area.getAllCollisions = true; // the clone too
     const engine::Ref<engine::Object> beamRef(&beam);
     const auto standing = std::make_shared<int>(0);
-    const auto aim = [beamRef](bool atEye) {
+    const auto aim = [beamRef, aimed](bool atEye) {
         if (beamRef)
-            beamRef->transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, atEye ? 0.0f : 180.0f));
+            beamRef->transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, atEye ? aimed : 180.0f));
     };
     const auto counts = [](const engine::Collider2D& other) {
         return other.GetObject().CompareTag("Player") || other.GetObject().CompareTag(ZadClone::Tag);
@@ -360,8 +369,8 @@ void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object
     });
     room.vCamDoor = engine::Ref<engine::Object>(&AddCamera(roomObject, "DoorCamera", StageDoorAt, 4.5f));
 
-    CatEyesController& left = AddEye(scene, "WestEye", {WestPlateAt.x + EmitterOffset, EyeY, 0.0f});
-    CatEyesController& right = AddEye(scene, "EastEye", {EastPlateAt.x + EmitterOffset, EyeY, 0.0f});
+    CatEyesController& left = AddEye(scene, "WestEye", {WestPlateAt.x, EyeY, 0.0f});
+    CatEyesController& right = AddEye(scene, "EastEye", {EastPlateAt.x, EyeY, 0.0f});
     room.leftEye = engine::Ref<CatEyesController>(&left);
     room.rightEye = engine::Ref<CatEyesController>(&right);
     for (CatEyesController* eye : {&left, &right})
@@ -371,8 +380,8 @@ void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object
     AddPlateCrystal(scene, "West", WestPlateAt);
     AddPlateCrystal(scene, "East", EastPlateAt);
 
-    // The clone: the pad by the west wall calls it onto the pad eight cells east, so that it walks
-    // onto the east plate as Zad walks onto the west one.
+    // The clone: the pad below the west plate calls it onto the pad eight cells east, so that it
+    // walks up onto the east plate as Zad walks up onto the west one.
     engine::Object& clone = AddClone(scene);
     room.zadClone = engine::Ref<engine::Object>(&clone);
     engine::Object& callPad = AddPad(scene, "ClonePadCall", CallPadAt);
@@ -385,6 +394,7 @@ void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object
     engine::Object& pit = AddFloorLook(scene, "ClonePit", "Blocks.Hole", PitAt, 10);
     CollisionListener& fall = AddArea(pit, "Fall", {}, {0.7f, 0.6f});
     fall.SetAsTrigger(true);
+    fall.getAllCollisions = true;
     fall.TriggerEnter.AddListener([roomRef](engine::Collider2D& other) {
         if (!roomRef) return;
         if (other.GetObject().CompareTag("Player")) roomRef->ResetPlayer();
