@@ -180,7 +180,7 @@ void AddTorchHall(engine::Scene& scene, engine::Object& hallView, engine::Object
     engine::Object& flies = scene.CreateObject("ClueFireflies");
     flies.transform.SetPosition(FirefliesAt);
     engine::SpriteRenderer& fliesLook = flies.AddComponent<engine::SpriteRenderer>();
-    fliesLook.sprite = art::Art("FinalStage.Fireflies");
+    fliesLook.sprite = art::Art("Fx.FinalStageFireflies");
     fliesLook.sortingOrder = 80;
     engine::Light2D& glow = flies.AddComponent<engine::Light2D>();
     glow.color = {1.0f, 0.9f, 0.5f, 1.0f};
@@ -206,7 +206,7 @@ void AddTorchHall(engine::Scene& scene, engine::Object& hallView, engine::Object
     frame.color.a = 0.0f;
     engine::Object& glass = mirror.CreateChild("Glass");
     engine::SpriteRenderer& glassLook = glass.AddComponent<engine::SpriteRenderer>();
-    glassLook.sprite = art::Art("FinalStage.Mirror.Glass");
+    glassLook.sprite = art::Art("Fx.FinalStageMirrorGlass");
     glassLook.sortingOrder = 1;
     glassLook.color.a = 0.0f;
     room.mirror = engine::Ref<engine::Object>(&mirror);

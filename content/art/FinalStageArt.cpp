@@ -123,8 +123,8 @@ std::string FinalStageClueName(const std::string& order) {
 
 void AddFinalStageArt(SpriteSheet& sheet) {
     sheet.Add("FinalStage.Mirror.Frame", MirrorFrame(), {20.0f, 65.0f});
-    sheet.Add("FinalStage.Mirror.Glass", MirrorGlass(), {20.0f, 65.0f});
-    sheet.Add("FinalStage.Fireflies", Fireflies(), {12.0f, 9.0f});
+    sheet.Add("Fx.FinalStageMirrorGlass", MirrorGlass(), {20.0f, 65.0f});
+    sheet.Add("Fx.FinalStageFireflies", Fireflies(), {12.0f, 9.0f});
     sheet.Add("FinalStage.Teleport", TeleportPlate(), {15.0f, 10.0f});
     for (const char* order : FinalStageOrders)
         sheet.Add(FinalStageClueName(order), Clue(order), {38.0f, 15.0f});

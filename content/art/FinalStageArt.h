@@ -5,9 +5,9 @@ namespace content::art {
 
 class SpriteSheet;
 
-// The tower's final stage: the tall mirror's gilt frame ("FinalStage.Mirror.Frame") and its glass
-// ("FinalStage.Mirror.Glass"), the fireflies' swarm, the teleport plate, and one drawing per bowl
-// order ("FinalStage.Clue." followed by the order's digits, e.g. "FinalStage.Clue.3142").
+// The tower's final stage: the tall mirror's gilt frame ("FinalStage.Mirror.Frame") and the glass
+// laid over it ("Fx.FinalStageMirrorGlass"), the fireflies' swarm ("Fx.FinalStageFireflies"), the
+// teleport plate, and one drawing per bowl order ("FinalStage.Clue." followed by the order's digits).
 void AddFinalStageArt(SpriteSheet& sheet);
 
 // The bowl orders the torch room is authored with, as digit strings.
