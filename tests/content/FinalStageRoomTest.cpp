@@ -94,6 +94,16 @@ TEST_F(FinalStageRoomTest, TheRevealedMirrorLeadsIntoTheCloneHallAndThePlateHome
     EXPECT_TRUE(Named("TorchHallView")->ActiveSelf());
 }
 
+TEST_F(FinalStageRoomTest, ThePitSendsZadBackToTheCloneHallsStartInAPuff) {
+    Enter();
+    PutHeroAt("ClonePit");
+    engine::Object* start = Named("CloneHallStart");
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR(hero->GetObject().transform.Position().x, start->transform.Position().x, 0.3f);
+    EXPECT_NEAR(hero->GetObject().transform.Position().y, start->transform.Position().y, 0.3f);
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
 // The alcove beyond the stage door pays the floor once: a floor solved before pays nothing more.
 TEST_F(FinalStageRoomTest, TheAlcovePaysTheFloorOnlyWhileItIsUnsolved) {
     struct Case {
