@@ -10,6 +10,7 @@
 #include "content/ScenesCaves.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesDesert.h"
+#include "content/ScenesFinalStage.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesJungle.h"
 #include "content/ScenesLake.h"
@@ -66,6 +67,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
     RegisterStoryRooms(runtime);
+    RegisterFinalStage(runtime);
 }
 
 } // namespace content

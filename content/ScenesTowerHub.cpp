@@ -5,6 +5,7 @@
 #include "content/ScenesBoardHall.h"
 #include "content/ScenesBoardHall2.h"
 #include "content/ScenesCloneRooms.h"
+#include "content/ScenesFinalStage.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesPushRooms.h"
@@ -112,6 +113,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
     {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
     {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
+    {FinalStageRoomIndex, FinalStageScene, FinalStageRewardItemId},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).

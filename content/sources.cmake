@@ -186,3 +186,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryTriggers.cpp
 )
+# The tower's final stage: the torch-order and clone halls with their art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesFinalStage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/FinalStageArt.cpp
+)

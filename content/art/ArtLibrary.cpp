@@ -11,6 +11,7 @@
 #include "content/art/CompanionArt.h"
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
+#include "content/art/FinalStageArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -74,6 +75,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCraftingArt(world);
     AddChestArt(world);
     AddTalkArt(world);
+    AddFinalStageArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

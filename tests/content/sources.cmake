@@ -97,6 +97,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BoardHallTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHall2RoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryBoardsRoomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalStageRoomTest.cpp
 )
 # The owl, pig, crow and cat-laser rooms, reached by the developer jump.
 target_sources(game_tests PRIVATE

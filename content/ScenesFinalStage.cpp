@@ -1,0 +1,470 @@
+#include "content/ScenesFinalStage.h"
+#include "content/DepthSort.h"
+#include "content/HeroAnimator.h"
+#include "content/ScenesPersistent.h"
+#include "content/ScenesTower.h"
+#include "content/ScenesTowerBlocks.h"
+#include "content/WorldPieces.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/FinalStageArt.h"
+#include "content/art/GroundMap.h"
+#include "content/art/SpriteSheet.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/AudiosPlayerInvoke.h"
+#include "foundation/core/GameData.h"
+#include "foundation/util/CollisionListener.h"
+#include "items/pickups/ItemSource.h"
+#include "player/movement/Movement.h"
+#include "puzzles/rooms/finalstage/ControllerIceRoom.h"
+#include "puzzles/rooms/finalstage/ControllerRoomC.h"
+#include "puzzles/rooms/finalstage/ControllerRoomD.h"
+#include "puzzles/rooms/finalstage/TeleportFloorMinidungeon.h"
+#include "puzzles/rooms/shared/RabbitMultiplier.h"
+#include "puzzles/rooms/shared/ZadClone.h"
+#include "tower/blocks/CatEyesController.h"
+#include "tower/blocks/Chalice.h"
+#include "tower/blocks/Door.h"
+#include "tower/blocks/LaserController.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/PuzzleRewardController.h"
+#include "tower/rooms/SavePuzzleController.h"
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vector3 Entry{0.0f, -5.0f, 0.0f};
+constexpr float CloneHallX = 40.0f; // the clone hall lies east of the torch hall, out of its view
+constexpr int BeamLayer = 9;        // the eyes and the crystals' shutters: nothing else stops a beam
+
+// The torch hall.
+constexpr float BowlY = -0.5f;
+constexpr float BowlX[] = {-4.5f, -1.5f, 1.5f, 4.5f}; // numbered 1 to 4 from the west
+constexpr engine::Vector3 MirrorAt{0.0f, 3.9f, 0.0f};
+constexpr engine::Vector3 FirefliesAt{0.0f, 2.6f, 0.0f};
+constexpr engine::Vector3 CluesAt{-6.5f, 3.0f, 0.0f};
+constexpr engine::Vector3 BackFromCloneHall{2.0f, -4.0f, 0.0f};
+
+// The clone hall, in its own coordinates around (CloneHallX, 0).
+constexpr engine::Vector3 CloneHall(float x, float y) {
+    return {CloneHallX + x, y, 0.0f};
+}
+constexpr engine::Vector3 ArrivalFromMirror = CloneHall(-3.0f, -5.0f);
+// Each plate lies under its eye on the dividing wall, so whoever walks up onto it is stopped there;
+// the clone's pads are as far apart as the plates, Zad's below his plate.
+constexpr engine::Vector3 WestPlateAt = CloneHall(-6.0f, -1.6f);
+constexpr engine::Vector3 EastPlateAt = CloneHall(2.0f, -1.6f);
+constexpr engine::Vector3 CallPadAt = CloneHall(-6.0f, -3.5f);
+constexpr engine::Vector3 SpawnPadAt = CloneHall(2.0f, -3.5f);
+constexpr engine::Vector3 PitAt = CloneHall(-2.0f, -3.0f);
+constexpr engine::Vector3 HomePlateAt = CloneHall(7.0f, -5.0f);
+constexpr engine::Vector3 StageDoorAt = CloneHall(0.5f, 0.0f);
+constexpr engine::Vector3 PlinthAt = CloneHall(0.5f, 3.4f);
+constexpr engine::Vector3 CrystalOffset{1.6f, -1.0f, 0.0f}; // each crystal stands east of its plate
+constexpr float EyeY = -0.6f;                               // on the dividing wall's face
+
+// A stone hall, 19 by 12 cells of floor around (`x`, 0); `split` walls it across at y = 0, leaving
+// a doorway two cells wide for the stage door.
+art::GroundMap Hall(std::uint32_t seed, float x, bool split) {
+    art::GroundMap map;
+    map.origin = {x - 10.0f, -7.0f};
+    map.seed = seed;
+    map.rows = {std::string(21, '+'), "+" + std::string(19, '^') + "+", std::string(21, '#')};
+    for (int row = 3; row < 15; ++row) {
+        std::string line = "#" + std::string(19, 'o') + "#";
+        if (split && row == 8) {
+            line = std::string(21, '#');
+            line[10] = line[11] = 'o';
+        }
+        map.rows.push_back(line);
+    }
+    map.rows.push_back(std::string(21, '#'));
+    return map;
+}
+
+engine::Object& AddStillView(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool on) {
+    engine::Object& view = scene.CreateObject(name);
+    view.transform.SetPosition(at);
+    engine::VirtualCamera& camera = view.AddComponent<engine::VirtualCamera>();
+    camera.orthographicSize = 7.4f;
+    camera.priority = 15; // over the follow rig, under the rooms' highlight cameras
+    view.SetActive(on);
+    return view;
+}
+
+engine::Object& AddFloorLook(engine::Scene& scene, const std::string& name, const char* look,
+                             engine::Vector3 at, int order) {
+    engine::Object& piece = scene.CreateObject(name);
+    piece.transform.SetPosition(at);
+    engine::SpriteRenderer& renderer = piece.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = art::Art(look);
+    renderer.sortingLayerName = "Ground";
+    renderer.sortingOrder = order;
+    return piece;
+}
+
+// A teleport into the other hall: the hero is set down at `to`, and the still views swap.
+TeleportFloorMinidungeon& AddTeleport(engine::Object& object, engine::Transform& to, engine::Vector2 size,
+                                      engine::Object& viewFrom, engine::Object& viewTo) {
+    TeleportFloorMinidungeon& plate = object.AddComponent<TeleportFloorMinidungeon>();
+    plate.destination = &to;
+    plate.smokeParticles = SmokeTemplate;
+    const engine::Ref<TeleportFloorMinidungeon> plateRef(&plate);
+    const engine::Ref<engine::Object> fromRef(&viewFrom);
+    const engine::Ref<engine::Object> toRef(&viewTo);
+    CollisionListener& area = AddArea(object, "TeleportArea", {}, size);
+    area.SetAsTrigger(true);
+    area.TriggerEnter.AddListener([plateRef, fromRef, toRef](engine::Collider2D& other) {
+        if (!plateRef || !other.GetObject().CompareTag("Player")) return;
+        plateRef->TeleportToDestination();
+        if (fromRef) fromRef->SetActive(false);
+        if (toRef) toRef->SetActive(true);
+    });
+    return plate;
+}
+
+engine::Transform& AddMark(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& mark = scene.CreateObject(name);
+    mark.transform.SetPosition(at);
+    return mark.transform;
+}
+
+// ---- The torch hall ---------------------------------------------------------------------------
+
+void AddTorchHall(engine::Scene& scene, engine::Object& hallView, engine::Object& cloneView) {
+    engine::Object& roomObject = scene.CreateObject("TorchOrderRoom");
+    roomObject.SetActive(false); // the scene's references go in before the room starts
+    ControllerRoomC& room = roomObject.AddComponent<ControllerRoomC>();
+    const engine::Ref<ControllerRoomC> roomRef(&room);
+
+    for (int i = 0; i < 4; ++i) {
+        const int number = i + 1;
+        Chalice& bowl = AddFireBowl(scene, "OrderBowl" + std::to_string(number), {BowlX[i], BowlY, 0.0f},
+                                    false, [](Chalice& chalice) {
+                                        if (chalice.currentState == Enums::OnOffStates::On) return;
+                                        chalice.EnableInteraction(false);
+                                        chalice.TurnOn();
+                                    });
+        const engine::Ref<Chalice> bowlRef(&bowl);
+        bowl.OnChaliceTurnedOn.AddListener([roomRef, number] {
+            if (roomRef) roomRef->AddTorchOrder(number);
+        });
+        bowl.OnChaliceTurnedOff.AddListener([bowlRef] {
+            if (bowlRef) bowlRef->EnableInteraction(true);
+        });
+        bowl.GetObject().SetActive(true);
+        room.torches.emplace_back(&bowl);
+    }
+
+    engine::Object& flies = scene.CreateObject("ClueFireflies");
+    flies.transform.SetPosition(FirefliesAt);
+    engine::SpriteRenderer& fliesLook = flies.AddComponent<engine::SpriteRenderer>();
+    fliesLook.sprite = art::Art("Fx.FinalStageFireflies");
+    fliesLook.sortingOrder = 80;
+    engine::Light2D& glow = flies.AddComponent<engine::Light2D>();
+    glow.color = {1.0f, 0.9f, 0.5f, 1.0f};
+    glow.pointLightOuterRadius = 1.8f;
+    room.clueFliesObject = engine::Ref<engine::Object>(&flies);
+
+    for (const char* order : art::FinalStageOrders) {
+        CombinationsTorchesFinalPuzzle combination;
+        for (const char* digit = order; *digit; ++digit)
+            combination.torchesCorrectOrder.push_back(*digit - '0');
+        engine::Object& clue = AddFloorLook(scene, std::string("OrderClue") + order,
+                                            art::FinalStageClueName(order).c_str(), CluesAt, 9);
+        clue.SetActive(false);
+        combination.clueObject = engine::Ref<engine::Object>(&clue);
+        room.combinations.push_back(std::move(combination));
+    }
+
+    // The mirror: unseen until the bowls burn in their order, then faded in and passable.
+    engine::Object& mirror = scene.CreateObject("StageMirror");
+    mirror.transform.SetPosition(MirrorAt);
+    mirror.SetActive(false);
+    engine::SpriteRenderer& frame = AddLook(mirror, "FinalStage.Mirror.Frame");
+    frame.color.a = 0.0f;
+    engine::Object& glass = mirror.CreateChild("Glass");
+    engine::SpriteRenderer& glassLook = glass.AddComponent<engine::SpriteRenderer>();
+    glassLook.sprite = art::Art("Fx.FinalStageMirrorGlass");
+    glassLook.sortingOrder = 1;
+    glassLook.color.a = 0.0f;
+    room.mirror = engine::Ref<engine::Object>(&mirror);
+    room.mirrorSpriteRenderers = {engine::Ref<engine::SpriteRenderer>(&frame),
+                                  engine::Ref<engine::SpriteRenderer>(&glassLook)};
+    engine::Object& passage = scene.CreateObject("StageMirrorPassage");
+    passage.transform.SetPosition(MirrorAt + engine::Vector3{0.0f, -0.2f, 0.0f});
+    passage.SetActive(false);
+    AddTeleport(passage, AddMark(scene, "ArrivalFromMirror", ArrivalFromMirror), {1.6f, 0.6f}, hallView,
+                cloneView);
+    room.mirrorCollider = engine::Ref<engine::Object>(&passage);
+    room.mirrorHighlightCam =
+        engine::Ref<engine::Object>(&AddCamera(roomObject, "MirrorCamera", MirrorAt, 4.5f));
+    roomObject.SetActive(true);
+}
+
+// ---- The clone hall ---------------------------------------------------------------------------
+
+// The hero's clone: hidden until the pad calls it, then it walks as he walks for its life.
+engine::Object& AddClone(engine::Scene& scene) {
+    engine::Object& figure = scene.CreateObject("ZadClone");
+    figure.tag = ZadClone::Tag;
+    figure.SetActive(false);
+    engine::Animator& animator = figure.AddComponent<engine::Animator>();
+    animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
+    engine::Object& visual = figure.CreateChild("Visual");
+    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Down, 0));
+    look.color = {0.65f, 0.8f, 1.0f, 0.8f}; // a ghostly blue: plainly not the hero himself
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    figure.AddComponent<engine::SortingGroup>();
+    figure.AddComponent<DepthSort>().footOffset =
+        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
+    engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation); // walls must not topple him
+    figure.AddComponent<engine::CapsuleCollider2D>();
+    figure.AddComponent<AudiosPlayerInvoke>();
+    Movement& walk = figure.AddComponent<Movement>();
+    walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
+    walk.animator = engine::Ref<engine::Animator>(&animator);
+    walk.velocity = 1.0f; // the hero's own direction already carries his speed
+    walk.visualContainer = engine::Ref<engine::Object>(&visual);
+    ZadClone& clone = figure.AddComponent<ZadClone>();
+    clone.puppet = engine::Ref<engine::Object>(&visual);
+    clone.cloneMovement = engine::Ref<Movement>(&walk);
+    clone.rb2D = engine::Ref<engine::Rigidbody2D>(&body);
+    return figure;
+}
+
+engine::Object& AddPad(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& pad = AddFloorLook(scene, name, "Rabbit.Pad", at, 10);
+    engine::BoxCollider2D& area = pad.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.8f, 0.6f};
+    area.isTrigger = true;
+    return pad;
+}
+
+CatEyesController& AddEye(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& eyeObject = scene.CreateObject(name);
+    eyeObject.transform.SetPosition(at);
+    eyeObject.layer = BeamLayer;
+    eyeObject.tag = LaserController::StopTag; // the beam ends on the eye it lights
+    AddLook(eyeObject, "Blocks.Eye");
+    eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
+    engine::Object& pupil = eyeObject.CreateChild("Pupil");
+    pupil.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    engine::SpriteRenderer& pupilLook = pupil.AddComponent<engine::SpriteRenderer>();
+    pupilLook.sprite = art::Art("Blocks.Pupil");
+    pupilLook.sortingOrder = 2;
+    pupilLook.color.a = 0.0f;
+    CatEyesController& eye = eyeObject.AddComponent<CatEyesController>();
+    eye.pupilObject = engine::Ref<engine::Object>(&pupil);
+    eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
+    eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    return eye;
+}
+
+// A crystal whose beam reaches its eye while someone (Zad or his clone) stands on its plate; off
+// the plate, the crystal's shutter swings down over the beam and the eye closes again.
+void AddPlateCrystal(engine::Scene& scene, const std::string& name, engine::Vector3 plateAt) {
+    const engine::Vector3 at = plateAt + CrystalOffset;
+    engine::Object& crystal = scene.CreateObject(name + "Crystal");
+    crystal.transform.SetPosition(at);
+    AddLook(crystal, "Blocks.Emitter");
+    AddWall(scene, name + "CrystalFoot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
+    engine::Object& shutter = crystal.CreateChild("Shutter");
+    shutter.transform.SetLocalPosition({0.0f, 0.2f, 0.0f});
+    shutter.layer = BeamLayer;
+    shutter.tag = LaserController::StopTag;
+    shutter.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    shutter.AddComponent<engine::BoxCollider2D>().size = {0.2f, 0.2f};
+    engine::Object& beam = crystal.CreateChild("Beam");
+    beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
+    beam.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
+    line.startWidth = 0.12f;
+    line.endWidth = 0.12f;
+    line.startColor = {1.0f, 0.85f, 0.3f, 0.9f};
+    line.endColor = {1.0f, 0.95f, 0.6f, 0.9f};
+    line.sortingOrder = 55;
+    LaserController& laser = beam.AddComponent<LaserController>();
+    laser.maxReflections = 1;
+    laser.maxLength = 6.0f;
+    laser.laserLayer = 1 << BeamLayer;
+    laser.disableParticles = true;
+
+    const engine::Vector3 from = at + engine::Vector3{0.0f, 0.45f, 0.0f};
+    const float aimed = std::atan2(-(plateAt.x - from.x), EyeY - from.y) * 180.0f / 3.14159265f;
+
+    engine::Object& plate = AddFloorLook(scene, name + "Plate", "Crow.Plate.Green", plateAt, 10);
+    // Up to the wall: someone stopped against it still stands on the plate.
+    CollisionListener& area = AddArea(plate, "PlateArea", {0.0f, 0.3f, 0.0f}, {1.4f, 2.0f});
+    area.SetAsTrigger(true);
+    area.getAllCollisions = true; // the clone too
+    const engine::Ref<engine::Object> beamRef(&beam);
+    const auto standing = std::make_shared<int>(0);
+    const auto aim = [beamRef, aimed](bool atEye) {
+        if (beamRef)
+            beamRef->transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, atEye ? aimed : 180.0f));
+    };
+    const auto counts = [](const engine::Collider2D& other) {
+        return other.GetObject().CompareTag("Player") || other.GetObject().CompareTag(ZadClone::Tag);
+    };
+    area.TriggerEnter.AddListener([standing, aim, counts](engine::Collider2D& other) {
+        if (!counts(other)) return;
+        if (++*standing == 1) aim(true);
+    });
+    area.TriggerExit.AddListener([standing, aim, counts](engine::Collider2D& other) {
+        if (!counts(other) || *standing == 0) return;
+        if (--*standing == 0) aim(false);
+    });
+}
+
+void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object& cloneView) {
+    engine::Object& roomObject = scene.CreateObject("CloneRoom");
+    roomObject.SetActive(false);
+    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
+    save.RoomIndex = FinalStageCloneRoomIndex;
+    save.questName = "FinalStageCloneDoor";
+    save.skipAssignIndexOnStart = true; // the floor in play stays the last floor
+    ControllerRoomD& room = roomObject.AddComponent<ControllerRoomD>();
+    room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    room.smokeTemplate = SmokeTemplate;
+    room.posToResetPlayer = &AddMark(scene, "CloneHallStart", ArrivalFromMirror);
+    const engine::Ref<ControllerRoomD> roomRef(&room);
+
+    room.floorRed = engine::Ref<engine::Object>(
+        &AddFloorLook(scene, "CloneFloorRed", "Crow.Floor.Red", CloneHall(0.5f, -3.5f), 4));
+    engine::Object& green =
+        AddFloorLook(scene, "CloneFloorGreen", "Crow.Floor.Green", CloneHall(0.5f, -3.5f), 4);
+    green.SetActive(false);
+    room.floorGreen = engine::Ref<engine::Object>(&green);
+
+    Door& door = AddStoneDoor(scene, "StageDoor", StageDoorAt, {2.0f, 1.0f});
+    room.door = engine::Ref<Door>(&door);
+    door.DoorOpenedEvent.AddListener([roomRef] {
+        if (roomRef) roomRef->ChangeToFloorGreen();
+    });
+    room.vCamDoor = engine::Ref<engine::Object>(&AddCamera(roomObject, "DoorCamera", StageDoorAt, 4.5f));
+
+    CatEyesController& left = AddEye(scene, "WestEye", {WestPlateAt.x, EyeY, 0.0f});
+    CatEyesController& right = AddEye(scene, "EastEye", {EastPlateAt.x, EyeY, 0.0f});
+    room.leftEye = engine::Ref<CatEyesController>(&left);
+    room.rightEye = engine::Ref<CatEyesController>(&right);
+    for (CatEyesController* eye : {&left, &right})
+        eye->eventWhenTurnOn.AddListener([roomRef] {
+            if (roomRef) roomRef->CheckIfCanOpenDoor();
+        });
+    AddPlateCrystal(scene, "West", WestPlateAt);
+    AddPlateCrystal(scene, "East", EastPlateAt);
+
+    // The clone: the pad below the west plate calls it onto the pad eight cells east, so that it
+    // walks up onto the east plate as Zad walks up onto the west one.
+    engine::Object& clone = AddClone(scene);
+    room.zadClone = engine::Ref<engine::Object>(&clone);
+    engine::Object& callPad = AddPad(scene, "ClonePadCall", CallPadAt);
+    engine::Object& spawnPad = AddPad(scene, "ClonePadSpawn", SpawnPadAt);
+    RabbitMultiplier& multiplier = callPad.AddComponent<RabbitMultiplier>();
+    multiplier.clone = engine::Ref<engine::Object>(&clone);
+    multiplier.multiplierToConnect = &spawnPad.transform;
+
+    // The pit between the plates: Zad falling in starts over, the clone falling in is gone.
+    engine::Object& pit = AddFloorLook(scene, "ClonePit", "Blocks.Hole", PitAt, 10);
+    CollisionListener& fall = AddArea(pit, "Fall", {}, {0.7f, 0.6f});
+    fall.SetAsTrigger(true);
+    fall.getAllCollisions = true;
+    fall.TriggerEnter.AddListener([roomRef](engine::Collider2D& other) {
+        if (!roomRef) return;
+        if (other.GetObject().CompareTag("Player")) roomRef->ResetPlayer();
+        if (other.GetObject().CompareTag(ZadClone::Tag)) roomRef->ResetClone();
+    });
+
+    // The plate home, back to the torch hall and the way down.
+    engine::Object& home = AddFloorLook(scene, "PlateHome", "FinalStage.Teleport", HomePlateAt, 10);
+    AddTeleport(home, AddMark(scene, "BackInTorchHall", BackFromCloneHall), {0.8f, 0.6f}, cloneView,
+                hallView);
+    roomObject.SetActive(true);
+}
+
+// The floor's own record and reward, beyond the stage door: entering the alcove first time pays it.
+void AddFloorReward(engine::Scene& scene) {
+    engine::Object& rewardObject = scene.CreateObject("FinalStageReward");
+    rewardObject.SetActive(false);
+    SavePuzzleController& save = rewardObject.AddComponent<SavePuzzleController>();
+    save.RoomIndex = FinalStageRoomIndex;
+    save.questName = "FinalStage";
+    PuzzleRewardController& reward = rewardObject.AddComponent<PuzzleRewardController>();
+    reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    reward.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    reward.heroKey = "finalstagereward";
+    reward.rewardPause = 1.0f;
+    reward.releasePause = 0.5f;
+    reward.highlightCamera =
+        engine::Ref<engine::Object>(&AddCamera(rewardObject, "RewardCamera", PlinthAt, 5.0f));
+    const RewardCage parts = AddRewardCage(scene, PlinthAt, FinalStageRewardItemId);
+    reward.cage = engine::Ref<CageItemPuzzles>(&parts.cage);
+    reward.itemObject = engine::Ref<engine::Object>(&parts.item);
+    reward.coinObject = engine::Ref<engine::Object>(&parts.coin);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    parts.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    const engine::Ref<PuzzleRewardController> rewardRef(&reward);
+    engine::Object& alcove = scene.CreateObject("RewardAlcove");
+    alcove.transform.SetPosition(CloneHall(0.5f, 1.4f));
+    CollisionListener& way = AddArea(alcove, "AlcoveArea", {}, {2.0f, 0.8f});
+    way.SetAsTrigger(true);
+    way.TriggerEnter.AddListener([rewardRef, saveRef](engine::Collider2D& other) {
+        if (!rewardRef || !saveRef || !other.GetObject().CompareTag("Player")) return;
+        // Once the floor is solved the alcove pays nothing more: the restore shows what is left.
+        if (saveRef->CheckPuzzleStatus()) return;
+        engine::Log::Info("Final stage: the alcove beyond the stage door");
+        rewardRef->PuzzleSolved();
+    });
+    rewardObject.SetActive(true);
+}
+
+void BuildFinalStageScene(engine::Scene& scene) {
+    PrepareTowerRoom(scene, FinalStageScene, Entry, engine::Color(0.03f, 0.02f, 0.05f, 1.0f));
+    art::BuildGround(scene, Hall(45, 0.0f, false));
+    art::BuildGround(scene, Hall(46, CloneHallX, true));
+    AddHallLight(scene, {0.5f, 0.46f, 0.6f, 1.0f});
+    engine::Object& stage = scene.CreateObject("FinalStage");
+    stage.AddComponent<ControllerIceRoom>();
+    engine::Object& hallView = AddStillView(scene, "TorchHallView", {0.0f, -0.3f, 0.0f}, true);
+    engine::Object& cloneView = AddStillView(scene, "CloneHallView", CloneHall(0.5f, -0.3f), false);
+    AddTorchHall(scene, hallView, cloneView);
+    // The clone hall starts before the floor's reward, whose start makes the last floor current.
+    AddCloneHall(scene, hallView, cloneView);
+    AddFloorReward(scene);
+}
+
+} // namespace
+
+void RegisterFinalStage(engine::Runtime& runtime) {
+    RegisterTowerRoom(runtime, FinalStageScene, BuildFinalStageScene);
+}
+
+} // namespace content

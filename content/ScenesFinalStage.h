@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+// The tower's last floor, the final stage: the torch-order hall, whose mirror leads into the clone
+// hall, whose door opens on the floor's reward. Reached through the hub's portal on floor 45, or by
+// the developer jump (`zad --scene 054_Tower_FinalStage`), which brings the hub and the hero.
+namespace content {
+
+inline constexpr const char* FinalStageScene = "054_Tower_FinalStage";
+inline constexpr int FinalStageRoomIndex = 45;      // the last floor's save index
+inline constexpr int FinalStageCloneRoomIndex = 74; // the clone hall's own record: its door opened
+inline constexpr int FinalStageRewardItemId = 433;
+
+void RegisterFinalStage(engine::Runtime& runtime);
+
+} // namespace content

@@ -1,0 +1,88 @@
+#include "puzzles/rooms/finalstage/ControllerRoomD.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "player/PlayerController.h"
+#include "puzzles/rooms/shared/TowerRoomStart.h"
+#include "tower/blocks/CatEyesController.h"
+#include "tower/blocks/Door.h"
+#include "tower/rooms/SavePuzzleController.h"
+
+void ControllerRoomD::OnStart() {
+    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    SavePuzzleController* save = savePuzzleController.Get();
+    if (save && save->CheckItemStatus()) {
+        engine::Log::Info("Clone room: the door was opened before");
+        if (Door* stone = door.Get()) stone->OpenImmediately();
+    }
+}
+
+void ControllerRoomD::OnDeactivate() {
+    hold.Release();
+    TowerRoomStart::Show(vCamDoor, false);
+}
+
+void ControllerRoomD::CheckIfCanOpenDoor() {
+    const CatEyesController* right = rightEye.Get();
+    const CatEyesController* left = leftEye.Get();
+    if (right && left && right->eyeOn && left->eyeOn) FinishPuzzle();
+}
+
+void ControllerRoomD::OpenDoor() {
+    FinishPuzzle();
+}
+
+void ControllerRoomD::FinishPuzzle() {
+    StartRoutine(DoorSequence());
+}
+
+engine::Routine ControllerRoomD::DoorSequence() {
+    hold.Hold(player.Get());
+    TowerRoomStart::Show(vCamDoor, true);
+    co_await engine::WaitForSeconds{CameraLead};
+    if (Door* stone = door.Get()) stone->Open();
+    if (SavePuzzleController* save = savePuzzleController.Get()) save->saveItemColected();
+    engine::Log::Info("Clone room: both eyes see, the door opens");
+    co_await engine::WaitForSeconds{DoorView};
+    TowerRoomStart::Show(vCamDoor, false);
+    hold.Release();
+}
+
+void ControllerRoomD::CloseDoor() {
+    if (Door* stone = door.Get()) stone->Close();
+}
+
+void ControllerRoomD::ChangeToFloorGreen() {
+    TowerRoomStart::Show(floorRed, false);
+    TowerRoomStart::Show(floorGreen, true);
+}
+
+void ControllerRoomD::ChangeToFloorRed() {
+    TowerRoomStart::Show(floorGreen, false);
+    TowerRoomStart::Show(floorRed, true);
+}
+
+void ControllerRoomD::Puff(const engine::Object& at) const {
+    if (!smokeTemplate.empty()) GetRuntime().Instantiate(smokeTemplate, at.transform.Position());
+}
+
+void ControllerRoomD::ResetClone() {
+    engine::Object* clone = zadClone.Get();
+    if (!clone) return;
+    Puff(*clone);
+    clone->SetActive(false);
+}
+
+void ControllerRoomD::ResetPlayer() {
+    engine::Object* clone = zadClone.Get();
+    if (clone && clone->ActiveSelf()) {
+        clone->SetActive(false);
+        Puff(*clone);
+    }
+    PlayerController* hero = player.Get();
+    if (!hero || !posToResetPlayer) return;
+    engine::Object& zad = hero->GetObject();
+    zad.transform.SetPosition(posToResetPlayer->Position());
+    Puff(zad);
+}

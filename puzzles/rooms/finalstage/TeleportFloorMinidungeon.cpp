@@ -1,0 +1,32 @@
+#include "puzzles/rooms/finalstage/TeleportFloorMinidungeon.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "player/PlayerController.h"
+#include "player/movement/Movement.h"
+#include "puzzles/rooms/shared/TowerRoomStart.h"
+#include <string>
+
+void TeleportFloorMinidungeon::TeleportToDestination() {
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) return;
+    if (!destination) {
+        engine::Log::Error("Teleport plate " + GetObject().name + " has no destination");
+        return;
+    }
+    hero->stopRoll();
+    if (Movement* mover = hero->Movement()) mover->Move({0.0f, 0.0f}, false);
+    if (engine::Animator* animator = hero->animator.Get()) {
+        animator->Rebind();
+        animator->Update(0.0f);
+    }
+    TowerRoomStart::PlaySound(PlateSound);
+    const engine::Vector3 at = destination->Position();
+    engine::Log::Info("Teleport to (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
+                      std::to_string(at.z) + ")");
+    const engine::Vector3 landing{at.x, at.y, 0.0f};
+    hero->GetObject().transform.SetPosition(landing);
+    if (!smokeParticles.empty()) GetRuntime().Instantiate(smokeParticles, landing);
+}

@@ -1,0 +1,130 @@
+#include "content/ScenesFinalStage.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "foundation/save/SaveData.h"
+#include "player/PlayerController.h"
+#include "puzzles/rooms/finalstage/ControllerRoomC.h"
+#include "tests/content/PackRoadTest.h"
+#include "tower/blocks/Door.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FinalStageRoomTest : public PackRoadTest {
+protected:
+    void Enter(std::vector<TowerQuestSaveData> records = {}) {
+        SaveData::current().Dungeonquest = std::move(records);
+        hub->currentSaveFileIndex = 1;
+        hub->RoomSaveIndex = 30;
+        EnterScene(content::FinalStageScene, 0.5f);
+    }
+    const TowerQuestSaveData* RecordOf(int id) const {
+        for (const TowerQuestSaveData& record : SaveData::current().Dungeonquest)
+            if (record.ID == id) return &record;
+        return nullptr;
+    }
+    engine::Object* Named(const char* name) const {
+        for (engine::Object* object : world.runtime.AllObjects(true))
+            if (object->name == name) return object;
+        return nullptr;
+    }
+    static TowerQuestSaveData Record(int id, int done, int item) {
+        TowerQuestSaveData record;
+        record.ID = id;
+        record.IsItDone = done;
+        record.ItemColected = item;
+        return record;
+    }
+    void PutHeroAt(const char* name) {
+        engine::Object* place = Named(name);
+        ASSERT_NE(place, nullptr) << name;
+        hero->GetObject().transform.SetPosition(place->transform.Position());
+        world.StepSeconds(0.3f);
+    }
+};
+
+// The clone hall keeps a record of its own, but the floor in play stays the last floor: the hub
+// and the reward read it when the hero goes home.
+TEST_F(FinalStageRoomTest, TheLastFloorStaysTheCurrentFloorWhateverTheCloneHallRecords) {
+    struct Case {
+        std::string behaviour;
+        std::vector<TowerQuestSaveData> records;
+        bool doorOpen;
+    };
+    const Case cases[] = {
+        {"a first visit", {}, false},
+        {"the stage door opened before", {Record(content::FinalStageCloneRoomIndex, 0, 1)}, true},
+        {"floor solved and paid",
+         {Record(content::FinalStageRoomIndex, 1, 1), Record(content::FinalStageCloneRoomIndex, 0, 1)},
+         true},
+    };
+    for (const Case& c : cases) {
+        Enter(c.records);
+        EXPECT_EQ(hub->RoomSaveIndex, content::FinalStageRoomIndex) << c.behaviour;
+        ASSERT_NE(RecordOf(content::FinalStageRoomIndex), nullptr) << c.behaviour;
+        ASSERT_NE(RecordOf(content::FinalStageCloneRoomIndex), nullptr) << c.behaviour;
+        engine::Object* door = Named("StageDoor");
+        ASSERT_NE(door, nullptr);
+        engine::Object* green = Named("CloneFloorGreen");
+        ASSERT_NE(green, nullptr);
+        EXPECT_EQ(green->ActiveSelf(), c.doorOpen) << c.behaviour << ": the floor turns green with the door";
+    }
+}
+
+TEST_F(FinalStageRoomTest, TheRevealedMirrorLeadsIntoTheCloneHallAndThePlateHomeBack) {
+    Enter();
+    ControllerRoomC* room = world.runtime.FindObjectOfType<ControllerRoomC>();
+    ASSERT_NE(room, nullptr);
+    PutHeroAt("StageMirrorPassage");
+    EXPECT_LT(hero->GetObject().transform.Position().x, 20.0f) << "an unseen mirror leads nowhere";
+    room->FinishPuzzle();
+    world.StepSeconds(6.0f);
+    EXPECT_FALSE(hero->IsHeld(ControllerRoomC::HeroKey));
+    PutHeroAt("StageMirrorPassage");
+    engine::Object* arrival = Named("ArrivalFromMirror");
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_NEAR(hero->GetObject().transform.Position().x, arrival->transform.Position().x, 0.3f);
+    EXPECT_TRUE(Named("CloneHallView")->ActiveSelf());
+    EXPECT_FALSE(Named("TorchHallView")->ActiveSelf());
+    PutHeroAt("PlateHome");
+    EXPECT_LT(hero->GetObject().transform.Position().x, 20.0f) << "back in the torch hall";
+    EXPECT_TRUE(Named("TorchHallView")->ActiveSelf());
+}
+
+TEST_F(FinalStageRoomTest, ThePitSendsZadBackToTheCloneHallsStartInAPuff) {
+    Enter();
+    PutHeroAt("ClonePit");
+    engine::Object* start = Named("CloneHallStart");
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR(hero->GetObject().transform.Position().x, start->transform.Position().x, 0.3f);
+    EXPECT_NEAR(hero->GetObject().transform.Position().y, start->transform.Position().y, 0.3f);
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+// The alcove beyond the stage door pays the floor once: a floor solved before pays nothing more.
+TEST_F(FinalStageRoomTest, TheAlcovePaysTheFloorOnlyWhileItIsUnsolved) {
+    struct Case {
+        std::string behaviour;
+        std::vector<TowerQuestSaveData> records;
+        int shown;
+    };
+    const Case cases[] = {
+        {"unsolved: the reward sequence runs", {Record(content::FinalStageCloneRoomIndex, 0, 1)}, 1},
+        {"solved and paid: nothing",
+         {Record(content::FinalStageRoomIndex, 1, 1), Record(content::FinalStageCloneRoomIndex, 0, 1)},
+         0},
+    };
+    for (const Case& c : cases) {
+        const int before = world.log.Count("Room 45: reward shown");
+        Enter(c.records);
+        PutHeroAt("RewardAlcove");
+        world.StepSeconds(6.0f);
+        EXPECT_EQ(world.log.Count("Room 45: reward shown") - before, c.shown) << c.behaviour;
+        EXPECT_EQ(RecordOf(content::FinalStageRoomIndex)->IsItDone, 1) << c.behaviour;
+    }
+}
+
+} // namespace
