@@ -1,6 +1,7 @@
 #include "content/ContentPack.h"
 #include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
+#include "content/LostBooks.h"
 #include "content/ScenesBatRacoon.h"
 #include "content/ScenesBeach.h"
 #include "content/ScenesBlockerRoom.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
+    RegisterLostBooks(runtime);
 }
 
 } // namespace content

@@ -180,3 +180,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/BlockerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ElevatorArt.cpp
 )
+# Hanzo's lost books and their art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BooksArt.cpp
+)
