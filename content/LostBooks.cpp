@@ -16,6 +16,7 @@
 #include "content/art/SpriteSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -54,8 +55,8 @@ namespace content {
 
 namespace {
 
-// Where Hanzo's house stands in the village (its front's base line) and its door.
-constexpr engine::Vector3 HanzoHouseAt{9.0f, -6.6f, 0.0f};
+// Where the way to Hanzo's house leaves the village: an arch in the south-west, past the pond.
+constexpr engine::Vector3 HanzoHouseAt{-8.5f, -7.0f, 0.0f};
 constexpr float TalkZoneRadius = 1.8f;
 constexpr float BubbleHeight = 1.15f;
 // Inside: the pedestals along the north wall, Hanzo by the east wall, the bookcase by the west.
@@ -63,7 +64,7 @@ constexpr float PedestalRow = 2.2f;
 constexpr float FirstPedestalX = -6.0f;
 constexpr float PedestalSpacing = 2.0f;
 constexpr engine::Vector3 HanzoAt{7.2f, -0.6f, 0.0f};
-constexpr engine::Vector3 BookcaseAt{-7.6f, -2.6f, 0.0f};
+constexpr engine::Vector3 BookcaseAt{-6.8f, -2.4f, 0.0f};
 
 float Pixels(float count) {
     return count / art::PixelsPerUnit;
@@ -221,6 +222,12 @@ engine::Object& AddBookcase(engine::Scene& scene, const char* name, const char* 
 void BuildHanzoHouseScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, HanzoHouseRoomDataPath, engine::Color(0.06f, 0.05f, 0.07f, 1.0f));
     art::BuildGround(scene, HanzoHouseGround());
+    // The room is smaller than the view: one still camera over all of it, not the follow camera.
+    engine::Object& view = scene.CreateObject("HanzoHouseView");
+    view.transform.SetPosition({0.0f, 0.8f, 0.0f});
+    engine::VirtualCamera& still = view.AddComponent<engine::VirtualCamera>();
+    still.priority = 15;
+    still.orthographicSize = 6.6f;
     AddGate(scene, "GateToVillage", {0.0f, -4.2f, 0.0f}, {0.0f, -1.0f}, HanzoHouseToVillageGate,
             VillageToHanzoHouseGate);
 
@@ -292,15 +299,9 @@ void RegisterLostBooks(engine::Runtime& runtime) {
 }
 
 void AddHanzoHouseDoor(engine::Scene& village) {
-    engine::Object& house = village.CreateObject("HanzoHouse");
-    house.transform.SetPosition(HanzoHouseAt);
-    AddLook(house, "House.Neighbour");
-    house.AddComponent<engine::SortingGroup>();
-    AddWall(village, "HanzoHouseWallWest", HanzoHouseAt + engine::Vector3{-1.55f, 0.9f, 0.0f}, {2.3f, 1.8f});
-    AddWall(village, "HanzoHouseWallEast", HanzoHouseAt + engine::Vector3{1.55f, 0.9f, 0.0f}, {2.3f, 1.8f});
-    AddWall(village, "HanzoHouseWallBack", HanzoHouseAt + engine::Vector3{0.0f, 1.6f, 0.0f}, {5.4f, 0.4f});
-    AddGate(village, "GateToHanzoHouse", HanzoHouseAt + engine::Vector3{0.0f, 0.4f, 0.0f}, {0.0f, 1.0f},
-            VillageToHanzoHouseGate, HanzoHouseToVillageGate);
+    AddGate(village, "GateToHanzoHouse", HanzoHouseAt, {0.0f, -1.0f}, VillageToHanzoHouseGate,
+            HanzoHouseToVillageGate);
+    AddGateArch(village, "GateToHanzoHouseArch", HanzoHouseAt + engine::Vector3{0.0f, -2.4f, 0.0f});
 }
 
 void AddLostBookSpot(engine::Scene& scene, int book, engine::Vector3 at) {

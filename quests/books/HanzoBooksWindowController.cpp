@@ -68,7 +68,11 @@ engine::Routine HanzoBooksWindowController::ReleaseLater() {
 }
 
 void HanzoBooksWindowController::OnDeactivate() {
-    CloseWindow();
+    // No routine can run on an inactive object, so everything goes back at once.
     release.Stop();
-    session.ReleaseHero();
+    if (isItOpen) {
+        isItOpen = false;
+        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    }
+    session.Close();
 }
