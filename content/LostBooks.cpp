@@ -55,8 +55,8 @@ namespace content {
 
 namespace {
 
-// Where the way to Hanzo's house leaves the village: an arch in the south-west, past the pond.
-constexpr engine::Vector3 HanzoHouseAt{-8.5f, -7.0f, 0.0f};
+// Where the way to Hanzo's house leaves the village: an arch in the south, west of the road to the forest.
+constexpr engine::Vector3 HanzoHouseAt{-4.0f, -7.0f, 0.0f};
 constexpr float TalkZoneRadius = 1.8f;
 constexpr float BubbleHeight = 1.15f;
 // Inside: the pedestals along the north wall, Hanzo by the east wall, the bookcase by the west.

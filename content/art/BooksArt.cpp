@@ -20,6 +20,15 @@ const Ramp& Cover(int book) {
     return covers[((book % LostBookCount) + LostBookCount) % LostBookCount];
 }
 
+// Pictures and pages sit in a thin dark frame, as every sprite of the game has its outline.
+void DarkFrame(PixelCanvas& c, int w, int h) {
+    const Ink frame = Ink::Hex(0x1e140e);
+    c.FillRect(0, 0, w, 1, frame);
+    c.FillRect(0, h - 1, w, 1, frame);
+    c.FillRect(0, 0, 1, h, frame);
+    c.FillRect(w - 1, 0, 1, h, frame);
+}
+
 CharacterLook Turtle(const char* name, Ramp skin, Ramp light, Ramp shell, Ramp pants) {
     CharacterLook look;
     look.name = name;
@@ -130,6 +139,7 @@ PixelCanvas StoryPicture(int book) {
     if (book >= 3) c.Blit(Book(book, 12, 10), 74, 60);
     c.Darken(0, 0, w, 2, 60);
     c.Darken(0, h - 2, w, 2, 60);
+    DarkFrame(c, w, h);
     return c;
 }
 
@@ -151,6 +161,7 @@ PixelCanvas StoryText(int book) {
             x += word + 3;
         }
     }
+    DarkFrame(c, w, h);
     return c;
 }
 
@@ -177,6 +188,7 @@ PixelCanvas SideStory() {
         c.Blit(DrawCharacter(look, Facing::Side, glad).Mirrored(), x - CentreX, 110 - FeetRow);
         x += 20;
     }
+    DarkFrame(c, w, h);
     return c;
 }
 
@@ -248,6 +260,7 @@ PixelCanvas DigMark() {
               Palette::Dirt.Light());
     c.FillPolygon({{11.0f, 7.0f}, {16.0f, 5.0f}, {17.0f, 8.0f}, {12.0f, 10.0f}}, Palette::ClothRed.Base());
     c.Line(12, 7, 16, 6, Palette::Paper.Light());
+    c.Outline();
     return c;
 }
 
