@@ -13,6 +13,7 @@
 #include "screens/journal/SelfiesData.h"
 #include "screens/reward/PlayerRewardController.h"
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 engine::Event<> HanzoBooksController::OnBookReturned;
@@ -51,8 +52,14 @@ void HanzoBooksController::EnsureFriendshipRecord() {
 
 void HanzoBooksController::ReadBookSaveData() {
     currentBooksReturned.clear();
-    for (const HanzoBookHuntSaveData& record : SaveData::current().HanzoBooksData)
-        if (record.bookReturned != 0) currentBooksReturned.push_back(record);
+    // A book is counted once: when several records name it, the last one says where it is.
+    const std::vector<HanzoBookHuntSaveData>& records = SaveData::current().HanzoBooksData;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool later =
+            std::any_of(records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
+                        [&](const HanzoBookHuntSaveData& r) { return r.bookID == records[i].bookID; });
+        if (!later && records[i].bookReturned != 0) currentBooksReturned.push_back(records[i]);
+    }
 }
 
 void HanzoBooksController::ActivatePedestals() {

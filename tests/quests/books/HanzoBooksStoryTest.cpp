@@ -145,6 +145,34 @@ TEST_F(HanzoBooksStoryTest, TheReturnedCountPicksTheScene) {
     }
 }
 
+TEST_F(HanzoBooksStoryTest, EachBookCountsOnceWhateverTheRecords) {
+    struct Case {
+        const char* name;
+        std::vector<HanzoBookHuntSaveData> records;
+        int counted;
+    };
+    const Case cases[] = {
+        {"one record each", {{0, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 0}}, 2},
+        {"a book written twice", {{0, 1, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}}, 2},
+        {"the last record says not back", {{0, 1, 1, 1}, {0, 1, 1, 0}, {1, 1, 1, 1}}, 1},
+        {"the last record says back", {{0, 1, 1, 0}, {0, 1, 1, 1}}, 1},
+        {"none back", {{0, 1, 0, 0}, {1, 0, 0, 0}}, 0},
+        {"no records", {}, 0},
+    };
+    MakeBooks();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveData::current().HanzoBooksData = c.records;
+        books->ReadBookSaveData();
+        EXPECT_EQ(static_cast<int>(books->currentBooksReturned.size()), c.counted);
+    }
+    // Two records of two returned books must not pass for the third book's scene.
+    books->booksToTriggerFirstEvent = 3;
+    SaveData::current().HanzoBooksData = {{0, 1, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
+    HanzoBooksController::OnBookReturned.Invoke();
+    EXPECT_FALSE(books->IsPlayingScene());
+}
+
 TEST_F(HanzoBooksStoryTest, OneReturnReachingBothCountsPlaysTheScenesOneAfterTheOther) {
     MakeBooks();
     books->booksToTriggerFirstEvent = 3;
