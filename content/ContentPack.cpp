@@ -1,6 +1,7 @@
 #include "content/ContentPack.h"
 #include "content/ForestGathering.h"
 #include "content/LocalizationContent.h"
+#include "content/LostBooks.h"
 #include "content/ScenesBatRacoon.h"
 #include "content/ScenesBeach.h"
 #include "content/ScenesBlockerRoom.h"
@@ -68,6 +69,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterBatRacoonRooms(runtime);
     RegisterStoryRooms(runtime);
     RegisterFinalStage(runtime);
+    RegisterLostBooks(runtime);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/ScenesBeach.h"
 #include "activities/digging/TreasureHuntSpot.h"
 #include "content/Items.h"
+#include "content/LostBooks.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
@@ -213,6 +214,7 @@ void BuildBeachScene(engine::Scene& scene) {
     AddLamp(scene, BeachZone.At(17.0f, 3.5f));
     AddShoreSplash(scene, BeachZone.At(Zone::RoadColumn, 15.0f));
     AddTreasureSpot(scene, BeachZone.At(12.0f, 7.0f));
+    AddLostBookSpot(scene, 1, BeachZone.At(5.0f, 3.0f));
 }
 
 } // namespace

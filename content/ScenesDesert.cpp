@@ -1,5 +1,6 @@
 #include "content/ScenesDesert.h"
 #include "content/Items.h"
+#include "content/LostBooks.h"
 #include "content/ScenesStage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -166,6 +167,7 @@ void BuildDesertScene(engine::Scene& scene) {
     AddHeatShimmer(scene);
     AddLevers(scene, DesertZone.At(7.0f, 12.0f));
     AddWellLight(scene, DesertZone.At(7.0f, 14.5f));
+    AddLostBookSpot(scene, 2, DesertZone.At(8.0f, 2.0f));
 }
 
 } // namespace

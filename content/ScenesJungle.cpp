@@ -1,4 +1,5 @@
 #include "content/ScenesJungle.h"
+#include "content/LostBooks.h"
 #include "content/ScenesPersistent.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -157,6 +158,7 @@ void BuildJungleScene(engine::Scene& scene) {
         if (root->name == "GateSouth")
             scene.CreateObject("GateSouthRearm").AddComponent<DeactivateGatesEnabled>().DoorEnterObject =
                 engine::Ref<engine::Object>(root);
+    AddLostBookSpot(scene, 4, JungleZone.At(5.0f, 3.0f));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/ScenesLake.h"
 #include "content/Items.h"
+#include "content/LostBooks.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesStage.h"
@@ -243,6 +244,8 @@ void BuildLakeScene(engine::Scene& scene) {
     AddLamp(scene, LakeZone.At(17.0f, 7.8f));
     AddLakeSign(scene, LakeZone.At(17.0f, 4.0f));
     scene.CreateObject("SceneSources").AddComponent<AudioSimpleTool>();
+    AddLostBookSpot(scene, 0, LakeZone.At(4.0f, 4.0f));
+    AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
+#include "content/LostBooks.h"
 #include "content/ScenesBag.h"
 #include "content/ScenesHubUi.h"
 #include "content/ScenesShop.h"
@@ -311,6 +312,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AddHouseChestWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
+    AddLostBooksWindow(hub);
     return hubObject;
 }
 

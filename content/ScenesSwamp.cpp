@@ -1,4 +1,5 @@
 #include "content/ScenesSwamp.h"
+#include "content/LostBooks.h"
 #include "content/ScenesPersistent.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -170,6 +171,7 @@ void BuildSwampScene(engine::Scene& scene) {
     AddWisps(scene);
     AddRaft(scene);
     AddLamp(scene, SwampZone.At(17.0f, 3.5f));
+    AddLostBookSpot(scene, 5, SwampZone.At(8.0f, 3.0f));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/ScenesVillage.h"
 #include "content/CompanionCamp.h"
 #include "content/HouseChest.h"
+#include "content/LostBooks.h"
 #include "content/ScenesForest.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
@@ -226,6 +227,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageCrafting(scene);
     AddVillageRequests(scene);
     AddVillageStoryTriggers(scene);
+    AddHanzoHouseDoor(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

@@ -1,8 +1,10 @@
 #include "content/VillageDay.h"
+#include "content/LostBooks.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/BooksArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/VillageDayArt.h"
@@ -222,7 +224,8 @@ void AddSideStoriesWindow(engine::Object& canvas, GameController& hub) {
     SelfiesController& selfies = holder.AddComponent<SelfiesController>();
     selfies.selfiesData = std::make_shared<SelfiesData>();
     selfies.selfiesData->name = "Selfies";
-    selfies.selfiesData->selfies = {{DogSelfieId, art::Art(art::DogSelfie), false}};
+    selfies.selfiesData->selfies = {{DogSelfieId, art::Art(art::DogSelfie), false},
+                                    {HanzoSelfieId, art::Art(art::HanzoSelfie), false}};
     hub.selfiesController = engine::Ref<SelfiesController>(&selfies);
 
     // Stretched over the screen, so that its frames centre on it rather than on a corner.

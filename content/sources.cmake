@@ -191,3 +191,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesFinalStage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/FinalStageArt.cpp
 )
+# Hanzo's lost books and their art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/BooksArt.cpp
+)

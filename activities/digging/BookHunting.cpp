@@ -2,9 +2,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
 #include "player/PlayerController.h"
+#include "player/tools/ShovelSkill.h"
+
+void BookHunting::OnStart() {
+    std::vector<HanzoBookHuntSaveData>& records = SaveData::current().HanzoBooksData;
+    bool known = false;
+    for (const HanzoBookHuntSaveData& record : records)
+        if (record.bookID == bookID) {
+            known = true;
+            if (record.bookTaken != 0) alreadyDone = true;
+        }
+    if (!known) records.push_back({bookID, 0, 0, 0});
+    if (alreadyDone) ShowDone();
+}
+
+void BookHunting::ShowDone() {
+    if (engine::Collider2D* area = GetComponent<engine::Collider2D>()) area->SetEnabled(false);
+    if (engine::SpriteRenderer* look = mark.Get()) look->SetEnabled(false);
+}
 
 void BookHunting::HoleFinished() {
     PlayerController* hero = PlayerController::Instance();
@@ -15,8 +34,35 @@ void BookHunting::HoleFinished() {
     }
     if (!bag->AddItem(bookItem, 1, false, true)) return;
     alreadyDone = true;
-    if (engine::Collider2D* area = GetComponent<engine::Collider2D>()) area->SetEnabled(false);
+    ShowDone();
     for (HanzoBookHuntSaveData& record : SaveData::current().HanzoBooksData)
-        if (record.bookID == bookID) record.bookTaken = 1;
+        if (record.bookID == bookID) {
+            record.bookDiscovered = 1;
+            record.bookTaken = 1;
+        }
+    engine::Log::Info("Zad dug up lost book " + std::to_string(bookID));
     hero->DisableShovel();
+}
+
+void BookHunting::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (alreadyDone || !other.GetObject().CompareTag("Player")) return;
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) return;
+    hero->EnableShovel();
+    if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->SetBookHuntingSpot(this);
+    const engine::Vector3 position = GetTransform().Position();
+    hero->posTreasureArea = {position.x, position.y};
+    hero->inTreasureArea = true;
+    hero->ShowDialogShovel();
+}
+
+void BookHunting::OnTriggerExit2D(engine::Collider2D& other) {
+    if (!other.GetObject().CompareTag("Player")) return;
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) return;
+    hero->DisableShovel();
+    if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->SetBookHuntingSpot(nullptr);
+    hero->posTreasureArea = {};
+    hero->inTreasureArea = false;
+    hero->HideDialog();
 }

@@ -1,17 +1,32 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include <memory>
 
 class ItemData;
+namespace engine {
+class SpriteRenderer;
+}
 
-// A hidden-book digging spot, as far as the hero's shovel uses it: the book it gives when the hole is
-// finished.
+// A hidden-book digging spot: its book's record is made when the spot first wakes, the hero is lent
+// the shovel while he stands on it, and the book goes into the bag when the hole is finished. A spot
+// whose book was taken stays dug.
 class BookHunting final : public engine::Component {
 public:
     int bookID = 0;
     std::shared_ptr<ItemData> bookItem;
+    engine::Ref<engine::SpriteRenderer> mark; // the scratched ground; may be none
     bool alreadyDone = false;
 
     // Nothing when the bag refuses the book; otherwise the spot is done and the shovel taken away.
     void HoleFinished();
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void ShowDone();
 };

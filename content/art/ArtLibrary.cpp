@@ -3,6 +3,7 @@
 #include "content/art/BlockerArt.h"
 #include "content/art/BoardHall2Art.h"
 #include "content/art/BoardHallArt.h"
+#include "content/art/BooksArt.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
@@ -83,6 +84,7 @@ void ArtLibrary::EnsureBuilt() {
     SpriteSheet interfaceSheet("Interface");
     AddInterfaceArt(interfaceSheet);
     AddCompanionArt(characters, world, interfaceSheet);
+    AddBooksArt(characters, world, interfaceSheet);
     for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;

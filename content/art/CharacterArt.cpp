@@ -227,6 +227,9 @@ void Ears(PixelCanvas& head, const CharacterLook& look, Facing facing, int bob) 
             head.FillPolygon({{27.0f, 10.0f + b}, {27.0f, 5.0f + b}, {23.0f, 8.5f + b}}, look.hair.Base());
         }
         break;
+    case Species::Turtle: // no ears; a ridge of the shell's colour over the brow instead
+        if (facing != Facing::Side) head.FillRect(17, 8 + bob, 6, 1, look.hair.Base());
+        break;
     case Species::Human:
         if (facing == Facing::Side) {
             head.FillRect(18, 15 + bob, 2, 3, look.skin.Base());
@@ -272,6 +275,12 @@ void Face(PixelCanvas& head, const CharacterLook& look, Facing facing, const Pos
         else
             head.ShadeEllipse(20.0f, 18.4f + b, 2.8f, 1.8f, look.light);
         break;
+    case Species::Turtle:
+        if (side)
+            head.ShadeEllipse(24.5f, 18.8f + b, 3.6f, 2.0f, look.light);
+        else
+            head.ShadeEllipse(20.0f, 19.0f + b, 4.6f, 2.0f, look.light);
+        break;
     case Species::Human:
         break;
     }
@@ -306,6 +315,13 @@ void Face(PixelCanvas& head, const CharacterLook& look, Facing facing, const Pos
         } else {
             head.Set(19, 18 + bob, look.light.Deep());
             head.Set(21, 18 + bob, look.light.Deep());
+        }
+        return;
+    case Species::Turtle: // a wide, slow smile
+        if (side) {
+            head.FillRect(25, 19 + bob, 3, 1, look.light.Deep());
+        } else {
+            head.FillRect(18, 19 + bob, 5, 1, look.light.Deep());
         }
         return;
     case Species::Rabbit:

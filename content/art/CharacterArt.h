@@ -6,7 +6,7 @@
 namespace content::art {
 
 // Kinds of heads the character generator draws: the hero is a boy, the villagers are animals.
-enum class Species { Human, Dog, Pig, Owl, Cat, Rabbit, Bear };
+enum class Species { Human, Dog, Pig, Owl, Cat, Rabbit, Bear, Turtle };
 
 // The three views drawn; left is the side view mirrored by whoever shows it.
 enum class Facing { Down, Up, Side };

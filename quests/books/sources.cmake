@@ -1,4 +1,8 @@
 # Sources of quests/books.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CheckIfHanzoDead.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoBookPedestal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoBooksController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoBooksEndedUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HanzoBooksWindowController.cpp
 )

@@ -1,9 +1,17 @@
 #include "quests/books/HanzoBooksWindowController.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/localization/TextTranslate.h"
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
+#include <climits>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,15 +30,18 @@ TEST_F(HanzoBooksWindowControllerTest, TheHeroIsFreedAMomentAfterTheBookCloses) 
     EXPECT_TRUE(hero.IsHeld(HanzoBooksWindowController::HeroKey));
     books.CloseWindow();
     EXPECT_TRUE(hero.IsHeld(HanzoBooksWindowController::HeroKey));
-    world.StepSeconds(0.25f);
+    world.StepSeconds(0.4f);
+    EXPECT_TRUE(hero.IsHeld(HanzoBooksWindowController::HeroKey)) << "half a second after the close";
+    world.StepSeconds(0.15f);
     EXPECT_FALSE(hero.IsHeld(HanzoBooksWindowController::HeroKey));
+    EXPECT_EQ(hero.playerInputID, "Player");
 }
 
 TEST_F(HanzoBooksWindowControllerTest, ReopeningBeforeTheReleaseKeepsTheHeroHeld) {
     books.OpenWindow(1);
     books.CloseWindow();
     books.OpenWindow(2);
-    world.StepSeconds(0.5f);
+    world.StepSeconds(0.6f);
     EXPECT_TRUE(hero.IsHeld(HanzoBooksWindowController::HeroKey));
 }
 
@@ -39,6 +50,72 @@ TEST_F(HanzoBooksWindowControllerTest, LeavingTheSceneBeforeTheReleaseStillFrees
     books.CloseWindow();
     books.GetObject().SetActive(false);
     EXPECT_FALSE(hero.IsHeld(HanzoBooksWindowController::HeroKey));
+}
+
+// The window's pages with three books' entries, as the content gives them.
+class HanzoBooksPagesTest : public HanzoBooksWindowControllerTest {
+protected:
+    void SetUp() override {
+        engine::Object& page = world.CreateObject("Pages");
+        picture = &page.CreateChild("Picture").AddComponent<engine::ui::Image>();
+        text = &page.CreateChild("Text").AddComponent<engine::ui::Image>();
+        title = &page.CreateChild("Title").AddComponent<engine::ui::Text>();
+        translate = &title->GetObject().AddComponent<TextTranslate>();
+        translate->translatableObjects.push_back({engine::Ref<engine::ui::Text>(title), {}, "Old_Title"});
+        books.storyImage = picture;
+        books.storyText = text;
+        books.textChapters = translate;
+        for (int i = 0; i < 3; ++i) {
+            pictures.push_back(std::make_shared<engine::Sprite>());
+            texts.push_back(std::make_shared<engine::Sprite>());
+            books.idChaptersTexts.push_back("Book_Chapter_0" + std::to_string(i));
+        }
+        books.storyImages = pictures;
+        books.storiesTexts = texts;
+    }
+
+    engine::ui::Image* picture = nullptr;
+    engine::ui::Image* text = nullptr;
+    engine::ui::Text* title = nullptr;
+    TextTranslate* translate = nullptr;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    std::vector<std::shared_ptr<engine::Sprite>> texts;
+};
+
+TEST_F(HanzoBooksPagesTest, EachBookShowsItsOwnEntries) {
+    for (int id : {0, 2, 1}) {
+        SCOPED_TRACE(id);
+        books.OpenWindow(id);
+        EXPECT_EQ(picture->sprite, pictures[static_cast<size_t>(id)]);
+        EXPECT_EQ(text->sprite, texts[static_cast<size_t>(id)]);
+        EXPECT_EQ(translate->translatableObjects[0].dbkey, "Book_Chapter_0" + std::to_string(id));
+        books.CloseWindow();
+    }
+}
+
+TEST_F(HanzoBooksPagesTest, ABookTheContentLacksOpensOnBlankPagesWithAWarning) {
+    struct Case {
+        int id;
+        bool missingTitleOnly; // the pictures are there, the title list is short
+    };
+    const Case cases[] = {{-1, false},      {3, false},       {100, false},
+                          {INT_MIN, false}, {INT_MAX, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.missingTitleOnly) books.idChaptersTexts.resize(2);
+        world.log.Clear();
+        books.OpenWindow(c.id);
+        EXPECT_TRUE(books.isItOpen) << "the player can still close it";
+        EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "no pages for book"));
+        if (!c.missingTitleOnly) {
+            EXPECT_EQ(picture->sprite, nullptr);
+            EXPECT_EQ(text->sprite, nullptr);
+        }
+        EXPECT_EQ(translate->translatableObjects[0].dbkey, "");
+        books.CloseWindow();
+        world.StepSeconds(0.6f);
+        EXPECT_FALSE(hero.IsHeld(HanzoBooksWindowController::HeroKey));
+    }
 }
 
 } // namespace
