@@ -3,6 +3,7 @@
 #include "content/Items.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
+#include "content/VillageScenes.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -213,6 +214,13 @@ void BuildBeachScene(engine::Scene& scene) {
     AddLamp(scene, BeachZone.At(17.0f, 3.5f));
     AddShoreSplash(scene, BeachZone.At(Zone::RoadColumn, 15.0f));
     AddTreasureSpot(scene, BeachZone.At(12.0f, 7.0f));
+    // The platypus rows in from the west to the shore beside the road, once the well's levers call it.
+    AddPlatypusRescueBeach(scene, BeachZone.At(Zone::RoadColumn - 2.5f, 15.5f),
+                           BeachZone.At(Zone::RoadColumn, 16.0f));
+    const engine::Vector3 woodAt[5] = {BeachZone.At(3.0f, 12.0f), BeachZone.At(11.0f, 10.0f),
+                                       BeachZone.At(20.0f, 6.0f), BeachZone.At(26.0f, 10.0f),
+                                       BeachZone.At(23.0f, 3.0f)};
+    AddMouseStory(scene, BeachZone.At(3.0f, 3.5f), BeachZone.At(4.0f, 8.5f), woodAt);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/ScenesForest.h"
+#include "content/VillageScenes.h"
 #include "content/CompanionCamp.h"
 #include "content/ForestGathering.h"
 #include "content/ScenesBag.h"
@@ -257,6 +258,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddGateArch(scene, "GateToLakeArch", {HeroStartX, -16.45f, 0.0f});
     AddPondBridge(scene);
     AddCompanionCamp(scene);
+    AddPlatypusHomeForest(scene);
     AddDaylight(scene);
     AddDayNightMusic(scene);
     AddDistanceOptimizer(scene);

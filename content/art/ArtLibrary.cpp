@@ -27,6 +27,7 @@
 #include "content/art/TowerBlocksArt.h"
 #include "content/art/TowerHubArt.h"
 #include "content/art/VillageDayArt.h"
+#include "content/art/VillageScenesArt.h"
 #include "content/art/WalkInRoomsArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
@@ -81,6 +82,7 @@ void ArtLibrary::EnsureBuilt() {
     SpriteSheet interfaceSheet("Interface");
     AddInterfaceArt(interfaceSheet);
     AddCompanionArt(characters, world, interfaceSheet);
+    AddVillageScenesArt(characters, world, interfaceSheet);
     for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
