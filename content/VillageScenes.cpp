@@ -21,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
@@ -62,11 +63,12 @@ float Pixels(float count) {
     return count / art::PixelsPerUnit;
 }
 // The forest's end of the rescue: Zad is set down east in the trees and walks to the house.
-constexpr engine::Vector3 PlatypusHouseAt{9.8f, -18.6f, 0.0f};
-constexpr engine::Vector3 PlatypusDoor{9.8f, -19.5f, 0.0f};
-constexpr engine::Vector3 PlatypusTalkSpot{9.2f, -21.6f, 0.0f};
-constexpr engine::Vector3 ZadTalkSpot{11.0f, -22.0f, 0.0f};
-constexpr engine::Vector3 PlatypusAtHome{8.4f, -20.6f, 0.0f};
+// West of the way up to the stage, so that nothing of it stands on that way.
+constexpr engine::Vector3 PlatypusHouseAt{4.0f, -17.9f, 0.0f};
+constexpr engine::Vector3 PlatypusDoor{4.0f, -18.8f, 0.0f};
+constexpr engine::Vector3 PlatypusTalkSpot{4.6f, -20.9f, 0.0f};
+constexpr engine::Vector3 ZadTalkSpot{6.0f, -21.4f, 0.0f};
+constexpr engine::Vector3 PlatypusAtHome{2.6f, -19.4f, 0.0f};
 
 std::shared_ptr<engine::AnimatorController> OlderAnimator(const std::string& who) {
     engine::ResourceStore& store = engine::Resources::Store();
@@ -142,15 +144,21 @@ engine::Object& AddShot(engine::Scene& scene, const std::string& name, engine::V
 engine::Object& AddOverhead(engine::Object& villager, const std::string& name, const char* bubble,
                             const char* icon = nullptr) {
     engine::Object& over = villager.CreateChild(name);
-    over.transform.SetLocalPosition({0.5f, 1.7f, 0.0f});
-    AddLook(over, bubble).sortingLayerName = "Foreground";
+    over.transform.SetLocalPosition({0.0f, 1.2f, 0.0f});
+    // Drawn in the foreground without depth sorting, so the picture stays over its bubble.
+    engine::SpriteRenderer& look = over.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(bubble);
+    look.sortingLayerName = "Foreground";
     if (icon) {
+        // Where the bubble's round part is, as the villagers' own bubbles hold their pictures.
+        const bool talk = std::string(bubble) == "Bubble.Talk";
         engine::Object& picture = over.CreateChild(name + "Icon");
-        picture.transform.SetLocalPosition({0.0f, 0.08f, 0.0f});
-        picture.transform.SetLocalScale({0.6f, 0.6f, 1.0f});
-        engine::SpriteRenderer& look = AddLook(picture, icon);
-        look.sortingLayerName = "Foreground";
-        look.sortingOrder = 1;
+        picture.transform.SetLocalPosition(
+            {Pixels(talk ? -10.0f : -7.0f), Pixels(talk ? 16.0f : 13.0f), 0.0f});
+        engine::SpriteRenderer& shown = picture.AddComponent<engine::SpriteRenderer>();
+        shown.sprite = art::Art(icon);
+        shown.sortingLayerName = "Foreground";
+        shown.sortingOrder = 1;
     }
     over.SetActive(false);
     return over;
@@ -189,13 +197,15 @@ void AddPlatypusRescueBeach(engine::Scene& scene, engine::Vector3 shore, engine:
     rescue.platypus = engine::Ref<NPCController>(&platypus);
     rescue.tweenJump = engine::Ref<TweenUtilities>(&jump);
     rescue.boatTransform = engine::Ref<engine::Object>(&boat);
-    WayPoint& boatPath = AddPath(scene, "PlatypusBoatPath", mover, {shore + engine::Vector3{-4.0f, 1.2f, 0.0f}, shore});
-    WayPoint& upPath = AddPath(scene, "PlatypusUpPath", mover,
-                               {shore + engine::Vector3{1.5f, -1.5f, 0.0f}, shore + engine::Vector3{3.0f, -8.0f, 0.0f}});
+    WayPoint& boatPath =
+        AddPath(scene, "PlatypusBoatPath", mover, {shore + engine::Vector3{-4.0f, 1.2f, 0.0f}, shore});
+    WayPoint& upPath =
+        AddPath(scene, "PlatypusUpPath", mover,
+                {shore + engine::Vector3{1.5f, -1.5f, 0.0f}, shore + engine::Vector3{3.0f, -8.0f, 0.0f}});
     rescue.platypusPathBoat = engine::Ref<WayPoint>(&boatPath);
     rescue.platypusPathGoUp = engine::Ref<WayPoint>(&upPath);
-    rescue.vCamCutscene =
-        engine::Ref<engine::Object>(&AddShot(scene, "PlatypusRescueCamera", shore + engine::Vector3{-2.0f, 0.0f, 0.0f}, 6.0f));
+    rescue.vCamCutscene = engine::Ref<engine::Object>(
+        &AddShot(scene, "PlatypusRescueCamera", shore + engine::Vector3{-2.0f, 0.0f, 0.0f}, 6.0f));
     const engine::Ref<PlatypusCutscene> rescueRef(&rescue);
     boatPath.WayPointFinished.AddListener([rescueRef] {
         if (rescueRef) rescueRef->BoatArrived();
@@ -226,15 +236,15 @@ void AddPlatypusHomeForest(engine::Scene& scene) {
     engine::Object& root = scene.CreateObject("PlatypusHome");
     root.SetActive(false);
     PlatypusCutscene& home = root.AddComponent<PlatypusCutscene>();
-    NPCController& walker = AddVillager(scene, "PlatypusForest",
-                                        art::PlatypusName,
-                                        {PlatypusCutscene::ForestArrivalX - 1.2f, PlatypusCutscene::ForestArrivalY + 0.6f, 0.0f});
+    NPCController& walker =
+        AddVillager(scene, "PlatypusForest", art::PlatypusName,
+                    {PlatypusCutscene::ForestArrivalX - 1.2f, PlatypusCutscene::ForestArrivalY + 0.6f, 0.0f});
     Movement* mover = walker.GetComponent<Movement>();
     home.platypusForest = engine::Ref<NPCController>(&walker);
-    home.platypusPathForest = engine::Ref<WayPoint>(&AddPath(scene, "PlatypusForestPath", mover,
-                                                             {{13.0f, -21.6f, 0.0f}, PlatypusTalkSpot}));
-    home.platypusEnterHousePath =
-        engine::Ref<WayPoint>(&AddPath(scene, "PlatypusHousePath", mover, {{9.2f, -20.4f, 0.0f}, PlatypusDoor}));
+    home.platypusPathForest = engine::Ref<WayPoint>(&AddPath(
+        scene, "PlatypusForestPath", mover, {{13.0f, -21.6f, 0.0f}, {7.5f, -21.8f, 0.0f}, PlatypusTalkSpot}));
+    home.platypusEnterHousePath = engine::Ref<WayPoint>(
+        &AddPath(scene, "PlatypusHousePath", mover, {{4.2f, -19.9f, 0.0f}, PlatypusDoor}));
     home.zadPathForest = engine::Ref<WayPoint>(&AddPath(scene, "ZadForestPath", nullptr, {ZadTalkSpot}));
     home.platypuseHeadSprite = art::Art(art::PortraitName(art::PlatypusName));
     home.dialogue_01 = art::Art("Emotion.Sad");
@@ -249,10 +259,12 @@ void AddPlatypusHomeForest(engine::Scene& scene) {
         if (homeRef) homeRef->PlatypusEnteredHouse();
     });
 
-    // Once home, it stands by its door on later visits.
+    // Once home, it stands by its door on later visits (not on the visit that walks it there).
     NPCController& resident = AddVillager(scene, "PlatypusAtHome", art::PlatypusName, PlatypusAtHome);
-    PlatypusDiscovered& known = root.AddComponent<PlatypusDiscovered>();
-    known.objectsToEnable = {engine::Ref<engine::Object>(&resident.GetObject())};
+    if (!PlatypusCutscene::isForestPhase) {
+        PlatypusDiscovered& known = root.AddComponent<PlatypusDiscovered>();
+        known.objectsToEnable = {engine::Ref<engine::Object>(&resident.GetObject())};
+    }
     root.SetActive(true);
 }
 
@@ -274,11 +286,15 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     trapped.completedQuestsData = completed;
     trapped.gameData = gameData;
     NPCController& caged = AddVillager(scene, "MouseCaged", art::MouseName, cageAt);
-    engine::Object& cage = AddProp(scene, "MouseCageBars", "Cage", cageAt + engine::Vector3{0.0f, -0.1f, 0.0f}, {1.2f, 0.4f});
+    // Just below the mouse, so the bars are drawn in front of it.
+    engine::Object& cage =
+        AddProp(scene, "MouseCageBars", "Cage", cageAt + engine::Vector3{0.0f, -0.45f, 0.0f}, {1.2f, 0.4f});
     trapped.cage = engine::Ref<engine::Object>(&cage);
     trapped.npc = engine::Ref<NPCController>(&caged);
-    trapped.helpDialogue = engine::Ref<engine::Object>(&AddOverhead(caged.GetObject(), "HelpBubble", "Bubble.Talk", "Emotion.Scared"));
-    trapped.dialogue = engine::Ref<engine::Object>(&AddOverhead(caged.GetObject(), "ThanksBubble", "Speech.Thanks"));
+    trapped.helpDialogue = engine::Ref<engine::Object>(
+        &AddOverhead(caged.GetObject(), "HelpBubble", "Bubble.Talk", "Emotion.Scared"));
+    trapped.dialogue =
+        engine::Ref<engine::Object>(&AddOverhead(caged.GetObject(), "ThanksBubble", "Speech.Thanks"));
     trapped.mouseCameraFocus = engine::Ref<engine::Object>(&AddShot(scene, "MouseCageCamera", cageAt, 4.0f));
     engine::Object& heroShot = AddShot(scene, "MouseHeroCamera", cageAt, 5.0f);
     trapped.playerCameraFocus = engine::Ref<engine::Object>(&heroShot);
@@ -303,8 +319,10 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     house.transform.SetLocalScale({0.55f, 0.55f, 1.0f});
     engine::Object& smoke = scene.CreateObject("MouseChimneySmoke");
     smoke.transform.SetPosition(houseAt + engine::Vector3{0.6f, 2.6f, 0.0f});
-    AddParticles(smoke, "Smoke", {}, engine::Color(0.85f, 0.85f, 0.9f, 0.7f), 6.0f, 0.6f, 2.0f);
-    engine::Object& bench = AddProp(scene, "MouseBench", "Bench", houseAt + engine::Vector3{3.2f, -0.6f, 0.0f}, {1.4f, 0.3f});
+    AddParticles(smoke, "Smoke", {}, engine::Color(0.85f, 0.85f, 0.9f, 0.7f), 6.0f, 0.6f, 2.0f).startSize =
+        0.35f;
+    engine::Object& bench =
+        AddProp(scene, "MouseBench", "Bench", houseAt + engine::Vector3{-2.6f, -0.6f, 0.0f}, {1.4f, 0.3f});
 
     engine::Object& houseRoom = scene.CreateObject("MouseWoodRequest");
     houseRoom.SetActive(false);
@@ -316,15 +334,18 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     asking.gameData = gameData;
     NPCController& mouse = AddVillager(scene, "MouseAtHome", art::MouseName, waiting);
     asking.mouse = engine::Ref<NPCController>(&mouse);
-    asking.thinkingDialogue = engine::Ref<engine::Object>(&AddOverhead(mouse.GetObject(), "ThinkingBubble", "Bubble.Quick", "Item.Wood"));
-    asking.woodDialogue = engine::Ref<engine::Object>(&AddOverhead(mouse.GetObject(), "WoodBubble", "Bubble.Talk", "Item.Wood"));
+    asking.thinkingDialogue = engine::Ref<engine::Object>(
+        &AddOverhead(mouse.GetObject(), "ThinkingBubble", "Bubble.Quick", "Item.Wood"));
+    asking.woodDialogue = engine::Ref<engine::Object>(
+        &AddOverhead(mouse.GetObject(), "WoodBubble", "Bubble.Talk", "Item.Wood"));
     asking.bench = engine::Ref<engine::Object>(&bench);
     asking.smoke = engine::Ref<engine::Object>(&smoke);
     asking.mouseFocusCamera = engine::Ref<engine::Object>(&AddShot(scene, "MouseHomeCamera", houseAt, 4.5f));
-    asking.chimneyFocusCamera =
-        engine::Ref<engine::Object>(&AddShot(scene, "MouseChimneyCamera", houseAt + engine::Vector3{0.6f, 1.8f, 0.0f}, 4.0f));
-    asking.mouseWaypoint = engine::Ref<WayPoint>(&AddPath(scene, "MouseIntoHouse", mouse.GetComponent<Movement>(),
-                                                         {houseAt + engine::Vector3{0.0f, -0.8f, 0.0f}}));
+    asking.chimneyFocusCamera = engine::Ref<engine::Object>(
+        &AddShot(scene, "MouseChimneyCamera", houseAt + engine::Vector3{0.6f, 1.8f, 0.0f}, 4.0f));
+    asking.mouseWaypoint =
+        engine::Ref<WayPoint>(&AddPath(scene, "MouseIntoHouse", mouse.GetComponent<Movement>(),
+                                       {houseAt + engine::Vector3{0.0f, -0.8f, 0.0f}}));
     auto request = std::make_shared<RequestData>();
     request->requestedItem = FindItem(MouseWoodItemId);
     request->requestedQuantity = MouseAskingWood::WoodPieces;
@@ -333,10 +354,11 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     woodQuest->requests = {request};
     asking.quest = std::make_shared<QuestStatus>(woodQuest);
     const engine::Ref<MouseAskingWood> askingRef(&asking);
-    engine::Ref<engine::Object>* slots[5] = {&asking.wood1, &asking.wood2, &asking.wood3, &asking.wood4, &asking.wood5};
+    engine::Ref<engine::Object>* slots[5] = {&asking.wood1, &asking.wood2, &asking.wood3, &asking.wood4,
+                                             &asking.wood5};
     for (int i = 0; i < 5; ++i) {
-        ItemSource& piece = AddWorldPickup(scene, "MouseWood" + std::to_string(i + 1), MouseWoodItemId, 1, woodAt[i],
-                                           "BeachMouseWood" + std::to_string(i + 1));
+        ItemSource& piece = AddWorldPickup(scene, "MouseWood" + std::to_string(i + 1), MouseWoodItemId, 1,
+                                           woodAt[i], "BeachMouseWood" + std::to_string(i + 1));
         *slots[i] = engine::Ref<engine::Object>(&piece.GetObject());
         asking.woodObjects.emplace_back(&piece.GetObject());
         piece.ItemCollected.AddListener([askingRef] {
@@ -349,9 +371,8 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     asking.mouseWaypoint->WayPointFinished.AddListener([askingRef] {
         if (askingRef) askingRef->MouseEnteredHouse();
     });
-    asking.BenchBuilt.AddListener([] {
-        TowerQuestRecords::MarkDone(SaveData::current().Dungeonquest, MouseBenchRecord);
-    });
+    asking.BenchBuilt.AddListener(
+        [] { TowerQuestRecords::MarkDone(SaveData::current().Dungeonquest, MouseBenchRecord); });
     // The mouse freed here walks to its house, where the one who asks for the wood takes over.
     const engine::Ref<NPCController> cagedRef(&caged);
     away.WayPointFinished.AddListener([askingRef, cagedRef] {
@@ -394,10 +415,12 @@ void AddMolesDiscovery(engine::Scene& scene, engine::Vector3 at) {
     engine::Object& hills = scene.CreateObject("MoleHills");
     for (int i = 0; i < 3; ++i) {
         engine::Object& hill = hills.CreateChild("MoleHill" + std::to_string(i));
-        hill.transform.SetPosition(at + engine::Vector3{static_cast<float>(i) * 0.9f, static_cast<float>(i % 2) * 0.5f, 0.0f});
+        hill.transform.SetPosition(
+            at + engine::Vector3{static_cast<float>(i) * 0.9f, static_cast<float>(i % 2) * 0.5f, 0.0f});
         AddLook(hill, "Rock.Full").GetTransform().SetLocalScale({0.45f, 0.3f, 1.0f});
     }
-    hills.SetActive(StoryMarkerRecords::Has(SaveData::current().Dungeonquest, StoryMarkerRecords::MolesDiscovered));
+    hills.SetActive(
+        StoryMarkerRecords::Has(SaveData::current().Dungeonquest, StoryMarkerRecords::MolesDiscovered));
     MolesDiscoveredEvent& moles = root.AddComponent<MolesDiscoveredEvent>();
     const engine::Ref<engine::Object> hillsRef(&hills);
     moles.MolesMarked.AddListener([hillsRef] {
@@ -407,8 +430,10 @@ void AddMolesDiscovery(engine::Scene& scene, engine::Vector3 at) {
 }
 
 void AddZadHouseOwlScene(engine::Scene& scene, engine::Vector3 finalPosition) {
-    for (Enums::TypeOfTowerCutscene type : {Enums::TypeOfTowerCutscene::Owl, Enums::TypeOfTowerCutscene::CraftyCoyote}) {
-        engine::Object& object = scene.CreateObject(type == Enums::TypeOfTowerCutscene::Owl ? "OwlSceneEnd" : "CoyoteSceneEnd");
+    for (Enums::TypeOfTowerCutscene type :
+         {Enums::TypeOfTowerCutscene::Owl, Enums::TypeOfTowerCutscene::CraftyCoyote}) {
+        engine::Object& object =
+            scene.CreateObject(type == Enums::TypeOfTowerCutscene::Owl ? "OwlSceneEnd" : "CoyoteSceneEnd");
         object.SetActive(false);
         ZadHouseOwlCinematic& end = object.AddComponent<ZadHouseOwlCinematic>();
         end.gameData = engine::Resources::Load<GameData>(GameDataPath);

@@ -52,8 +52,16 @@ constexpr int StarSize = 18;
 // A little gold star with a bright middle.
 PixelCanvas Star() {
     PixelCanvas s(StarSize, StarSize);
-    s.FillPolygon({{9.0f, 1.0f}, {11.5f, 6.5f}, {17.0f, 7.0f}, {12.5f, 10.5f}, {14.0f, 16.5f}, {9.0f, 13.0f},
-                   {4.0f, 16.5f}, {5.5f, 10.5f}, {1.0f, 7.0f}, {6.5f, 6.5f}},
+    s.FillPolygon({{9.0f, 1.0f},
+                   {11.5f, 6.5f},
+                   {17.0f, 7.0f},
+                   {12.5f, 10.5f},
+                   {14.0f, 16.5f},
+                   {9.0f, 13.0f},
+                   {4.0f, 16.5f},
+                   {5.5f, 10.5f},
+                   {1.0f, 7.0f},
+                   {6.5f, 6.5f}},
                   Palette::Gold.Light());
     s.FillEllipse(9.0f, 9.0f, 2.2f, 2.0f, Palette::Glow.Shine());
     s.Outline();
@@ -71,7 +79,8 @@ const CharacterLook& PlatypusLook() {
 
 const CharacterLook& MouseLook() {
     using namespace Palette;
-    static const CharacterLook look = Villager(MouseName, Species::Bear, FurGray, PigSnout, FurGray, ClothRed, ClothCream);
+    static const CharacterLook look =
+        Villager(MouseName, Species::Bear, FurGray, PigSnout, FurGray, ClothRed, ClothCream);
     return look;
 }
 

@@ -18,7 +18,8 @@ void MicryTransparentController::SetMasterValue(float value) {
     NPCMainController* character = micryController.Get();
     NPC_Animation* animation = character ? character->Anim() : nullptr;
     if (!animation) {
-        engine::Log::Error("MicryTransparentController: set micryController to the hiding villager", &GetObject());
+        engine::Log::Error("MicryTransparentController: set micryController to the hiding villager",
+                           &GetObject());
         return;
     }
     for (const engine::Ref<engine::SpriteRenderer>& part : animation->BodyParts()) {

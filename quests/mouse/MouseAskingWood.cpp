@@ -90,7 +90,8 @@ void MouseAskingWood::CheckWood() {
 
 void MouseAskingWood::AddWoodQuest() {
     ++SaveData::current().MouseWood;
-    engine::Log::Info("Wood pieces for the mouse: " + std::to_string(SaveData::current().MouseWood), &GetObject());
+    engine::Log::Info("Wood pieces for the mouse: " + std::to_string(SaveData::current().MouseWood),
+                      &GetObject());
 }
 
 void MouseAskingWood::ShowWoodDialogue() {

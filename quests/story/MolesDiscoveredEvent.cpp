@@ -6,7 +6,8 @@
 #include "quests/story/StoryMarkerRecords.h"
 
 void MolesDiscoveredEvent::OnStart() {
-    if (StoryMarkerRecords::Has(SaveData::current().Dungeonquest, StoryMarkerRecords::MolesDiscovered)) return;
+    if (StoryMarkerRecords::Has(SaveData::current().Dungeonquest, StoryMarkerRecords::MolesDiscovered))
+        return;
     molesDiscovered = NPCActionsAfterReward::OnMolesDiscovered.Subscribe([this] { DiscoverMoles(); });
     suscribedToEvent = true;
 }

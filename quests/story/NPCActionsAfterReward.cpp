@@ -8,8 +8,12 @@ bool NPCActionsAfterReward::IsKnown(ActionToActivate action) {
 
 void NPCActionsAfterReward::InvokeNPCAction(ActionToActivate action) {
     switch (action) {
-    case ActionToActivate::MolesDiscovered: OnMolesDiscovered.Invoke(); return;
-    case ActionToActivate::HanzoActivatePedestal: OnHanzoActivatePedestal.Invoke(); return;
+    case ActionToActivate::MolesDiscovered:
+        OnMolesDiscovered.Invoke();
+        return;
+    case ActionToActivate::HanzoActivatePedestal:
+        OnHanzoActivatePedestal.Invoke();
+        return;
     }
     engine::Log::Warning("NPCActionsAfterReward: unknown scene action " +
                          std::to_string(static_cast<int>(action)) + " ignored");

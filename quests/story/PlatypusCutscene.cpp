@@ -1,4 +1,5 @@
 #include "quests/story/PlatypusCutscene.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -11,7 +12,6 @@
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "quests/story/StoryMarkerRecords.h"
-#include "engine/animation/Animator.h"
 
 namespace {
 
@@ -69,17 +69,18 @@ void PlatypusCutscene::GiveHeroBack() {
 
 void PlatypusCutscene::StartCutscenePlatypusBeach() {
     if (beachPartStarted) return;
+    beachPartStarted = true; // asked once; the scene's parts decide below whether it can play
     PlayerController* hero = PlayerController::Instance();
     NPCController* swimmer = platypus.Get();
     WayPoint* boatPath = platypusPathBoat.Get();
     if (!hero || !swimmer || !boatPath) {
         // No platypus at this shore (the levers call this from wherever they stand): nothing is
         // taken from the hero, so nothing can be left taken.
-        engine::Log::Info("PlatypusCutscene: no platypus or boat path in this scene; the rescue waits for the beach",
-                          &GetObject());
+        engine::Log::Info(
+            "PlatypusCutscene: no platypus or boat path in this scene; the rescue waits for the beach",
+            &GetObject());
         return;
     }
-    beachPartStarted = true;
     Movement* mover = HeroMover(*hero);
     playerInitiaSpeed = mover && mover->Velocity() > 0.0f ? mover->Velocity() : hero->normalSpeed;
     if (playerInitiaSpeed <= 0.0f) playerInitiaSpeed = hero->iniSpeed;
@@ -121,7 +122,8 @@ engine::Routine PlatypusCutscene::BoatArrivedRoutine() {
     GameController* hub = GameController::Instance();
     SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
     if (!scenes) {
-        engine::Log::Warning("PlatypusCutscene: no scene controller; the rescue ends on the beach", &GetObject());
+        engine::Log::Warning("PlatypusCutscene: no scene controller; the rescue ends on the beach",
+                             &GetObject());
         GiveHeroBack();
         co_return;
     }

@@ -11,9 +11,14 @@ void ZadHouseOwlCinematic::OnStart() {
     if (!hub) return;
     bool* flag = nullptr;
     switch (CutsceneType) {
-    case Enums::TypeOfTowerCutscene::Owl: flag = &hub->showOwlCutscene; break;
-    case Enums::TypeOfTowerCutscene::CraftyCoyote: flag = &hub->showCraftyCutsene; break;
-    default: return; // no other scene of the house places Zad
+    case Enums::TypeOfTowerCutscene::Owl:
+        flag = &hub->showOwlCutscene;
+        break;
+    case Enums::TypeOfTowerCutscene::CraftyCoyote:
+        flag = &hub->showCraftyCutsene;
+        break;
+    default:
+        return; // no other scene of the house places Zad
     }
     if (!*flag) return;
     SetPlayerPos();

@@ -128,10 +128,10 @@ TEST_F(MouseQuestsTest, TheWoodPiecesShownFollowTheCountGathered) {
         bool shown[5];
     };
     const Case cases[] = {
-        {0, {true, true, true, true, true}},      {1, {false, true, true, true, true}},
-        {2, {false, false, true, true, true}},    {3, {false, false, false, true, true}},
-        {4, {false, false, false, false, true}},  {5, {false, false, false, false, false}},
-        {6, {true, false, true, false, true}},    {-1, {true, false, true, false, true}},
+        {0, {true, true, true, true, true}},     {1, {false, true, true, true, true}},
+        {2, {false, false, true, true, true}},   {3, {false, false, false, true, true}},
+        {4, {false, false, false, false, true}}, {5, {false, false, false, false, false}},
+        {6, {true, false, true, false, true}},   {-1, {true, false, true, false, true}},
     };
     SaveData::current().Dungeonquest.push_back({CageRoom, "", 0, 1, 0});
     for (const Case& c : cases) {
@@ -164,9 +164,9 @@ TEST_F(MouseQuestsTest, TheBenchRecordIsWrittenOnceAcrossLoads) {
 TEST_F(MouseQuestsTest, TheLoadShowsWhatTheSaveSays) {
     struct Case {
         const char* name;
-        int freed;         // the cage room's statue flag; -1: no record
-        int handedOver;    // "MouseBench" ShowedStatue; -1: no record
-        int done;          // "MouseBench" IsItDone
+        int freed;      // the cage room's statue flag; -1: no record
+        int handedOver; // "MouseBench" ShowedStatue; -1: no record
+        int done;       // "MouseBench" IsItDone
         bool mouse, thinking, bench, smoke, anyWood;
     };
     const Case cases[] = {
@@ -301,8 +301,9 @@ TEST_F(MouseCageTest, TheReleaseRunsOnItsClock) {
         bool held, mouseCam, heroCam, thanks;
     };
     const Moment moments[] = {
-        {0.3f, false, true, false, false}, {1.0f, true, true, false, true},  {2.4f, true, true, false, true},
-        {2.6f, true, false, true, true},   {2.9f, true, false, true, true},  {3.1f, true, false, true, false},
+        {0.3f, false, true, false, false}, {1.0f, true, true, false, true},
+        {2.4f, true, true, false, true},   {2.6f, true, false, true, true},
+        {2.9f, true, false, true, true},   {3.1f, true, false, true, false},
         {4.9f, true, false, true, false},  {5.1f, false, false, false, false},
     };
     float now = 0.0f;

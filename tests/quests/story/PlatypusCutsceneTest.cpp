@@ -53,7 +53,8 @@ public:
         scene.boatTransform = engine::Ref<engine::Object>(&boat);
         scene.platypusPathBoat =
             engine::Ref<WayPoint>(&Path(root, "Boat", swimmer.GetComponent<Movement>(), 2.0f));
-        scene.platypusPathGoUp = engine::Ref<WayPoint>(&Path(root, "Up", swimmer.GetComponent<Movement>(), 4.0f));
+        scene.platypusPathGoUp =
+            engine::Ref<WayPoint>(&Path(root, "Up", swimmer.GetComponent<Movement>(), 4.0f));
         engine::Object& camera = root.CreateChild("Camera");
         camera.SetActive(false);
         scene.vCamCutscene = engine::Ref<engine::Object>(&camera);

@@ -38,9 +38,7 @@ struct StoryRig {
     bool MenusShown() const {
         return rig.pause->GetObject().ActiveSelf() && rig.hub->BackpackButon->ActiveSelf();
     }
-    bool HeroFree() const {
-        return rig.hero->Enabled() && interaction->Enabled() && rig.hero->allowOpenUI();
-    }
+    bool HeroFree() const { return rig.hero->Enabled() && interaction->Enabled() && rig.hero->allowOpenUI(); }
 
     void ExpectAllGivenBack(const std::string& after) const {
         SCOPED_TRACE(after);
