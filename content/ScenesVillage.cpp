@@ -225,7 +225,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageTalks(scene);
     AddVillageCrafting(scene);
     AddVillageRequests(scene);
-    AddVillageFountain(scene, {-9.5f, 3.2f, 0.0f});
+    AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
 }
 

@@ -399,7 +399,7 @@ void AddVillageFountain(engine::Scene& scene, engine::Vector3 at) {
     grow.ease = engine::Ease::OutBack;
     rise.tweens.push_back(std::move(grow));
     engine::Object& floor = root.CreateChild("StarOnFloor");
-    floor.transform.SetPosition(at + engine::Vector3{1.6f, -0.6f, 0.0f});
+    floor.transform.SetPosition(at + engine::Vector3{0.2f, -1.1f, 0.0f});
     AddLook(floor, art::FountainStarArt);
     VillageFountainReward& reward = root.AddComponent<VillageFountainReward>();
     reward.onTopObject = engine::Ref<TweenUtilities>(&rise);
