@@ -1,5 +1,4 @@
 #include "content/ScenesForest.h"
-#include "content/VillageScenes.h"
 #include "content/CompanionCamp.h"
 #include "content/ForestGathering.h"
 #include "content/ScenesBag.h"
@@ -9,6 +8,7 @@
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
+#include "content/VillageScenes.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
