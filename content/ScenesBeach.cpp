@@ -4,6 +4,7 @@
 #include "content/LostBooks.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesUi.h"
+#include "content/VillageScenes.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -214,7 +215,15 @@ void BuildBeachScene(engine::Scene& scene) {
     AddLamp(scene, BeachZone.At(17.0f, 3.5f));
     AddShoreSplash(scene, BeachZone.At(Zone::RoadColumn, 15.0f));
     AddTreasureSpot(scene, BeachZone.At(12.0f, 7.0f));
-    AddLostBookSpot(scene, 1, BeachZone.At(5.0f, 3.0f));
+    AddLostBookSpot(scene, 1, BeachZone.At(26.0f, 5.0f));
+    // The platypus rows in from the west to the shore beside the road, once the well's levers call it.
+    AddPlatypusRescueBeach(scene, BeachZone.At(Zone::RoadColumn - 1.5f, 16.0f),
+                           BeachZone.At(Zone::RoadColumn, 13.5f));
+    // The mouse's cage and house in the south-west; the driftwood it wants lies along the south shore.
+    const engine::Vector3 woodAt[5] = {BeachZone.At(9.5f, 2.0f), BeachZone.At(12.0f, 2.0f),
+                                       BeachZone.At(17.5f, 2.0f), BeachZone.At(20.0f, 2.0f),
+                                       BeachZone.At(23.0f, 2.0f)};
+    AddMouseStory(scene, BeachZone.At(6.5f, 3.0f), BeachZone.At(4.0f, 8.5f), woodAt);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/SoundTable.h"
+#include "content/VillageScenes.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -257,6 +258,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddGateArch(scene, "GateToLakeArch", {HeroStartX, -16.45f, 0.0f});
     AddPondBridge(scene);
     AddCompanionCamp(scene);
+    AddPlatypusHomeForest(scene);
     AddDaylight(scene);
     AddDayNightMusic(scene);
     AddDistanceOptimizer(scene);

@@ -10,6 +10,7 @@
 #include "content/VillageCrafting.h"
 #include "content/VillageOwl.h"
 #include "content/VillageRequests.h"
+#include "content/VillageScenes.h"
 #include "content/VillagersShop.h"
 #include "content/VillagersVillage.h"
 #include "content/WorldPieces.h"
@@ -228,6 +229,8 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageRequests(scene);
     AddVillageStoryTriggers(scene);
     AddHanzoHouseDoor(scene);
+    AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
+    AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {
@@ -263,6 +266,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, ZadHouseRoomDataPath, engine::Color(0.07f, 0.05f, 0.06f, 1.0f));
     art::BuildGround(scene, ZadHouseGround());
     AddCompanionSceneRestriction(scene, true); // no companion indoors
+    AddZadHouseOwlScene(scene, {0.0f, 0.6f, 0.0f});
     AddMat(scene, "RugCentre", {0.0f, -0.3f, 0.0f}, "Rug");
     AddFurniture(scene, "Table", "Table", {2.0f, 1.3f, 0.0f}, {1.8f, 0.5f});
     AddFurniture(scene, "Shelf", "Shelf", {-2.0f, 2.7f, 0.0f}, {1.8f, 0.4f});

@@ -25,6 +25,8 @@ constexpr Speaker Speakers[] = {
     {"Biscuit", "Biscuit", "Portrait.Biscuit"},
     {"Mochi", "Mochi", "Portrait.Mochi"},
     {"Clover", "Clover", "Portrait.Clover"},
+    // The platypus of the forest, met on the beach.
+    {"NPC_PLATYPUS_01", "Platypus", "Portrait.Platypus"},
 };
 
 } // namespace

@@ -179,6 +179,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/TowerHubArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BlockerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ElevatorArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageScenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/VillageScenesArt.cpp
 )
 # The story's scene switches in the village and the golden glass room.
 target_sources(zadgame PRIVATE

@@ -29,6 +29,7 @@
 #include "content/art/TowerBlocksArt.h"
 #include "content/art/TowerHubArt.h"
 #include "content/art/VillageDayArt.h"
+#include "content/art/VillageScenesArt.h"
 #include "content/art/WalkInRoomsArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
@@ -85,6 +86,7 @@ void ArtLibrary::EnsureBuilt() {
     AddInterfaceArt(interfaceSheet);
     AddCompanionArt(characters, world, interfaceSheet);
     AddBooksArt(characters, world, interfaceSheet);
+    AddVillageScenesArt(characters, world, interfaceSheet);
     for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
