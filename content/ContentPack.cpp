@@ -27,6 +27,7 @@
 #include "content/ScenesTowerHub.h"
 #include "content/ScenesVillage.h"
 #include "content/ScenesWalkInRooms.h"
+#include "content/ScenesPotionRoom.h"
 #include "content/SoundTable.h"
 #include "content/Videos.h"
 #include "engine/core/Runtime.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
+    RegisterPotionRoom(runtime);
 }
 
 } // namespace content

@@ -180,3 +180,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/BlockerArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ElevatorArt.cpp
 )
+# The alchemist's potion room and its art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesPotionRoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/PotionArt.cpp
+)

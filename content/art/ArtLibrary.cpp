@@ -30,6 +30,7 @@
 #include "content/art/WalkInRoomsArt.h"
 #include "content/art/WindowArt.h"
 #include "content/art/ZoneArt.h"
+#include "content/art/PotionArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -74,6 +75,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCraftingArt(world);
     AddChestArt(world);
     AddTalkArt(world);
+    AddPotionArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -3,6 +3,7 @@
 #include "content/ScenesBoardHall2.h"
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesMovementRooms.h"
+#include "content/ScenesPotionRoom.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BoardHallScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BatPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::RacoonPuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::RacoonPuzzleScene, engine::Key::Space, 0.1f},
+                                           WayHome{content::PotionPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });

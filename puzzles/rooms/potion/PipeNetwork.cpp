@@ -16,7 +16,8 @@ std::vector<int> PipeNetwork::Touching(const std::vector<End>& ends, float conne
     return touching;
 }
 
-bool PipeNetwork::Joined(int first, int last, const std::vector<int>& touching, const std::vector<int>& siblings) {
+bool PipeNetwork::Joined(int first, int last, const std::vector<int>& touching,
+                         const std::vector<int>& siblings) {
     const int count = static_cast<int>(touching.size());
     auto valid = [count, &siblings](int end) {
         return end >= 0 && end < count && end < static_cast<int>(siblings.size());

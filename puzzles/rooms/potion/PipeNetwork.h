@@ -20,5 +20,6 @@ public:
     // From `first`: its touching end, that end's sibling on the same piece, the sibling's touching end,
     // and so on until `last` is reached. `siblings` names each end's other end (NoEnd for none). Any
     // index outside the lists breaks the chain.
-    static bool Joined(int first, int last, const std::vector<int>& touching, const std::vector<int>& siblings);
+    static bool Joined(int first, int last, const std::vector<int>& touching,
+                       const std::vector<int>& siblings);
 };

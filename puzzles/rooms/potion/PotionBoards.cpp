@@ -19,7 +19,8 @@ bool PotionBoards::Report(int puzzle, int section) {
 }
 
 bool PotionBoards::Reached(int board) const {
-    return Valid(board) && reports[static_cast<std::size_t>(board)] >= required[static_cast<std::size_t>(board)];
+    return Valid(board) &&
+           reports[static_cast<std::size_t>(board)] >= required[static_cast<std::size_t>(board)];
 }
 
 void PotionBoards::SetDone(int board) {

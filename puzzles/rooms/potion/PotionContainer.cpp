@@ -9,7 +9,8 @@
 
 void PotionContainer::OnCreate() {
     fill = PotionFill(collisionCountToFinished);
-    if (engine::Transform* liquid = filledLiquidTransform.Get()) {
+    if (engine::Object* picture = filledLiquidTransform.Get()) {
+        engine::Transform* liquid = &picture->transform;
         finishedPosition = liquid->LocalPosition();
         startPosition = finishedPosition - engine::Vector3{0.0f, animationHeight, 0.0f};
         liquid->SetLocalPosition(startPosition);
@@ -21,9 +22,9 @@ void PotionContainer::OnFrame() {
     frameTime = engine::Time::DeltaTime();
     fps = frameTime > 0.0f ? 1.0f / frameTime : 0.0f;
     if (!fill.Frame(engine::Time::GameTime())) return;
-    if (engine::Transform* liquid = filledLiquidTransform.Get()) {
+    if (engine::Object* liquid = filledLiquidTransform.Get()) {
         drain.Kill();
-        drain = engine::Tweens::LocalMove(*liquid, startPosition, animationDuration).SetLink(*this);
+        drain = engine::Tweens::LocalMove(liquid->transform, startPosition, animationDuration).SetLink(*this);
     }
 }
 
@@ -37,8 +38,8 @@ void PotionContainer::OnParticleCollision(engine::Object& /*other*/) {
 }
 
 void PotionContainer::PlaceLiquid() {
-    engine::Transform* liquid = filledLiquidTransform.Get();
+    engine::Object* liquid = filledLiquidTransform.Get();
     if (!liquid) return;
     drain.Kill(); // water again: the level follows the count, not a drain still running
-    liquid->SetLocalPosition(startPosition + (finishedPosition - startPosition) * fill.Level());
+    liquid->transform.SetLocalPosition(startPosition + (finishedPosition - startPosition) * fill.Level());
 }

@@ -7,8 +7,8 @@
 #include "puzzles/rooms/potion/PotionFill.h"
 
 namespace engine {
+class Object;
 class ParticleSystem;
-class Transform;
 } // namespace engine
 class PipesController;
 class PotionPuzzleController;
@@ -23,7 +23,7 @@ public:
     int puzzleNumber = 1;     // the board, 1 to 3
     int subsectionNumber = 1; // the flask's place on it
     float animationDuration = 1.0f;
-    engine::Ref<engine::Transform> filledLiquidTransform; // placed at the full level in the scene
+    engine::Ref<engine::Object> filledLiquidTransform; // the liquid picture, placed at the full level
     float animationHeight = 1.0f;
     int collisionCountToFinished = PotionFill::DefaultCountToFinished;
 

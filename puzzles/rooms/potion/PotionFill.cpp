@@ -8,7 +8,9 @@ int PotionFill::Increment(int countToFinished, float frameTime) {
     if (countToFinished <= 0 || !std::isfinite(frameTime) || frameTime <= 0.0f) return 0;
     // Multiplying instead of dividing by the frame rate: no infinity before the first frame, and
     // the result is clamped before it becomes an int.
-    const double step = std::floor(static_cast<double>(countToFinished) * static_cast<double>(frameTime));
+    // A frame time of 0.02 reads as 0.0199999...: a hair over keeps its whole step.
+    const double step =
+        std::floor(static_cast<double>(countToFinished) * static_cast<double>(frameTime) + 1e-4);
     return static_cast<int>(std::min(step, static_cast<double>(countToFinished)));
 }
 

@@ -19,8 +19,9 @@ void TubePiecePuzzle::Interact() {
     const engine::Vector3 now = GetTransform().LocalEulerAngles();
     targetRotation = {TubeTurn::Normalized(now.x), TubeTurn::Normalized(now.y), TubeTurn::TargetZ(now.z)};
     for (int right : rightRotation)
-        engine::Log::Info("Tube " + GetObject().name + ": " +
-                          std::to_string(std::fabs(std::fabs(static_cast<float>(right)) - std::fabs(targetRotation.z))));
+        engine::Log::Info(
+            "Tube " + GetObject().name + ": " +
+            std::to_string(std::fabs(std::fabs(static_cast<float>(right)) - std::fabs(targetRotation.z))));
     isInRightRotation = TubeTurn::IsRight(rightRotation, targetRotation.z);
     isInteracting = true;
     tweenRotation = engine::Tweens::LocalRotate(GetTransform(), targetRotation, TurnSeconds,

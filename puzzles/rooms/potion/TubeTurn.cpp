@@ -14,6 +14,7 @@ float TubeTurn::TargetZ(float currentZ) {
 
 bool TubeTurn::IsRight(const std::vector<int>& rightRotation, float targetZ) {
     for (int right : rightRotation)
-        if (std::fabs(std::fabs(static_cast<float>(right)) - std::fabs(targetZ)) < RightTolerance) return true;
+        if (std::fabs(std::fabs(static_cast<float>(right)) - std::fabs(targetZ)) < RightTolerance)
+            return true;
     return false;
 }

@@ -24,13 +24,13 @@ void WaterSimulation::StartSimulation() {
 }
 
 engine::Routine WaterSimulation::Release() {
-    for (const engine::Ref<engine::Transform>& drop : particles)
-        if (engine::Transform* t = drop.Get()) PlaceAtStart(*t);
-    for (const engine::Ref<engine::Transform>& drop : particles) {
-        if (engine::Transform* t = drop.Get()) {
-            t->GetObject().SetActive(false);
-            PlaceAtStart(*t);
-            t->GetObject().SetActive(true);
+    for (const engine::Ref<engine::Object>& drop : particles)
+        if (engine::Object* d = drop.Get()) PlaceAtStart(d->transform);
+    for (const engine::Ref<engine::Object>& drop : particles) {
+        if (engine::Object* d = drop.Get()) {
+            d->SetActive(false);
+            PlaceAtStart(d->transform);
+            d->SetActive(true);
         }
         co_await engine::WaitForSeconds{DropInterval};
     }
@@ -38,9 +38,9 @@ engine::Routine WaterSimulation::Release() {
 
 void WaterSimulation::StopSimulation() {
     release.Stop();
-    for (const engine::Ref<engine::Transform>& drop : particles)
-        if (engine::Transform* t = drop.Get()) {
-            t->GetObject().SetActive(false);
-            PlaceAtStart(*t);
+    for (const engine::Ref<engine::Object>& drop : particles)
+        if (engine::Object* d = drop.Get()) {
+            d->SetActive(false);
+            PlaceAtStart(d->transform);
         }
 }

@@ -6,15 +6,16 @@
 #include <vector>
 
 namespace engine {
+class Object;
 class Transform;
-}
+} // namespace engine
 
 // The water source of one board: its drops let go one after another from the spout.
 class WaterSimulation final : public engine::Component {
 public:
     static constexpr float DropInterval = 0.1f;
 
-    std::vector<engine::Ref<engine::Transform>> particles; // released in this order
+    std::vector<engine::Ref<engine::Object>> particles; // the drops, released in this order
     engine::Vector2 initialPosition;                       // the spout, in the drops' parent's space
 
     // Wired to the board's start of the flow; a release under way starts over.

@@ -22,7 +22,10 @@ TEST(PipeNetworkTest, AnEndTouchesTheFirstOtherEndStrictlyWithinReach) {
         {"diagonal beyond the reach", {{0, 0}, {0.4f, 0.4f}}, 0.5f, {None, None}},
         {"of two in reach, the first in the list wins", {{0, 0}, {0.3f, 0}, {0.1f, 0}}, 0.5f, {1, 0, 0}},
         {"an end alone touches nothing", {{0, 0}}, 0.5f, {None}},
-        {"a lone end far off touches nothing while a pair touches", {{0, 0}, {5, 5}, {0, 0.2f}}, 0.5f, {2, None, 0}},
+        {"a lone end far off touches nothing while a pair touches",
+         {{0, 0}, {5, 5}, {0, 0.2f}},
+         0.5f,
+         {2, None, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PipeNetwork::Touching(c.ends, c.reach), c.touching) << c.behaviour;
@@ -44,9 +47,16 @@ TEST(PipeNetworkTest, TheChainJoinsOnlyWhenEveryPieceTouchesTheNext) {
         {"the first piece's far end touches nothing: broken", {1, 0, None, None, 5, 4}, 0, 5, false},
         {"the last piece is turned away from the flask: broken", {1, 0, 3, 2, None, None}, 0, 5, false},
         {"the source straight onto the flask's end: joined", {5, None, None, None, None, 0}, 0, 5, true},
-        {"the source onto the far piece, whose other end meets the flask's: joined", {3, None, None, 0, 5, 4}, 0, 5,
+        {"the source onto the far piece, whose other end meets the flask's: joined",
+         {3, None, None, 0, 5, 4},
+         0,
+         5,
          true},
-        {"a chain that runs into an end without a sibling is broken", {2, None, 0, None, None, None}, 2, 5, false},
+        {"a chain that runs into an end without a sibling is broken",
+         {2, None, 0, None, None, None},
+         2,
+         5,
+         false},
         {"a first end outside the list: broken", {1, 0, 3, 2, 5, 4}, 9, 5, false},
         {"a negative first end: broken", {1, 0, 3, 2, 5, 4}, -1, 5, false},
         {"a last end outside the list is never reached", {1, 0, 3, 2, 5, 4}, 0, 9, false},
@@ -82,8 +92,9 @@ TEST(PipeNetworkTest, AChainLongerThanTheStepLimitIsGivenUp) {
         int pieces;
         bool joined;
     };
-    for (const Case& c : {Case{3, true}, Case{PipeNetwork::MaxChainSteps - 1, true},
-                          Case{PipeNetwork::MaxChainSteps, false}, Case{PipeNetwork::MaxChainSteps + 5, false}}) {
+    for (const Case& c :
+         {Case{3, true}, Case{PipeNetwork::MaxChainSteps - 1, true}, Case{PipeNetwork::MaxChainSteps, false},
+          Case{PipeNetwork::MaxChainSteps + 5, false}}) {
         std::vector<int> touching, siblings;
         const int last = line(c.pieces, touching, siblings);
         EXPECT_EQ(PipeNetwork::Joined(0, last, touching, siblings), c.joined) << c.pieces << " pieces";

@@ -12,9 +12,9 @@ TEST(PotionBoardsTest, OnlyTheSixFlasksOfTheBoardsCount) {
         bool counts;
     };
     const Case cases[] = {
-        {1, 1, true}, {2, 1, true},  {2, 2, true},  {3, 1, true},  {3, 2, true},  {3, 3, true},
-        {1, 2, false}, {2, 3, false}, {3, 4, false}, {0, 1, false}, {4, 1, false}, {1, 0, false},
-        {-1, -1, false},
+        {1, 1, true},  {2, 1, true},  {2, 2, true},    {3, 1, true},  {3, 2, true},
+        {3, 3, true},  {1, 2, false}, {2, 3, false},   {3, 4, false}, {0, 1, false},
+        {4, 1, false}, {1, 0, false}, {-1, -1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PotionBoards::Counts(c.puzzle, c.section), c.counts) << c.puzzle << ", " << c.section;
@@ -59,7 +59,8 @@ TEST(PotionBoardsTest, TheDoorToTheThirdOpensAfterTheFirstTwoAndTheRoomIsSolvedA
     };
     for (const Case& c : cases) {
         PotionBoards boards;
-        for (int board : c.done) boards.SetDone(board);
+        for (int board : c.done)
+            boards.SetDone(board);
         EXPECT_EQ(boards.DoorToThirdOpens(), c.door) << c.behaviour;
         EXPECT_EQ(boards.Solved(), c.solved) << c.behaviour;
     }

@@ -24,7 +24,8 @@ TEST(PotionFillTest, AHitAddsTheWholePartOfTheFullCountTimesTheFrameTime) {
         {"a frame time that is not a number adds nothing", std::numeric_limits<float>::quiet_NaN(), 0},
         {"a frame longer than a second adds no more than the full count", 1e9f, 500},
     };
-    for (const Case& c : cases) EXPECT_EQ(PotionFill::Increment(500, c.frameTime), c.added) << c.behaviour;
+    for (const Case& c : cases)
+        EXPECT_EQ(PotionFill::Increment(500, c.frameTime), c.added) << c.behaviour;
 }
 
 TEST(PotionFillTest, AHitBeforeTheFirstFrameLeavesTheFlaskEmptyButWet) {
@@ -72,7 +73,8 @@ TEST(PotionFillTest, AFullFlaskWithABrokenChainWaitsForAHitThatFindsItJoined) {
         ASSERT_EQ(fill.Count(), 500) << c.behaviour;
         EXPECT_FALSE(fill.Finished()) << c.behaviour;
         const float hitAt = now + c.nextHitAfter;
-        for (float t = now + Frame60; t < hitAt; t += Frame60) fill.Frame(t);
+        for (float t = now + Frame60; t < hitAt; t += Frame60)
+            fill.Frame(t);
         EXPECT_EQ(fill.Hit(hitAt, Frame60, true), c.reports) << c.behaviour;
     }
 }
@@ -90,7 +92,8 @@ TEST(PotionFillTest, WithoutWaterForMoreThanTwoSecondsTheFlaskDrainsOnceAndCount
     };
     for (const Case& c : cases) {
         PotionFill fill;
-        for (int i = 0; i < 20; ++i) fill.Hit(static_cast<float>(i) * Frame60, Frame60, true);
+        for (int i = 0; i < 20; ++i)
+            fill.Hit(static_cast<float>(i) * Frame60, Frame60, true);
         const float last = 19.0f * Frame60;
         EXPECT_EQ(fill.Frame(last + c.quietFor), c.drains) << c.behaviour;
         EXPECT_EQ(fill.Count() == 0, c.drains) << c.behaviour;
@@ -114,7 +117,8 @@ TEST(PotionFillTest, AFinishedFlaskKeepsItsLevelAndNeverReportsOrDrainsAgain) {
 
 TEST(PotionFillTest, TheCountStopsAtTheFullMarkSoTheLiquidNeverRisesAboveIt) {
     PotionFill fill(500);
-    for (int i = 0; i < 200; ++i) fill.Hit(static_cast<float>(i) * Frame60, Frame60, false);
+    for (int i = 0; i < 200; ++i)
+        fill.Hit(static_cast<float>(i) * Frame60, Frame60, false);
     EXPECT_EQ(fill.Count(), 500);
     EXPECT_FLOAT_EQ(fill.Level(), 1.0f);
 }

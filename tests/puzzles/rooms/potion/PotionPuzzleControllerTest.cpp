@@ -44,7 +44,8 @@ protected:
                 room->puzzles.push_back(hidden("Board" + std::to_string(b)));
                 room->puzzlesGhosts.push_back(hidden("Ghost" + std::to_string(b)));
                 room->puzzlesTiles.push_back(hidden("Tiles" + std::to_string(b)));
-                engine::SpriteRenderer& lit = r.CreateObject("Lit" + std::to_string(b)).AddComponent<engine::SpriteRenderer>();
+                engine::SpriteRenderer& lit =
+                    r.CreateObject("Lit" + std::to_string(b)).AddComponent<engine::SpriteRenderer>();
                 lit.color.a = 0.0f;
                 room->PedestalComplete.emplace_back(&lit);
                 pedestals.push_back(&lit);
@@ -73,7 +74,8 @@ protected:
     // Opens board `index` and fills its flasks; the completion runs out.
     void Solve(int index) {
         room->OpenPuzzle(index);
-        for (int place = 1; place <= index + 1; ++place) room->LiquidInPotion(index + 1, place);
+        for (int place = 1; place <= index + 1; ++place)
+            room->LiquidInPotion(index + 1, place);
         world.StepSeconds(3.5f);
     }
 
@@ -169,7 +171,8 @@ TEST_F(PotionPuzzleControllerTest, FlasksOutsideTheSixPlacesChangeNothing) {
     for (auto [puzzle, section] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{0, 1}, std::pair{4, 4}})
         room->LiquidInPotion(puzzle, section);
     EXPECT_TRUE(room->CanClosePuzzle());
-    for (int b = 0; b < 3; ++b) EXPECT_EQ(room->WaterDropsCount(b), 0);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(room->WaterDropsCount(b), 0);
     EXPECT_FALSE(room->isPuzzle1Completed());
 }
 
@@ -247,10 +250,12 @@ TEST_F(PotionPuzzleControllerTest, ClosingDuringTheCompletionClosesAtOnceAndAgai
     EXPECT_FALSE(Shown(room->puzzles[0]));
     world.StepSeconds(1.0f);
     EXPECT_FALSE(rig->Holds(Key));
-    world.StepSeconds(1.0f); // the completion closes again and holds him for another half second
-    EXPECT_TRUE(rig->Holds(Key));
-    world.StepSeconds(1.5f);
+    EXPECT_EQ(pedestals[0]->color.a, 0.0f);
+    world.StepSeconds(1.0f); // the completion's own closing: nothing is held or shown again
     EXPECT_FALSE(rig->Holds(Key));
+    EXPECT_FALSE(Shown(room->puzzles[0]));
+    EXPECT_EQ(rig->input->ActionClosePuzzle.ListenerCount(), 0);
+    world.StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(pedestals[0]->color.a, 1.0f);
 }
 
@@ -263,7 +268,7 @@ TEST_F(PotionPuzzleControllerTest, TheRoomGoingWhileABoardIsOpenReleasesTheHero)
     EXPECT_FALSE(rig->Holds(Key));
 }
 
-TEST_F(PotionPuzzleControllerTest, TheRoomsEndClearsEveryCloseListenerAndTheNextOpeningListensAgain) {
+TEST_F(PotionPuzzleControllerTest, TheRoomsEndClearsEveryCloseListener) {
     Build();
     int others = 0;
     rig->input->ActionClosePuzzle.AddListener([&others] { ++others; });
@@ -275,6 +280,20 @@ TEST_F(PotionPuzzleControllerTest, TheRoomsEndClearsEveryCloseListenerAndTheNext
     rig->input->ActionClosePuzzle.Invoke();
     EXPECT_EQ(others, 0);
     EXPECT_EQ(rig->input->ActionClosePuzzle.ListenerCount(), 0);
+}
+
+// Another room's end clears the close listeners while this one lives: its next board listens again.
+TEST_F(PotionPuzzleControllerTest, ABoardOpenedAfterTheCloseListenersWereClearedClosesOnTheCloseInput) {
+    Build();
+    room->OpenPuzzle(0);
+    room->ClosePuzzle();
+    rig->input->ActionClosePuzzle.Clear();
+    world.StepSeconds(1.0f);
+    room->OpenPuzzle(2);
+    rig->input->ActionClosePuzzle.Invoke();
+    EXPECT_FALSE(Shown(room->puzzles[2]));
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(rig->Holds(Key));
 }
 
 } // namespace

@@ -20,13 +20,15 @@ TEST(TubeTurnTest, ATurnGoesAQuarterClockwiseFromTheAngleBroughtIntoOneTurn) {
         {"a whole turn reads as the start", 360.0f, -90.0f},
         {"three quarters to a half", 270.0f, 180.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(TubeTurn::TargetZ(c.current), c.target, 1e-4f) << c.behaviour;
+    for (const Case& c : cases)
+        EXPECT_NEAR(TubeTurn::TargetZ(c.current), c.target, 1e-4f) << c.behaviour;
 }
 
 TEST(TubeTurnTest, FourTurnsBringThePieceBackToItsStartAngle) {
     for (float start : {0.0f, 90.0f, 180.0f, 270.0f}) {
         float angle = start;
-        for (int turn = 0; turn < 4; ++turn) angle = TubeTurn::TargetZ(angle);
+        for (int turn = 0; turn < 4; ++turn)
+            angle = TubeTurn::TargetZ(angle);
         EXPECT_NEAR(TubeTurn::Normalized(angle), start, 1e-4f) << "from " << start;
     }
 }
@@ -49,7 +51,8 @@ TEST(TubeTurnTest, AnAngleIsRightWithinFiveDegreesOfARightAngleTakenAsMagnitudes
         {"none of them", {0, 180}, 90.0f, false},
         {"a piece with no right angle is never right", {}, 0.0f, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(TubeTurn::IsRight(c.right, c.target), c.isRight) << c.behaviour;
+    for (const Case& c : cases)
+        EXPECT_EQ(TubeTurn::IsRight(c.right, c.target), c.isRight) << c.behaviour;
 }
 
 TEST(TubeTurnTest, AnAngleThatIsNotANumberReadsAsTheStart) {
