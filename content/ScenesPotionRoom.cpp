@@ -183,7 +183,7 @@ PotionContainer& AddFlask(engine::Object& column, PotionPuzzleController& room, 
     inside.size = {0.78f, 1.1f};
     inside.isTrigger = true;
     engine::ParticleSystem& steam =
-        AddParticles(flask, "Steam", {0.0f, 0.7f, 0.0f}, {0.75f, 1.0f, 0.7f, 0.8f}, 14.0f, 0.8f, 1.2f);
+        AddParticles(flask, "Steam", {0.0f, 0.7f, 0.0f}, {0.75f, 1.0f, 0.7f, 0.8f}, 14.0f, 0.8f, 1.2f, false);
     steam.duration = 2.0f;
     steam.looping = false;
     PotionContainer& container = flask.AddComponent<PotionContainer>();
@@ -326,7 +326,7 @@ void AddBoard(engine::Scene& scene, PotionPuzzleController& room, int board, con
         sources.emplace_back(&water);
         room.waterSims.emplace_back(&water);
     }
-    engine::SpriteRenderer& valveLook = AddFlat(view, "Valve", "Potion.Valve", {-6.6f, 3.3f, 0.0f}, 2);
+    engine::SpriteRenderer& valveLook = AddFlat(view, "Valve", "Potion.Valve", {-5.5f, 3.0f, 0.0f}, 2);
     Clickable(valveLook.GetObject(), {1.0f, 1.0f}).eventWhenPointerClicks.AddListener([sources] {
         for (const engine::Ref<WaterSimulation>& source : sources)
             if (source) source->StartSimulation();

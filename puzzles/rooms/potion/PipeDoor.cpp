@@ -5,12 +5,17 @@
 
 void PipeDoor::OnCreate() {
     block = engine::Ref<engine::Collider2D>(GetObject().GetComponent<engine::Collider2D>());
-    // The other end is the last active one on the piece, searched from the piece down.
+    if (forceOpen) Open(nullptr);
+}
+
+void PipeDoor::OnStart() {
+    // Looked for once the whole piece is active: while it is being switched on, the ends below the
+    // one being created do not count as active yet. The other end is the last active one on the piece,
+    // searched from the piece down.
     const engine::Object* piece = GetObject().Parent();
     if (!piece) piece = &GetObject();
     for (PipeDoor* end : piece->GetComponentsInChildren<PipeDoor>())
         if (end != this) sibling = engine::Ref<PipeDoor>(end);
-    if (forceOpen) Open(nullptr);
 }
 
 engine::Vector3 PipeDoor::Position() const {

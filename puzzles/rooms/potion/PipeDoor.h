@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     engine::Ref<engine::Collider2D> block;

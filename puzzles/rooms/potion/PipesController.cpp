@@ -4,7 +4,8 @@
 #include "puzzles/rooms/potion/PipeNetwork.h"
 #include <cstddef>
 
-void PipesController::OnCreate() {
+void PipesController::OnStart() {
+    // Once the whole network is active: while it is being switched on, its ends do not count as active.
     for (PipeDoor* door : GetObject().GetComponentsInChildren<PipeDoor>())
         doors.emplace_back(door);
 }

@@ -17,7 +17,7 @@ public:
     const std::vector<engine::Ref<PipeDoor>>& Doors() const { return doors; }
 
 protected:
-    void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
 private:

@@ -16,7 +16,7 @@ public:
     static constexpr float DropInterval = 0.1f;
 
     std::vector<engine::Ref<engine::Object>> particles; // the drops, released in this order
-    engine::Vector2 initialPosition;                       // the spout, in the drops' parent's space
+    engine::Vector2 initialPosition;                    // the spout, in the drops' parent's space
 
     // Wired to the board's start of the flow; a release under way starts over.
     void StartSimulation();
