@@ -54,7 +54,7 @@ constexpr const char* KindNames[Kinds] = {"Turaco", "Unicorn", "Chameleon", "Pia
 constexpr engine::Vector3 Pedestals[Kinds] = {
     {-7.0f, -2.6f, 0.0f}, {-3.5f, -2.6f, 0.0f}, {4.5f, -2.6f, 0.0f}, {8.0f, -2.6f, 0.0f}};
 // The doorway in the hall's north wall to the alchemist's potion room.
-constexpr engine::Vector3 PotionDoorwayAt{-1.4f, -1.9f, 0.0f};
+constexpr engine::Vector3 PotionDoorwayAt{-1.7f, -1.9f, 0.0f};
 constexpr engine::Vector3 LostKeys[] = {{-8.5f, -6.3f, 0.0f}, {8.5f, -6.4f, 0.0f}, {3.0f, -5.8f, 0.0f}};
 // The boards lie far east of the hall, where only their cameras look.
 constexpr engine::Vector3 FirstBoardAt{80.0f, 0.0f, 0.0f};

@@ -6,6 +6,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -41,9 +42,9 @@ namespace content {
 namespace {
 
 constexpr engine::Vector3 Entry{-4.0f, -5.6f, 0.0f};
-constexpr engine::Vector3 HallDoorwayAt{-8.0f, -2.4f, 0.0f};
+constexpr engine::Vector3 HallDoorwayAt{-7.0f, -2.4f, 0.0f};
 constexpr engine::Vector3 WayOutAt{7.5f, 3.6f, 0.0f};
-constexpr engine::Vector3 GutterAt{7.5f, 1.0f, 0.0f};
+constexpr engine::Vector3 GutterAt{7.5f, 1.5f, 0.0f};
 constexpr engine::Vector3 ThirdDoorAt{0.5f, -0.5f, 0.0f};
 constexpr engine::Vector3 PlinthAt{7.8f, -3.6f, 0.0f};
 constexpr engine::Vector3 Pedestals[PotionBoards::Boards] = {
@@ -91,7 +92,7 @@ art::GroundMap PotionGround() {
     map.seed = 50;
     map.rows = {
         "+++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^+", "#####################", "#______________#____#",
-        "#______________#____#", "#______________#____#", "#___________________#", "##########__#########",
+        "#______________#____#", "#___________________#", "#___________________#", "##########__#########",
         "##########__#########", "#___________________#", "#___________________#", "#___________________#",
         "#___________________#", "#___________________#", "#####################",
     };
@@ -101,7 +102,7 @@ art::GroundMap PotionGround() {
 void AddLights(engine::Scene& scene) {
     AddHallLight(scene, {0.78f, 0.86f, 0.8f, 1.0f});
     for (engine::Vector3 at : {engine::Vector3{-8.5f, -5.5f, 0}, engine::Vector3{8.8f, -5.5f, 0},
-                               engine::Vector3{-8.5f, 1.2f, 0}, engine::Vector3{3.5f, 1.2f, 0}})
+                               engine::Vector3{-8.5f, 1.2f, 0}, engine::Vector3{3.5f, 3.4f, 0}})
         AddHallLamp(scene, at);
 }
 
@@ -172,7 +173,7 @@ PotionContainer& AddFlask(engine::Object& column, PotionPuzzleController& room, 
     engine::Object& flask = column.CreateChild("Flask");
     flask.transform.SetLocalPosition({0.0f, FlaskY, 0.0f});
     AddFlat(flask, "Glass", "Potion.Flask.Back", {0.0f, 0.1f, 0.0f}, 1);
-    engine::SpriteRenderer& liquid = AddFlat(flask, "Potion", "Potion.Liquid", {0.0f, -0.1f, 0.0f}, 2);
+    engine::SpriteRenderer& liquid = AddFlat(flask, "Potion", "Potion.Liquid", {0.0f, -0.17f, 0.0f}, 2);
     AddFlat(flask, "GlassFront", "Potion.Flask.Front", {0.0f, 0.1f, 0.0f}, 4);
     AddFlat(flask, "Shelf", "Potion.Shelf", {0.0f, -0.62f, 0.0f}, 5);
     for (float side : {-1.0f, 1.0f})
@@ -362,7 +363,7 @@ void AddGutter(engine::Scene& scene, PotionPuzzleController& room) {
     engine::Object& barrier = scene.CreateObject("GutterBarrier");
     barrier.transform.SetPosition(GutterAt);
     barrier.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    barrier.AddComponent<engine::BoxCollider2D>().size = {4.0f, 1.0f};
+    barrier.AddComponent<engine::BoxCollider2D>().size = {4.0f, 2.0f};
     engine::Object& walkway = scene.CreateObject("GutterWalkway");
     walkway.transform.SetPosition(GutterAt);
     AddFlat(walkway, "Planks", "Potion.Walkway", {}, -7);
@@ -403,8 +404,10 @@ void BuildPotionRoomScene(engine::Scene& scene) {
         if (saveRef) saveRef->saveItemColected();
     });
 
-    room.doorTo3rdPuzzle =
-        engine::Ref<Door>(&AddStoneDoor(scene, "DoorToThirdBoard", ThirdDoorAt, {2.0f, 1.0f}));
+    Door& thirdDoor = AddStoneDoor(scene, "DoorToThirdBoard", ThirdDoorAt, {2.0f, 1.0f});
+    thirdDoor.DoorOpenedEvent.AddListener(
+        [] { engine::Log::Info("Potion room: the door to the third board opens"); });
+    room.doorTo3rdPuzzle = engine::Ref<Door>(&thirdDoor);
     for (int board = 0; board < PotionBoards::Boards; ++board)
         AddBoard(scene, room, board, AddPedestal(scene, board));
     AddGutter(scene, room);

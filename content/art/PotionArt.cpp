@@ -90,14 +90,18 @@ PixelCanvas FlaskFront() {
     return c;
 }
 
-// The potion: a block of green a little narrower than the belly, with its bright surface.
+// The potion: the flask's belly full of green, flat on top, with its bright surface.
 PixelCanvas Liquid() {
-    PixelCanvas c(16, 20);
-    c.FillRect(0, 0, 16, 20, PotionGreen);
-    c.FillRect(0, 0, 16, 2, PotionShine);
-    c.FillRect(0, 14, 16, 6, PotionDeep);
-    for (int i = 0; i < 6; ++i)
-        c.Set(3 + (i * 5) % 11, 5 + (i * 7) % 9, PotionShine);
+    PixelCanvas c(18, 16);
+    c.FillEllipse(9.0f, 7.5f, 8.4f, 8.0f, PotionGreen);
+    c.FillRect(0, 0, 18, 3, Ink::Clear());
+    for (int x = 0; x < 18; ++x)
+        if (c.Get(x, 3).a > 0) c.Set(x, 3, PotionShine);
+    for (int y = 11; y < 16; ++y)
+        for (int x = 0; x < 18; ++x)
+            if (c.Get(x, y).a > 0) c.Set(x, y, PotionDeep);
+    for (int i = 0; i < 5; ++i)
+        c.Set(5 + (i * 3) % 9, 6 + (i * 5) % 5, PotionShine);
     return c;
 }
 
@@ -152,7 +156,7 @@ PixelCanvas RecipeStand() {
 
 // A gutter of spilt potion across the floor, and the planks laid over it.
 PixelCanvas Gutter() {
-    constexpr int W = 100, H = 24;
+    constexpr int W = 80, H = 40;
     PixelCanvas c(W, H);
     c.FillRect(0, 0, W, 3, Palette::Stone.Dark());
     c.FillRect(0, H - 3, W, 3, Palette::Stone.Dark());
@@ -162,13 +166,14 @@ PixelCanvas Gutter() {
     return c;
 }
 
+// Planks laid side by side across the gutter, the whole width of the alcove.
 PixelCanvas Walkway() {
-    constexpr int W = 36, H = 34;
+    constexpr int W = 80, H = 40;
     PixelCanvas c(W, H);
-    for (int plank = 0; plank < 5; ++plank)
-        c.ShadeRect(1, plank * 7, W - 2, 6, Palette::Planks);
-    c.FillRect(4, 0, 2, H, Palette::DarkWood.Dark());
-    c.FillRect(W - 6, 0, 2, H, Palette::DarkWood.Dark());
+    for (int plank = 0; plank < 10; ++plank)
+        c.ShadeRect(plank * 8, 0, 7, H, Palette::Planks);
+    c.FillRect(0, 4, W, 2, Palette::DarkWood.Dark());
+    c.FillRect(0, H - 6, W, 2, Palette::DarkWood.Dark());
     c.Outline();
     return c;
 }
@@ -183,13 +188,13 @@ void AddPotionArt(SpriteSheet& sheet) {
     sheet.Add("Potion.Drop", Drop(), {2.5f, 2.5f});
     sheet.Add("Potion.Flask.Back", FlaskBack(), {10.0f, 14.0f});
     sheet.Add("Potion.Flask.Front", FlaskFront(), {10.0f, 14.0f});
-    sheet.Add("Potion.Liquid", Liquid(), {8.0f, 10.0f});
+    sheet.Add("Potion.Liquid", Liquid(), {9.0f, 8.0f});
     sheet.Add("Potion.Shelf", Shelf(), {17.0f, 0.0f});
     sheet.Add("Potion.Valve", Valve(), {10.0f, 10.0f});
     sheet.Add("Potion.Emblem", Emblem(), {12.0f, 14.0f});
     sheet.Add("Potion.RecipeStand", RecipeStand(), {11.0f, 30.0f});
-    sheet.Add("Potion.Gutter", Gutter(), {50.0f, 12.0f});
-    sheet.Add("Potion.Walkway", Walkway(), {18.0f, 17.0f});
+    sheet.Add("Potion.Gutter", Gutter(), {40.0f, 20.0f});
+    sheet.Add("Potion.Walkway", Walkway(), {40.0f, 20.0f});
 }
 
 } // namespace content::art

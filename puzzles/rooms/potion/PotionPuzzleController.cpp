@@ -127,6 +127,7 @@ engine::Routine PotionPuzzleController::FinishPuzzle() {
     co_await engine::WaitForSeconds{FinishSeconds};
     ClosePuzzle();
     const int board = currentOpenedPuzzle;
+    engine::Log::Info("Potion board " + std::to_string(board + 1) + " finished");
     if (const auto* lit = At(PedestalComplete, board); lit && board < PotionBoards::Boards)
         pedestalFades[static_cast<std::size_t>(board)] =
             StartRoutine(PuzzleWindow::FadeAlpha(*lit, 0.0f, 1.0f, PedestalFadeSeconds));
