@@ -172,9 +172,9 @@ PotionContainer& AddFlask(engine::Object& column, PotionPuzzleController& room, 
                           int board, int place) {
     engine::Object& flask = column.CreateChild("Flask");
     flask.transform.SetLocalPosition({0.0f, FlaskY, 0.0f});
-    AddFlat(flask, "Glass", "Potion.Flask.Back", {0.0f, 0.1f, 0.0f}, 1);
-    engine::SpriteRenderer& liquid = AddFlat(flask, "Potion", "Potion.Liquid", {0.0f, -0.17f, 0.0f}, 2);
-    AddFlat(flask, "GlassFront", "Potion.Flask.Front", {0.0f, 0.1f, 0.0f}, 4);
+    AddFlat(flask, "Glass", "Fx.Potion.Flask.Back", {0.0f, 0.1f, 0.0f}, 1);
+    engine::SpriteRenderer& liquid = AddFlat(flask, "Potion", "Fx.Potion.Liquid", {0.0f, -0.17f, 0.0f}, 2);
+    AddFlat(flask, "GlassFront", "Fx.Potion.Flask.Front", {0.0f, 0.1f, 0.0f}, 4);
     AddFlat(flask, "Shelf", "Potion.Shelf", {0.0f, -0.62f, 0.0f}, 5);
     for (float side : {-1.0f, 1.0f})
         AddSolid(flask, side < 0 ? "GlassWest" : "GlassEast", {side * 0.42f, 0.0f, 0.0f},
@@ -241,7 +241,7 @@ WaterSimulation& AddColumn(engine::Object& board, PotionPuzzleController& room, 
     water.initialPosition = {layout.x, SpoutY + 0.3f};
     for (int d = 0; d < DropsPerSpout; ++d) {
         engine::SpriteRenderer& dropLook = AddFlat(board, "Drop" + tag + "_" + std::to_string(d),
-                                                   "Potion.Drop", {layout.x, SpoutY + 0.3f, 0.0f}, 3);
+                                                   "Fx.Potion.Drop", {layout.x, SpoutY + 0.3f, 0.0f}, 3);
         engine::Object& drop = dropLook.GetObject();
         engine::Rigidbody2D& body = drop.AddComponent<engine::Rigidbody2D>();
         body.SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -265,7 +265,7 @@ void AddRecipeColumn(engine::Object& ghost, const Column& layout) {
         faded("Tube" + std::to_string(k), "Potion.Pipe",
               {layout.x, FirstPieceY - Step * static_cast<float>(k), 0.0f}, 1);
     faded("Outlet", "Potion.Outlet", {layout.x, OutletY, 0.0f}, 1);
-    faded("Flask", "Potion.Flask.Front", {layout.x, FlaskY + 0.1f, 0.0f}, 4);
+    faded("Flask", "Fx.Potion.Flask.Front", {layout.x, FlaskY + 0.1f, 0.0f}, 4);
 }
 
 struct Pedestal {
@@ -314,7 +314,7 @@ void AddBoard(engine::Scene& scene, PotionPuzzleController& room, int board, con
     const std::string tag = std::to_string(board + 1);
     engine::Object& backdrop = scene.CreateObject("PotionBoardBackdrop" + tag);
     backdrop.transform.SetPosition(BoardAt(board));
-    AddFlat(backdrop, "Bricks", "Potion.Backdrop", {}, -5);
+    AddFlat(backdrop, "Bricks", "Fx.Potion.Backdrop", {}, -5);
     AddBoardCamera(backdrop);
     backdrop.SetActive(false);
 
@@ -359,7 +359,7 @@ void AddBoard(engine::Scene& scene, PotionPuzzleController& room, int board, con
 void AddGutter(engine::Scene& scene, PotionPuzzleController& room) {
     engine::Object& gutter = scene.CreateObject("PotionGutter");
     gutter.transform.SetPosition(GutterAt);
-    AddFlat(gutter, "Spill", "Potion.Gutter", {}, -8);
+    AddFlat(gutter, "Spill", "Fx.Potion.Gutter", {}, -8);
     engine::Object& barrier = scene.CreateObject("GutterBarrier");
     barrier.transform.SetPosition(GutterAt);
     barrier.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);

@@ -35,27 +35,27 @@ PixelCanvas Backdrop() {
 
 // A copper pipe piece, standing: a tube with a flanged rim at either end.
 PixelCanvas Pipe(bool fixedPiece) {
-    constexpr int W = 12, H = 24;
+    constexpr int W = 14, H = 26; // a pixel of outline round a piece 12 by 24
     PixelCanvas c(W, H);
     const Ramp& metal = fixedPiece ? Palette::Metal : Palette::Gold;
-    c.ShadeRect(2, 0, W - 4, H, metal);
-    c.FillRect(4, 0, 4, H, Palette::CaveStone.Deep()); // the bore
-    c.FillRect(5, 0, 1, H, Palette::Water.Deep());
-    c.ShadeRect(0, 0, W, 3, metal);
-    c.ShadeRect(0, H - 3, W, 3, metal);
+    c.ShadeRect(3, 1, W - 6, H - 2, metal);
+    c.FillRect(5, 1, 4, H - 2, Palette::CaveStone.Deep()); // the bore
+    c.FillRect(6, 1, 1, H - 2, Palette::Water.Deep());
+    c.ShadeRect(1, 1, W - 2, 3, metal);
+    c.ShadeRect(1, H - 4, W - 2, 3, metal);
     c.Outline();
     return c;
 }
 
 // The spout the water comes from: a funnel under a round tank.
 PixelCanvas Spout() {
-    constexpr int W = 24, H = 24;
+    constexpr int W = 24, H = 26;
     PixelCanvas c(W, H);
-    c.ShadeEllipse(12.0f, 7.0f, 10.0f, 7.0f, Palette::Metal, 1);
+    c.ShadeEllipse(12.0f, 7.5f, 10.0f, 6.5f, Palette::Metal, 1);
     c.FillEllipse(12.0f, 6.0f, 6.0f, 3.0f, Palette::Water.Light());
     c.FillPolygon({{5, 12}, {19, 12}, {16, 18}, {8, 18}}, Palette::Metal.Base());
-    c.ShadeRect(8, 17, 8, 7, Palette::Metal);
-    c.FillRect(10, 17, 4, 7, Palette::CaveStone.Deep());
+    c.ShadeRect(8, 17, 8, 8, Palette::Metal);
+    c.FillRect(10, 17, 4, 8, Palette::CaveStone.Deep());
     c.Outline();
     return c;
 }
@@ -107,10 +107,10 @@ PixelCanvas Liquid() {
 
 // The shelf the flask stands on; it hides the potion while the flask is empty.
 PixelCanvas Shelf() {
-    PixelCanvas c(34, 22);
-    c.ShadeRect(0, 0, 34, 5, Palette::Planks);
-    c.ShadeRect(2, 5, 30, 17, Palette::DarkWood);
-    c.FillRect(4, 8, 26, 1, Palette::DarkWood.Deep());
+    PixelCanvas c(36, 23);
+    c.ShadeRect(1, 1, 34, 5, Palette::Planks);
+    c.ShadeRect(3, 6, 30, 16, Palette::DarkWood);
+    c.FillRect(5, 9, 26, 1, Palette::DarkWood.Deep());
     c.Outline();
     return c;
 }
@@ -168,12 +168,12 @@ PixelCanvas Gutter() {
 
 // Planks laid side by side across the gutter, the whole width of the alcove.
 PixelCanvas Walkway() {
-    constexpr int W = 80, H = 40;
+    constexpr int W = 82, H = 42; // a pixel of outline round planks 80 by 40
     PixelCanvas c(W, H);
     for (int plank = 0; plank < 10; ++plank)
-        c.ShadeRect(plank * 8, 0, 7, H, Palette::Planks);
-    c.FillRect(0, 4, W, 2, Palette::DarkWood.Dark());
-    c.FillRect(0, H - 6, W, 2, Palette::DarkWood.Dark());
+        c.ShadeRect(1 + plank * 8, 1, 8, H - 2, Palette::Planks);
+    c.FillRect(1, 5, W - 2, 2, Palette::DarkWood.Dark());
+    c.FillRect(1, H - 7, W - 2, 2, Palette::DarkWood.Dark());
     c.Outline();
     return c;
 }
@@ -181,20 +181,20 @@ PixelCanvas Walkway() {
 } // namespace
 
 void AddPotionArt(SpriteSheet& sheet) {
-    sheet.Add("Potion.Backdrop", Backdrop(), {170.0f, 95.0f});
-    sheet.Add("Potion.Pipe", Pipe(false), {6.0f, 12.0f});
-    sheet.Add("Potion.Outlet", Pipe(true), {6.0f, 12.0f});
-    sheet.Add("Potion.Spout", Spout(), {12.0f, 12.0f});
-    sheet.Add("Potion.Drop", Drop(), {2.5f, 2.5f});
-    sheet.Add("Potion.Flask.Back", FlaskBack(), {10.0f, 14.0f});
-    sheet.Add("Potion.Flask.Front", FlaskFront(), {10.0f, 14.0f});
-    sheet.Add("Potion.Liquid", Liquid(), {9.0f, 8.0f});
-    sheet.Add("Potion.Shelf", Shelf(), {17.0f, 0.0f});
+    sheet.Add("Fx.Potion.Backdrop", Backdrop(), {170.0f, 95.0f});
+    sheet.Add("Potion.Pipe", Pipe(false), {7.0f, 13.0f});
+    sheet.Add("Potion.Outlet", Pipe(true), {7.0f, 13.0f});
+    sheet.Add("Potion.Spout", Spout(), {12.0f, 13.0f});
+    sheet.Add("Fx.Potion.Drop", Drop(), {2.5f, 2.5f});
+    sheet.Add("Fx.Potion.Flask.Back", FlaskBack(), {10.0f, 14.0f});
+    sheet.Add("Fx.Potion.Flask.Front", FlaskFront(), {10.0f, 14.0f});
+    sheet.Add("Fx.Potion.Liquid", Liquid(), {9.0f, 8.0f});
+    sheet.Add("Potion.Shelf", Shelf(), {18.0f, 1.0f});
     sheet.Add("Potion.Valve", Valve(), {10.0f, 10.0f});
     sheet.Add("Potion.Emblem", Emblem(), {12.0f, 14.0f});
     sheet.Add("Potion.RecipeStand", RecipeStand(), {11.0f, 30.0f});
-    sheet.Add("Potion.Gutter", Gutter(), {40.0f, 20.0f});
-    sheet.Add("Potion.Walkway", Walkway(), {40.0f, 20.0f});
+    sheet.Add("Fx.Potion.Gutter", Gutter(), {40.0f, 20.0f});
+    sheet.Add("Potion.Walkway", Walkway(), {41.0f, 21.0f});
 }
 
 } // namespace content::art
