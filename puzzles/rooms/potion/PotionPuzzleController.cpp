@@ -67,6 +67,7 @@ void PotionPuzzleController::Open(int index, const std::vector<engine::Ref<engin
     ShowOnly(index, views);
     resumePlayerActionsRoutine.Stop(); // a release still due from the last closing must not free him now
     window.Open([this] { ClosePuzzle(); });
+    viewOpen = true;
 }
 
 void PotionPuzzleController::OpenPuzzle(int index) {
@@ -89,6 +90,7 @@ void PotionPuzzleController::ClosePuzzle() {
     for (const auto* views : {&puzzles, &puzzlesGhosts, &puzzlesTiles})
         if (const auto* view = At(*views, currentOpenedPuzzle)) SetShown(*view, false);
     window.Close();
+    viewOpen = false;
     resumePlayerActionsRoutine = StartRoutine(ReleaseLater());
 }
 
@@ -147,7 +149,8 @@ engine::Routine PotionPuzzleController::FinishPuzzle() {
 
 void PotionPuzzleController::OnDeactivate() {
     // The room going mid-board must not leave the hero held or the menus taken.
-    window.Close();
+    if (viewOpen) window.Close();
+    viewOpen = false;
     window.Release();
     canClosePuzzle = false;
 }

@@ -89,6 +89,7 @@ private:
     PotionBoards boards;
     int currentOpenedPuzzle = 0;
     bool canClosePuzzle = false;
+    bool viewOpen = false; // a view shows and the menus are the board's
     engine::RoutineSlot resumePlayerActionsRoutine;
     std::array<engine::RoutineSlot, PotionBoards::Boards> pedestalFades;
 };
