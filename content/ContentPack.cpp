@@ -17,6 +17,7 @@
 #include "content/ScenesLake.h"
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
+#include "content/ScenesPotionRoom.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStage.h"
 #include "content/ScenesStoryBoards.h"
@@ -70,6 +71,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterStoryRooms(runtime);
     RegisterFinalStage(runtime);
     RegisterLostBooks(runtime);
+    RegisterPotionRoom(runtime);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/ScenesBoardHall.h"
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesPotionRoom.h"
 #include "content/ScenesTower.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -52,6 +53,8 @@ enum Kind { Turaco, Unicorn, Chameleon, Piano, Kinds };
 constexpr const char* KindNames[Kinds] = {"Turaco", "Unicorn", "Chameleon", "Piano"};
 constexpr engine::Vector3 Pedestals[Kinds] = {
     {-7.0f, -2.6f, 0.0f}, {-3.5f, -2.6f, 0.0f}, {4.5f, -2.6f, 0.0f}, {8.0f, -2.6f, 0.0f}};
+// The doorway in the hall's north wall to the alchemist's potion room.
+constexpr engine::Vector3 PotionDoorwayAt{-1.7f, -1.9f, 0.0f};
 constexpr engine::Vector3 LostKeys[] = {{-8.5f, -6.3f, 0.0f}, {8.5f, -6.4f, 0.0f}, {3.0f, -5.8f, 0.0f}};
 // The boards lie far east of the hall, where only their cameras look.
 constexpr engine::Vector3 FirstBoardAt{80.0f, 0.0f, 0.0f};
@@ -504,6 +507,8 @@ void BuildBoardHallScene(engine::Scene& scene) {
         if (pianoLit) pianoLit->color.a = 1.0f;
         progress->Solved(Piano);
     });
+
+    AddPotionRoomDoorway(scene, PotionDoorwayAt);
 
     turacoObject.SetActive(true);
     unicornObject.SetActive(true);

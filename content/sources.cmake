@@ -198,3 +198,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/BooksArt.cpp
 )
+# The alchemist's potion room and its art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesPotionRoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/PotionArt.cpp
+)

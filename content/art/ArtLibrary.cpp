@@ -17,6 +17,7 @@
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
+#include "content/art/PotionArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/PushRoomsArt.h"
 #include "content/art/SelfieArt.h"
@@ -78,6 +79,7 @@ void ArtLibrary::EnsureBuilt() {
     AddChestArt(world);
     AddTalkArt(world);
     AddFinalStageArt(world);
+    AddPotionArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -4,6 +4,7 @@
 #include "content/ScenesCloneRooms.h"
 #include "content/ScenesFinalStage.h"
 #include "content/ScenesMovementRooms.h"
+#include "content/ScenesPotionRoom.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
 #include "content/ScenesTangram.h"
@@ -85,6 +86,59 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::FinalStageScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
+                             std::erase_if(name, [](char c) { return c == '_'; });
+                             return name;
+                         });
+
+// An annex room no portal leads into: its host room's doorway leads in, and its own doorway back.
+struct AnnexWay {
+    const char* host;
+    const char* hostDoorway;
+    const char* annex;
+    const char* annexDoorway;
+};
+
+class TowerAnnexWayHomeTest : public PackRoadTest, public ::testing::WithParamInterface<AnnexWay> {
+protected:
+    void UseDoorway(const char* doorway) {
+        engine::Object* way = world.runtime.Find(doorway);
+        ASSERT_NE(way, nullptr) << doorway;
+        engine::Object* spawn = nullptr;
+        for (int i = 0; i < way->transform.ChildCount(); ++i)
+            if (way->transform.GetChild(i)->GetObject().name == "SpawnPoint")
+                spawn = &way->transform.GetChild(i)->GetObject();
+        ASSERT_NE(spawn, nullptr) << doorway << " has no arrival";
+        hero->GetObject().transform.SetPosition(spawn->transform.Position() +
+                                                engine::Vector3{0.0f, 0.6f, 0.0f});
+        world.StepSeconds(0.3f);
+        inject.PressKey(engine::Key::Space);
+        world.StepSeconds(0.1f);
+        inject.ReleaseKey(engine::Key::Space);
+        world.StepSeconds(3.0f);
+    }
+
+    engine::InputInjector inject{world.runtime};
+};
+
+TEST_P(TowerAnnexWayHomeTest, TheHostsDoorwayLeadsInAndTheAnnexsDoorwayLeadsBack) {
+    const AnnexWay& room = GetParam();
+    hub->currentSaveFileIndex = 1;
+    engine::SceneManager& scenes = world.runtime.Scenes();
+    scenes.LoadScene(room.host);
+    world.StepSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(UseDoorway(room.hostDoorway));
+    ASSERT_EQ(scenes.ActiveScene()->Name(), room.annex);
+    ASSERT_NO_FATAL_FAILURE(UseDoorway(room.annexDoorway));
+    EXPECT_EQ(scenes.ActiveScene()->Name(), room.host) << room.annex;
+}
+
+INSTANTIATE_TEST_SUITE_P(Annexes, TowerAnnexWayHomeTest,
+                         ::testing::Values(AnnexWay{content::NumberLockPuzzleScene, "DoorToStoryPicture",
+                                                    content::StoryPictureScene, "DoorToNumberLock"},
+                                           AnnexWay{content::BoardHallScene, "DoorToPotionRoom",
+                                                    content::PotionPuzzleScene, "DoorToBoardHall"}),
+                         [](const ::testing::TestParamInfo<AnnexWay>& info) {
+                             std::string name = info.param.annex;
                              std::erase_if(name, [](char c) { return c == '_'; });
                              return name;
                          });
