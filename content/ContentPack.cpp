@@ -6,6 +6,7 @@
 #include "content/ScenesBlockerRoom.h"
 #include "content/ScenesBoardHall.h"
 #include "content/ScenesBoardHall2.h"
+#include "content/ScenesCowChickenHall.h"
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
 #include "content/ScenesCloneRooms.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
+    RegisterCowChickenHall(runtime);
 }
 
 } // namespace content

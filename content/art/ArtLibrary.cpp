@@ -2,6 +2,7 @@
 #include "content/art/BatRacoonArt.h"
 #include "content/art/BlockerArt.h"
 #include "content/art/BoardHall2Art.h"
+#include "content/art/CowChickenArt.h"
 #include "content/art/BoardHallArt.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
@@ -74,6 +75,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCraftingArt(world);
     AddChestArt(world);
     AddTalkArt(world);
+    AddCowChickenArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);
