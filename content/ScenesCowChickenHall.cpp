@@ -5,6 +5,7 @@
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -29,6 +30,7 @@
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,13 +49,15 @@ constexpr int BlockOrder = 2;
 
 // ---- The hall ----
 
-constexpr engine::Vector3 HallEntry{-7.0f, -5.7f, 0.0f};
-constexpr engine::Vector3 DoorwayAt{-7.0f, -3.9f, 0.0f};
-constexpr engine::Vector3 PedestalsAt[3] = {{-2.5f, -5.6f, 0.0f}, {4.5f, -5.6f, 0.0f}, {-5.0f, -0.8f, 0.0f}};
-constexpr engine::Vector3 GatesAt[2] = {{0.0f, -2.5f, 0.0f}, {0.0f, 1.5f, 0.0f}};
-constexpr engine::Vector3 PlinthAt{0.0f, 2.9f, 0.0f};
+constexpr engine::Vector3 HallEntry{6.0f, -5.7f, 0.0f};
+constexpr engine::Vector3 DoorwayAt{6.0f, -3.9f, 0.0f};
+constexpr engine::Vector3 PedestalsAt[3] = {{2.0f, -4.6f, 0.0f}, {-4.0f, -4.6f, 0.0f}, {-5.5f, -0.6f, 0.0f}};
+constexpr engine::Vector3 GatesAt[2] = {{-8.0f, -2.5f, 0.0f}, {-8.0f, 1.5f, 0.0f}};
+constexpr engine::Vector3 PlinthAt{-4.5f, 3.0f, 0.0f};
 constexpr engine::Vector3 FirstBoardAt{60.0f, 0.0f, 0.0f};
 constexpr float BoardSpacing = 16.0f;
+constexpr engine::Vector3 HallViewAt{0.0f, 0.4f, 0.0f};
+constexpr float HallViewSize = 8.4f;
 
 art::GroundMap HallGround() {
     art::GroundMap map;
@@ -61,8 +65,8 @@ art::GroundMap HallGround() {
     map.seed = 51;
     map.rows = {
         "+++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^+", "#####################", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#########ooo#########", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#########ooo#########", "#ooooooooooooooooooo#",
+        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooo#################", "#ooooooooooooooooooo#",
+        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooo#################", "#ooooooooooooooooooo#",
         "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#####################",
     };
     return map;
@@ -77,7 +81,7 @@ const std::vector<std::string> Pens[3] = {
     {"#######", "#c.o.o#", "#.....#", "#.....#", "#...Kk#", "#######"},
     {"########", "#c...oo#", "#......#", "#.Kk...#", "#......#", "#co....#", "########"},
 };
-constexpr engine::Vector3 ExitOffset{2.9f, -2.1f, 0.0f};
+constexpr engine::Vector3 ExitOffset{3.7f, -2.0f, 0.0f};
 
 void AddPulse(TweenUtilities& tween, engine::Vector3 to, float seconds, int loops) {
     TweenSettings pulse;
@@ -96,7 +100,15 @@ struct BuiltPen {
     std::vector<engine::Ref<TweenUtilities>> pieces;
 };
 
-PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, engine::Vector3 at, bool cow) {
+using PenClicks = std::shared_ptr<std::vector<engine::Ref<PointerInteractuable>>>;
+
+void SetClickable(const PenClicks& clicks, bool on) {
+    for (const engine::Ref<PointerInteractuable>& click : *clicks)
+        if (PointerInteractuable* c = click.Get()) c->canInteract = on;
+}
+
+PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, const PenClicks& clicks,
+                            engine::Vector3 at, bool cow) {
     engine::SpriteRenderer& look =
         AddFlat(board, cow ? "Cow" : "Chicken", cow ? "CowChicken.Cow" : "CowChicken.Chicken", at, BlockOrder);
     engine::Object& animal = look.GetObject();
@@ -123,17 +135,18 @@ PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, engi
     piece.rayOffsetRight = {{reach, 0.0f}};
     PointerInteractuable& click = animal.AddComponent<PointerInteractuable>();
     click.eventWhenPointerClicks.Bind(engine::Ref<PieceCowNChicken>(&piece), &PieceCowNChicken::ActivateToken);
-    // While carried, the pointer rests: the movement input is the animal's; put down, the pointer is
-    // back on it. The carried animal does not answer the pointer, whose click shares the put-down's press.
+    clicks->emplace_back(&click);
+    // While an animal is carried the pointer rests, since the movement input is the animal's, and no
+    // animal answers a click: the pointer's click shares the put-down's press. Put down, the pointer
+    // is back on it.
     const engine::Ref<engine::Object> pointerRef(&pointer);
-    const engine::Ref<PointerInteractuable> clickRef(&click);
     const engine::Ref<PieceCowNChicken> pieceRef(&piece);
-    piece.eventWhenSelected.AddListener([pointerRef, clickRef] {
-        if (PointerInteractuable* c = clickRef.Get()) c->canInteract = false;
+    piece.eventWhenSelected.AddListener([pointerRef, clicks] {
+        SetClickable(clicks, false);
         if (engine::Object* p = pointerRef.Get()) p->SetActive(false);
     });
-    piece.eventWhenDeselect.AddListener([pointerRef, clickRef, pieceRef] {
-        if (PointerInteractuable* c = clickRef.Get()) c->canInteract = true;
+    piece.eventWhenDeselect.AddListener([pointerRef, clicks, pieceRef] {
+        SetClickable(clicks, true);
         engine::Object* p = pointerRef.Get();
         if (!p) return;
         if (PieceCowNChicken* animalPiece = pieceRef.Get()) animalPiece->MovePointerToPiece(p->transform);
@@ -171,6 +184,7 @@ BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int i
                                                    : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2Completed
                                                                 : &CowNChickenPuzzleController::CheckPuzzle3Completed;
     BuiltPen pen;
+    const PenClicks clicks = std::make_shared<std::vector<engine::Ref<PointerInteractuable>>>();
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
             const char cell = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -199,7 +213,7 @@ BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int i
             if (cell == 'c' || cell == '*' || cell == 'K') {
                 const bool cow = cell == 'K';
                 const engine::Vector3 body = cow ? place + engine::Vector3{0.5f * Cell, 0.0f, 0.0f} : place;
-                PieceCowNChicken& piece = AddAnimal(board, pointer, body, cow);
+                PieceCowNChicken& piece = AddAnimal(board, pointer, clicks, body, cow);
                 pen.pieces.emplace_back(piece.GetComponent<TweenUtilities>());
             }
         }
@@ -248,9 +262,13 @@ void BuildHall(engine::Scene& scene) {
     art::BuildGround(scene, HallGround());
     AddHallLight(scene, {0.8f, 0.78f, 0.86f, 1.0f});
     for (const engine::Vector3 lamp :
-         {engine::Vector3{-8.8f, -4.0f, 0}, engine::Vector3{8.8f, -4.0f, 0}, engine::Vector3{-8.8f, 0.0f, 0},
-          engine::Vector3{8.8f, 0.0f, 0}, engine::Vector3{-3.0f, 3.6f, 0}, engine::Vector3{3.0f, 3.6f, 0}})
+         {engine::Vector3{-1.0f, -4.0f, 0}, engine::Vector3{8.8f, -4.0f, 0}, engine::Vector3{-1.0f, 0.0f, 0},
+          engine::Vector3{8.8f, 0.0f, 0}, engine::Vector3{-1.5f, 3.6f, 0}, engine::Vector3{5.0f, 3.6f, 0}})
         AddHallLamp(scene, lamp);
+    // The whole hall in view, still, under the pens' own cameras.
+    engine::Object& hallView = AddCamera(scene.CreateObject("HallViewRig"), "HallView", HallViewAt, HallViewSize);
+    hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
+    hallView.SetActive(true);
 
     engine::Object& roomObject = scene.CreateObject("CowChickenRoom");
     roomObject.SetActive(false); // the scene's references go in before the room starts
