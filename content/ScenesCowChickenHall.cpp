@@ -344,8 +344,8 @@ void AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at) {
 void RegisterCowChickenHall(engine::Runtime& runtime) {
     RegisterTowerRoom(runtime, CowChickenHallScene, BuildHall);
     engine::ResourceStore& store = runtime.GetResources();
-    AddGateData(store, BoardHallToCowChickenGate, RoomPath(CowChickenHallScene).c_str());
-    AddGateData(store, CowChickenToBoardHallGate, RoomPath(BoardHall2Scene).c_str());
+    AddGateData(store, BoardHallToCowChickenGate, RoomPath(BoardHall2Scene).c_str());
+    AddGateData(store, CowChickenToBoardHallGate, RoomPath(CowChickenHallScene).c_str());
 }
 
 } // namespace content

@@ -26,34 +26,37 @@ PixelCanvas PenSheet(int w, int h) {
 // One cell of straw, its stalks lying every which way.
 PixelCanvas Straw() {
     PixelCanvas c(CellPixels, CellPixels);
-    for (int y = 0; y < CellPixels; ++y)
-        for (int x = 0; x < CellPixels; ++x) {
+    for (int y = 1; y < CellPixels - 1; ++y)
+        for (int x = 1; x < CellPixels - 1; ++x) {
             const int n = Hash8(x, y, 13);
             c.Set(x, y, n < 50 ? Palette::Sand.Light() : (n > 215 ? Palette::Sand.Dark() : Palette::Sand.Base()));
         }
     c.Line(2, 3, 6, 2, Palette::Gold.Light());
-    c.Line(6, 9, 10, 7, Palette::Gold.Light());
+    c.Line(5, 9, 9, 7, Palette::Gold.Light());
+    c.Outline();
     return c;
 }
 
 // One cell of fence: two grey-brown rails between posts.
 PixelCanvas Fence() {
     PixelCanvas c(CellPixels, CellPixels);
-    c.FillRect(0, 0, CellPixels, CellPixels, Palette::Grass.Dark());
-    c.ShadeRect(0, 2, CellPixels, 3, Palette::Planks);
-    c.ShadeRect(0, 7, CellPixels, 3, Palette::Planks);
-    c.ShadeRect(4, 0, 4, CellPixels, Palette::Wood);
+    c.FillRect(1, 1, CellPixels - 2, CellPixels - 2, Palette::Grass.Dark());
+    c.ShadeRect(1, 2, CellPixels - 2, 3, Palette::Planks);
+    c.ShadeRect(1, 7, CellPixels - 2, 3, Palette::Planks);
+    c.ShadeRect(4, 1, 4, CellPixels - 2, Palette::Wood);
+    c.Outline();
     return c;
 }
 
 // The nest an animal is herded to: a ring of hay round a warm hollow.
 PixelCanvas Nest() {
     PixelCanvas c(CellPixels, CellPixels);
-    c.FillEllipse(6.0f, 6.0f, 5.5f, 5.5f, Palette::Gold.Dark());
-    c.FillEllipse(6.0f, 6.0f, 4.5f, 4.5f, Palette::Gold.Base());
+    c.FillEllipse(6.0f, 6.0f, 4.9f, 4.9f, Palette::Gold.Dark());
+    c.FillEllipse(6.0f, 6.0f, 4.0f, 4.0f, Palette::Gold.Base());
     c.FillEllipse(6.0f, 6.5f, 2.8f, 2.6f, Palette::Autumn.Dark());
     c.Set(3, 3, Palette::Gold.Shine());
     c.Set(8, 2, Palette::Gold.Shine());
+    c.Outline();
     return c;
 }
 
