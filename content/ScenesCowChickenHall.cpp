@@ -43,8 +43,8 @@ constexpr float BoardViewSize = 2.6f;
 constexpr float BoardCameraZ = -30.0f;
 constexpr int IgnoreRaycastLayer = 2;
 constexpr float NestStaySeconds = 1.0f;
-constexpr float BlockHalf = 0.25f;  // a block's body: half a cell and a little less
-constexpr float RayStart = 0.3f;    // just outside the body, where the cell beside it begins
+constexpr float BlockHalf = 0.25f; // a block's body: half a cell and a little less
+constexpr float RayStart = 0.3f;   // just outside the body, where the cell beside it begins
 constexpr int BlockOrder = 2;
 
 // ---- The hall ----
@@ -109,8 +109,8 @@ void SetClickable(const PenClicks& clicks, bool on) {
 
 PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, const PenClicks& clicks,
                             engine::Vector3 at, bool cow) {
-    engine::SpriteRenderer& look =
-        AddFlat(board, cow ? "Cow" : "Chicken", cow ? "CowChicken.Cow" : "CowChicken.Chicken", at, BlockOrder);
+    engine::SpriteRenderer& look = AddFlat(board, cow ? "Cow" : "Chicken",
+                                           cow ? "CowChicken.Cow" : "CowChicken.Chicken", at, BlockOrder);
     engine::Object& animal = look.GetObject();
     animal.tag = PieceCowNChicken::BlockTag;
     const float halfWidth = cow ? Cell + BlockHalf - 0.5f * Cell : BlockHalf;
@@ -118,7 +118,7 @@ PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, cons
     animal.AddComponent<engine::PolygonCollider2D>().SetPoints(
         {{-halfWidth, -BlockHalf}, {halfWidth, -BlockHalf}, {halfWidth, BlockHalf}, {-halfWidth, BlockHalf}});
     TweenUtilities& tween = animal.AddComponent<TweenUtilities>();
-    AddPulse(tween, {1.12f, 1.12f, 1.0f}, 0.3f, -1); // carried
+    AddPulse(tween, {1.12f, 1.12f, 1.0f}, 0.3f, -1);  // carried
     AddPulse(tween, {1.25f, 1.25f, 1.0f}, 0.25f, 12); // the pen is solved
     PieceCowNChicken& piece = animal.AddComponent<PieceCowNChicken>();
     const float reach = halfWidth + RayStart - BlockHalf;
@@ -134,7 +134,8 @@ PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, cons
     piece.rayOffsetLeft = {{-reach, 0.0f}};
     piece.rayOffsetRight = {{reach, 0.0f}};
     PointerInteractuable& click = animal.AddComponent<PointerInteractuable>();
-    click.eventWhenPointerClicks.Bind(engine::Ref<PieceCowNChicken>(&piece), &PieceCowNChicken::ActivateToken);
+    click.eventWhenPointerClicks.Bind(engine::Ref<PieceCowNChicken>(&piece),
+                                      &PieceCowNChicken::ActivateToken);
     clicks->emplace_back(&click);
     // While an animal is carried the pointer rests, since the movement input is the animal's, and no
     // animal answers a click: the pointer's click shares the put-down's press. Put down, the pointer
@@ -157,7 +158,8 @@ PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, cons
 
 BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int index) {
     const std::vector<std::string>& rows = Pens[index];
-    const engine::Vector3 at = FirstBoardAt + engine::Vector3{BoardSpacing * static_cast<float>(index), 0.0f, 0.0f};
+    const engine::Vector3 at =
+        FirstBoardAt + engine::Vector3{BoardSpacing * static_cast<float>(index), 0.0f, 0.0f};
     engine::Object& tiles = scene.CreateObject("CowChickenTiles" + std::to_string(index + 1));
     tiles.transform.SetPosition(at);
     AddFlat(tiles, "Sheet", "CowChicken.Board", {0.0f, 0.0f, 0.0f}, -4);
@@ -180,15 +182,17 @@ BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int i
     const int width = static_cast<int>(rows[0].size());
     const float left = -0.5f * static_cast<float>(width - 1) * Cell;
     const float top = 0.5f * static_cast<float>(height - 1) * Cell;
-    void (CowNChickenPuzzleController::*check)() = index == 0   ? &CowNChickenPuzzleController::CheckPuzzle1Completed
-                                                   : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2Completed
-                                                                : &CowNChickenPuzzleController::CheckPuzzle3Completed;
+    void (CowNChickenPuzzleController::*check)() =
+        index == 0   ? &CowNChickenPuzzleController::CheckPuzzle1Completed
+        : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2Completed
+                     : &CowNChickenPuzzleController::CheckPuzzle3Completed;
     BuiltPen pen;
     const PenClicks clicks = std::make_shared<std::vector<engine::Ref<PointerInteractuable>>>();
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
             const char cell = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            const engine::Vector3 place{left + static_cast<float>(c) * Cell, top - static_cast<float>(r) * Cell, 0.0f};
+            const engine::Vector3 place{left + static_cast<float>(c) * Cell,
+                                        top - static_cast<float>(r) * Cell, 0.0f};
             if (cell == '#') {
                 AddFlat(tiles, "Fence", "CowChicken.Fence", place, -3);
                 engine::Object& fence = board.CreateChild("Fence");
@@ -266,7 +270,8 @@ void BuildHall(engine::Scene& scene) {
           engine::Vector3{8.8f, 0.0f, 0}, engine::Vector3{-1.5f, 3.6f, 0}, engine::Vector3{5.0f, 3.6f, 0}})
         AddHallLamp(scene, lamp);
     // The whole hall in view, still, under the pens' own cameras.
-    engine::Object& hallView = AddCamera(scene.CreateObject("HallViewRig"), "HallView", HallViewAt, HallViewSize);
+    engine::Object& hallView =
+        AddCamera(scene.CreateObject("HallViewRig"), "HallView", HallViewAt, HallViewSize);
     hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
     hallView.SetActive(true);
 
@@ -299,7 +304,8 @@ void BuildHall(engine::Scene& scene) {
         AddPedestal(scene, room, b);
     }
     for (int g = 0; g < 2; ++g)
-        room.doors.emplace_back(&AddStoneDoor(scene, "CowChickenGate" + std::to_string(g + 1), GatesAt[g], {3.0f, 1.0f}));
+        room.doors.emplace_back(
+            &AddStoneDoor(scene, "CowChickenGate" + std::to_string(g + 1), GatesAt[g], {3.0f, 1.0f}));
 
     // The doorway back to the board hall.
     engine::Object& way = scene.CreateObject("DoorToBoardHall");
@@ -315,7 +321,8 @@ void BuildHall(engine::Scene& scene) {
     gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     engine::Object& spot = way.CreateChild("DoorwaySpot");
     spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f}).InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    AddInteractable(spot, {1.6f, 1.0f})
+        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
     way.SetActive(true);
 
     roomObject.SetActive(true);
@@ -337,7 +344,8 @@ void AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at) {
     gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     engine::Object& spot = way.CreateChild("DoorwaySpot");
     spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f}).InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    AddInteractable(spot, {1.6f, 1.0f})
+        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
     way.SetActive(true);
 }
 

@@ -29,7 +29,8 @@ PixelCanvas Straw() {
     for (int y = 1; y < CellPixels - 1; ++y)
         for (int x = 1; x < CellPixels - 1; ++x) {
             const int n = Hash8(x, y, 13);
-            c.Set(x, y, n < 50 ? Palette::Sand.Light() : (n > 215 ? Palette::Sand.Dark() : Palette::Sand.Base()));
+            c.Set(x, y,
+                  n < 50 ? Palette::Sand.Light() : (n > 215 ? Palette::Sand.Dark() : Palette::Sand.Base()));
         }
     c.Line(2, 3, 6, 2, Palette::Gold.Light());
     c.Line(5, 9, 9, 7, Palette::Gold.Light());

@@ -39,7 +39,8 @@ void PieceCowNChicken::OnStart() {
     hitLeft.resize(rayOffsetLeft.size());
     hitRight.resize(rayOffsetRight.size());
     if (!tween) tween = engine::Ref<TweenUtilities>(GetComponent<TweenUtilities>());
-    if (!polygonCollider) polygonCollider = engine::Ref<engine::PolygonCollider2D>(GetComponent<engine::PolygonCollider2D>());
+    if (!polygonCollider)
+        polygonCollider = engine::Ref<engine::PolygonCollider2D>(GetComponent<engine::PolygonCollider2D>());
     if (!rend) rend = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
     if (engine::PolygonCollider2D* collider = polygonCollider.Get()) collider->isTrigger = false;
     targetPos = GetTransform().Position();

@@ -57,7 +57,10 @@ TEST(CowChickenRulesTest, EachSideStepsOneCellAlongItsAxis) {
         Side side;
         float x;
         float y;
-    } cases[] = {{Side::Up, 0.0f, 1.0f}, {Side::Down, 0.0f, -1.0f}, {Side::Left, -1.0f, 0.0f}, {Side::Right, 1.0f, 0.0f}};
+    } cases[] = {{Side::Up, 0.0f, 1.0f},
+                 {Side::Down, 0.0f, -1.0f},
+                 {Side::Left, -1.0f, 0.0f},
+                 {Side::Right, 1.0f, 0.0f}};
     for (const auto& c : cases) {
         const CowChickenRules::Offset d = CowChickenRules::Direction(c.side);
         EXPECT_FLOAT_EQ(d.x, c.x);
@@ -130,7 +133,8 @@ TEST(CowChickenRulesTest, BoardsOneAndTwoCelebrateOnceAtATimeAndBoardThreePaysOn
         {"board 2 solved: celebration", 1, true, false, false, Outcome::Celebration},
         {"board 1 not solved: nothing", 0, false, false, false, Outcome::Nothing},
         {"board 1 solved during a celebration: nothing", 0, true, true, false, Outcome::Nothing},
-        {"board 2 solved after the reward: still its celebration", 1, true, false, true, Outcome::Celebration},
+        {"board 2 solved after the reward: still its celebration", 1, true, false, true,
+         Outcome::Celebration},
         {"board 3 solved: the reward", 2, true, false, false, Outcome::Reward},
         {"board 3 solved during a celebration: the reward", 2, true, true, false, Outcome::Reward},
         {"board 3 solved again: nothing", 2, true, false, true, Outcome::Nothing},

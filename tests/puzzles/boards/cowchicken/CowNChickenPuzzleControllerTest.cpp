@@ -47,8 +47,8 @@ struct CowRoom {
               std::vector<engine::Ref<TriggerEventCollisionStay>>* zoneLists[3] = {
                   &room->collidersDetectionPuzzle1, &room->collidersDetectionPuzzle2,
                   &room->collidersDetectionPuzzle3};
-              std::vector<engine::Ref<TweenUtilities>>* pieceLists[3] = {&room->piecesPuzzle1, &room->piecesPuzzle2,
-                                                                         &room->piecesPuzzle3};
+              std::vector<engine::Ref<TweenUtilities>>* pieceLists[3] = {
+                  &room->piecesPuzzle1, &room->piecesPuzzle2, &room->piecesPuzzle3};
               for (int b = 0; b < 3; ++b) {
                   engine::Object& tiles = r.CreateObject("Tiles");
                   tiles.SetActive(false);
@@ -61,7 +61,8 @@ struct CowRoom {
                   pointer.SetActive(false);
                   pointers.push_back(&pointer);
                   room->pointers.emplace_back(&pointer);
-                  TriggerEventCollisionStay& zone = board.CreateChild("Zone").AddComponent<TriggerEventCollisionStay>();
+                  TriggerEventCollisionStay& zone =
+                      board.CreateChild("Zone").AddComponent<TriggerEventCollisionStay>();
                   zone.tagName = PieceCowNChicken::BlockTag;
                   zones.push_back(&zone);
                   zoneLists[b]->emplace_back(&zone);
@@ -76,7 +77,8 @@ struct CowRoom {
                   InteractionSource& source = pedestal.CreateChild("Front").AddComponent<InteractionSource>();
                   pedestals.push_back(&source);
                   room->interactionSource.emplace_back(&source);
-                  engine::SpriteRenderer& lit = pedestal.CreateChild("Lit").AddComponent<engine::SpriteRenderer>();
+                  engine::SpriteRenderer& lit =
+                      pedestal.CreateChild("Lit").AddComponent<engine::SpriteRenderer>();
                   lit.color.a = 0.0f;
                   lits.push_back(&lit);
                   room->PedestalComplete.emplace_back(&lit);
@@ -97,9 +99,10 @@ struct CowRoom {
 
     void Solve(int board) {
         zones[static_cast<std::size_t>(board)]->isActive = true;
-        void (CowNChickenPuzzleController::*checks[3])() = {&CowNChickenPuzzleController::CheckPuzzle1Completed,
-                                                           &CowNChickenPuzzleController::CheckPuzzle2Completed,
-                                                           &CowNChickenPuzzleController::CheckPuzzle3Completed};
+        void (CowNChickenPuzzleController::*checks[3])() = {
+            &CowNChickenPuzzleController::CheckPuzzle1Completed,
+            &CowNChickenPuzzleController::CheckPuzzle2Completed,
+            &CowNChickenPuzzleController::CheckPuzzle3Completed};
         (room->*checks[board])();
     }
     void SolveRandom(int board) {
@@ -270,9 +273,15 @@ TEST(CowNChickenPuzzleControllerTest, TheRoomsStartFollowsItsRecord) {
     } cases[] = {
         {"a new room: all closed, no item", {}, false, false, true},
         {"solved, reward still in the cage: doors open, item shown, no pedestal",
-         {TowerRig::Record(CowRoom::RoomIndex, "CowChicken", 1, 0, 0)}, true, true, false},
-        {"solved, reward taken: plays as new", {TowerRig::Record(CowRoom::RoomIndex, "CowChicken", 1, 0, 1)}, false,
-         false, true},
+         {TowerRig::Record(CowRoom::RoomIndex, "CowChicken", 1, 0, 0)},
+         true,
+         true,
+         false},
+        {"solved, reward taken: plays as new",
+         {TowerRig::Record(CowRoom::RoomIndex, "CowChicken", 1, 0, 1)},
+         false,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         CowRoom room(c.records);
@@ -455,5 +464,6 @@ TEST(CowNChickenPuzzleControllerTest, ABlockCarriedOverAZoneOrLeftThereTooBriefl
     played.world.StepSeconds(1.1f);
     EXPECT_TRUE(played.zone->isActive);
     EXPECT_TRUE(played.detector->isActive);
-    EXPECT_EQ(played.world.log.Count("Cow and chicken board 1 completed"), 1) << "solved once, however often reported";
+    EXPECT_EQ(played.world.log.Count("Cow and chicken board 1 completed"), 1)
+        << "solved once, however often reported";
 }

@@ -17,7 +17,8 @@ constexpr int BlockOrder = 4;
 // A board of one row: the blocks a test asks for, each a half-cell square with a ray a little
 // outside each side, and walls wherever the test puts them. Cells are counted from the origin.
 struct BlockBoard {
-    explicit BlockBoard(const std::vector<int>& blockCells, const std::vector<engine::Vector2>& wallCells = {})
+    explicit BlockBoard(const std::vector<int>& blockCells,
+                        const std::vector<engine::Vector2>& wallCells = {})
         : rig(world, [&](TowerRig& r) {
               board = &r.CreateObject("Board");
               board->SetActive(false);
@@ -65,8 +66,12 @@ struct BlockBoard {
         world.StepSeconds(seconds);
         rig.hero->MovementDirection({0.0f, 0.0f});
     }
-    float CellOf(const PieceCowNChicken& piece) const { return piece.GetTransform().LocalPosition().x / Cell; }
-    int Order(const PieceCowNChicken& piece) const { return piece.GetComponent<engine::SpriteRenderer>()->sortingOrder; }
+    float CellOf(const PieceCowNChicken& piece) const {
+        return piece.GetTransform().LocalPosition().x / Cell;
+    }
+    int Order(const PieceCowNChicken& piece) const {
+        return piece.GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    }
     int PickSounds() const { return rig.Played(PieceCowNChicken::PickSound); }
 
     TestWorld world;
@@ -91,7 +96,8 @@ TEST(PieceCowNChickenTest, HeldAgainstAFreeSideTheBlockStepsCellAfterCellAtAThir
     board.rig.hero->MovementDirection({0.0f, 0.0f});
     board.world.StepSeconds(0.5f);
     EXPECT_FALSE(block.isMoving);
-    EXPECT_NEAR(board.CellOf(block), 3.0f, 1e-4f) << "a second's hold: three whole steps, the last one finished";
+    EXPECT_NEAR(board.CellOf(block), 3.0f, 1e-4f)
+        << "a second's hold: three whole steps, the last one finished";
 }
 
 TEST(PieceCowNChickenTest, ABlockStopsInTheCellBeforeAWallOrAnotherBlock) {
