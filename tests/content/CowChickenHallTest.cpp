@@ -5,7 +5,9 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
 #include "player/PlayerController.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/cowchicken/CowNChickenPuzzleController.h"
+#include "puzzles/boards/cowchicken/PieceCowNChicken.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <gtest/gtest.h>
@@ -70,4 +72,44 @@ TEST_F(CowChickenHallTest, TheHallKeepsItsOwnRecordBesideTheFloorsRoom) {
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->puzzles.size(), 3u);
     EXPECT_EQ(room->doors.size(), 2u);
+}
+
+TEST_F(CowChickenHallTest, WhileAnAnimalIsCarriedNoAnimalAnswersAClickAndPutDownThePointerIsBackOnIt) {
+    hub->currentSaveFileIndex = 1;
+    world.runtime.Scenes().LoadScene(content::CowChickenHallScene);
+    world.StepSeconds(0.5f);
+    CowNChickenPuzzleController* room = world.runtime.FindObjectOfType<CowNChickenPuzzleController>();
+    ASSERT_NE(room, nullptr);
+    room->OpenPuzzle(2);
+    world.StepSeconds(2.5f); // the pen's camera has come over it
+    engine::Object* board = room->puzzles[2].Get();
+    engine::Object* pointer = room->pointers[2].Get();
+    ASSERT_TRUE(board && pointer);
+    std::vector<PieceCowNChicken*> animals;
+    std::vector<PointerInteractuable*> clicks;
+    for (engine::Transform* child : board->transform.Children()) {
+        if (PieceCowNChicken* piece = child->GetObject().GetComponent<PieceCowNChicken>())
+            animals.push_back(piece);
+        if (PointerInteractuable* click = child->GetObject().GetComponent<PointerInteractuable>())
+            clicks.push_back(click);
+    }
+    ASSERT_EQ(animals.size(), 3u) << "two hens and a cow";
+    ASSERT_EQ(clicks.size(), 3u);
+    animals[1]->ActivateToken();
+    EXPECT_FALSE(pointer->ActiveSelf()) << "the movement input is the animal's";
+    for (PointerInteractuable* click : clicks)
+        EXPECT_FALSE(click->canInteract);
+    world.StepSeconds(0.6f);
+    inject.PressKey(engine::Key::Space);
+    world.StepSeconds(0.1f);
+    inject.ReleaseKey(engine::Key::Space);
+    world.StepSeconds(0.1f);
+    EXPECT_FALSE(animals[1]->isActivated) << "the action button put it down";
+    for (PieceCowNChicken* animal : animals)
+        EXPECT_FALSE(animal->isActivated) << "and picked none up";
+    for (PointerInteractuable* click : clicks)
+        EXPECT_TRUE(click->canInteract);
+    EXPECT_TRUE(pointer->ActiveSelf());
+    EXPECT_NEAR(pointer->transform.LocalPosition().x, animals[1]->GetTransform().LocalPosition().x, 0.01f);
+    EXPECT_NEAR(pointer->transform.LocalPosition().y, animals[1]->GetTransform().LocalPosition().y, 0.01f);
 }

@@ -370,6 +370,20 @@ TEST(CowNChickenPuzzleControllerTest, ASolvedBattleBoardTellsTheBattleOnceHalfAS
     EXPECT_EQ(completed, 2);
 }
 
+TEST(CowNChickenPuzzleControllerTest, TheRewardStartedDuringACelebrationLetsTheCelebrationOpenItsDoor) {
+    CowRoom room;
+    room.room->OpenPuzzle(0);
+    room.Solve(0);
+    room.world.StepSeconds(0.5f);
+    room.room->ClosePuzzle();
+    room.room->OpenPuzzle(2);
+    room.Solve(2);
+    room.world.StepSeconds(3.2f);
+    EXPECT_FALSE(room.DoorShut(0)) << "the first board's celebration ran to its end";
+    EXPECT_FALSE(room.pedestals[0]->Enabled());
+    EXPECT_TRUE(room.item->ActiveSelf());
+}
+
 TEST(CowNChickenPuzzleControllerTest, LeavingTheSceneWithABoardOpenGivesTheHeroBack) {
     CowRoom room;
     room.room->OpenPuzzle(0);
@@ -461,9 +475,33 @@ TEST(CowNChickenPuzzleControllerTest, ABlockCarriedOverAZoneOrLeftThereTooBriefl
     EXPECT_FLOAT_EQ(played.detector->timer, 0.0f) << "the plain detector starts again once the block leaves";
     EXPECT_EQ(played.world.log.Count("Cow and chicken board 1 completed"), 0);
     played.PutDown();
-    played.world.StepSeconds(1.1f);
-    EXPECT_TRUE(played.zone->isActive);
+    played.world.StepSeconds(0.6f);
+    EXPECT_TRUE(played.zone->isActive) << "the target zone's stay time adds up over its visits";
+    EXPECT_FALSE(played.detector->isActive) << "the plain detector wants a whole stay";
+    EXPECT_EQ(played.world.log.Count("Cow and chicken board 1 completed"), 1);
+    played.world.StepSeconds(0.5f);
     EXPECT_TRUE(played.detector->isActive);
     EXPECT_EQ(played.world.log.Count("Cow and chicken board 1 completed"), 1)
         << "solved once, however often reported";
+}
+
+TEST(CowNChickenPuzzleControllerTest, AReopenedBoardPlaysFromItsStartAndItsZonesStillSeeTheBlocks) {
+    PlayedBoard played;
+    played.room->OpenPuzzle(0);
+    played.world.StepFrames(2);
+    played.block->ActivateToken();
+    played.StepRight();
+    played.room->ClosePuzzle();
+    played.world.StepFrames(2);
+    played.room->OpenPuzzle(0);
+    played.world.StepFrames(2);
+    EXPECT_NEAR(played.block->GetTransform().LocalPosition().x, 0.0f, 1e-4f) << "back on its starting cell";
+    EXPECT_FALSE(played.block->isActivated);
+    played.block->ActivateToken();
+    played.StepRight();
+    played.StepRight();
+    played.PutDown();
+    played.world.StepSeconds(1.1f);
+    EXPECT_TRUE(played.zone->isActive);
+    EXPECT_EQ(played.world.log.Count("Cow and chicken board 1 completed"), 1);
 }
