@@ -22,6 +22,7 @@
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/cowchicken/CowChickenRules.h"
 #include "puzzles/boards/cowchicken/CowNChickenPuzzleController.h"
+#include "puzzles/boards/cowchicken/DetectionCowNChicken.h"
 #include "puzzles/boards/cowchicken/PieceCowNChicken.h"
 #include "puzzles/rooms/shared/TriggerEventCollisionStay.h"
 #include "tower/blocks/Door.h"
@@ -213,6 +214,7 @@ BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int i
                 stay.secondsToActivate = NestStaySeconds;
                 stay.triggerEvent.Bind(roomRef, check);
                 pen.nests.emplace_back(&stay);
+                nest.AddComponent<DetectionCowNChicken>().timeToDetection = NestStaySeconds;
             }
             if (cell == 'c' || cell == '*' || cell == 'K') {
                 const bool cow = cell == 'K';
