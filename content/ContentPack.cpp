@@ -10,6 +10,7 @@
 #include "content/ScenesBoot.h"
 #include "content/ScenesCaves.h"
 #include "content/ScenesCloneRooms.h"
+#include "content/ScenesCowChickenHall.h"
 #include "content/ScenesDesert.h"
 #include "content/ScenesFinalStage.h"
 #include "content/ScenesForest.h"
@@ -72,6 +73,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterFinalStage(runtime);
     RegisterLostBooks(runtime);
     RegisterPotionRoom(runtime);
+    RegisterCowChickenHall(runtime);
 }
 
 } // namespace content

@@ -1,4 +1,5 @@
 #include "content/ScenesBoardHall2.h"
+#include "content/ScenesCowChickenHall.h"
 #include "content/ScenesTower.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -105,6 +106,7 @@ constexpr engine::Vector3 GearsBoardAt{76.0f, 0.0f, 0.0f};
 constexpr engine::Vector3 FirstMemoryBoardAt{92.0f, 0.0f, 0.0f};
 constexpr float MemoryBoardSpacing = 16.0f;
 constexpr engine::Vector3 BoardExitAt{4.5f, -2.6f, 0.0f};
+constexpr engine::Vector3 CowChickenDoorwayAt{7.0f, 4.1f, 0.0f};
 constexpr engine::Vector2 BoardPointerLimit{4.5f, 2.8f};
 
 art::GroundMap HallGround() {
@@ -435,6 +437,7 @@ void BuildBoardHall(engine::Scene& scene) {
         tally->gears = true;
         wake();
     });
+    AddCowChickenHallDoorway(scene, CowChickenDoorwayAt);
     hallRoom.SetActive(true);
 }
 

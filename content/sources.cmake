@@ -203,3 +203,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPotionRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/PotionArt.cpp
 )
+# The cow-and-chicken hall, an annex of floor 15's board hall, and its art.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesCowChickenHall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/CowChickenArt.cpp
+)

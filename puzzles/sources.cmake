@@ -1,5 +1,5 @@
 # The window puzzles, one folder each beside what they share.
-foreach(board common keychest tangram slidingtile mini turaco unicorn chameleon piano hanoi memory gears dog)
+foreach(board common keychest tangram slidingtile mini turaco unicorn chameleon piano hanoi memory gears dog cowchicken)
   include(${CMAKE_CURRENT_LIST_DIR}/boards/${board}/sources.cmake)
 endforeach()
 # The walk-in rooms, one folder each.

@@ -10,6 +10,7 @@
 #include "content/art/ChestArt.h"
 #include "content/art/CloneRoomsArt.h"
 #include "content/art/CompanionArt.h"
+#include "content/art/CowChickenArt.h"
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/FinalStageArt.h"
@@ -80,6 +81,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTalkArt(world);
     AddFinalStageArt(world);
     AddPotionArt(world);
+    AddCowChickenArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

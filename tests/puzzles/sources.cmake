@@ -3,6 +3,6 @@ foreach(room helena horse ice boat didi toucan duck shared pig catlaser crow owl
   include(${CMAKE_CURRENT_LIST_DIR}/rooms/${room}/sources.cmake)
 endforeach()
 # The window puzzles, one folder each beside what they share.
-foreach(board common keychest tangram slidingtile mini turaco unicorn chameleon piano hanoi memory gears dog)
+foreach(board common keychest tangram slidingtile mini turaco unicorn chameleon piano hanoi memory gears dog cowchicken)
   include(${CMAKE_CURRENT_LIST_DIR}/boards/${board}/sources.cmake)
 endforeach()
