@@ -13,6 +13,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesJungle.h"
 #include "content/ScenesLake.h"
+#include "content/ScenesMirrorRooms.h"
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPushRooms.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPushRooms(runtime);
     RegisterWalkInRooms(runtime);
     RegisterBatRacoonRooms(runtime);
+    RegisterMirrorRooms(runtime);
 }
 
 } // namespace content
