@@ -48,6 +48,7 @@
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
+#include "world/travel/TeleportWindowController.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -273,6 +274,9 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
     room.playerStartPos = ZadStart;
     room.darkZadStartPos = DarkStart;
     room.smokeEffect = SmokeTemplate;
+    // The pack's jungle lies around its balloon landing: the exit lands Zad there, on its ground.
+    room.arrivalX = TeleportWindowController::Destinations[7].x;
+    room.arrivalY = TeleportWindowController::Destinations[7].y;
     const engine::Ref<LucyPuzzleController> roomRef(&room);
 
     DarkZad& twin = AddDarkZad(scene, DarkStart);

@@ -238,7 +238,7 @@ engine::Routine LucyPuzzleController::EndAndTeleport() {
     roomHold.Release();
     GameController* hub = GameController::Instance();
     if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr)
-        scenes->ChangeScene("000_Jungle", ArrivalX, ArrivalY);
+        scenes->ChangeScene(ArrivalScene, arrivalX, arrivalY);
     else
         engine::Log::Warning("No scene controller; the Lucy room cannot send Zad to the jungle");
 }

@@ -33,8 +33,7 @@ public:
     static constexpr float PhaseStepSeconds = 0.2f;
     static constexpr float EyesSeconds = 0.5f;
     static constexpr float HighlightSeconds = 3.0f;
-    static constexpr float ArrivalX = 91.2f;
-    static constexpr float ArrivalY = -35.3f;
+    static constexpr const char* ArrivalScene = "000_Jungle";
 
     engine::Ref<PlayerController> player;
     engine::Ref<DarkZad> darkZad;
@@ -61,6 +60,9 @@ public:
     engine::Ref<SavePuzzleController> savePuzzleController;
     engine::Ref<engine::Object> item;
     engine::Ref<engine::Object> coin;
+    // Where the exit sets Zad down in the jungle; a jungle laid out elsewhere says where it can.
+    float arrivalX = 91.2f;
+    float arrivalY = -35.3f;
 
     void ResetPlayerPos();
     void TurnOnEyesOpened();
