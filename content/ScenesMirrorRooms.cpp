@@ -37,6 +37,7 @@
 #include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushSkill.h"
+#include "player/tools/PushableObject.h"
 #include "puzzles/rooms/lucy/DarkZad.h"
 #include "puzzles/rooms/lucy/LucyPuzzleController.h"
 #include "puzzles/rooms/lucy/RaycastZadDisableMovement.h"
@@ -306,6 +307,17 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
         &AddHoldSwitch(second, "SecondSwitch", {3.0f, -2.0f, 0.0f}, [roomRef] {
             if (roomRef) roomRef->CheckSecondPhaseCompleted();
         }));
+    // A crate beside the start: pulled out of the way, it slows Zad and his double alike.
+    engine::Object& crate = second.CreateChild("Crate");
+    crate.transform.SetPosition({-5.1f, 2.8f, 0.0f});
+    crate.layer = PushableLayer;
+    AddLook(crate, "Rock.Full", 0.0f);
+    engine::Rigidbody2D& crateBody = crate.AddComponent<engine::Rigidbody2D>();
+    crateBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    crate.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
+    PushableObject& pushable = crate.AddComponent<PushableObject>();
+    pushable.rigidbody = engine::Ref<engine::Rigidbody2D>(&crateBody);
+    pushable.friction = 0.3f;
     engine::Object& eyesOpen = Group(scene, "EyesOpenedTiles", false);
     engine::Object& eyesClosed = Group(scene, "EyesClosedTiles", true);
     engine::Object& eyesOpenSolid = Group(scene, "EyesOpenedColliders", false);

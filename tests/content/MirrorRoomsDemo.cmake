@@ -1,9 +1,9 @@
 # Plays Lucy's room of the dark double headless from its demo script: the developer jump into the
 # room, the double walking as Zad's mirror image into the bar that stops them both, the way round to
-# the two switches held at once, the second phase's switch, the finishing plate, the reward taken in
-# the open and the portal to the jungle with its star. Checks the steps in the log in order and that
-# the pictures are not flat. Called by CTest with ZAD (the executable), SCRIPT (content/demo/lucy.txt)
-# and WORK (a scratch folder).
+# the two switches held at once, the crate pulled at the pair's shared slower pace, the second phase's
+# switch, the finishing plate, the reward taken in the open and the portal to the jungle with its star.
+# Checks the steps in the log in order and that the pictures are not flat. Called by CTest with ZAD
+# (the executable), SCRIPT (content/demo/lucy.txt) and WORK (a scratch folder).
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(MirrorRoomsDemo.cmake ZAD SCRIPT WORK)
 
@@ -13,10 +13,11 @@ demo_read_log("${WORK}/blocked.log" "The blocked pair" blocked)
 demo_expect_in_order("${blocked}" "The blocked pair" "Dark double: a wall ahead of it stops Zad")
 demo_expect_not_flat("${WORK}/blocked.png" 60000 "Zad and his double stopped by the bar")
 
-demo_run(SECONDS 36 SCRIPT "${SCRIPT}" LOG "${WORK}/lucy.log" PICTURE "${WORK}/jungle.png" TIMEOUT 150
+demo_run(SECONDS 39 SCRIPT "${SCRIPT}" LOG "${WORK}/lucy.log" PICTURE "${WORK}/jungle.png" TIMEOUT 150
          ARGS --scene 052_Tower_LucyPuzzle)
 demo_read_log("${WORK}/lucy.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Dark double: a wall ahead of it stops Zad" "Lucy room: phase 1"
-                     "Lucy room: phase 2" "Room 72: reward shown (item)" "Room 72: reward taken"
+                     "Dark double: the pair walks at 70% of its pace"
+                     "Dark double: the pair walks at 100% of its pace" "Lucy room: phase 2" "Room 72: reward shown (item)" "Room 72: reward taken"
                      "Lucy room: the jungle's star" "Loaded scene 000_Jungle")
 demo_expect_not_flat("${WORK}/jungle.png" 100000 "The jungle Zad is sent to")
