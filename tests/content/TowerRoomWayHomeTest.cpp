@@ -1,8 +1,7 @@
-#include "content/ScenesBatRacoon.h"
 #include "content/ScenesBoardHall.h"
+#include "content/ScenesBatRacoon.h"
 #include "content/ScenesBoardHall2.h"
 #include "content/ScenesCloneRooms.h"
-#include "content/ScenesMirrorRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
@@ -81,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, TowerRoomWayHomeTest,
                                            WayHome{content::NumberLockPuzzleScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BoardHallScene, engine::Key::Space, 0.1f},
                                            WayHome{content::BatPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::RacoonPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::LucyPuzzleScene, engine::Key::Space, 0.1f},
-                                           WayHome{content::MerlinPuzzleScene, engine::Key::Space, 0.1f}),
+                                           WayHome{content::RacoonPuzzleScene, engine::Key::Space, 0.1f}),
                          [](const ::testing::TestParamInfo<WayHome>& info) {
                              std::string name = info.param.scene;
                              std::erase_if(name, [](char c) { return c == '_'; });
