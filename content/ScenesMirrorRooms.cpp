@@ -391,7 +391,7 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
 
 // ---- Merlin's room -------------------------------------------------------------------------------
 
-// A wall that a switch slides into the side wall and back.
+// A wall that a switch slides out of the hall, away from the pair, and back.
 TweenUtilities& AddSlidingBar(engine::Object& phase, const std::string& name, engine::Vector3 shut,
                               engine::Vector3 open, int posts) {
     engine::Object& bar = AddBar(phase, name, shut, posts);
@@ -452,9 +452,9 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
     engine::Object& phase0 = Group(scene, "MerlinPhase0", false);
     SwitchMerlinPuzzle& firstSwitch = AddToggleSwitch(phase0, "Switch0", {-4.0f, 2.8f, 0.0f});
     firstSwitch.walls = {engine::Ref<TweenUtilities>(&AddSlidingBar(phase0, "Bar0West", {-5.0f, -1.0f, 0.0f},
-                                                                    {-10.0f, -1.0f, 0.0f}, 5)),
+                                                                    {-5.0f, -9.0f, 0.0f}, 5)),
                          engine::Ref<TweenUtilities>(
-                             &AddSlidingBar(phase0, "Bar0East", {5.0f, 1.0f, 0.0f}, {10.0f, 1.0f, 0.0f}, 5))};
+                             &AddSlidingBar(phase0, "Bar0East", {5.0f, 1.0f, 0.0f}, {5.0f, 9.0f, 0.0f}, 5))};
     AddPhaseGate(phase0, "Gate0", {-4.0f, -4.0f, 0.0f}, room, 1);
 
     // Phase 1: straight across, with a post in the double's way.
@@ -464,9 +464,9 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
 
     // Phase 2: a switch out of the way slides the bar before the gate.
     engine::Object& phase2 = Group(scene, "MerlinPhase2", false);
-    SwitchMerlinPuzzle& secondSwitch = AddToggleSwitch(phase2, "Switch2", {-3.0f, 2.8f, 0.0f});
+    SwitchMerlinPuzzle& secondSwitch = AddToggleSwitch(phase2, "Switch2", {-5.0f, 1.8f, 0.0f});
     secondSwitch.walls = {engine::Ref<TweenUtilities>(
-        &AddSlidingBar(phase2, "Bar2", {-6.0f, 0.0f, 0.0f}, {-10.0f, 0.0f, 0.0f}, 3))};
+        &AddSlidingBar(phase2, "Bar2", {-6.0f, 0.0f, 0.0f}, {-6.0f, -9.0f, 0.0f}, 3))};
     AddPhaseGate(phase2, "Gate2", {-6.0f, -4.0f, 0.0f}, room, 3);
 
     // Phase 3: the reward, and no double.

@@ -245,3 +245,34 @@ TEST_F(MirrorRoomsTest, TheRewardPhaseOfMerlinsRoomIsSavedOnceWithoutTheDouble) 
     EXPECT_FALSE(twin->GetObject().ActiveSelf());
     EXPECT_TRUE(Named("MerlinPhase3")->ActiveSelf());
 }
+
+TEST_F(MirrorRoomsTest, AResetPutsBothBackAtTheirStartsAndTheCrateTheHeroHeldBackInItsPlace) {
+    ASSERT_NO_FATAL_FAILURE(Enter(content::LucyPuzzleScene));
+    LucyPuzzleController* room = world.runtime.FindObjectOfType<LucyPuzzleController>();
+    ASSERT_NE(room, nullptr);
+    // The second phase's crate, grabbed and pulled a step west.
+    room->phases.currentIndexPuzzle = 1;
+    for (std::size_t i = 0; i < room->phasesPuzzles.size(); ++i)
+        room->phasesPuzzles[i]->SetActive(i == 1);
+    engine::Object* crate = Named("Crate");
+    ASSERT_NE(crate, nullptr);
+    const engine::Vector3 crateStart = crate->transform.Position();
+    Walk(engine::Key::D, 0.2f);
+    inject.PressKey(engine::Key::Space);
+    world.StepSeconds(0.5f);
+    inject.ReleaseKey(engine::Key::Space);
+    world.StepSeconds(0.1f);
+    ASSERT_TRUE(hero->pushSkill->isPulling());
+    Walk(engine::Key::A, 0.4f);
+    ASSERT_LT(crate->transform.Position().x, crateStart.x - 0.3f) << "pulled";
+    room->ResetPlayerPos();
+    world.StepFrames(2);
+    EXPECT_NEAR(crate->transform.Position().x, crateStart.x, 0.05f);
+    EXPECT_FALSE(hero->pushSkill->isPulling());
+    EXPECT_NEAR(HeroAt().x, room->playerStartPos.x, 0.05f);
+    EXPECT_NEAR(HeroAt().y, room->playerStartPos.y, 0.05f);
+    EXPECT_NEAR(TwinAt().x, room->darkZadStartPos.x, 0.05f);
+    EXPECT_NEAR(TwinAt().y, room->darkZadStartPos.y, 0.05f);
+    ASSERT_NE(hero->Movement(), nullptr);
+    EXPECT_TRUE(hero->Movement()->Enabled());
+}
