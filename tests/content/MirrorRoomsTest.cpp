@@ -276,3 +276,17 @@ TEST_F(MirrorRoomsTest, AResetPutsBothBackAtTheirStartsAndTheCrateTheHeroHeldBac
     ASSERT_NE(hero->Movement(), nullptr);
     EXPECT_TRUE(hero->Movement()->Enabled());
 }
+
+TEST_F(MirrorRoomsTest, LeavingMerlinsRoomDuringAPhaseLoadGivesTheHeroHisMovementBack) {
+    ASSERT_NO_FATAL_FAILURE(Enter(content::MerlinPuzzleScene));
+    MerlinPuzzleController* room = world.runtime.FindObjectOfType<MerlinPuzzleController>();
+    ASSERT_NE(room, nullptr);
+    room->OpenPhase(1);
+    world.StepSeconds(0.5f); // under the fog, his movement off
+    ASSERT_TRUE(hero->controlsStopped);
+    EnterScene(content::CatLaserPuzzleScene, 0.6f);
+    EXPECT_FALSE(hero->controlsStopped);
+    ASSERT_NE(hero->Movement(), nullptr);
+    EXPECT_TRUE(hero->Movement()->Enabled());
+    EXPECT_FALSE(hero->IsHeld(MerlinPuzzleController::HeroKey));
+}
