@@ -208,7 +208,7 @@ struct OpenReward {
     engine::Object& item;
     engine::Object& coin;
 };
-OpenReward AddOpenReward(engine::Object& parent, engine::Vector3 itemAt, int itemId, int roomIndex,
+OpenReward AddOpenReward(engine::Object& parent, engine::Vector3 itemAt, int itemId,
                          engine::Ref<SavePuzzleController> save) {
     const engine::Vector3 plinthAt = itemAt - engine::Vector3{0.0f, 0.95f, 0.0f};
     engine::Object& plinth = parent.CreateChild("RewardPlinth");
@@ -229,9 +229,8 @@ OpenReward AddOpenReward(engine::Object& parent, engine::Vector3 itemAt, int ite
     area.isTrigger = true;
     ItemSource& source = item.AddComponent<ItemSource>();
     source.SetItem(reward);
-    source.ItemCollected.AddListener([save, roomIndex] {
+    source.ItemCollected.AddListener([save] {
         if (SavePuzzleController* record = save.Get()) record->saveItemColected();
-        engine::Log::Info("Room " + std::to_string(roomIndex) + ": reward taken");
     });
     item.SetActive(false);
     engine::Object& coin = parent.CreateChild("RewardCoin");
@@ -269,7 +268,7 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
     SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
     save.RoomIndex = LucyPuzzleRoomIndex;
     save.questName = "LucyPuzzle";
-    save.skipAssignIndexOnStart = false;
+    save.skipAssignIndexOnStart = true; // an annex: the crow's floor stays the current one
     LucyPuzzleController& room = roomObject.AddComponent<LucyPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.playerStartPos = ZadStart;
@@ -367,8 +366,8 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
     for (float x : {-7.0f, 7.0f})
         FloorPiece(decorations, "Rune", "Blocks.Rune", {x, -5.0f, 0.0f}, 5);
     engine::Object& wallsFinal = Group(scene, "GridWallsFinal", false);
-    const OpenReward reward = AddOpenReward(wallsFinal, RewardAt, LucyPuzzleRewardItemId, LucyPuzzleRoomIndex,
-                                            engine::Ref<SavePuzzleController>(&save));
+    const OpenReward reward =
+        AddOpenReward(wallsFinal, RewardAt, LucyPuzzleRewardItemId, engine::Ref<SavePuzzleController>(&save));
     AddPlate(wallsFinal, "JunglePortal", "Hub.ReturnPad", {5.0f, -3.0f, 0.0f}, {1.2f, 1.2f})
         .TriggerEnter.AddListener([roomRef](engine::Collider2D& other) {
             if (roomRef && IsHero(other)) roomRef->EndPuzzleAndTeleport();
@@ -439,6 +438,7 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
     SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
     save.RoomIndex = MerlinPuzzleRoomIndex;
     save.questName = "MerlinPuzzle";
+    save.skipAssignIndexOnStart = true; // an annex: the cat statue's floor stays the current one
     MerlinPuzzleController& room = roomObject.AddComponent<MerlinPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     DarkZad& twin = AddDarkZad(scene, DarkStart);
@@ -471,8 +471,8 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
 
     // Phase 3: the reward, and no double.
     engine::Object& phase3 = Group(scene, "MerlinPhase3", false);
-    const OpenReward reward = AddOpenReward(phase3, RewardAt, MerlinPuzzleRewardItemId, MerlinPuzzleRoomIndex,
-                                            engine::Ref<SavePuzzleController>(&save));
+    const OpenReward reward =
+        AddOpenReward(phase3, RewardAt, MerlinPuzzleRewardItemId, engine::Ref<SavePuzzleController>(&save));
     reward.item.SetActive(true); // shown with its phase
     room.item = engine::Ref<engine::Object>(&reward.item);
     room.coin = engine::Ref<engine::Object>(&reward.coin);

@@ -83,10 +83,13 @@ TEST_F(MirrorRoomsTest, EachRoomOfTheDoubleIsReachedFromItsFloorsRoomAndLeadsBac
         const char* hostDoor;
         const char* annex;
         const char* annexDoor;
+        int floor;
     };
     const Case cases[] = {
-        {content::CrowPuzzleScene, "DoorToLucyRoom", content::LucyPuzzleScene, "DoorToCrowRoom"},
-        {content::CatLaserPuzzleScene, "DoorToMerlinRoom", content::MerlinPuzzleScene, "DoorToCatLaserRoom"},
+        {content::CrowPuzzleScene, "DoorToLucyRoom", content::LucyPuzzleScene, "DoorToCrowRoom",
+         content::CrowPuzzleRoomIndex},
+        {content::CatLaserPuzzleScene, "DoorToMerlinRoom", content::MerlinPuzzleScene, "DoorToCatLaserRoom",
+         content::CatLaserPuzzleRoomIndex},
     };
     engine::SceneManager& scenes = world.runtime.Scenes();
     hub->currentSaveFileIndex = 1;
@@ -94,6 +97,7 @@ TEST_F(MirrorRoomsTest, EachRoomOfTheDoubleIsReachedFromItsFloorsRoomAndLeadsBac
         EnterScene(c.host, 0.6f);
         ASSERT_NO_FATAL_FAILURE(UseDoorway(world, inject, *hero, c.hostDoor));
         ASSERT_EQ(scenes.ActiveScene()->Name(), c.annex) << "through " << c.hostDoor;
+        EXPECT_EQ(hub->RoomSaveIndex, c.floor) << c.annex << " belongs to the floor it was entered from";
         ASSERT_NO_FATAL_FAILURE(UseDoorway(world, inject, *hero, c.annexDoor));
         EXPECT_EQ(scenes.ActiveScene()->Name(), c.host) << "back through " << c.annexDoor;
         EXPECT_FALSE(hero->IsHeld(LucyPuzzleController::HeroKey)) << c.annex;
@@ -289,4 +293,29 @@ TEST_F(MirrorRoomsTest, LeavingMerlinsRoomDuringAPhaseLoadGivesTheHeroHisMovemen
     ASSERT_NE(hero->Movement(), nullptr);
     EXPECT_TRUE(hero->Movement()->Enabled());
     EXPECT_FALSE(hero->IsHeld(MerlinPuzzleController::HeroKey));
+}
+
+TEST_F(MirrorRoomsTest, FinishingLucysRoomKeepsTheFloorItWasEnteredFromCurrent) {
+    hub->RoomSaveIndex = content::CrowPuzzleRoomIndex;
+    ASSERT_NO_FATAL_FAILURE(Enter(content::LucyPuzzleScene));
+    LucyPuzzleController* room = world.runtime.FindObjectOfType<LucyPuzzleController>();
+    ASSERT_NE(room, nullptr);
+    room->FinishPuzzle();
+    world.StepSeconds(3.5f);
+    EXPECT_EQ(hub->RoomSaveIndex, content::CrowPuzzleRoomIndex);
+    int records = 0;
+    for (const TowerQuestSaveData& record : SaveData::current().Dungeonquest) {
+        if (record.ID == content::LucyPuzzleRoomIndex) {
+            ++records;
+            EXPECT_EQ(record.IsItDone, 1) << "the annex's own record holds the solve";
+        }
+        if (record.ID == content::CrowPuzzleRoomIndex) {
+            EXPECT_EQ(record.IsItDone, 0) << "the floor's is untouched";
+        }
+    }
+    EXPECT_EQ(records, 1);
+    engine::Object* reward = Named("RewardItem");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->ActiveInHierarchy());
+    EXPECT_FALSE(twin->GetObject().ActiveSelf());
 }

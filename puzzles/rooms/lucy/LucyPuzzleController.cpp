@@ -37,7 +37,15 @@ void LucyPuzzleController::OnStart() {
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    TowerRoomStart::Begin(save ? save->RoomIndex : 0);
+    GameController* hub = GameController::Instance();
+    if (save && save->skipAssignIndexOnStart) {
+        if (hub) {
+            floorOnEntry = hub->RoomSaveIndex;
+            hub->TurnFogOn();
+        }
+    } else {
+        TowerRoomStart::Begin(save ? save->RoomIndex : 0);
+    }
     fadeRoutine.clear();
     for (std::size_t i = 0; i < imageFog.size(); ++i)
         fadeRoutine.push_back(std::make_unique<engine::RoutineSlot>());
@@ -209,7 +217,7 @@ engine::Routine LucyPuzzleController::Finish() {
     for (std::size_t i = 0; i < phasesPuzzles.size() || i < floorTilesPhases.size(); ++i)
         ShowPhase(static_cast<int>(i), false);
     if (DarkZad* twin = darkZad.Get()) twin->GetObject().SetActive(false);
-    const bool taken = save && save->CheckItemStatus();
+    const bool taken = save && ItemTaken();
     TowerRoomStart::Show(taken ? coin : item, true);
     engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
                       (taken ? "coin" : "item") + ")");
@@ -261,4 +269,13 @@ engine::Routine LucyPuzzleController::Fade(engine::Ref<engine::ui::Image> image,
         if (alpha == target) co_return;
         co_await engine::NextFrame{};
     }
+}
+
+bool LucyPuzzleController::ItemTaken() {
+    SavePuzzleController* save = savePuzzleController.Get();
+    if (!save) return false;
+    const bool taken = save->CheckItemStatus();
+    if (floorOnEntry >= 0)
+        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = floorOnEntry;
+    return taken;
 }

@@ -93,6 +93,10 @@ private:
     void FreeHero();
     PlayerController* Hero();
 
+    // An annex keeps a record of its own but belongs to the floor it was entered from, which stays the
+    // current floor however the record is read.
+    bool ItemTaken();
+    int floorOnEntry = -1;
     engine::RoutineSlot nextPuzzleRoutine;
     engine::RoutineSlot eyesRoutine;
     engine::RoutineSlot endRoutine;

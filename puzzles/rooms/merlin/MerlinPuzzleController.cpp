@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
+#include "foundation/core/GameController.h"
 #include "player/PlayerController.h"
 #include "puzzles/rooms/merlin/MerlinPhases.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -17,11 +18,19 @@ void MerlinPuzzleController::OnStart() {
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    TowerRoomStart::Begin(save ? save->RoomIndex : 0);
+    GameController* hub = GameController::Instance();
+    if (save && save->skipAssignIndexOnStart) {
+        if (hub) {
+            floorOnEntry = hub->RoomSaveIndex;
+            hub->TurnFogOn();
+        }
+    } else {
+        TowerRoomStart::Begin(save ? save->RoomIndex : 0);
+    }
     ShowOnly(0);
     if (save && save->CheckPuzzleStatus()) {
         engine::Log::Info("Puzzle Completed");
-        const MerlinPhases::Opening opening = MerlinPhases::Open(true, save->CheckItemStatus());
+        const MerlinPhases::Opening opening = MerlinPhases::Open(true, ItemTaken());
         TowerRoomStart::Show(darkZad, opening.doubleShown);
         if (static_cast<std::size_t>(opening.phase) < phases.size()) ShowOnly(opening.phase);
         TowerRoomStart::Show(item, opening.itemShown);
@@ -114,4 +123,13 @@ engine::Routine MerlinPuzzleController::Fade(engine::Ref<engine::ui::Image> imag
         if (alpha == target) co_return;
         co_await engine::NextFrame{};
     }
+}
+
+bool MerlinPuzzleController::ItemTaken() {
+    SavePuzzleController* save = savePuzzleController.Get();
+    if (!save) return false;
+    const bool taken = save->CheckItemStatus();
+    if (floorOnEntry >= 0)
+        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = floorOnEntry;
+    return taken;
 }

@@ -49,6 +49,10 @@ private:
     void FadeAll(float target);
     void ShowOnly(int phase) const;
 
+    // An annex keeps a record of its own but belongs to the floor it was entered from, which stays the
+    // current floor however the record is read.
+    bool ItemTaken();
+    int floorOnEntry = -1;
     engine::RoutineSlot startRoutine;
     engine::RoutineSlot nextPhaseRoutine;
     std::vector<std::unique_ptr<engine::RoutineSlot>> fadeRoutine;
