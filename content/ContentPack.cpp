@@ -16,6 +16,7 @@
 #include "content/ScenesForest.h"
 #include "content/ScenesJungle.h"
 #include "content/ScenesLake.h"
+#include "content/ScenesMirrorRooms.h"
 #include "content/ScenesMountain.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPotionRoom.h"
@@ -74,6 +75,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterLostBooks(runtime);
     RegisterPotionRoom(runtime);
     RegisterCowChickenHall(runtime);
+    RegisterMirrorRooms(runtime);
 }
 
 } // namespace content

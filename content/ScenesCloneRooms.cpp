@@ -1,5 +1,6 @@
 #include "content/ScenesCloneRooms.h"
 #include "content/Items.h"
+#include "content/ScenesMirrorRooms.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
@@ -498,6 +499,8 @@ void BuildCrowPuzzleScene(engine::Scene& scene) {
     parts.cage.OnCageStart.AddListener([roomRef] {
         if (roomRef) roomRef->SendMessage(CrowPuzzleController::ReleaseItemMessage);
     });
+    // Lucy's room of the dark double lies beyond the west chamber's north wall.
+    AddMirrorRoomDoorway(scene, "DoorToLucyRoom", {-7.0f, 5.6f, 0.0f}, CrowToLucyGate, LucyToCrowGate);
     room.SetActive(true);
 }
 
@@ -617,6 +620,9 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
     AddInteractable(sign, {1.4f, 1.4f}).InteractionReceived.AddListener([catRef] {
         if (catRef) catRef->OpenWindowSigns();
     });
+    // Merlin's room of the dark double lies beyond the north wall, west of the statue.
+    AddMirrorRoomDoorway(scene, "DoorToMerlinRoom", {-6.0f, 5.6f, 0.0f}, CatLaserToMerlinGate,
+                         MerlinToCatLaserGate);
     room.SetActive(true);
 }
 

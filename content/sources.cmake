@@ -66,6 +66,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBatRacoon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryBoards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoardHall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesMirrorRooms.cpp
 )
 # The village's stage square and the balloon travel window.
 target_sources(zadgame PRIVATE

@@ -123,3 +123,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutsceneTest.cpp
 )
+# The rooms of the dark double, reached through their floors' rooms.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MirrorRoomsTest.cpp
+)

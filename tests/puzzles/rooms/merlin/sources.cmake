@@ -1,0 +1,4 @@
+# Tests of this folder.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MerlinPhasesTest.cpp
+)
