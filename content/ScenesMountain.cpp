@@ -1,4 +1,5 @@
 #include "content/ScenesMountain.h"
+#include "content/LakesUnlock.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
@@ -238,6 +239,7 @@ void BuildMountainScene(engine::Scene& scene) {
     AddMountainView(scene, MountainZone.At(26.0f, 16.0f));
     AddSongStatue(scene, MountainZone.At(29.0f, 9.0f));
     AddLamp(scene, MountainZone.At(13.0f, 3.5f));
+    AddMountainWaterfall(scene, MountainZone.At(20.0f, 14.0f));
 }
 
 } // namespace

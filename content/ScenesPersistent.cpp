@@ -4,6 +4,7 @@
 #include "content/HouseChest.h"
 #include "content/FacingParameter.h"
 #include "content/ForestGathering.h"
+#include "content/GuideEvents.h"
 #include "content/HeroAnimator.h"
 #include "content/InputActions.h"
 #include "content/Items.h"
@@ -311,6 +312,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AddHouseChestWindow(hub);
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
+    AddGuide(hubObject, hub);
     return hubObject;
 }
 

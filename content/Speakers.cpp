@@ -25,6 +25,8 @@ constexpr Speaker Speakers[] = {
     {"Biscuit", "Biscuit", "Portrait.Biscuit"},
     {"Mochi", "Mochi", "Portrait.Mochi"},
     {"Clover", "Clover", "Portrait.Clover"},
+    // The guide, in person and in the mirror.
+    {"Coronya", "Coronya", "Portrait.Coronya"},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "content/art/ChestArt.h"
 #include "content/art/CloneRoomsArt.h"
 #include "content/art/CompanionArt.h"
+#include "content/art/GuideArt.h"
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/InterfaceArt.h"
@@ -81,6 +82,7 @@ void ArtLibrary::EnsureBuilt() {
     SpriteSheet interfaceSheet("Interface");
     AddInterfaceArt(interfaceSheet);
     AddCompanionArt(characters, world, interfaceSheet);
+    AddGuideArt(characters, world, interfaceSheet);
     for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;
