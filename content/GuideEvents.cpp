@@ -179,8 +179,8 @@ void AddGuide(engine::Object& hubObject, GameController& hub) {
     Movement& mover = *coronya->movement.Get();
     // Laid out around the hero when she comes: in from his right, and off down the same way.
     engine::Object& paths = hubObject.CreateChild("CoronyaPaths");
-    WayPoint& entering = AddPath(paths, "CoronyaEntering", {{7.0f, -0.6f, 0.0f}, {1.3f, 0.0f, 0.0f}}, mover);
-    WayPoint& exit = AddPath(paths, "CoronyaExit", {{4.0f, -0.8f, 0.0f}, {8.0f, -1.2f, 0.0f}}, mover);
+    WayPoint& entering = AddPath(paths, "CoronyaEntering", {{7.0f, -0.6f, 0.0f}, {1.4f, -0.9f, 0.0f}}, mover);
+    WayPoint& exit = AddPath(paths, "CoronyaExit", {{4.0f, -1.2f, 0.0f}, {8.0f, -1.4f, 0.0f}}, mover);
 
     CoronyaIRLController& irl = root.CreateChild("CoronyaInPerson").AddComponent<CoronyaIRLController>();
     irl.coronyaEventsData = data;
