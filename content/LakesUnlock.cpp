@@ -8,8 +8,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "quests/guide/CoronyaEventTrigger.h"
+#include "quests/guide/EventMountTrigger.h"
 #include "quests/lakes/ActivateCascade.h"
 #include "quests/lakes/CheckIfLakesActivated.h"
+#include "quests/lakes/FocusBrokenBridgeEvent.h"
 #include "quests/lakes/WaterfallController.h"
 #include <memory>
 #include <string>
@@ -110,6 +113,14 @@ void AddMountainWaterfall(engine::Scene& scene, engine::Vector3 at) {
             if (waterfallRef) waterfallRef->OnPlayerExitZone();
             if (cascadeRef) cascadeRef->OnPlayerExit();
         });
+    // The guide's word on the mountain, once the earth's song is heard here while it is pending.
+    CoronyaEventTrigger& word = spot.AddComponent<CoronyaEventTrigger>();
+    word.eventIndex = EventMountTrigger::PendingIndex;
+    spot.AddComponent<EventMountTrigger>().coronyaEvent = engine::Ref<CoronyaEventTrigger>(&word);
+    // When a quest shows the broken bridge, the view goes up to the falls and back.
+    FocusBrokenBridgeEvent& pan = spot.AddComponent<FocusBrokenBridgeEvent>();
+    pan.pointCameraToLook = at + engine::Vector3{0.0f, 0.0f, -10.0f};
+    pan.pointCascade = at + engine::Vector3{0.0f, 2.0f, -10.0f};
     spot.SetActive(true);
 }
 

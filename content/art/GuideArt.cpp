@@ -17,7 +17,7 @@ constexpr int FallHeight = 64;
 // The cliff the water comes down: a cut of wet stone with a pool at its foot.
 PixelCanvas Cliff() {
     PixelCanvas c(FallWidth, FallHeight);
-    c.ShadeRect(2, 0, FallWidth - 4, FallHeight - 10, Palette::Cliff);
+    c.ShadeRect(2, 1, FallWidth - 4, FallHeight - 11, Palette::Cliff);
     for (int i = 0; i < 14; ++i) {
         const int x = 4 + Hash8(i, 3, 9) % (FallWidth - 10);
         const int y = 2 + Hash8(i, 7, 2) % (FallHeight - 16);
@@ -39,9 +39,9 @@ PixelCanvas DryFall() {
 // The water running down the cliff; `frame` shifts its streaks.
 PixelCanvas Flowing(int frame) {
     PixelCanvas c = Cliff();
-    c.FillRect(16, 0, 16, FallHeight - 8, Palette::Water.Base());
+    c.FillRect(16, 1, 16, FallHeight - 9, Palette::Water.Base());
     for (int x = 16; x < 32; ++x)
-        for (int y = (x * 3 + frame * 5) % 7; y < FallHeight - 8; y += 7)
+        for (int y = 1 + (x * 3 + frame * 5) % 7; y < FallHeight - 8; y += 7)
             c.Set(x, y, (x + frame) % 3 == 0 ? Palette::Water.Shine() : Palette::Water.Light());
     for (int s = 0; s < 7; ++s) {
         const float x = 12.0f + static_cast<float>((s * 5 + frame * 3) % 24);

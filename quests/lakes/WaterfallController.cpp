@@ -25,6 +25,7 @@ void WaterfallController::OnStart() {
         ActivateObjects();
         if (engine::Animator* rocks = rocksAnimator.Get()) rocks->SetBool(ExplodedBool, true);
         canActivate = false;
+        engine::Log::Info("The waterfall runs: the lakes are open", &GetObject());
     } else {
         canActivate = true;
     }
@@ -49,6 +50,7 @@ void WaterfallController::OnPlayerEnterZone() {
     if (!canActivate || isEventSuscribed) return;
     earthquake = WindowMusicController::EarthquakeEvent.Subscribe([this] { ActivateCascade(); });
     isEventSuscribed = true;
+    engine::Log::Info("The rocks of the waterfall wait for the earthquake song", &GetObject());
 }
 
 void WaterfallController::OnPlayerExitZone() {
