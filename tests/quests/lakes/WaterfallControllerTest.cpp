@@ -1,7 +1,10 @@
 #include "quests/lakes/WaterfallController.h"
 #include "foundation/save/NpcBehaviourSetSaveData.h"
 #include "foundation/save/NpcDialogSave.h"
+#include "npc/older/NPCController.h"
 #include "npc/villagers/NPC_Behaviours.h"
+#include "quests/older/NpcQuestController.h"
+#include "quests/older/QuestSaveData.h"
 #include "tests/quests/lakes/LakesRig.h"
 #include <gtest/gtest.h>
 #include <tuple>
@@ -127,6 +130,37 @@ TEST(WaterfallControllerTest, CutShortMidBreakItGivesBackTheHeroTheScreenAndAnot
         EXPECT_TRUE(rig.waterfall->canActivate);
         EXPECT_FALSE(rig.waterfall->isEventSuscribed);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The lakes quest is not paid by the falls, so it can never be paid twice: it stays open, now met, for
+// the bear's next talk, which pays it with his lines.
+TEST(WaterfallControllerTest, TheBearsLakesQuestIsLeftMetForHisNextTalk) {
+    WaterfallRig rig(false);
+    auto lakes = std::make_shared<QuestSaveData>();
+    lakes->IdKey = "PETE_LAKES";
+    lakes->quest.type = Enums::TypeOfQuest::UnlockWaterMountains;
+    lakes->rewards.money = 30;
+    auto list = std::make_shared<NpcQuestController>();
+    list->_quest = {lakes};
+    SaveData::current().NPCQuestData = {{"PETE_LAKES", 0}};
+    NPCController& pete = rig.world.Spawn<NPCController>();
+    pete.npcName = "BearPete";
+    pete.questList = list;
+    rig.waterfall->bearPeteController = &pete;
+    const int coins = rig.hero->coins();
+    EXPECT_FALSE(lakes->CheckQuest());
+
+    rig.waterfall->OnPlayerEnterZone();
+    LakesRig::PlayEarthquake();
+    rig.world.StepSeconds(WholeBreak + 0.5f);
+    EXPECT_TRUE(lakes->CheckQuest());
+    EXPECT_EQ(SaveData::current().NPCQuestData[0].IsItDone, 0);
+    EXPECT_EQ(rig.hero->coins(), coins);
+    EXPECT_TRUE(rig.world.log.Contains(engine::LogLevel::Info, "BearPete pays quest PETE_LAKES"));
 }
 
 } // namespace
