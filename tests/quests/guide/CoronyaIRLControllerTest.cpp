@@ -50,6 +50,17 @@ TEST_F(CoronyaIRLControllerTest, WithNoLinesSheComesAndGoesAfterASecond) {
     EXPECT_TRUE(rig.Free());
 }
 
+TEST_F(CoronyaIRLControllerTest, PathsWithoutPointsCountAsWalkedSoSheNeverHangsThere) {
+    rig.irl->enteringPath->waypoints.clear();
+    rig.irl->exitPath->waypoints.clear();
+    rig.dispatcher->CallCoronyaEvent("11");
+    EXPECT_TRUE(rig.irl->IsShowing());
+    rig.world.StepSeconds(1.5f);
+    EXPECT_EQ(rig.ended, std::vector<std::string>{"11"});
+    EXPECT_FALSE(rig.irl->IsShowing());
+    EXPECT_TRUE(rig.Free());
+}
+
 TEST_F(CoronyaIRLControllerTest, AMirrorMessageDoesNotBringHer) {
     rig.dispatcher->CallCoronyaEvent("12");
     EXPECT_FALSE(rig.irl->IsShowing());
