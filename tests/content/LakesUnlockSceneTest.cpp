@@ -1,7 +1,9 @@
 #include "activities/music/WindowMusicController.h"
 #include "content/GuideEvents.h"
+#include "content/ScenesBoot.h"
 #include "content/WorldPieces.h"
 #include "engine/core/Object.h"
+#include "quests/guide/CoronyaEventController.h"
 #include "quests/guide/CoronyaEventsData.h"
 #include "tests/content/PackRoadTest.h"
 #include <filesystem>
@@ -67,6 +69,18 @@ TEST_F(LakesUnlockSceneTest, TheLakesInflowRunsOnlyOnceTheLakesAreOpen) {
         EXPECT_EQ(Shown("InflowDry"), open == 0);
         EnterScene(content::ForestScene, 0.5f);
     }
+}
+
+// A return to the title while she is there: the hub and she go together, the hero's keys with them.
+TEST_F(LakesUnlockSceneTest, AReturnToTheTitleMidVisitTearsHerDownCleanly) {
+    EnterScene(content::MountainScene, 1.0f);
+    StartPlay();
+    ASSERT_NE(hub->coronyaEventController.Get(), nullptr);
+    hub->coronyaEventController->CallCoronyaEvent("10");
+    world.StepSeconds(3.0f);
+    ASSERT_TRUE(hero->IsHeld("CoronyaIRLEvent"));
+    EnterScene(content::ResetScene, 3.0f);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Info, "Coronya walks in for event 10"));
 }
 
 TEST(GuideEventsContentTest, EveryLineOfTheGuideHasItsEnglishText) {
