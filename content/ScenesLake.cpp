@@ -1,4 +1,5 @@
 #include "content/ScenesLake.h"
+#include "content/LakesUnlock.h"
 #include "content/Items.h"
 #include "content/LostBooks.h"
 #include "content/ScenesForest.h"
@@ -243,6 +244,7 @@ void BuildLakeScene(engine::Scene& scene) {
     AddBoulder(scene, LakeZone.At(19.0f, 14.0f));
     AddLamp(scene, LakeZone.At(17.0f, 7.8f));
     AddLakeSign(scene, LakeZone.At(17.0f, 4.0f));
+    AddLakeInflow(scene, LakeZone.At(24.5f, 16.5f));
     scene.CreateObject("SceneSources").AddComponent<AudioSimpleTool>();
     AddLostBookSpot(scene, 0, LakeZone.At(4.0f, 4.0f));
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));

@@ -1,4 +1,5 @@
 #include "content/ScenesMountain.h"
+#include "content/LakesUnlock.h"
 #include "content/LostBooks.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesUi.h"
@@ -240,6 +241,7 @@ void BuildMountainScene(engine::Scene& scene) {
     AddSongStatue(scene, MountainZone.At(29.0f, 9.0f));
     AddLamp(scene, MountainZone.At(13.0f, 3.5f));
     AddLostBookSpot(scene, 3, MountainZone.At(8.0f, 2.0f));
+    AddMountainWaterfall(scene, MountainZone.At(20.0f, 14.0f));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "content/ScenesPersistent.h"
 #include "bosses/FlashMaterial.h"
 #include "content/DepthSort.h"
-#include "content/HouseChest.h"
 #include "content/FacingParameter.h"
 #include "content/ForestGathering.h"
+#include "content/GuideEvents.h"
 #include "content/HeroAnimator.h"
+#include "content/HouseChest.h"
 #include "content/InputActions.h"
 #include "content/Items.h"
 #include "content/LocalizationContent.h"
@@ -313,6 +314,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     AddTravelWindow(hub);
     AddDialogueVoices(hub);
     AddLostBooksWindow(hub);
+    AddGuide(hubObject, hub);
     return hubObject;
 }
 

@@ -27,6 +27,8 @@ constexpr Speaker Speakers[] = {
     {"Clover", "Clover", "Portrait.Clover"},
     // The platypus of the forest, met on the beach.
     {"NPC_PLATYPUS_01", "Platypus", "Portrait.Platypus"},
+    // The guide, in person and in the mirror.
+    {"Coronya", "Coronya", "Portrait.Coronya"},
 };
 
 } // namespace

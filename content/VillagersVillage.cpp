@@ -138,6 +138,9 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
     // The carpenter bear: slow and deep.
     voices->configuration.push_back(
         {"NPC_BEAR_01", Voice("LV_00_NPC_GENERICO_M_G_NEUTRO", "NPC_BEAR_01", 0.7f, 0.8f), 0.05f});
+    // The guide: soft and a little high.
+    voices->configuration.push_back(
+        {"Coronya", Voice("LV_00_NPC_GENERICO_F_A_NEUTRO", "Coronya", 1.1f, 1.2f), 0.04f});
     return voices;
 }
 

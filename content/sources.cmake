@@ -14,6 +14,8 @@ target_sources(zadgame PRIVATE
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesForest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompanionCamp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GuideEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LakesUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Videos.cpp
 )
 # The hero's input actions and animations, and the item definitions.
@@ -126,6 +128,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art/SelfieArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/VillageDayArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CompanionArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/GuideArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/CraftingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/ChestArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/TalkArt.cpp

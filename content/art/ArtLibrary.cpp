@@ -14,6 +14,7 @@
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/FinalStageArt.h"
+#include "content/art/GuideArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
@@ -91,6 +92,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCompanionArt(characters, world, interfaceSheet);
     AddBooksArt(characters, world, interfaceSheet);
     AddVillageScenesArt(characters, world, interfaceSheet);
+    AddGuideArt(characters, world, interfaceSheet);
     for (const SpriteSheet* sheet : {&characters, &world, &zones, &title, &interfaceSheet})
         for (std::shared_ptr<engine::Sprite>& sprite : sheet->Build()) {
             const std::string name = sprite->name;

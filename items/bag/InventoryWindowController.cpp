@@ -114,6 +114,10 @@ void InventoryWindowController::UseItem() {
     }
     Play("LV_00_ZAD_ACTION_01");
     if (hub) hub->eventOnUseItem.Invoke();
+    if (item->isCoronyaMirror) {
+        hero->OpenCoronyaMirror();
+        return;
+    }
     if (item->tool.isItTool)
         hero->UseTool(item->tool.toolType, *item);
     else if (!item->instanceTemplate.empty() && !item->leaveable)

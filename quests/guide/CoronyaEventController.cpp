@@ -1,5 +1,6 @@
 #include "quests/guide/CoronyaEventController.h"
 #include "foundation/save/SaveData.h"
+#include "quests/guide/CoronyaIRLController.h"
 #include "quests/guide/CoronyaMirrorController.h"
 
 void CoronyaEventController::CallCoronyaEvent(const std::string& eventIndex) {
@@ -8,13 +9,14 @@ void CoronyaEventController::CallCoronyaEvent(const std::string& eventIndex) {
     if (!data) return;
     const std::vector<CoronyaEventsData::Event>& events = data->Events;
     // The walk goes on past a match: of two entries with one id the later one counts.
-    const CoronyaEventsData::Event* found = nullptr;
-    for (const CoronyaEventsData::Event& event : events)
-        if (event.eventIndex == eventIndex) found = &event;
+    const CoronyaEventsData::Event* found = data->Find(eventIndex);
     if (!found) return;
     const CoronyaEventsData::Event event = *found;
     currentEvent = event;
-    if (event.eventType == CoronyaEventsData::MessageEventType::IRL) IRLEventCalled.Invoke(eventIndex);
+    if (event.eventType == CoronyaEventsData::MessageEventType::IRL) {
+        IRLEventCalled.Invoke(eventIndex);
+        if (CoronyaIRLController* irl = irlController.Get()) irl->CallCoronya(eventIndex);
+    }
     if (CoronyaMirrorController* mirror = mirrorController.Get()) mirror->SaveNewMirrorMessage(eventIndex);
 
     SaveData& save = SaveData::current();

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
 #include "quests/guide/CoronyaEventController.h"
 
 void CoronyaEventTrigger::RunEvent() {
@@ -15,4 +16,9 @@ void CoronyaEventTrigger::RunEvent() {
         return;
     }
     events->CallCoronyaEvent(eventIndex);
+}
+
+void CoronyaEventTrigger::RunEventOnlyIfIndex(const std::string& index) {
+    if (SaveData::current().CoronyaEventIndex != index) return;
+    RunEvent();
 }

@@ -8,4 +8,6 @@ public:
     std::string eventIndex;
 
     void RunEvent();
+    // Runs this trigger's own event, and only while the save names `index` as the pending one.
+    void RunEventOnlyIfIndex(const std::string& index);
 };

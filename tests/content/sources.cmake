@@ -7,6 +7,7 @@ target_sources(game_tests PRIVATE
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LakesUnlockSceneTest.cpp
 )
 # The village square and Zad's house, reached through the gates.
 target_sources(game_tests PRIVATE

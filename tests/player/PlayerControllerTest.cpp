@@ -202,6 +202,13 @@ TEST_F(PlayerControllerTest, TheMirrorOpensOnTheSavedEventOnlyWhenCarried) {
     CoronyaMirrorController& mirror = guide.AddComponent<CoronyaMirrorController>();
     events.mirrorController = engine::Ref<CoronyaMirrorController>(&mirror);
     hub.coronyaEventController = engine::Ref<CoronyaEventController>(&events);
+    auto chain = std::make_shared<CoronyaEventsData>();
+    CoronyaEventsData::Event message;
+    message.eventIndex = "08";
+    message.eventType = CoronyaEventsData::MessageEventType::Mirror;
+    message.MirrorDialogs.push_back({nullptr, nullptr, "Coronya", "Coronya_08"});
+    chain->Events.push_back(message);
+    mirror.coronyaEventsData = chain;
     SaveData::current().CoronyaMirrorEvent = "08";
 
     SaveData::current().isMirrorOnBag = 0;

@@ -14,6 +14,15 @@ namespace {
 using Event = CoronyaEventsData::Event;
 using Type = CoronyaEventsData::MessageEventType;
 
+Event Entry(const char* id, Type type, bool automatic, const char* next) {
+    Event event;
+    event.eventIndex = id;
+    event.eventType = type;
+    event.hasAutomaticNextIndex = automatic;
+    event.nextIndex = next;
+    return event;
+}
+
 class CoronyaEventControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,25 +51,27 @@ TEST_F(CoronyaEventControllerTest, TheNextPendingIdFollowsTheFoundEvent) {
         std::string called;
         std::string pendingAfter; // the pending id starts as "before"
     } cases[] = {
-        {"named next", {{"10", Type::Mirror, false, "11"}}, "10", "11"},
-        {"empty next empties it", {{"10", Type::Mirror, false, ""}}, "10", ""},
+        {"named next", {Entry("10", Type::Mirror, false, "11")}, "10", "11"},
+        {"empty next empties it", {Entry("10", Type::Mirror, false, "")}, "10", ""},
         {"automatic: the following entry",
-         {{"10", Type::Mirror, true, ""}, {"12", Type::Mirror, false, ""}},
+         {Entry("10", Type::Mirror, true, ""), Entry("12", Type::Mirror, false, "")},
          "10",
          "12"},
         {"automatic at the end keeps it",
-         {{"09", Type::Mirror, false, ""}, {"10", Type::Mirror, true, ""}},
+         {Entry("09", Type::Mirror, false, ""), Entry("10", Type::Mirror, true, "")},
          "10",
          "before"},
         {"automatic: the first match with a successor",
-         {{"10", Type::Mirror, true, ""}, {"20", Type::Mirror, false, ""}, {"10", Type::Mirror, true, ""}},
+         {Entry("10", Type::Mirror, true, ""), Entry("20", Type::Mirror, false, ""),
+          Entry("10", Type::Mirror, true, "")},
          "10",
          "20"},
         {"the later match decides the rule",
-         {{"10", Type::Mirror, true, ""}, {"30", Type::Mirror, false, ""}, {"10", Type::Mirror, false, "40"}},
+         {Entry("10", Type::Mirror, true, ""), Entry("30", Type::Mirror, false, ""),
+          Entry("10", Type::Mirror, false, "40")},
          "10",
          "40"},
-        {"unknown id", {{"10", Type::Mirror, false, "11"}}, "99", "before"},
+        {"unknown id", {Entry("10", Type::Mirror, false, "11")}, "99", "before"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -72,7 +83,7 @@ TEST_F(CoronyaEventControllerTest, TheNextPendingIdFollowsTheFoundEvent) {
 }
 
 TEST_F(CoronyaEventControllerTest, EveryFoundEventBecomesTheMirrorsMessageWithItsNotice) {
-    events->Events = {{"29", Type::IRL, false, "30"}, {"30", Type::Mirror, false, ""}};
+    events->Events = {Entry("29", Type::IRL, false, "30"), Entry("30", Type::Mirror, false, "")};
     std::vector<std::string> inPerson;
     engine::Subscription irl =
         dispatcher->IRLEventCalled.Subscribe([&](const std::string& id) { inPerson.push_back(id); });
@@ -92,7 +103,7 @@ TEST_F(CoronyaEventControllerTest, EveryFoundEventBecomesTheMirrorsMessageWithIt
 }
 
 TEST_F(CoronyaEventControllerTest, TheChapterTwoBadgeCallsItsGuideEvent) {
-    events->Events = {{"10", Type::Mirror, false, "11"}};
+    events->Events = {Entry("10", Type::Mirror, false, "11")};
     hub->PreviewChapter2Badge();
     world.StepSeconds(11.5f);
     EXPECT_NE(SaveData::current().CoronyaMirrorEvent, "10");

@@ -14,6 +14,15 @@ namespace {
 using Event = CoronyaEventsData::Event;
 using Type = CoronyaEventsData::MessageEventType;
 
+Event Entry(const char* id, Type type, bool automatic, const char* next) {
+    Event event;
+    event.eventIndex = id;
+    event.eventType = type;
+    event.hasAutomaticNextIndex = automatic;
+    event.nextIndex = next;
+    return event;
+}
+
 class CoronyaEventTriggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +46,7 @@ TEST_F(CoronyaEventTriggerTest, ItRunsItsEventThroughTheHubsDispatcher) {
     CoronyaEventController& dispatcher = guide.AddComponent<CoronyaEventController>();
     dispatcher.mirrorController = &guide.AddComponent<CoronyaMirrorController>();
     auto events = std::make_shared<CoronyaEventsData>();
-    events->Events = {{"10", Type::Mirror, false, "11"}};
+    events->Events = {Entry("10", Type::Mirror, false, "11")};
     dispatcher.coronyaEventsData = events;
     hub->coronyaEventController = &dispatcher;
     trigger->RunEvent();
@@ -48,4 +57,26 @@ TEST_F(CoronyaEventTriggerTest, WithoutADispatcherItSaysSoAndRunsNothing) {
     trigger->RunEvent();
     EXPECT_EQ(SaveData::current().CoronyaEventIndex, "before");
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "event 10 is not run"));
+}
+
+TEST_F(CoronyaEventTriggerTest, OnlyIfIndexRunsItsOwnEventWhenThePendingIdMatches) {
+    engine::Object& guide = world.CreateObject("Coronya");
+    CoronyaEventController& dispatcher = guide.AddComponent<CoronyaEventController>();
+    dispatcher.mirrorController = &guide.AddComponent<CoronyaMirrorController>();
+    auto events = std::make_shared<CoronyaEventsData>();
+    events->Events = {Entry("10", Type::Mirror, false, "11"), Entry("19", Type::Mirror, false, "20")};
+    dispatcher.coronyaEventsData = events;
+    hub->coronyaEventController = &dispatcher;
+    const struct {
+        const char* pending;
+        const char* asked;
+        const char* mirrorAfter; // the trigger's own event is "10"
+    } cases[] = {{"19", "19", "10"}, {"before", "19", ""}, {"", "", "10"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.pending) + " / " + test.asked);
+        SaveData::current().CoronyaEventIndex = test.pending;
+        SaveData::current().CoronyaMirrorEvent.clear();
+        trigger->RunEventOnlyIfIndex(test.asked);
+        EXPECT_EQ(SaveData::current().CoronyaMirrorEvent, test.mirrorAfter);
+    }
 }
