@@ -222,6 +222,7 @@ public:
     bool showInstrumnetCutscene = false;
     bool showCompaniopnTejonCutsene = false;
     bool showCraftyCutsene = false;
+    bool showEzraEnteringScene = false;
     bool showEzraSuspiciousVillageScene = false;
     bool showEzraSuspiciousMountainScene = false;
     bool showZadDadEnterVillageScene = false;

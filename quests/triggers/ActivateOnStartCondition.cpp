@@ -27,7 +27,7 @@ bool* ActivateOnStartCondition::FlagOf(GameController& hub, Cutscene type) {
     case Cutscene::CraftyCoyote:
         return &hub.showCraftyCutsene;
     case Cutscene::EzraEntering:
-        return &showEzraEnteringScene;
+        return &hub.showEzraEnteringScene;
     case Cutscene::Chapter4:
         return &hub.showChapter4Scene;
     case Cutscene::HotelTutorial:

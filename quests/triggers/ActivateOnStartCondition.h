@@ -24,10 +24,6 @@ public:
     engine::Ref<engine::Object> ObjectToEnable; // the cutscene object
     Enums::TypeOfTowerCutscene CutsceneType = Enums::TypeOfTowerCutscene::Owl;
 
-    // The flag of the Ezra entering scene, which the hub does not hold yet; set by story steps like
-    // the hub's own flags and cleared by its cutscene.
-    static inline bool showEzraEnteringScene = false;
-
     // The flag a cutscene type follows; none for the intro (which has its own path), for the
     // parrot's scene (whose object is left as the scene has it) and for a value outside the list.
     static bool* FlagOf(GameController& hub, Enums::TypeOfTowerCutscene type);

@@ -21,7 +21,6 @@
 #include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
-#include "quests/triggers/ActivateOnStartCondition.h"
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
@@ -460,8 +459,7 @@ engine::Routine TowerHubController::ExplosionSequence() {
         hub->showInstrumnetCutscene = hub->showInstrumnetCutscene || story.showInstrumentCutscene;
         hub->showOwlCutscene = hub->showOwlCutscene || story.showOwlCutscene;
         hub->showCraftyCutsene = hub->showCraftyCutsene || story.showCraftyCutscene;
-        ActivateOnStartCondition::showEzraEnteringScene =
-            ActivateOnStartCondition::showEzraEnteringScene || story.showEzraEnteringScene;
+        hub->showEzraEnteringScene = hub->showEzraEnteringScene || story.showEzraEnteringScene;
         hub->showZadDadEnterVillageScene =
             hub->showZadDadEnterVillageScene || story.showZadDadEnterVillageScene;
         hub->ActivatePauseWindowAndBag();

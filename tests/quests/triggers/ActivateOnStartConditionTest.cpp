@@ -43,7 +43,6 @@ using Flag = bool* (*)(GameController&);
 #define ZAD_FLAG(field) [](GameController& hub) { return &hub.field; }
 
 TEST_F(ActivateOnStartConditionTest, EveryCutsceneTypeFollowsItsOwnHubFlag) {
-    const Flag ezra = [](GameController&) { return &ActivateOnStartCondition::showEzraEnteringScene; };
     const struct {
         Cutscene type;
         Flag flag; // none: the object is left as the scene has it
@@ -53,7 +52,7 @@ TEST_F(ActivateOnStartConditionTest, EveryCutsceneTypeFollowsItsOwnHubFlag) {
         {Cutscene::Beaver, ZAD_FLAG(showBeaverCutsene)},
         {Cutscene::CompanionTejon, ZAD_FLAG(showCompaniopnTejonCutsene)},
         {Cutscene::CraftyCoyote, ZAD_FLAG(showCraftyCutsene)},
-        {Cutscene::EzraEntering, ezra},
+        {Cutscene::EzraEntering, ZAD_FLAG(showEzraEnteringScene)},
         {Cutscene::Chapter4, ZAD_FLAG(showChapter4Scene)},
         {Cutscene::HotelTutorial, ZAD_FLAG(showHotelTutorialScene)},
         {Cutscene::EzraSuspiciousVillage, ZAD_FLAG(showEzraSuspiciousVillageScene)},
