@@ -500,7 +500,7 @@ void BuildCrowPuzzleScene(engine::Scene& scene) {
         if (roomRef) roomRef->SendMessage(CrowPuzzleController::ReleaseItemMessage);
     });
     // Lucy's room of the dark double lies beyond the west chamber's north wall.
-    AddMirrorRoomDoorway(scene, "DoorToLucyRoom", {-7.0f, 5.6f, 0.0f}, CrowToLucyGate, LucyToCrowGate);
+    AddNorthDoorway(scene, "DoorToLucyRoom", {-7.0f, 5.6f, 0.0f}, CrowToLucyGate, LucyToCrowGate);
     room.SetActive(true);
 }
 
@@ -621,8 +621,8 @@ void BuildCatLaserPuzzleScene(engine::Scene& scene) {
         if (catRef) catRef->OpenWindowSigns();
     });
     // Merlin's room of the dark double lies beyond the north wall, west of the statue.
-    AddMirrorRoomDoorway(scene, "DoorToMerlinRoom", {-6.0f, 5.6f, 0.0f}, CatLaserToMerlinGate,
-                         MerlinToCatLaserGate);
+    AddNorthDoorway(scene, "DoorToMerlinRoom", {-6.0f, 5.6f, 0.0f}, CatLaserToMerlinGate,
+                    MerlinToCatLaserGate);
     room.SetActive(true);
 }
 

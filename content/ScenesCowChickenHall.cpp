@@ -309,23 +309,8 @@ void BuildHall(engine::Scene& scene) {
         room.doors.emplace_back(
             &AddStoneDoor(scene, "CowChickenGate" + std::to_string(g + 1), GatesAt[g], {3.0f, 1.0f}));
 
-    // The doorway back to the board hall.
-    engine::Object& way = scene.CreateObject("DoorToBoardHall");
-    way.transform.SetPosition(DoorwayAt);
-    way.SetActive(false);
-    AddLook(way, "StoneDoor.Open", 0.0f);
-    engine::Object& spawn = way.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
-    Gate& gate = way.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(CowChickenToBoardHallGate));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(BoardHallToCowChickenGate));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    engine::Object& spot = way.CreateChild("DoorwaySpot");
-    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    way.SetActive(true);
+    AddNorthDoorway(scene, "DoorToBoardHall", DoorwayAt, CowChickenToBoardHallGate,
+                    BoardHallToCowChickenGate);
 
     roomObject.SetActive(true);
 }
@@ -333,22 +318,7 @@ void BuildHall(engine::Scene& scene) {
 } // namespace
 
 void AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at) {
-    engine::Object& way = scene.CreateObject("DoorToCowChickenHall");
-    way.transform.SetPosition(at);
-    way.SetActive(false);
-    AddLook(way, "StoneDoor.Open", 0.0f);
-    engine::Object& spawn = way.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
-    Gate& gate = way.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(BoardHallToCowChickenGate));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(CowChickenToBoardHallGate));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    engine::Object& spot = way.CreateChild("DoorwaySpot");
-    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    way.SetActive(true);
+    AddNorthDoorway(scene, "DoorToCowChickenHall", at, BoardHallToCowChickenGate, CowChickenToBoardHallGate);
 }
 
 void RegisterCowChickenHall(engine::Runtime& runtime) {

@@ -261,7 +261,7 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
     PrepareMirrorRoom(scene, LucyPuzzleScene, engine::Color(0.04f, 0.03f, 0.07f, 1.0f),
                       engine::Color(0.6f, 0.55f, 0.72f, 1.0f));
     art::BuildGround(scene, MirrorHall(52));
-    AddMirrorRoomDoorway(scene, "DoorToCrowRoom", DoorwayAt, LucyToCrowGate, CrowToLucyGate);
+    AddNorthDoorway(scene, "DoorToCrowRoom", DoorwayAt, LucyToCrowGate, CrowToLucyGate);
 
     engine::Object& roomObject = scene.CreateObject("LucyPuzzleRoom");
     roomObject.SetActive(false); // the scene's references go in before the room starts
@@ -431,7 +431,7 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
     PrepareMirrorRoom(scene, MerlinPuzzleScene, engine::Color(0.03f, 0.04f, 0.07f, 1.0f),
                       engine::Color(0.55f, 0.6f, 0.74f, 1.0f));
     art::BuildGround(scene, MirrorHall(53));
-    AddMirrorRoomDoorway(scene, "DoorToCatLaserRoom", DoorwayAt, MerlinToCatLaserGate, CatLaserToMerlinGate);
+    AddNorthDoorway(scene, "DoorToCatLaserRoom", DoorwayAt, MerlinToCatLaserGate, CatLaserToMerlinGate);
 
     engine::Object& roomObject = scene.CreateObject("MerlinPuzzleRoom");
     roomObject.SetActive(false);
@@ -485,26 +485,6 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
 }
 
 } // namespace
-
-void AddMirrorRoomDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at,
-                          const char* gateId, const char* connectedId) {
-    engine::Object& way = scene.CreateObject(name);
-    way.transform.SetPosition(at);
-    way.SetActive(false);
-    AddLook(way, "StoneDoor.Open", 0.0f);
-    engine::Object& spawn = way.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
-    Gate& gate = way.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    engine::Object& spot = way.CreateChild("DoorwaySpot");
-    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    way.SetActive(true);
-}
 
 void RegisterMirrorRooms(engine::Runtime& runtime) {
     RegisterTowerRoom(runtime, LucyPuzzleScene, BuildLucyPuzzleScene);

@@ -24,10 +24,6 @@ inline constexpr int MerlinPuzzleRewardItemId = 434;
 inline constexpr const char* CatLaserToMerlinGate = "CatLaser_MerlinPuzzle";
 inline constexpr const char* MerlinToCatLaserGate = "MerlinPuzzle_CatLaser";
 
-// A doorway in a north wall that leads to another room's gate; the hero arrives a step below it.
-void AddMirrorRoomDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at,
-                          const char* gateId, const char* connectedId);
-
 void RegisterMirrorRooms(engine::Runtime& runtime);
 
 } // namespace content

@@ -106,27 +106,6 @@ void AddLights(engine::Scene& scene) {
         AddHallLamp(scene, at);
 }
 
-// A doorway in a north wall: the hero uses it to go through, and arrives a step in front of it.
-void AddDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* gateId,
-                const char* connectedId) {
-    engine::Object& way = scene.CreateObject(name);
-    way.transform.SetPosition(at);
-    way.SetActive(false);
-    AddLook(way, "StoneDoor.Open", 0.0f);
-    engine::Object& spawn = way.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
-    Gate& gate = way.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    engine::Object& spot = way.CreateChild("DoorwaySpot");
-    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    way.SetActive(true);
-}
-
 // Something on a board the pointer clicks, or a finger taps.
 PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
     object.tag = ClickTag;
@@ -411,15 +390,15 @@ void BuildPotionRoomScene(engine::Scene& scene) {
     for (int board = 0; board < PotionBoards::Boards; ++board)
         AddBoard(scene, room, board, AddPedestal(scene, board));
     AddGutter(scene, room);
-    AddDoorway(scene, "DoorToBoardHall", HallDoorwayAt, PotionToBoardHallGate, BoardHallToPotionGate);
-    AddDoorway(scene, "WayOutToBoardHall", WayOutAt, PotionWayOutGate, BoardHallToPotionGate);
+    AddNorthDoorway(scene, "DoorToBoardHall", HallDoorwayAt, PotionToBoardHallGate, BoardHallToPotionGate);
+    AddNorthDoorway(scene, "WayOutToBoardHall", WayOutAt, PotionWayOutGate, BoardHallToPotionGate);
     roomObject.SetActive(true);
 }
 
 } // namespace
 
 void AddPotionRoomDoorway(engine::Scene& scene, engine::Vector3 at) {
-    AddDoorway(scene, "DoorToPotionRoom", at, BoardHallToPotionGate, PotionToBoardHallGate);
+    AddNorthDoorway(scene, "DoorToPotionRoom", at, BoardHallToPotionGate, PotionToBoardHallGate);
 }
 
 void RegisterPotionRoom(engine::Runtime& runtime) {

@@ -1,6 +1,6 @@
 #include "content/ScenesStoryBoards.h"
-#include "content/ScenesStoryRooms.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesStoryRooms.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
 #include "content/ScenesUi.h"
@@ -92,27 +92,6 @@ void AddLights(engine::Scene& scene) {
 
 constexpr engine::Vector3 LockDoorwayAt{-5.5f, 2.6f, 0.0f};
 
-// A doorway in a north wall: the hero uses it to go through, and arrives a step in front of it.
-void AddDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* gateId,
-                const char* connectedId) {
-    engine::Object& way = scene.CreateObject(name);
-    way.transform.SetPosition(at);
-    way.SetActive(false);
-    AddLook(way, "StoneDoor.Open", 0.0f);
-    engine::Object& spawn = way.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
-    Gate& gate = way.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    engine::Object& spot = way.CreateChild("DoorwaySpot");
-    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    way.SetActive(true);
-}
-
 // Where a key of the keypad sits: 1 2 3 / 4 5 6 / 7 8 9 / 0 in the middle of the bottom row.
 engine::Vector3 KeyOffset(int digit) {
     const int slot = digit == 0 ? 10 : digit - 1;
@@ -202,7 +181,7 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
         if (shown) shown->SetActive(true);
     });
     AddWayHomePad(scene, NumberLockPuzzleScene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f});
-    AddDoorway(scene, "DoorToStoryPicture", LockDoorwayAt, LockToStoryGate, StoryToLockGate);
+    AddNorthDoorway(scene, "DoorToStoryPicture", LockDoorwayAt, LockToStoryGate, StoryToLockGate);
     lock.GetObject().SetActive(true);
     room.SetActive(true);
 }
@@ -532,7 +511,7 @@ void BuildStoryPictureScene(engine::Scene& scene) {
     roomView.GetComponent<engine::VirtualCamera>()->priority = 15;
     roomView.SetActive(true);
 
-    AddDoorway(scene, "DoorToNumberLock", StoryDoorwayAt, StoryToLockGate, LockToStoryGate);
+    AddNorthDoorway(scene, "DoorToNumberLock", StoryDoorwayAt, StoryToLockGate, LockToStoryGate);
     AddSlidePuzzleRoomDoorway(scene, {8.5f, 2.6f, 0.0f});
     Door& door = AddStoneDoor(scene, "BoardsHallDoor", StoryDoorAt, {1.0f, 3.0f});
 

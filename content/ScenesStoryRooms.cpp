@@ -64,27 +64,6 @@ art::GroundMap GoldenGround() {
     return map;
 }
 
-// A doorway in a north wall: the hero uses it to go through, and arrives a step in front of it.
-void AddNorthDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* gateId,
-                     const char* connectedId) {
-    engine::Object& way = scene.CreateObject(name);
-    way.transform.SetPosition(at);
-    way.SetActive(false);
-    AddLook(way, "StoneDoor.Open", 0.0f);
-    engine::Object& spawn = way.CreateChild("SpawnPoint");
-    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
-    Gate& gate = way.AddComponent<Gate>();
-    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    engine::Object& spot = way.CreateChild("DoorwaySpot");
-    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
-    AddInteractable(spot, {1.6f, 1.0f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    way.SetActive(true);
-}
-
 engine::Object& AddFigure(engine::Object& parent, const std::string& name, engine::Vector3 local,
                           std::shared_ptr<engine::Sprite> sprite, engine::Color tint) {
     engine::Object& figure = parent.CreateChild(name);

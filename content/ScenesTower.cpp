@@ -2,6 +2,7 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTowerHub.h"
+#include "content/ScenesVillage.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GroundMap.h"
@@ -31,6 +32,9 @@
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
 #include <memory>
 #include <string>
 #include <utility>
@@ -289,6 +293,27 @@ engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneN
     engine::VirtualCamera& follow = AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
     AddWayHomePad(scene, sceneName, entry);
     return follow;
+}
+
+engine::Object& AddNorthDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                                const char* gateId, const char* connectedId) {
+    engine::Object& way = scene.CreateObject(name);
+    way.transform.SetPosition(at);
+    way.SetActive(false);
+    AddLook(way, "StoneDoor.Open", 0.0f);
+    engine::Object& spawn = way.CreateChild("SpawnPoint");
+    spawn.transform.SetLocalPosition({0.0f, -1.8f, 0.0f});
+    Gate& gate = way.AddComponent<Gate>();
+    gate.spawnPoint = engine::Ref<engine::Object>(&spawn);
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    engine::Object& spot = way.CreateChild("DoorwaySpot");
+    spot.transform.SetLocalPosition({0.0f, -0.6f, 0.0f});
+    AddInteractable(spot, {1.6f, 1.0f})
+        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    way.SetActive(true);
+    return way;
 }
 
 void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground) {

@@ -54,6 +54,10 @@ engine::Object& AddHallLamp(engine::Scene& scene, engine::Vector3 at, const std:
 engine::SpriteRenderer& AddFlat(engine::Object& parent, const std::string& name, const std::string& art,
                                 engine::Vector3 at, int order);
 engine::BoxCollider2D& AddTrigger(engine::Object& object, engine::Vector2 size);
+// A doorway in a north wall leading through the gate `gateId` to its `connectedId` in another room:
+// the hero uses it to go through, and arrives a step in front of it.
+engine::Object& AddNorthDoorway(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                                const char* gateId, const char* connectedId);
 
 // Shared by the tower's rooms: a switched-off highlight camera under `parent`, and the plinth with
 // the reward, the coin and the cage hanging over them, wired to the room's reward controller.
