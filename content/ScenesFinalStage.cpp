@@ -344,9 +344,11 @@ void AddLaserChamber(engine::Scene& scene, engine::Object& view, engine::Object&
     roomObject.SetActive(true);
 }
 
-// The rune chamber: three plates whose runes the golden glass finds drawn on the north wall.
+// The rune chamber: four plates in a wooden panel, whose runes the golden glass finds drawn on the
+// north wall.
 constexpr int RuneRunes = 4;
-constexpr int RuneCombination[] = {1, 2, 0};
+constexpr int RuneCombination[] = {1, 2, 0, 0};
+constexpr float RuneSpacing = 1.35f; // the panel's windows
 
 void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& nextView) {
     engine::Object& roomObject = scene.CreateObject("RuneRoom");
@@ -357,9 +359,10 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
     engine::Object& board = AddBoardSheet(scene, "RuneBoard", RuneHallX);
     engine::Object& plates = board.CreateChild("Plates");
     PuzzleCombinationsLogic& logic = plates.AddComponent<PuzzleCombinationsLogic>();
-    for (int i = 0; i < 3; ++i) {
+    AddFlat(plates, "Panel", "Bear.Panel", {}, 5); // over the runes waiting below their windows
+    for (int i = 0; i < 4; ++i) {
         engine::Object& plateObject = plates.CreateChild("RunePlate" + std::to_string(i));
-        plateObject.transform.SetLocalPosition({1.6f * static_cast<float>(i - 1), 0.0f, 0.0f});
+        plateObject.transform.SetLocalPosition({RuneSpacing * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
         PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
         plate.displacement = 1.05f;
         for (int rune = 0; rune < RuneRunes; ++rune) {
@@ -387,7 +390,7 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
 
     engine::Object& clues = scene.CreateObject("RuneClues");
     clues.transform.SetPosition(In(RuneHallX, {-4.0f, 3.6f, 0.0f}));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         AddFlat(clues, "Clue", "Bear.Rune." + std::to_string(RuneCombination[i]),
                 {1.2f * static_cast<float>(i), 0.0f, 0.0f}, 9);
     clues.SetActive(false);
