@@ -388,11 +388,17 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
     room.canvasPuzzle =
         engine::Ref<engine::Object>(&board.GetComponentInChildren<engine::VirtualCamera>(true)->GetObject());
 
+    // Four tablets on the north wall, always there; their runes show only under the golden glass.
     engine::Object& clues = scene.CreateObject("RuneClues");
-    clues.transform.SetPosition(In(RuneHallX, {-4.0f, 3.6f, 0.0f}));
-    for (int i = 0; i < 4; ++i)
-        AddFlat(clues, "Clue", "Bear.Rune." + std::to_string(RuneCombination[i]),
-                {1.2f * static_cast<float>(i), 0.0f, 0.0f}, 9);
+    const engine::Vector3 cluesAt = In(RuneHallX, {-4.5f, 3.6f, 0.0f});
+    clues.transform.SetPosition(cluesAt);
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector3 offset{1.5f * static_cast<float>(i), 0.0f, 0.0f};
+        engine::Object& tablet = scene.CreateObject("RuneTablet" + std::to_string(i));
+        tablet.transform.SetPosition(cluesAt + offset);
+        AddFlat(tablet, "Look", "Bear.ClueTablet", {}, 8);
+        AddFlat(clues, "Clue", "Bear.Clue." + std::to_string(RuneCombination[i]), offset, 9);
+    }
     clues.SetActive(false);
     room.clues = engine::Ref<engine::Object>(&clues);
 
@@ -508,8 +514,10 @@ void AddBirdChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
     rocks.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     rocks.AddComponent<engine::BoxCollider2D>().size = {3.2f, 0.8f};
     room.pathLocked = engine::Ref<engine::Object>(&rocks);
-    engine::Object& open = AddFloorLook(scene, "BirdPathUnlocked", "Crow.Plate.Green",
-                                        In(BirdHallX, {BirdMirrorAt.x, 1.2f, 0.0f}), 6);
+    engine::Object& open = scene.CreateObject("BirdPathUnlocked"); // the rocks rolled aside
+    open.transform.SetPosition(In(BirdHallX, {BirdMirrorAt.x, 1.2f, 0.0f}));
+    for (float dx : {-2.4f, 2.4f})
+        AddFlat(open, "Rock", "BoardHall.Rock", {dx, 0.0f, 0.0f}, 3);
     open.SetActive(false);
     room.pathUnlocked = engine::Ref<engine::Object>(&open);
 
