@@ -154,4 +154,15 @@ TEST_F(ControllerRoomTuracoTest, TheRoomGoingMidRevealReleasesZad) {
     EXPECT_FALSE(camera->ActiveSelf());
 }
 
+// A mirror authored without renderers has nothing to fade: it is shown passable at once rather than
+// holding Zad for a fade that never ends.
+TEST_F(ControllerRoomTuracoTest, AMirrorWithoutRenderersIsPassableAndLetsZadGo) {
+    room->mirrorSpriteRenderers.clear();
+    room->FinishPuzzle();
+    world->StepSeconds(2.1f);
+    EXPECT_TRUE(passage->ActiveSelf());
+    world->StepSeconds(2.1f);
+    EXPECT_FALSE(rig->Holds("controllerroomturaco"));
+}
+
 } // namespace
