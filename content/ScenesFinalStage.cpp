@@ -32,10 +32,22 @@
 #include "foundation/core/GameData.h"
 #include "foundation/util/CollisionListener.h"
 #include "items/pickups/ItemSource.h"
+#include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
+#include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/common/PuzzleCombinationPlate.h"
+#include "puzzles/boards/common/PuzzleCombinationsLogic.h"
+#include "puzzles/boards/turaco/TuracoMovement.h"
+#include "puzzles/boards/turaco/TuracoPuzzleToken.h"
+#include "puzzles/boards/unicorn/GoalLaserUnicornPuzzle.h"
+#include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
 #include "puzzles/rooms/finalstage/ControllerIceRoom.h"
+#include "puzzles/rooms/finalstage/ControllerLaserPuzzle.h"
+#include "puzzles/rooms/finalstage/ControllerRoomB.h"
 #include "puzzles/rooms/finalstage/ControllerRoomC.h"
 #include "puzzles/rooms/finalstage/ControllerRoomD.h"
+#include "puzzles/rooms/finalstage/ControllerRoomTuraco.h"
 #include "puzzles/rooms/finalstage/TeleportFloorMinidungeon.h"
 #include "puzzles/rooms/shared/RabbitMultiplier.h"
 #include "puzzles/rooms/shared/ZadClone.h"
@@ -47,6 +59,7 @@
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,9 +67,15 @@ namespace content {
 
 namespace {
 
-constexpr engine::Vector3 Entry{0.0f, -5.0f, 0.0f};
-constexpr float CloneHallX = 40.0f; // the clone hall lies east of the torch hall, out of its view
-constexpr int BeamLayer = 9;        // the eyes and the crystals' shutters: nothing else stops a beam
+// The stage runs west to east: the laser chamber, the rune chamber, the bird chamber, the torch
+// hall and the clone hall, each out of the others' views.
+constexpr float LaserHallX = -120.0f;
+constexpr float RuneHallX = -80.0f;
+constexpr float BirdHallX = -40.0f;
+constexpr float CloneHallX = 40.0f;
+constexpr engine::Vector3 Entry{LaserHallX, -5.0f, 0.0f};
+constexpr engine::Vector3 ArrivalInTorchHall{0.0f, -5.0f, 0.0f};
+constexpr int BeamLayer = 9; // the eyes and the crystals' shutters: nothing else stops a beam
 
 // The torch hall.
 constexpr float BowlY = -0.5f;
@@ -125,8 +144,10 @@ engine::Object& AddFloorLook(engine::Scene& scene, const std::string& name, cons
 }
 
 // A teleport into the other hall: the hero is set down at `to`, and the still views swap.
+// With `open`, the plate only works while it says so.
 TeleportFloorMinidungeon& AddTeleport(engine::Object& object, engine::Transform& to, engine::Vector2 size,
-                                      engine::Object& viewFrom, engine::Object& viewTo) {
+                                      engine::Object& viewFrom, engine::Object& viewTo,
+                                      std::function<bool()> open = {}) {
     TeleportFloorMinidungeon& plate = object.AddComponent<TeleportFloorMinidungeon>();
     plate.destination = &to;
     plate.smokeParticles = SmokeTemplate;
@@ -135,8 +156,9 @@ TeleportFloorMinidungeon& AddTeleport(engine::Object& object, engine::Transform&
     const engine::Ref<engine::Object> toRef(&viewTo);
     CollisionListener& area = AddArea(object, "TeleportArea", {}, size);
     area.SetAsTrigger(true);
-    area.TriggerEnter.AddListener([plateRef, fromRef, toRef](engine::Collider2D& other) {
+    area.TriggerEnter.AddListener([plateRef, fromRef, toRef, open](engine::Collider2D& other) {
         if (!plateRef || !other.GetObject().CompareTag("Player")) return;
+        if (open && !open()) return;
         plateRef->TeleportToDestination();
         if (fromRef) fromRef->SetActive(false);
         if (toRef) toRef->SetActive(true);
@@ -148,6 +170,399 @@ engine::Transform& AddMark(engine::Scene& scene, const std::string& name, engine
     engine::Object& mark = scene.CreateObject(name);
     mark.transform.SetPosition(at);
     return mark.transform;
+}
+
+// ---- The window chambers ----------------------------------------------------------------------
+
+// The boards lie far north of the stage, where only their cameras look.
+constexpr float BoardsY = 60.0f;
+constexpr float BoardViewSize = 4.5f;
+constexpr int BoardPieceLayer = 12; // what the laser board's beams hit, and nothing else
+constexpr const char* ClickTag = "Token";
+// In each chamber, around its own x: the arrival, the pedestal north of it, the way on to the east.
+constexpr engine::Vector3 ChamberArrival{0.0f, -5.0f, 0.0f};
+constexpr engine::Vector3 ChamberPedestal{0.0f, -2.0f, 0.0f};
+constexpr engine::Vector3 ChamberBeam{5.0f, 1.0f, 0.0f};
+constexpr engine::Vector3 ChamberWayOn{5.0f, -2.6f, 0.0f};
+constexpr engine::Vector3 BirdMirrorAt{4.0f, 3.9f, 0.0f};
+
+constexpr engine::Vector3 In(float hallX, engine::Vector3 at) {
+    return {hallX + at.x, at.y, at.z};
+}
+
+PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
+    object.tag = ClickTag;
+    AddTrigger(object, size);
+    return object.AddComponent<PointerInteractuable>();
+}
+
+// A board's sheet, its camera (live while the board shows) and its click pointer.
+engine::Object& AddBoardSheet(engine::Scene& scene, const std::string& name, float hallX) {
+    engine::Object& board = scene.CreateObject(name);
+    board.transform.SetPosition({hallX, BoardsY, 0.0f});
+    AddFlat(board, "Sheet", "Tangram.Board", {}, -3);
+    engine::Object& camera = board.CreateChild("BoardCamera");
+    camera.transform.SetLocalPosition({0.0f, 0.0f, -15.0f});
+    engine::VirtualCamera& view = camera.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = BoardViewSize;
+    view.priority = 20;
+    engine::SpriteRenderer& look = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.0f, 0.0f}, 5);
+    engine::Object& pointer = look.GetObject();
+    pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    AddTrigger(pointer, {0.2f, 0.2f});
+    PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
+    click.tagObjToCollide = ClickTag;
+    click.mobileSpeed = 3.0f;
+    board.SetActive(false);
+    return board;
+}
+
+// The stone lectern that opens a chamber's board, with its solved glow faded out.
+struct BoardPedestal {
+    engine::Object& front;
+    engine::SpriteRenderer& lit;
+    InteractionSource& source;
+};
+BoardPedestal AddBoardPedestal(engine::Scene& scene, const std::string& name, float hallX) {
+    const engine::Vector3 at = In(hallX, ChamberPedestal);
+    engine::Object& pedestal = scene.CreateObject(name + "Pedestal");
+    pedestal.transform.SetPosition(at);
+    AddLook(pedestal, "Tangram.Pedestal");
+    AddWall(scene, name + "PedestalFoot", at + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.2f, 0.6f});
+    engine::Object& lit = pedestal.CreateChild("Lit");
+    engine::SpriteRenderer& glow = AddLook(lit, "Fx.Tangram.PedestalLit", 0.05f);
+    glow.color.a = 0.0f;
+    engine::Object& front = pedestal.CreateChild("Front");
+    front.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    return {front, glow, AddInteractable(front, {1.6f, 1.6f})};
+}
+
+// The beam a solved chamber shows, from its crystal high on the wall down onto the plate on; the
+// plate works only while the beam shows.
+engine::LineRenderer& AddWayOnBeam(engine::Scene& scene, const std::string& name, float hallX,
+                                   engine::Color colour) {
+    engine::Object& crystal = scene.CreateObject(name + "Crystal");
+    crystal.transform.SetPosition(In(hallX, {ChamberBeam.x, 4.4f, 0.0f}));
+    AddLook(crystal, "Blocks.Emitter");
+    engine::Object& beam = scene.CreateObject(name + "Beam");
+    beam.transform.SetPosition(In(hallX, ChamberBeam));
+    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
+    line.useWorldSpace = false;
+    line.SetPositionCount(2);
+    line.SetPosition(0, {0.0f, 3.3f, 0.0f});
+    line.SetPosition(1, {0.0f, ChamberWayOn.y - ChamberBeam.y, 0.0f});
+    line.startWidth = line.endWidth = 0.14f;
+    line.startColor = colour;
+    line.endColor = {colour.r, colour.g, colour.b, 0.6f};
+    line.sortingOrder = 55;
+    line.SetEnabled(false);
+    return line;
+}
+
+void AddWayOnPlate(engine::Scene& scene, const std::string& name, float hallX, engine::LineRenderer& beam,
+                   float nextHallX, engine::Object& viewFrom, engine::Object& viewTo) {
+    engine::Object& plate =
+        AddFloorLook(scene, name + "WayOn", "FinalStage.Teleport", In(hallX, ChamberWayOn), 10);
+    const engine::Ref<engine::LineRenderer> beamRef(&beam);
+    AddTeleport(plate, AddMark(scene, name + "Arrival", In(nextHallX, ChamberArrival)), {0.8f, 0.6f},
+                viewFrom, viewTo, [beamRef] { return beamRef && beamRef->Enabled(); });
+}
+
+// The laser chamber's board: a blue chain below and a red one above, each a lit emitter shooting
+// east onto a crystal that must be turned from north to east to reach its goal.
+void AddLaserChamber(engine::Scene& scene, engine::Object& view, engine::Object& nextView) {
+    engine::Object& roomObject = scene.CreateObject("LaserRoom");
+    roomObject.SetActive(false);
+    ControllerLaserPuzzle& room = roomObject.AddComponent<ControllerLaserPuzzle>();
+    const engine::Ref<ControllerLaserPuzzle> roomRef(&room);
+
+    engine::Object& board = AddBoardSheet(scene, "LaserBoard", LaserHallX);
+    engine::Object& tiles = board.CreateChild("Tiles");
+    auto emitter = [&](engine::Vector3 at, float degrees, bool start, engine::Color colour) {
+        engine::SpriteRenderer& look =
+            AddFlat(tiles, start ? "StartEmitter" : "Crystal", "BoardHall.Emitter.Off", at, 1);
+        engine::Object& object = look.GetObject();
+        object.layer = BoardPieceLayer;
+        object.transform.SetEulerAngles({0.0f, 0.0f, degrees});
+        engine::LineRenderer& beam = object.AddComponent<engine::LineRenderer>();
+        beam.startWidth = beam.endWidth = 0.12f;
+        beam.startColor = beam.endColor = colour;
+        LaserEmitterUnicornPuzzle& laser = object.AddComponent<LaserEmitterUnicornPuzzle>();
+        laser.link.isStartLaser = start;
+        laser.layerToCollide = 1 << BoardPieceLayer;
+        laser.offSprite = art::Art("BoardHall.Emitter.Off");
+        laser.onSprite = art::Art("BoardHall.Emitter.On");
+        laser.renderer = engine::Ref<engine::SpriteRenderer>(&look);
+        laser.lineRenderer = engine::Ref<engine::LineRenderer>(&beam);
+        if (start) {
+            object.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
+        } else {
+            PointerInteractuable& click = Clickable(object, {0.8f, 0.8f});
+            click.GetObject().GetComponent<engine::BoxCollider2D>()->isTrigger = false;
+            const engine::Ref<LaserEmitterUnicornPuzzle> laserRef(&laser);
+            click.eventWhenPointerClicks.AddListener([laserRef] {
+                if (laserRef) laserRef->Interact();
+            });
+        }
+        return engine::Ref<LaserEmitterUnicornPuzzle>(&laser);
+    };
+    auto goal = [&](const char* name, engine::Vector3 at) {
+        engine::SpriteRenderer& look = AddFlat(tiles, name, "BoardHall.LaserGoal", at, 1);
+        engine::Object& object = look.GetObject();
+        object.tag = "Finish";
+        object.layer = BoardPieceLayer;
+        object.AddComponent<engine::BoxCollider2D>().size = {0.9f, 1.0f};
+        GoalLaserUnicornPuzzle& target = object.AddComponent<GoalLaserUnicornPuzzle>();
+        target.checkFinishEvent.AddListener([roomRef] {
+            if (roomRef) roomRef->CheckLasers();
+        });
+        return engine::Ref<GoalLaserUnicornPuzzle>(&target);
+    };
+    const engine::Color blue{0.45f, 0.7f, 1.0f, 1.0f};
+    const engine::Color red{1.0f, 0.4f, 0.35f, 1.0f};
+    // The crystals stand out of each other's line, so neither chain lights the other.
+    room.blueLasers = {emitter({-4.0f, -1.5f, 0.0f}, 0.0f, true, blue),
+                       emitter({-1.0f, -1.5f, 0.0f}, 90.0f, false, blue)};
+    room.redLasers = {emitter({-4.0f, 1.5f, 0.0f}, 0.0f, true, red),
+                      emitter({1.0f, 1.5f, 0.0f}, 90.0f, false, red)};
+    room.blueGoal = goal("BlueGoal", {4.0f, -1.5f, 0.0f});
+    room.redGoal = goal("RedGoal", {4.0f, 1.5f, 0.0f});
+    room.puzzleGo = engine::Ref<engine::Object>(&board);
+    room.puzzleTiles = engine::Ref<engine::Object>(&tiles);
+
+    const BoardPedestal pedestal = AddBoardPedestal(scene, "Laser", LaserHallX);
+    room.pedestal = engine::Ref<engine::Object>(&pedestal.front);
+    room.PedestalComplete = engine::Ref<engine::SpriteRenderer>(&pedestal.lit);
+    pedestal.source.InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzle();
+    });
+    engine::LineRenderer& beam = AddWayOnBeam(scene, "Laser", LaserHallX, red);
+    room.laser = engine::Ref<engine::LineRenderer>(&beam);
+    room.mirrorHighlightCam =
+        engine::Ref<engine::Object>(&AddCamera(roomObject, "BeamCamera", In(LaserHallX, ChamberBeam), 4.5f));
+    AddWayOnPlate(scene, "Laser", LaserHallX, beam, RuneHallX, view, nextView);
+    roomObject.SetActive(true);
+}
+
+// The rune chamber: four plates in a wooden panel, whose runes the golden glass finds drawn on the
+// north wall.
+constexpr int RuneRunes = 4;
+constexpr int RuneCombination[] = {1, 2, 0, 0};
+constexpr float RuneSpacing = 1.35f; // the panel's windows
+
+void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& nextView) {
+    engine::Object& roomObject = scene.CreateObject("RuneRoom");
+    roomObject.SetActive(false);
+    ControllerRoomB& room = roomObject.AddComponent<ControllerRoomB>();
+    const engine::Ref<ControllerRoomB> roomRef(&room);
+
+    engine::Object& board = AddBoardSheet(scene, "RuneBoard", RuneHallX);
+    engine::Object& plates = board.CreateChild("Plates");
+    PuzzleCombinationsLogic& logic = plates.AddComponent<PuzzleCombinationsLogic>();
+    AddFlat(plates, "Panel", "Bear.Panel", {}, 5); // over the runes waiting below their windows
+    for (int i = 0; i < 4; ++i) {
+        engine::Object& plateObject = plates.CreateChild("RunePlate" + std::to_string(i));
+        plateObject.transform.SetLocalPosition({RuneSpacing * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
+        PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
+        plate.displacement = 1.05f;
+        for (int rune = 0; rune < RuneRunes; ++rune) {
+            engine::Object& runeObject = plateObject.CreateChild("Rune" + std::to_string(rune));
+            runeObject.transform.SetLocalPosition(rune == 0 ? engine::Vector3{}
+                                                            : engine::Vector3{0.0f, -1.05f, 0.0f});
+            engine::SpriteRenderer& look = runeObject.AddComponent<engine::SpriteRenderer>();
+            look.sprite = art::Art("Bear.Rune." + std::to_string(rune));
+            look.sortingOrder = 2;
+            plate.runes.emplace_back(&runeObject);
+        }
+        const engine::Ref<PuzzleCombinationPlate> plateRef(&plate);
+        Clickable(plateObject, {1.2f, 1.2f}).eventWhenPointerClicks.AddListener([plateRef] {
+            if (plateRef) plateRef->MoveUp();
+        });
+        logic.plates.emplace_back(&plate);
+    }
+    logic.winningCombination.assign(std::begin(RuneCombination), std::end(RuneCombination));
+    room.puzzleLogic = engine::Ref<PuzzleCombinationsLogic>(&logic);
+    room.puzzle = engine::Ref<engine::Object>(&board);
+    room.pointer = engine::Ref<engine::Object>(
+        &board.GetComponentInChildren<PointerBSPuzzleOnlyClick>(true)->GetObject());
+    room.canvasPuzzle =
+        engine::Ref<engine::Object>(&board.GetComponentInChildren<engine::VirtualCamera>(true)->GetObject());
+
+    // Four tablets on the north wall, always there; their runes show only under the golden glass.
+    engine::Object& clues = scene.CreateObject("RuneClues");
+    const engine::Vector3 cluesAt = In(RuneHallX, {-4.5f, 3.6f, 0.0f});
+    clues.transform.SetPosition(cluesAt);
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector3 offset{1.5f * static_cast<float>(i), 0.0f, 0.0f};
+        engine::Object& tablet = scene.CreateObject("RuneTablet" + std::to_string(i));
+        tablet.transform.SetPosition(cluesAt + offset);
+        AddFlat(tablet, "Look", "Bear.ClueTablet", {}, 8);
+        AddFlat(clues, "Clue", "Bear.Clue." + std::to_string(RuneCombination[i]), offset, 9);
+    }
+    clues.SetActive(false);
+    room.clues = engine::Ref<engine::Object>(&clues);
+
+    const BoardPedestal pedestal = AddBoardPedestal(scene, "Rune", RuneHallX);
+    room.PedestalComplete = engine::Ref<engine::SpriteRenderer>(&pedestal.lit);
+    pedestal.source.InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzle();
+    });
+    engine::LineRenderer& beam = AddWayOnBeam(scene, "Rune", RuneHallX, {0.6f, 1.0f, 0.7f, 1.0f});
+    room.laser = engine::Ref<engine::LineRenderer>(&beam);
+    room.vCamHighlight =
+        engine::Ref<engine::Object>(&AddCamera(roomObject, "BeamCamera", In(RuneHallX, ChamberBeam), 4.5f));
+    AddWayOnPlate(scene, "Rune", RuneHallX, beam, BirdHallX, view, nextView);
+    roomObject.SetActive(true);
+}
+
+// The bird chamber's board: from its perch the bird flies east onto a token that, as laid, turns it
+// south into the rim; flipped, it turns it north onto the nest.
+void AddBirdBoard(engine::Scene& scene, ControllerRoomTuraco& room,
+                  const engine::Ref<ControllerRoomTuraco>& roomRef) {
+    engine::Object& board = AddBoardSheet(scene, "BirdBoard", BirdHallX);
+    const struct {
+        engine::Vector3 at;
+        engine::Vector2 size;
+    } rims[] = {{{0, 3.9f, 0}, {11.0f, 0.4f}},
+                {{0, -3.9f, 0}, {11.0f, 0.4f}},
+                {{-5.3f, 0, 0}, {0.4f, 8.2f}},
+                {{5.3f, 0, 0}, {0.4f, 8.2f}}};
+    for (const auto& rim : rims) {
+        engine::Object& edge = board.CreateChild("Rim");
+        edge.tag = "Finish";
+        edge.transform.SetLocalPosition(rim.at);
+        AddTrigger(edge, rim.size);
+    }
+    const engine::Vector3 boardAt{BirdHallX, BoardsY, 0.0f};
+    engine::Object& birdObject = scene.CreateObject("BoardBird");
+    birdObject.tag = "Player"; // what the tokens know it by
+    birdObject.transform.SetPosition(boardAt);
+    engine::SpriteRenderer& birdLook = birdObject.AddComponent<engine::SpriteRenderer>();
+    birdLook.sprite = art::Art("BoardHall.Turaco");
+    birdLook.sortingOrder = 4;
+    birdObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    AddTrigger(birdObject, {0.3f, 0.3f});
+    TuracoMovement& bird = birdObject.AddComponent<TuracoMovement>();
+    bird.speed = 3.0f;
+    birdObject.SetActive(false);
+
+    auto token = [&](const char* name, engine::Vector3 at, const char* look) -> TuracoPuzzleToken& {
+        engine::SpriteRenderer& sprite = AddFlat(board, name, look, at, 0);
+        engine::Object& object = sprite.GetObject();
+        TuracoPuzzleToken& piece = object.AddComponent<TuracoPuzzleToken>();
+        piece.turaco = engine::Ref<TuracoMovement>(&bird);
+        piece.renderer = engine::Ref<engine::SpriteRenderer>(&sprite);
+        return piece;
+    };
+    TuracoPuzzleToken& start = token("Perch", {-4.0f, -2.0f, 0.0f}, "BoardHall.Token.Start");
+    PointerInteractuable& startClick = Clickable(start.GetObject(), {0.9f, 0.9f});
+    start.pointerInteractuable = engine::Ref<PointerInteractuable>(&startClick);
+    start.normalSpriteRight = start.normalSpriteLeft = art::Art("BoardHall.Token.Start");
+    start.blueSpriteRight = start.blueSpriteLeft = art::Art("BoardHall.Token.Start.Blue");
+    start.isStartToken = true;
+    start.direction = Enums::Direction::Right;
+    const engine::Ref<TuracoPuzzleToken> startRef(&start);
+    startClick.eventWhenPointerClicks.AddListener([startRef] {
+        if (startRef) startRef->StartTuraco();
+    });
+    TuracoPuzzleToken& turn = token("Turn", {1.0f, -2.0f, 0.0f}, "BoardHall.Token.Right");
+    PointerInteractuable& turnClick = Clickable(turn.GetObject(), {0.9f, 0.9f});
+    turn.pointerInteractuable = engine::Ref<PointerInteractuable>(&turnClick);
+    turn.changeDirectionClockWise = true;
+    turn.normalSpriteRight = art::Art("BoardHall.Token.Right");
+    turn.normalSpriteLeft = art::Art("BoardHall.Token.Left");
+    turn.blueSpriteRight = art::Art("BoardHall.Token.Right.Blue");
+    turn.blueSpriteLeft = art::Art("BoardHall.Token.Left.Blue");
+    const engine::Ref<TuracoPuzzleToken> turnRef(&turn);
+    turnClick.eventWhenPointerClicks.AddListener([turnRef] {
+        if (turnRef) turnRef->ChangeDirection();
+    });
+    TuracoPuzzleToken& nest = token("Nest", {1.0f, 2.0f, 0.0f}, "BoardHall.Nest");
+    AddTrigger(nest.GetObject(), {0.9f, 0.9f});
+    nest.isFinalToken = true;
+    bird.eventWhenFinishPuzzle.AddListener([roomRef] {
+        if (!roomRef) return;
+        roomRef->UnlockPath();
+        roomRef->FinishPuzzle();
+    });
+    room.puzzle = engine::Ref<engine::Object>(&board);
+}
+
+void AddBirdChamber(engine::Scene& scene, engine::Object& view, engine::Object& nextView) {
+    engine::Object& roomObject = scene.CreateObject("BirdRoom");
+    roomObject.SetActive(false);
+    ControllerRoomTuraco& room = roomObject.AddComponent<ControllerRoomTuraco>();
+    const engine::Ref<ControllerRoomTuraco> roomRef(&room);
+    AddBirdBoard(scene, room, roomRef);
+
+    const BoardPedestal pedestal = AddBoardPedestal(scene, "Bird", BirdHallX);
+    room.interactionSourcePedestal = engine::Ref<engine::Object>(&pedestal.front);
+    room.PedestalComplete = engine::Ref<engine::SpriteRenderer>(&pedestal.lit);
+    pedestal.source.InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzle();
+    });
+    engine::Object& perched = scene.CreateObject("PerchedBird");
+    perched.transform.SetPosition(In(BirdHallX, {-1.4f, -1.2f, 0.0f}));
+    AddLook(perched, "BoardHall.Turaco");
+    room.turaco = engine::Ref<engine::Object>(&perched);
+
+    // Rocks bar the way to the mirror until the bird is home.
+    engine::Object& rocks = scene.CreateObject("BirdPathLocked");
+    rocks.transform.SetPosition(In(BirdHallX, {BirdMirrorAt.x, 1.2f, 0.0f}));
+    for (float dx : {-1.0f, 0.0f, 1.0f})
+        AddFlat(rocks, "Rock", "BoardHall.Rock", {dx, 0.0f, 0.0f}, 3);
+    rocks.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    rocks.AddComponent<engine::BoxCollider2D>().size = {3.2f, 0.8f};
+    room.pathLocked = engine::Ref<engine::Object>(&rocks);
+    engine::Object& open = scene.CreateObject("BirdPathUnlocked"); // the rocks rolled aside
+    open.transform.SetPosition(In(BirdHallX, {BirdMirrorAt.x, 1.2f, 0.0f}));
+    for (float dx : {-2.4f, 2.4f})
+        AddFlat(open, "Rock", "BoardHall.Rock", {dx, 0.0f, 0.0f}, 3);
+    open.SetActive(false);
+    room.pathUnlocked = engine::Ref<engine::Object>(&open);
+
+    // A pit on either side: a fall sends Zad back on that side.
+    room.templateSmoke = SmokeTemplate;
+    room.posToResetZadLeft = {BirdHallX - 3.0f, -5.0f};
+    room.posToResetZadRight = {BirdHallX + 3.0f, -5.0f};
+    for (const bool left : {true, false}) {
+        engine::Object& pit = AddFloorLook(scene, left ? "BirdPitWest" : "BirdPitEast", "Blocks.Hole",
+                                           In(BirdHallX, {left ? -7.0f : 7.5f, -4.0f, 0.0f}), 10);
+        CollisionListener& fall = AddArea(pit, "Fall", {}, {0.7f, 0.6f});
+        fall.SetAsTrigger(true);
+        fall.TriggerEnter.AddListener([roomRef, left](engine::Collider2D& other) {
+            if (!roomRef || !other.GetObject().CompareTag("Player")) return;
+            if (left)
+                roomRef->ResetPlayerLeft();
+            else
+                roomRef->ResetPlayerRight();
+        });
+    }
+
+    // The mirror into the torch hall: unseen until the bird is home.
+    const engine::Vector3 mirrorAt = In(BirdHallX, BirdMirrorAt);
+    engine::Object& mirror = scene.CreateObject("BirdMirror");
+    mirror.transform.SetPosition(mirrorAt);
+    mirror.SetActive(false);
+    engine::SpriteRenderer& frame = AddLook(mirror, "FinalStage.Mirror.Frame");
+    frame.color.a = 0.0f;
+    engine::Object& glass = mirror.CreateChild("Glass");
+    engine::SpriteRenderer& glassLook = glass.AddComponent<engine::SpriteRenderer>();
+    glassLook.sprite = art::Art("Fx.FinalStageMirrorGlass");
+    glassLook.sortingOrder = 1;
+    glassLook.color.a = 0.0f;
+    room.mirror = engine::Ref<engine::Object>(&mirror);
+    room.mirrorSpriteRenderers = {engine::Ref<engine::SpriteRenderer>(&frame),
+                                  engine::Ref<engine::SpriteRenderer>(&glassLook)};
+    engine::Object& passage = scene.CreateObject("BirdMirrorPassage");
+    passage.transform.SetPosition(mirrorAt + engine::Vector3{0.0f, -0.2f, 0.0f});
+    passage.SetActive(false);
+    AddTeleport(passage, AddMark(scene, "ArrivalInTorchHall", ArrivalInTorchHall), {1.6f, 0.6f}, view,
+                nextView);
+    room.mirrorCollider = engine::Ref<engine::Object>(&passage);
+    room.mirrorHighlightCam =
+        engine::Ref<engine::Object>(&AddCamera(roomObject, "MirrorCamera", mirrorAt, 4.5f));
+    roomObject.SetActive(true);
 }
 
 // ---- The torch hall ---------------------------------------------------------------------------
@@ -448,14 +863,23 @@ void AddFloorReward(engine::Scene& scene) {
 
 void BuildFinalStageScene(engine::Scene& scene) {
     PrepareTowerRoom(scene, FinalStageScene, Entry, engine::Color(0.03f, 0.02f, 0.05f, 1.0f));
+    art::BuildGround(scene, Hall(42, LaserHallX, false));
+    art::BuildGround(scene, Hall(43, RuneHallX, false));
+    art::BuildGround(scene, Hall(44, BirdHallX, false));
     art::BuildGround(scene, Hall(45, 0.0f, false));
     art::BuildGround(scene, Hall(46, CloneHallX, true));
     AddHallLight(scene, {0.5f, 0.46f, 0.6f, 1.0f});
     engine::Object& stage = scene.CreateObject("FinalStage");
     stage.AddComponent<ControllerIceRoom>();
-    engine::Object& hallView = AddStillView(scene, "TorchHallView", {0.0f, -0.3f, 0.0f}, true);
+    engine::Object& laserView = AddStillView(scene, "LaserHallView", {LaserHallX, -0.3f, 0.0f}, true);
+    engine::Object& runeView = AddStillView(scene, "RuneHallView", {RuneHallX, -0.3f, 0.0f}, false);
+    engine::Object& birdView = AddStillView(scene, "BirdHallView", {BirdHallX, -0.3f, 0.0f}, false);
+    engine::Object& hallView = AddStillView(scene, "TorchHallView", {0.0f, -0.3f, 0.0f}, false);
     engine::Object& cloneView = AddStillView(scene, "CloneHallView", CloneHall(0.5f, -0.3f), false);
     AddTorchHall(scene, hallView, cloneView);
+    AddLaserChamber(scene, laserView, runeView);
+    AddRuneChamber(scene, runeView, birdView);
+    AddBirdChamber(scene, birdView, hallView);
     // The clone hall starts before the floor's reward, whose start makes the last floor current.
     AddCloneHall(scene, hallView, cloneView);
     AddFloorReward(scene);

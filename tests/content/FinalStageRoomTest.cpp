@@ -2,11 +2,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/LineRenderer.h"
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "puzzles/rooms/finalstage/ControllerRoomC.h"
+#include "puzzles/rooms/finalstage/ControllerRoomTuraco.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/blocks/Door.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -125,6 +128,84 @@ TEST_F(FinalStageRoomTest, TheAlcovePaysTheFloorOnlyWhileItIsUnsolved) {
         EXPECT_EQ(world.log.Count("Room 45: reward shown") - before, c.shown) << c.behaviour;
         EXPECT_EQ(RecordOf(content::FinalStageRoomIndex)->IsItDone, 1) << c.behaviour;
     }
+}
+
+// The stage opens in the laser chamber: the portal's arrival is there, under that chamber's view.
+TEST_F(FinalStageRoomTest, TheStageOpensInTheLaserChamberUnderItsOwnView) {
+    Enter();
+    engine::Object* arrival = Named("FromHubPortal");
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_LT(arrival->transform.Position().x, -100.0f);
+    for (const char* view : {"RuneHallView", "BirdHallView", "TorchHallView", "CloneHallView"})
+        EXPECT_FALSE(Named(view)->ActiveSelf()) << view;
+    EXPECT_TRUE(Named("LaserHallView")->ActiveSelf());
+}
+
+// Each window chamber's plate leads on only while the chamber's beam shows.
+TEST_F(FinalStageRoomTest, AChambersPlateLeadsOnOnlyOnceItsBeamShows) {
+    struct Case {
+        const char* chamber;
+        const char* fromView;
+        const char* toView;
+    };
+    const Case cases[] = {{"Laser", "LaserHallView", "RuneHallView"},
+                          {"Rune", "RuneHallView", "BirdHallView"}};
+    for (const Case& c : cases) {
+        Enter();
+        const std::string name = c.chamber;
+        engine::Object* beam = Named((name + "Beam").c_str());
+        engine::Object* arrival = Named((name + "Arrival").c_str());
+        ASSERT_NE(beam, nullptr) << c.chamber;
+        ASSERT_NE(arrival, nullptr) << c.chamber;
+        PutHeroAt((name + "WayOn").c_str());
+        EXPECT_GT(std::abs(hero->GetObject().transform.Position().x - arrival->transform.Position().x), 10.0f)
+            << c.chamber << ": no beam, no way on";
+        hero->GetObject().transform.SetPosition(hero->GetObject().transform.Position() +
+                                                engine::Vector3{-2.0f, -2.0f, 0.0f});
+        world.StepSeconds(0.2f);
+        beam->GetComponent<engine::LineRenderer>()->SetEnabled(true);
+        PutHeroAt((name + "WayOn").c_str());
+        EXPECT_NEAR(hero->GetObject().transform.Position().x, arrival->transform.Position().x, 0.3f)
+            << c.chamber;
+        EXPECT_FALSE(Named(c.fromView)->ActiveSelf()) << c.chamber;
+        EXPECT_TRUE(Named(c.toView)->ActiveSelf()) << c.chamber;
+    }
+}
+
+TEST_F(FinalStageRoomTest, TheBirdChambersMirrorLeadsIntoTheTorchHallOnceTheBirdIsHome) {
+    Enter();
+    ControllerRoomTuraco* room = world.runtime.FindObjectOfType<ControllerRoomTuraco>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(Named("BirdPathLocked")->ActiveSelf()) << "rocks bar the way to the mirror";
+    room->UnlockPath();
+    room->FinishPuzzle();
+    world.StepSeconds(6.0f);
+    EXPECT_FALSE(hero->IsHeld(ControllerRoomTuraco::HeroKey));
+    EXPECT_FALSE(Named("BirdPathLocked")->ActiveSelf());
+    PutHeroAt("BirdMirrorPassage");
+    engine::Object* arrival = Named("ArrivalInTorchHall");
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_NEAR(hero->GetObject().transform.Position().x, arrival->transform.Position().x, 0.3f);
+    EXPECT_NEAR(hero->GetObject().transform.Position().y, arrival->transform.Position().y, 0.3f);
+    EXPECT_TRUE(Named("TorchHallView")->ActiveSelf());
+}
+
+TEST_F(FinalStageRoomTest, ABirdChamberPitSendsZadBackOnItsOwnSide) {
+    struct Case {
+        const char* pit;
+        float side; // the sign of the point's x from the chamber's middle
+    };
+    const Case cases[] = {{"BirdPitWest", -1.0f}, {"BirdPitEast", 1.0f}};
+    for (const Case& c : cases) {
+        Enter();
+        const float middle = Named("BirdHallView")->transform.Position().x;
+        PutHeroAt(c.pit);
+        const engine::Vector3 at = hero->GetObject().transform.Position();
+        EXPECT_GT((at.x - middle) * c.side, 1.0f) << c.pit;
+        EXPECT_LT(std::abs(at.x - middle), 5.0f) << c.pit << ": clear of the pit";
+        EXPECT_NEAR(at.y, -5.0f, 0.3f) << c.pit;
+    }
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
 }
 
 } // namespace

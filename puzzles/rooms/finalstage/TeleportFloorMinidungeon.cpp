@@ -10,12 +10,18 @@
 #include <string>
 
 void TeleportFloorMinidungeon::TeleportToDestination() {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero) return;
+    if (!PlayerController::Instance()) return;
     if (!destination) {
         engine::Log::Error("Teleport plate " + GetObject().name + " has no destination");
         return;
     }
+    SendHero(GetRuntime(), destination->Position(), smokeParticles, true);
+}
+
+void TeleportFloorMinidungeon::SendHero(engine::Runtime& runtime, engine::Vector3 at, const std::string& puff,
+                                        bool logged) {
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero) return;
     hero->stopRoll();
     if (Movement* mover = hero->Movement()) mover->Move({0.0f, 0.0f}, false);
     if (engine::Animator* animator = hero->animator.Get()) {
@@ -23,10 +29,10 @@ void TeleportFloorMinidungeon::TeleportToDestination() {
         animator->Update(0.0f);
     }
     TowerRoomStart::PlaySound(PlateSound);
-    const engine::Vector3 at = destination->Position();
-    engine::Log::Info("Teleport to (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
-                      std::to_string(at.z) + ")");
+    if (logged)
+        engine::Log::Info("Teleport to (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
+                          std::to_string(at.z) + ")");
     const engine::Vector3 landing{at.x, at.y, 0.0f};
     hero->GetObject().transform.SetPosition(landing);
-    if (!smokeParticles.empty()) GetRuntime().Instantiate(smokeParticles, landing);
+    if (!puff.empty()) runtime.Instantiate(puff, landing);
 }
