@@ -1,6 +1,7 @@
 #include "content/ScenesFinalStage.h"
 #include "content/DepthSort.h"
 #include "content/HeroAnimator.h"
+#include "content/HeroClone.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerBlocks.h"
@@ -640,38 +641,6 @@ void AddTorchHall(engine::Scene& scene, engine::Object& hallView, engine::Object
 
 // ---- The clone hall ---------------------------------------------------------------------------
 
-// The hero's clone: hidden until the pad calls it, then it walks as he walks for its life.
-engine::Object& AddClone(engine::Scene& scene) {
-    engine::Object& figure = scene.CreateObject("ZadClone");
-    figure.tag = ZadClone::Tag;
-    figure.SetActive(false);
-    engine::Animator& animator = figure.AddComponent<engine::Animator>();
-    animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
-    engine::Object& visual = figure.CreateChild("Visual");
-    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Down, 0));
-    look.color = {0.65f, 0.8f, 1.0f, 0.8f}; // a ghostly blue: plainly not the hero himself
-    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
-    figure.AddComponent<engine::SortingGroup>();
-    figure.AddComponent<DepthSort>().footOffset =
-        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
-    engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
-    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation); // walls must not topple him
-    figure.AddComponent<engine::CapsuleCollider2D>();
-    figure.AddComponent<AudiosPlayerInvoke>();
-    Movement& walk = figure.AddComponent<Movement>();
-    walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
-    walk.animator = engine::Ref<engine::Animator>(&animator);
-    walk.velocity = 1.0f; // the hero's own direction already carries his speed
-    walk.visualContainer = engine::Ref<engine::Object>(&visual);
-    ZadClone& clone = figure.AddComponent<ZadClone>();
-    clone.puppet = engine::Ref<engine::Object>(&visual);
-    clone.cloneMovement = engine::Ref<Movement>(&walk);
-    clone.rb2D = engine::Ref<engine::Rigidbody2D>(&body);
-    return figure;
-}
-
 engine::Object& AddPad(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
     engine::Object& pad = AddFloorLook(scene, name, "Rabbit.Pad", at, 10);
     engine::BoxCollider2D& area = pad.AddComponent<engine::BoxCollider2D>();
@@ -797,7 +766,7 @@ void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object
 
     // The clone: the pad below the west plate calls it onto the pad eight cells east, so that it
     // walks up onto the east plate as Zad walks up onto the west one.
-    engine::Object& clone = AddClone(scene);
+    engine::Object& clone = AddHeroClone(scene);
     room.zadClone = engine::Ref<engine::Object>(&clone);
     engine::Object& callPad = AddPad(scene, "ClonePadCall", CallPadAt);
     engine::Object& spawnPad = AddPad(scene, "ClonePadSpawn", SpawnPadAt);

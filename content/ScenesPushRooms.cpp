@@ -1,6 +1,7 @@
 #include "content/ScenesPushRooms.h"
 #include "content/DepthSort.h"
 #include "content/HeroAnimator.h"
+#include "content/HeroClone.h"
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
@@ -316,37 +317,6 @@ void AddWeightStone(engine::Scene& scene, const std::string& name, engine::Vecto
     heart.isTrigger = true;
 }
 
-// The hero's clone: hidden until a pad calls it, then it walks as he walks for its life.
-engine::Object& AddClone(engine::Scene& scene) {
-    engine::Object& figure = scene.CreateObject("ZadClone");
-    figure.tag = ZadClone::Tag;
-    figure.SetActive(false);
-    engine::Animator& animator = figure.AddComponent<engine::Animator>();
-    animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
-    engine::Object& visual = figure.CreateChild("Visual");
-    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Down, 0));
-    look.color = {0.65f, 0.8f, 1.0f, 0.8f}; // a ghostly blue: plainly not the hero himself
-    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
-    figure.AddComponent<engine::SortingGroup>();
-    figure.AddComponent<DepthSort>().footOffset =
-        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
-    engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
-    figure.AddComponent<engine::CapsuleCollider2D>();
-    figure.AddComponent<AudiosPlayerInvoke>(); // his steps sound as the hero's do
-    Movement& walk = figure.AddComponent<Movement>();
-    walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
-    walk.animator = engine::Ref<engine::Animator>(&animator);
-    walk.velocity = 1.0f; // the hero's own direction already carries his speed
-    walk.visualContainer = engine::Ref<engine::Object>(&visual);
-    ZadClone& clone = figure.AddComponent<ZadClone>();
-    clone.puppet = engine::Ref<engine::Object>(&visual);
-    clone.cloneMovement = engine::Ref<Movement>(&walk);
-    clone.rb2D = engine::Ref<engine::Rigidbody2D>(&body);
-    return figure;
-}
-
 engine::Object& AddPad(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
     engine::Object& pad = scene.CreateObject(name);
     pad.transform.SetPosition(at);
@@ -415,7 +385,7 @@ void BuildRabbitPuzzleScene(engine::Scene& scene) {
 
     // The clone's pads: stepping on the west one calls him onto the east one, eight cells over, so
     // that he walks onto one switch as the hero walks onto the other: the door is seen to open.
-    engine::Object& clone = AddClone(scene);
+    engine::Object& clone = AddHeroClone(scene);
     engine::Object& callPad = AddPad(scene, "ClonePadCall", {-7.0f, -4.5f, 0.0f});
     engine::Object& spawnPad = AddPad(scene, "ClonePadSpawn", {1.0f, -4.5f, 0.0f});
     RabbitMultiplier& multiplier = callPad.AddComponent<RabbitMultiplier>();
@@ -1236,7 +1206,7 @@ void BuildBearPuzzleScene(engine::Scene& scene) {
     });
 
     // The clone: the pad in the first section calls him to the second.
-    engine::Object& clone = AddClone(scene);
+    engine::Object& clone = AddHeroClone(scene);
     room.zadClone = engine::Ref<ZadClone>(clone.GetComponent<ZadClone>());
     engine::Object& callPad = AddPad(scene, "ClonePadCall", {-7.5f, -2.0f, 0.0f});
     engine::Object& spawnPad = AddPad(scene, "ClonePadSpawn", {-7.5f, 1.2f, 0.0f});

@@ -195,6 +195,7 @@ target_sources(zadgame PRIVATE
 # The tower's final stage: the torch-order and clone halls with their art.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesFinalStage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroClone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/FinalStageArt.cpp
 )
 # Hanzo's lost books and their art.
