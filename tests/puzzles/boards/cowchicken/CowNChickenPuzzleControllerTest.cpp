@@ -99,19 +99,32 @@ struct CowRoom {
 
     void Solve(int board) {
         zones[static_cast<std::size_t>(board)]->isActive = true;
-        void (CowNChickenPuzzleController::*checks[3])() = {
-            &CowNChickenPuzzleController::CheckPuzzle1Completed,
-            &CowNChickenPuzzleController::CheckPuzzle2Completed,
-            &CowNChickenPuzzleController::CheckPuzzle3Completed};
-        (room->*checks[board])();
+        // A switch, not a table of member pointers, which the sanitizer build misreads.
+        switch (board) {
+        case 0:
+            room->CheckPuzzle1Completed();
+            break;
+        case 1:
+            room->CheckPuzzle2Completed();
+            break;
+        default:
+            room->CheckPuzzle3Completed();
+            break;
+        }
     }
     void SolveRandom(int board) {
         zones[static_cast<std::size_t>(board)]->isActive = true;
-        void (CowNChickenPuzzleController::*checks[3])() = {
-            &CowNChickenPuzzleController::CheckPuzzle1CompletedRandom,
-            &CowNChickenPuzzleController::CheckPuzzle2CompletedRandom,
-            &CowNChickenPuzzleController::CheckPuzzle3CompletedRandom};
-        (room->*checks[board])();
+        switch (board) {
+        case 0:
+            room->CheckPuzzle1CompletedRandom();
+            break;
+        case 1:
+            room->CheckPuzzle2CompletedRandom();
+            break;
+        default:
+            room->CheckPuzzle3CompletedRandom();
+            break;
+        }
     }
     // The battle's draws, in order.
     void Draws(std::vector<int> sequence) {
