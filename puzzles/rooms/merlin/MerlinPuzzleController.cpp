@@ -111,18 +111,7 @@ void MerlinPuzzleController::FadeAll(float target) {
 }
 
 engine::Routine MerlinPuzzleController::Fade(engine::Ref<engine::ui::Image> image, float target) {
-    for (;;) {
-        engine::ui::Image* fog = image.Get();
-        if (!fog) co_return;
-        const float step = GetRuntime().GetTime().deltaTime;
-        float& alpha = fog->color.a;
-        if (alpha < target)
-            alpha = alpha + step >= target ? target : alpha + step;
-        else if (alpha > target)
-            alpha = alpha - step <= target ? target : alpha - step;
-        if (alpha == target) co_return;
-        co_await engine::NextFrame{};
-    }
+    return TowerRoomStart::FadeFog(GetRuntime(), image, target);
 }
 
 bool MerlinPuzzleController::ItemTaken() {

@@ -1,6 +1,8 @@
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/platform/AnalyticsManager.h"
@@ -40,4 +42,20 @@ bool TowerRoomStart::IsShown(const engine::Ref<engine::Object>& object) {
 
 void TowerRoomStart::PlaySound(const char* id) {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
+
+engine::Routine TowerRoomStart::FadeFog(engine::Runtime& runtime, engine::Ref<engine::ui::Image> image,
+                                        float target) {
+    for (;;) {
+        engine::ui::Image* fog = image.Get();
+        if (!fog) co_return;
+        const float step = runtime.GetTime().deltaTime;
+        float& alpha = fog->color.a;
+        if (alpha < target)
+            alpha = alpha + step >= target ? target : alpha + step;
+        else if (alpha > target)
+            alpha = alpha - step <= target ? target : alpha - step;
+        if (alpha == target) co_return;
+        co_await engine::NextFrame{};
+    }
 }

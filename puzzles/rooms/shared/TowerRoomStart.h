@@ -1,9 +1,14 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Object;
+class Runtime;
+namespace ui {
+class Image;
 }
+} // namespace engine
 
 // What the walk-in rooms do alike as they start and as they are solved.
 class TowerRoomStart final {
@@ -15,4 +20,8 @@ public:
     static void Show(const engine::Ref<engine::Object>& object, bool shown);
     static bool IsShown(const engine::Ref<engine::Object>& object);
     static void PlaySound(const char* id);
+    // A full-screen fog image's alpha moved towards `target` by the frame time each frame (one a
+    // second), stopping exactly there; a fade towards the current value ends at once.
+    static engine::Routine FadeFog(engine::Runtime& runtime, engine::Ref<engine::ui::Image> image,
+                                   float target);
 };
