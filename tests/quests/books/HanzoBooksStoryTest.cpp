@@ -390,9 +390,10 @@ TEST_F(HanzoBookPedestalTest, WhatTheInteractionOpens) {
         }
         window->CloseWindow();
         reader->CloseWindow();
+        EXPECT_FALSE(pedestal.IsListeningToWindow());
         world.runtime.Destroy(pedestal.GetObject());
         world.StepSeconds(0.6f);
-        EXPECT_FALSE(pedestal.IsListeningToWindow());
+        EXPECT_FALSE(window->EventWhenCloseWindow.HasListeners()); // nor once the pedestal is gone
     }
 }
 

@@ -188,11 +188,12 @@ TEST_F(PlatypusCutsceneTest, EveryWayOutGivesTheHeroBack) {
         SCOPED_TRACE(c.name);
         PlatypusCutscene::playerInitiaSpeed = StoryRig::WalkSpeed;
         PlatypusCutscene& beach = Beach();
+        const engine::Ref<PlatypusCutscene> beachLeft(&beach); // some endings destroy it
         c.end(*this, beach);
         world.StepFrames(2);
         story.ExpectAllGivenBack(c.name);
         EXPECT_FALSE(PlatypusCutscene::isForestPhase);
-        if (beach.IsActiveAndEnabled()) engine::Destroy(beach.GetObject());
+        if (PlatypusCutscene* left = beachLeft.Get()) engine::Destroy(left->GetObject());
         world.StepFrames(1);
     }
 }

@@ -120,20 +120,23 @@ TEST_F(ControllerRoomTuracoTest, UnlockingThePathSwapsItsTwoLooks) {
 TEST_F(ControllerRoomTuracoTest, AFallSendsZadToThatSidesPointOnTheGroundInAPuff) {
     struct Case {
         std::string behaviour;
-        void (ControllerRoomTuraco::*reset)();
+        bool left; // a flag, not a member pointer, which the sanitizer build misreads
         float x;
         float y;
     };
     const Case cases[] = {
-        {"the left fall", &ControllerRoomTuraco::ResetPlayerLeft, -6.0f, -2.0f},
-        {"the right fall", &ControllerRoomTuraco::ResetPlayerRight, 7.0f, -3.0f},
+        {"the left fall", true, -6.0f, -2.0f},
+        {"the right fall", false, 7.0f, -3.0f},
     };
     for (const Case& c : cases) {
         const int puffs = Puffs();
         const int sounds = rig->Played(TeleportFloorMinidungeon::PlateSound);
         rig->hero->GetObject().transform.SetPosition({0.0f, 0.0f, 2.0f});
         rig->hero->isRolling = true;
-        (room->*c.reset)();
+        if (c.left)
+            room->ResetPlayerLeft();
+        else
+            room->ResetPlayerRight();
         const engine::Vector3 at = rig->hero->GetObject().transform.Position();
         EXPECT_FLOAT_EQ(at.x, c.x) << c.behaviour;
         EXPECT_FLOAT_EQ(at.y, c.y) << c.behaviour;
