@@ -5,6 +5,7 @@
 #include "content/ScenesUi.h"
 #include "content/ScenesVillage.h"
 #include "content/VillagerAnimator.h"
+#include "content/VillagerBubbles.h"
 #include "content/VillagerFacing.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -105,24 +106,7 @@ std::shared_ptr<IdeologySet> HanzoIdeologies() {
 }
 
 std::shared_ptr<engine::AnimatorController> TurtleAnimator(const char* look) {
-    const std::string path = std::string("Animation/Villager.") + look;
-    engine::ResourceStore& store = engine::Resources::Store();
-    if (auto known = store.Load<engine::AnimatorController>(path)) return known;
-    std::shared_ptr<engine::AnimatorController> made = BuildVillagerAnimator(look);
-    store.Add(path, made);
-    return made;
-}
-
-engine::SpriteRenderer& AddBubblePart(engine::Object& parent, const std::string& name, const char* art,
-                                      engine::Vector2 at, int order) {
-    engine::Object& part = parent.CreateChild(name);
-    part.transform.SetLocalPosition({at.x, at.y, 0.0f});
-    engine::SpriteRenderer& look = part.AddComponent<engine::SpriteRenderer>();
-    if (art) look.sprite = art::Art(art);
-    look.sortingLayerName = "Foreground";
-    look.sortingOrder = order;
-    look.SetEnabled(false);
-    return look;
+    return SharedVillagerAnimator(look);
 }
 
 // Hanzo or his ghost: a newer villager who stays by his books; he talks when the hero comes to him.
@@ -151,17 +135,7 @@ NPCMainController& AddTurtle(engine::Scene& scene, const char* name, const char*
     NPC_DialogsSystem& dialog = turtle.AddComponent<NPC_DialogsSystem>();
     dialog.ideologySet = HanzoIdeologies();
     dialog.animations = engine::Ref<NPC_Animation>(&anim);
-    engine::Object& bubbles = turtle.CreateChild("Bubbles");
-    bubbles.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-    dialog.mainDialogTransform = engine::Ref<engine::Object>(&bubbles);
-    engine::SpriteRenderer& talk = AddBubblePart(bubbles, "TalkBubble", "Bubble.Talk", {}, 0);
-    dialog.conversationGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&talk);
-    dialog.ConversationGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
-        &AddBubblePart(talk.GetObject(), "Picture", nullptr, {Pixels(-10.0f), Pixels(16.0f)}, 1));
-    engine::SpriteRenderer& quick = AddBubblePart(bubbles, "QuickBubble", "Bubble.Quick", {}, 0);
-    dialog.quickGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&quick);
-    dialog.quickGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
-        &AddBubblePart(quick.GetObject(), "Picture", nullptr, {Pixels(-7.0f), Pixels(13.0f)}, 1));
+    AddTalkBubbles(turtle, dialog, BubbleHeight);
 
     NPCMainController& root = turtle.AddComponent<NPCMainController>();
     root.idName = HanzoId;

@@ -251,13 +251,7 @@ void BuildDarkPuzzleScene(engine::Scene& scene) {
 constexpr engine::Vector3 PenAt{-3.6f, 3.2f, 0.0f};
 
 std::shared_ptr<engine::AnimatorController> PigAnimator() {
-    engine::ResourceStore& store = engine::Resources::Store();
-    const char* path = "Animation/Villager.Pig";
-    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
-        return known;
-    std::shared_ptr<engine::AnimatorController> made = BuildVillagerAnimator("Pig");
-    store.Add(path, made);
-    return made;
+    return SharedVillagerAnimator("Pig");
 }
 
 WayPoint& AddPath(engine::Object& room, const std::string& name, Movement& walker,

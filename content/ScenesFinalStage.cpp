@@ -187,6 +187,33 @@ constexpr engine::Vector3 ChamberBeam{5.0f, 1.0f, 0.0f};
 constexpr engine::Vector3 ChamberWayOn{5.0f, -2.6f, 0.0f};
 constexpr engine::Vector3 BirdMirrorAt{4.0f, 3.9f, 0.0f};
 
+// A chamber's mirror, hidden and clear until its room fades it in, with the passage through it to
+// `arrival` and the camera that shows it appear; the room's mirror fields are set to them.
+template <class MirrorRoom>
+void AddStageMirror(engine::Scene& scene, engine::Object& roomObject, MirrorRoom& room,
+                    const std::string& name, engine::Vector3 at, engine::Transform& arrival,
+                    engine::Object& viewFrom, engine::Object& viewTo) {
+    engine::Object& mirror = scene.CreateObject(name);
+    mirror.transform.SetPosition(at);
+    mirror.SetActive(false);
+    engine::SpriteRenderer& frame = AddLook(mirror, "FinalStage.Mirror.Frame");
+    frame.color.a = 0.0f;
+    engine::Object& glass = mirror.CreateChild("Glass");
+    engine::SpriteRenderer& glassLook = glass.AddComponent<engine::SpriteRenderer>();
+    glassLook.sprite = art::Art("Fx.FinalStageMirrorGlass");
+    glassLook.sortingOrder = 1;
+    glassLook.color.a = 0.0f;
+    room.mirror = engine::Ref<engine::Object>(&mirror);
+    room.mirrorSpriteRenderers = {engine::Ref<engine::SpriteRenderer>(&frame),
+                                  engine::Ref<engine::SpriteRenderer>(&glassLook)};
+    engine::Object& passage = scene.CreateObject(name + "Passage");
+    passage.transform.SetPosition(at + engine::Vector3{0.0f, -0.2f, 0.0f});
+    passage.SetActive(false);
+    AddTeleport(passage, arrival, {1.6f, 0.6f}, viewFrom, viewTo);
+    room.mirrorCollider = engine::Ref<engine::Object>(&passage);
+    room.mirrorHighlightCam = engine::Ref<engine::Object>(&AddCamera(roomObject, "MirrorCamera", at, 4.5f));
+}
+
 constexpr engine::Vector3 In(float hallX, engine::Vector3 at) {
     return {hallX + at.x, at.y, at.z};
 }
@@ -541,28 +568,8 @@ void AddBirdChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
     }
 
     // The mirror into the torch hall: unseen until the bird is home.
-    const engine::Vector3 mirrorAt = In(BirdHallX, BirdMirrorAt);
-    engine::Object& mirror = scene.CreateObject("BirdMirror");
-    mirror.transform.SetPosition(mirrorAt);
-    mirror.SetActive(false);
-    engine::SpriteRenderer& frame = AddLook(mirror, "FinalStage.Mirror.Frame");
-    frame.color.a = 0.0f;
-    engine::Object& glass = mirror.CreateChild("Glass");
-    engine::SpriteRenderer& glassLook = glass.AddComponent<engine::SpriteRenderer>();
-    glassLook.sprite = art::Art("Fx.FinalStageMirrorGlass");
-    glassLook.sortingOrder = 1;
-    glassLook.color.a = 0.0f;
-    room.mirror = engine::Ref<engine::Object>(&mirror);
-    room.mirrorSpriteRenderers = {engine::Ref<engine::SpriteRenderer>(&frame),
-                                  engine::Ref<engine::SpriteRenderer>(&glassLook)};
-    engine::Object& passage = scene.CreateObject("BirdMirrorPassage");
-    passage.transform.SetPosition(mirrorAt + engine::Vector3{0.0f, -0.2f, 0.0f});
-    passage.SetActive(false);
-    AddTeleport(passage, AddMark(scene, "ArrivalInTorchHall", ArrivalInTorchHall), {1.6f, 0.6f}, view,
-                nextView);
-    room.mirrorCollider = engine::Ref<engine::Object>(&passage);
-    room.mirrorHighlightCam =
-        engine::Ref<engine::Object>(&AddCamera(roomObject, "MirrorCamera", mirrorAt, 4.5f));
+    AddStageMirror(scene, roomObject, room, "BirdMirror", In(BirdHallX, BirdMirrorAt),
+                   AddMark(scene, "ArrivalInTorchHall", ArrivalInTorchHall), view, nextView);
     roomObject.SetActive(true);
 }
 
@@ -615,27 +622,8 @@ void AddTorchHall(engine::Scene& scene, engine::Object& hallView, engine::Object
     }
 
     // The mirror: unseen until the bowls burn in their order, then faded in and passable.
-    engine::Object& mirror = scene.CreateObject("StageMirror");
-    mirror.transform.SetPosition(MirrorAt);
-    mirror.SetActive(false);
-    engine::SpriteRenderer& frame = AddLook(mirror, "FinalStage.Mirror.Frame");
-    frame.color.a = 0.0f;
-    engine::Object& glass = mirror.CreateChild("Glass");
-    engine::SpriteRenderer& glassLook = glass.AddComponent<engine::SpriteRenderer>();
-    glassLook.sprite = art::Art("Fx.FinalStageMirrorGlass");
-    glassLook.sortingOrder = 1;
-    glassLook.color.a = 0.0f;
-    room.mirror = engine::Ref<engine::Object>(&mirror);
-    room.mirrorSpriteRenderers = {engine::Ref<engine::SpriteRenderer>(&frame),
-                                  engine::Ref<engine::SpriteRenderer>(&glassLook)};
-    engine::Object& passage = scene.CreateObject("StageMirrorPassage");
-    passage.transform.SetPosition(MirrorAt + engine::Vector3{0.0f, -0.2f, 0.0f});
-    passage.SetActive(false);
-    AddTeleport(passage, AddMark(scene, "ArrivalFromMirror", ArrivalFromMirror), {1.6f, 0.6f}, hallView,
-                cloneView);
-    room.mirrorCollider = engine::Ref<engine::Object>(&passage);
-    room.mirrorHighlightCam =
-        engine::Ref<engine::Object>(&AddCamera(roomObject, "MirrorCamera", MirrorAt, 4.5f));
+    AddStageMirror(scene, roomObject, room, "StageMirror", MirrorAt,
+                   AddMark(scene, "ArrivalFromMirror", ArrivalFromMirror), hallView, cloneView);
     roomObject.SetActive(true);
 }
 

@@ -69,13 +69,7 @@ std::shared_ptr<CraftableData> Workbench() {
 }
 
 std::shared_ptr<engine::AnimatorController> BearAnimator() {
-    engine::ResourceStore& store = engine::Resources::Store();
-    const char* path = "Animation/Villager.Bear";
-    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
-        return known;
-    std::shared_ptr<engine::AnimatorController> made = BuildVillagerAnimator(BearLook);
-    store.Add(path, made);
-    return made;
+    return SharedVillagerAnimator(BearLook);
 }
 
 NPCMainController& AddCarpenter(engine::Scene& scene, engine::Vector2 at) {

@@ -3,6 +3,7 @@
 #include "content/FacingParameter.h"
 #include "content/art/CharacterSheets.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Resources.h"
 
 namespace content {
 
@@ -62,6 +63,16 @@ std::shared_ptr<engine::AnimatorController> BuildVillagerAnimator(const std::str
     AddEmotion(*controller, who, "Angry", "Droop");
     controller->defaultState = "Idle";
     return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> SharedVillagerAnimator(const std::string& who) {
+    engine::ResourceStore& store = engine::Resources::Store();
+    const std::string path = "Animation/Villager." + who;
+    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
+        return known;
+    std::shared_ptr<engine::AnimatorController> made = BuildVillagerAnimator(who);
+    store.Add(path, made);
+    return made;
 }
 
 } // namespace content

@@ -13,5 +13,8 @@ namespace content {
 // sets ("IsFacingUp", "IsWalking", "OnSpecialActivity", "ActivityIndex", the triggers "Happy",
 // "Sad", "Angry", "Scared", "Thanks") and the view parameter its facing helper keeps.
 std::shared_ptr<engine::AnimatorController> BuildVillagerAnimator(const std::string& who);
+// The same machine kept in the resource store under "Animation/Villager.<who>", built on first use,
+// so every villager of one look shares it.
+std::shared_ptr<engine::AnimatorController> SharedVillagerAnimator(const std::string& who);
 
 } // namespace content

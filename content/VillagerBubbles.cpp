@@ -4,10 +4,12 @@
 #include "content/art/SpriteSheet.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Vector2.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/speech/DialogController.h"
+#include "npc/villagers/NPC_DialogsSystem.h"
 #include <string>
 
 namespace content {
@@ -58,6 +60,33 @@ DialogController& AddSpeechBubble(engine::Object& villager, engine::Object& hold
     speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&said);
     speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
     return speech;
+}
+
+engine::SpriteRenderer& AddBubblePart(engine::Object& parent, const std::string& name, const char* art,
+                                      engine::Vector2 at, int order) {
+    engine::Object& part = parent.CreateChild(name);
+    part.transform.SetLocalPosition({at.x, at.y, 0.0f});
+    engine::SpriteRenderer& look = part.AddComponent<engine::SpriteRenderer>();
+    if (art) look.sprite = art::Art(art);
+    look.sortingLayerName = "Foreground";
+    look.sortingOrder = order;
+    look.SetEnabled(false);
+    return look;
+}
+
+engine::Object& AddTalkBubbles(engine::Object& villager, NPC_DialogsSystem& dialog, float height) {
+    engine::Object& bubbles = villager.CreateChild("Bubbles");
+    bubbles.transform.SetLocalPosition({0.0f, height, 0.0f});
+    dialog.mainDialogTransform = engine::Ref<engine::Object>(&bubbles);
+    engine::SpriteRenderer& talk = AddBubblePart(bubbles, "TalkBubble", "Bubble.Talk", {}, 0);
+    dialog.conversationGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&talk);
+    dialog.ConversationGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
+        &AddBubblePart(talk.GetObject(), "Picture", nullptr, {Pixels(-10.0f), Pixels(16.0f)}, 1));
+    engine::SpriteRenderer& quick = AddBubblePart(bubbles, "QuickBubble", "Bubble.Quick", {}, 0);
+    dialog.quickGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&quick);
+    dialog.quickGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
+        &AddBubblePart(quick.GetObject(), "Picture", nullptr, {Pixels(-7.0f), Pixels(13.0f)}, 1));
+    return bubbles;
 }
 
 } // namespace content

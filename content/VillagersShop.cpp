@@ -66,13 +66,7 @@ std::shared_ptr<ShopData> GeneralStore() {
 }
 
 std::shared_ptr<engine::AnimatorController> PigAnimator() {
-    engine::ResourceStore& store = engine::Resources::Store();
-    const char* path = "Animation/Villager.Pig";
-    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
-        return known;
-    std::shared_ptr<engine::AnimatorController> made = BuildVillagerAnimator(PigLook);
-    store.Add(path, made);
-    return made;
+    return SharedVillagerAnimator(PigLook);
 }
 
 StoreUtility::Dialog Line(const char* key) {

@@ -2,6 +2,7 @@
 #include "content/DepthSort.h"
 #include "content/VillageDay.h"
 #include "content/VillagerAnimator.h"
+#include "content/VillagerBubbles.h"
 #include "content/VillagerFacing.h"
 #include "content/VillagerQuests.h"
 #include "content/WorldPieces.h"
@@ -152,32 +153,9 @@ std::shared_ptr<NPCInfoDictionary> MakeSpeakers() {
     return speakers;
 }
 
-engine::SpriteRenderer& AddBubblePart(engine::Object& parent, const std::string& name, const char* art,
-                                      engine::Vector2 at, int order) {
-    engine::Object& part = parent.CreateChild(name);
-    part.transform.SetLocalPosition({at.x, at.y, 0.0f});
-    engine::SpriteRenderer& look = part.AddComponent<engine::SpriteRenderer>();
-    if (art) look.sprite = art::Art(art);
-    look.sortingLayerName = "Foreground";
-    look.sortingOrder = order;
-    look.SetEnabled(false);
-    return look;
-}
-
 // Over the villager's head, the three kinds of bubble; all hidden until spoken.
 void AddBubbles(engine::Object& villager, NPC_DialogsSystem& dialog) {
-    engine::Object& bubbles = villager.CreateChild("Bubbles");
-    bubbles.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-    dialog.mainDialogTransform = engine::Ref<engine::Object>(&bubbles);
-
-    engine::SpriteRenderer& talk = AddBubblePart(bubbles, "TalkBubble", "Bubble.Talk", {}, 0);
-    dialog.conversationGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&talk);
-    dialog.ConversationGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
-        &AddBubblePart(talk.GetObject(), "Picture", nullptr, {Pixels(-10.0f), Pixels(16.0f)}, 1));
-    engine::SpriteRenderer& quick = AddBubblePart(bubbles, "QuickBubble", "Bubble.Quick", {}, 0);
-    dialog.quickGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&quick);
-    dialog.quickGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
-        &AddBubblePart(quick.GetObject(), "Picture", nullptr, {Pixels(-7.0f), Pixels(13.0f)}, 1));
+    engine::Object& bubbles = AddTalkBubbles(villager, dialog, BubbleHeight);
 
     engine::Object& quest = bubbles.CreateChild("QuestBubble");
     dialog.bubbleParentObject = engine::Ref<engine::Object>(&quest);
@@ -201,10 +179,6 @@ void AddBubbles(engine::Object& villager, NPC_DialogsSystem& dialog) {
     quest.SetActive(false);
 }
 
-std::shared_ptr<engine::AnimatorController> MakeDogAnimator() {
-    return BuildVillagerAnimator(DogLook);
-}
-
 // The dog: strolls on the square, talks when the hero comes to it, and speaks with a voice of its
 // own. Built inactive, so that every part starts with its references in place.
 engine::Object& AddDog(engine::Scene& scene) {
@@ -217,7 +191,7 @@ engine::Object& AddDog(engine::Scene& scene) {
     // gates have made their areas triggers, and their doorways would be cut out.
     agent.SetEnabled(false);
     engine::Animator& animator = dog.AddComponent<engine::Animator>();
-    animator.controller = Shared<engine::AnimatorController>("Animation/Villager.Dog", &MakeDogAnimator);
+    animator.controller = SharedVillagerAnimator(DogLook);
     // The picture hangs under the dog, turned about y to face left, sorted by where its feet are.
     engine::Object& graphics = dog.CreateChild("Graphics");
     engine::SpriteRenderer& look = graphics.AddComponent<engine::SpriteRenderer>();

@@ -29,17 +29,9 @@ void DarkFrame(PixelCanvas& c, int w, int h) {
     c.FillRect(w - 1, 0, 1, h, frame);
 }
 
+// A turtle's shell shows in its hair and shirt.
 CharacterLook Turtle(const char* name, Ramp skin, Ramp light, Ramp shell, Ramp pants) {
-    CharacterLook look;
-    look.name = name;
-    look.species = Species::Turtle;
-    look.skin = skin;
-    look.light = light;
-    look.hair = shell;
-    look.shirt = shell;
-    look.pants = pants;
-    look.shoes = Palette::Shoes;
-    return look;
+    return MakeLook(name, Species::Turtle, skin, light, shell, shell, pants);
 }
 
 constexpr Ramp TurtleSkin = Ramp::Of(0x1e3a22, 0x2e5a30, 0x4a8444, 0x6eaa5a, 0x9ccc7c);

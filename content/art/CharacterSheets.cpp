@@ -9,20 +9,6 @@ namespace {
 
 constexpr Point FramePivot{static_cast<float>(CentreX), static_cast<float>(FeetRow - BodyCentreAboveFeet)};
 
-CharacterLook Look(const char* name, Species species, Ramp skin, Ramp light, Ramp hair, Ramp shirt,
-                   Ramp pants) {
-    CharacterLook look;
-    look.name = name;
-    look.species = species;
-    look.skin = skin;
-    look.light = light;
-    look.hair = hair;
-    look.shirt = shirt;
-    look.pants = pants;
-    look.shoes = Palette::Shoes;
-    return look;
-}
-
 Pose Hands(Point nearHand, Point farHand, int bob = 0) {
     Pose p;
     p.bob = bob;
@@ -170,12 +156,12 @@ void AddVillagerFrames(SpriteSheet& sheet, const CharacterLook& look) {
 const std::vector<CharacterLook>& VillagerLooks() {
     using namespace Palette;
     static const std::vector<CharacterLook> looks = {
-        Look("Dog", Species::Dog, FurTan, FurWhite, FurBrown, ClothBlue, ClothCream),
-        Look("Pig", Species::Pig, PigPink, PigSnout, PigPink, ClothGreen, ClothBlue),
-        Look("Owl", Species::Owl, Feathers, FurWhite, FurBrown, ClothPurple, DarkWood),
-        Look("Cat", Species::Cat, FurOrange, FurWhite, FurOrange, ClothYellow, ClothBlue),
-        Look("Rabbit", Species::Rabbit, FurWhite, PigSnout, FurWhite, ClothRed, ClothCream),
-        Look("Bear", Species::Bear, FurBrown, FurTan, FurBrown, ClothGreen, DarkWood),
+        MakeLook("Dog", Species::Dog, FurTan, FurWhite, FurBrown, ClothBlue, ClothCream),
+        MakeLook("Pig", Species::Pig, PigPink, PigSnout, PigPink, ClothGreen, ClothBlue),
+        MakeLook("Owl", Species::Owl, Feathers, FurWhite, FurBrown, ClothPurple, DarkWood),
+        MakeLook("Cat", Species::Cat, FurOrange, FurWhite, FurOrange, ClothYellow, ClothBlue),
+        MakeLook("Rabbit", Species::Rabbit, FurWhite, PigSnout, FurWhite, ClothRed, ClothCream),
+        MakeLook("Bear", Species::Bear, FurBrown, FurTan, FurBrown, ClothGreen, DarkWood),
     };
     return looks;
 }
@@ -183,7 +169,7 @@ const std::vector<CharacterLook>& VillagerLooks() {
 const CharacterLook& HeroLook() {
     using namespace Palette;
     static const CharacterLook look =
-        Look(HeroName, Species::Human, SkinLight, SkinLight, HairBrown, ClothRed, ClothBlue);
+        MakeLook(HeroName, Species::Human, SkinLight, SkinLight, HairBrown, ClothRed, ClothBlue);
     return look;
 }
 
@@ -195,6 +181,20 @@ void AddHeroFrames(SpriteSheet& sheet) {
             poses.resize(static_cast<size_t>(clip.frames), poses.back());
             AddPoses(sheet, look, clip.name, f, poses);
         }
+}
+
+CharacterLook MakeLook(const char* name, Species species, Ramp skin, Ramp light, Ramp hair, Ramp shirt,
+                       Ramp pants) {
+    CharacterLook look;
+    look.name = name;
+    look.species = species;
+    look.skin = skin;
+    look.light = light;
+    look.hair = hair;
+    look.shirt = shirt;
+    look.pants = pants;
+    look.shoes = Palette::Shoes;
+    return look;
 }
 
 } // namespace content::art

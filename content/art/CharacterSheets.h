@@ -27,6 +27,10 @@ inline constexpr VillagerClip VillagerClips[] = {{"Talk", 2}, {"Cheer", 2}, {"Dr
 // Standing, walking and the villager clips.
 void AddVillagerFrames(SpriteSheet& sheet, const CharacterLook& look);
 
+// A look in the everyday shoes: the colour ramps of the skin, the muzzle, the hair, shirt and pants.
+CharacterLook MakeLook(const char* name, Species species, Ramp skin, Ramp light, Ramp hair, Ramp shirt,
+                       Ramp pants);
+
 // The villagers' looks: one colour set per character, over the species the generator knows.
 const std::vector<CharacterLook>& VillagerLooks();
 

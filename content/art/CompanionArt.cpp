@@ -12,20 +12,6 @@ namespace content::art {
 
 namespace {
 
-CharacterLook Companion(const char* name, Species species, Ramp skin, Ramp light, Ramp hair, Ramp shirt,
-                        Ramp pants) {
-    CharacterLook look;
-    look.name = name;
-    look.species = species;
-    look.skin = skin;
-    look.light = light;
-    look.hair = hair;
-    look.shirt = shirt;
-    look.pants = pants;
-    look.shoes = Palette::Shoes;
-    return look;
-}
-
 constexpr int FireWidth = 30;
 constexpr int FireHeight = 30;
 
@@ -83,9 +69,9 @@ PixelCanvas Tent() {
 const std::vector<CharacterLook>& CompanionLooks() {
     using namespace Palette;
     static const std::vector<CharacterLook> looks = {
-        Companion("Biscuit", Species::Dog, FurGray, FurWhite, FurGray, ClothRed, ClothCream),
-        Companion("Mochi", Species::Cat, FurWhite, PigSnout, FurGray, ClothPurple, ClothBlue),
-        Companion("Clover", Species::Rabbit, FurBrown, FurTan, FurBrown, ClothGreen, ClothYellow),
+        MakeLook("Biscuit", Species::Dog, FurGray, FurWhite, FurGray, ClothRed, ClothCream),
+        MakeLook("Mochi", Species::Cat, FurWhite, PigSnout, FurGray, ClothPurple, ClothBlue),
+        MakeLook("Clover", Species::Rabbit, FurBrown, FurTan, FurBrown, ClothGreen, ClothYellow),
     };
     return looks;
 }

@@ -9,20 +9,6 @@ namespace content::art {
 
 namespace {
 
-CharacterLook Villager(const char* name, Species species, Ramp skin, Ramp light, Ramp hair, Ramp shirt,
-                       Ramp pants) {
-    CharacterLook look;
-    look.name = name;
-    look.species = species;
-    look.skin = skin;
-    look.light = light;
-    look.hair = hair;
-    look.shirt = shirt;
-    look.pants = pants;
-    look.shoes = Palette::Shoes;
-    return look;
-}
-
 constexpr int FountainWidth = 44;
 constexpr int FountainHeight = 40;
 
@@ -73,14 +59,14 @@ PixelCanvas Star() {
 const CharacterLook& PlatypusLook() {
     using namespace Palette;
     static const CharacterLook look =
-        Villager(PlatypusName, Species::Dog, FurBrown, FurTan, DarkWood, ClothYellow, ClothBlue);
+        MakeLook(PlatypusName, Species::Dog, FurBrown, FurTan, DarkWood, ClothYellow, ClothBlue);
     return look;
 }
 
 const CharacterLook& MouseLook() {
     using namespace Palette;
     static const CharacterLook look =
-        Villager(MouseName, Species::Bear, FurGray, PigSnout, FurGray, ClothRed, ClothCream);
+        MakeLook(MouseName, Species::Bear, FurGray, PigSnout, FurGray, ClothRed, ClothCream);
     return look;
 }
 
