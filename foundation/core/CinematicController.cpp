@@ -470,13 +470,14 @@ void CinematicController::EraseData() {
     const std::string path = SerializationManager::GetSavePath(index);
     const SlotFileState state = SerializationManager::GetSlotFileState(index);
     if (state != SlotFileState::Missing) {
-        // The photos are named by the erased file's own ids, not by the blank record the title holds.
+        // The photos are named by the slot the player chose and the erased file's own id: a file
+        // copied from another slot still names that slot, whose photos are not this one's to delete.
         refreshingButtons = true;
         std::shared_ptr<SaveData> erased =
             state == SlotFileState::Loaded ? SerializationManager::Load(path) : nullptr;
         refreshingButtons = false;
         if (erased)
-            DeleteSlotPhotos(erased->PlayerSlot, erased->SlotGuid);
+            DeleteSlotPhotos(index, erased->SlotGuid);
         else
             engine::Log::Warning(
                 "Slot " + SlotText(index) + " could not be read; its photos were left alone.", &GetObject());

@@ -416,6 +416,35 @@ TEST_F(CinematicSlotsTest, ErasingDeletesTheErasedSlotsPhotosAndNoOtherFolder) {
     EXPECT_EQ(hub->currentSaveFileIndex, CinematicController::NoSlotInPlay);
 }
 
+TEST_F(CinematicSlotsTest, ErasingASlotNamesItsPhotosByTheSlotChosenNotByTheFile) {
+    // Slot 2's file as planted: a copy of slot 1's, or one naming a slot that does not exist.
+    struct Case {
+        const char* what;
+        int playerSlotInFile;
+    };
+    const Case cases[] = {{"copy of slot 1", 1}, {"names slot 7", 7}, {"its own", 2}};
+    Title title = BuildTitle(world.TestScene(), 2);
+    world.StepFrames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = engine::Guid::NewGuid();
+        SaveData original = Record(c.playerSlotInFile, id);
+        ASSERT_TRUE(SerializationManager::Save(&original, 2, true));
+        if (c.playerSlotInFile == 1)
+            fs::copy_file(SlotFile(2), SlotFile(1), fs::copy_options::overwrite_existing);
+        for (const char* slot : {"1_", "2_", "7_"})
+            AddPhoto(slot + id);
+
+        title.controller->SaveToDelete(2);
+        title.controller->EraseData();
+
+        EXPECT_FALSE(fs::exists(SlotFile(2)));
+        EXPECT_FALSE(fs::exists(Data() / "CameraCaptures" / ("2_" + id)));
+        EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("1_" + id) / "photo.png"));
+        EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("7_" + id) / "photo.png"));
+    }
+}
+
 TEST_F(CinematicSlotsTest, SaveToDeleteOnAnEmptySlotDoesNothing) {
     Title title = BuildTitle(world.TestScene(), 1);
     world.StepFrames(2);
