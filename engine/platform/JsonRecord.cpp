@@ -533,6 +533,12 @@ bool Parser::WrongType(const Path* path, const char* wanted) {
     return Drop(std::move(message));
 }
 
+void Parser::Repeated(const Path* path, std::string_view key) {
+    const Path here{path, key};
+    Drop("JSON member \"" + PathText(&here) +
+         "\" appears more than once in its object; only the last one is read");
+}
+
 void Parser::Finish() {
     for (const std::string& message : pending)
         Log::Warning(message);

@@ -26,8 +26,9 @@ namespace engine::JsonRecords {
 // How a read went. Converts to true when the text was one JSON object and the record was filled.
 struct ReadReport {
     bool parsed = false;
-    // Members of a known field that did not fit it (wrong type, out of range, a bad list element);
-    // each field concerned kept the value it had.
+    // Members of a known field that did not fit it (wrong type, out of range, a bad list element),
+    // and members that repeat a field's name; each field concerned kept the value it had (a repeated
+    // one the last value given).
     int dropped = 0;
     // Members that name no field of their record.
     int unknown = 0;
@@ -240,6 +241,8 @@ public:
     // A member that did not fit its field; always returns false.
     bool Drop(std::string message);
     bool WrongType(const Path* path, const char* wanted);
+    // A member whose field an earlier member of the same object filled already.
+    void Repeated(const Path* path, std::string_view key);
     void Unknown() { ++report.unknown; }
 
     // The messages of drops, told once the whole text has parsed.
@@ -260,6 +263,29 @@ private:
 };
 
 template <class T> bool ReadValue(Parser& p, T& value, const Path* path);
+
+// The fields of one object that a member went into so far, by their place in the declaration.
+class SeenFields {
+public:
+    // False when the field had a member already.
+    bool Add(int index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at < 64) {
+            const std::uint64_t bit = std::uint64_t{1} << at;
+            const bool fresh = (first & bit) == 0;
+            first |= bit;
+            return fresh;
+        }
+        if (rest.size() <= at - 64) rest.resize(at - 63, false);
+        const bool fresh = !rest[at - 64];
+        rest[at - 64] = true;
+        return fresh;
+    }
+
+private:
+    std::uint64_t first = 0;
+    std::vector<bool> rest;
+};
 
 // Finds the field a member names and reads the member into it. Members usually come in declared
 // order, so the field after the last one found is tried first.
@@ -401,6 +427,7 @@ template <class T> bool ReadValue(Parser& p, T& value, const Path* path) {
         p.SkipSpace();
         if (p.Consume('}')) return true;
         int expected = 0;
+        SeenFields seen;
         for (;;) {
             p.SkipSpace();
             std::string_view key;
@@ -415,6 +442,8 @@ template <class T> bool ReadValue(Parser& p, T& value, const Path* path) {
             }
             if (reader.Found()) {
                 expected = reader.Next();
+                // The later value stands, as in the document reader; the earlier one is lost.
+                if (!seen.Add(reader.Next() - 1)) p.Repeated(path, key);
             } else {
                 p.Unknown();
                 if (!p.SkipValue()) return false;

@@ -30,7 +30,7 @@ std::shared_ptr<SaveData> PlainJsonSerialization::FromJson(const std::string& js
     }
     if (report.dropped > static_cast<int>(report.problems.size()))
         read.problem += "; " + std::to_string(report.dropped - static_cast<int>(report.problems.size())) +
-                        " more members of the wrong type";
+                        " more members that did not fit the record";
     if (report.unknown > 0) {
         if (!read.problem.empty()) read.problem += "; ";
         read.problem += std::to_string(report.unknown) +

@@ -465,3 +465,43 @@ TEST_F(JsonRecordTest, MembersInAnyOrderAndRepeatedOnesStillFindTheirFields) {
     EXPECT_EQ(back.list[0].Name, "b");
     EXPECT_EQ(back.notWritten.at("a"), 1); // a skipped field is passed over, not read
 }
+
+TEST_F(JsonRecordTest, AMemberRepeatedInItsObjectMakesTheReadPartial) {
+    using engine::JsonRecords::Logging;
+    struct Case {
+        const char* text;
+        int dropped;
+        int unknown;
+        const char* named; // the member the report names, or none
+    };
+    const Case cases[] = {
+        {R"({"version": "first", "version": "last"})", 1, 0, "\"version\""},
+        {R"({"nested": {"ID": 1, "Name": "n", "ID": 2}})", 1, 0, "\"nested.ID\""},
+        {R"({"list": [{"ID": 1}, {"ID": 2, "ID": 3}]})", 1, 0, "\"list[1].ID\""},
+        {R"({"currentChapter": 1, "version": "v", "currentChapter": 2, "currentChapter": 3})", 2, 0,
+         "\"currentChapter\""},
+        // The same name in sibling objects, or at two depths, is no repeat.
+        {R"({"list": [{"ID": 1}, {"ID": 2}], "nested": {"ID": 3}})", 0, 0, nullptr},
+        {R"({"other": 1, "other": 2})", 0, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Sample back;
+        const engine::JsonRecords::ReadReport report = Read(c.text, back, Logging::Quiet);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report.dropped, c.dropped);
+        EXPECT_EQ(report.unknown, c.unknown);
+        EXPECT_EQ(report.Complete(), c.dropped == 0 && c.unknown == 0);
+        if (c.named) {
+            ASSERT_FALSE(report.problems.empty());
+            EXPECT_NE(report.problems[0].find(c.named), std::string::npos) << report.problems[0];
+        }
+    }
+    // The last value stands, as the document reader has it.
+    Sample back;
+    Read(cases[0].text, back, Logging::Quiet);
+    EXPECT_EQ(back.version, "last");
+    Read(cases[2].text, back, Logging::Quiet);
+    ASSERT_EQ(back.list.size(), 2u);
+    EXPECT_EQ(back.list[1].ID, 3);
+}

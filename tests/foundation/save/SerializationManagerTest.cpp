@@ -254,6 +254,7 @@ TEST_F(SerializationManagerTest, AFileReadInPartIsNeverWrittenBackOnSight) {
     const Case cases[] = {
         {"id not a string, a list with a number", PartlyReadable},
         {"no id, a member of the wrong type", R"({"PlayerName": "Ana", "PlayerCoins": "many"})"},
+        {"no id, a member given twice", R"({"PlayerName": "Zad", "PlayerCoins": 3, "PlayerName": "Ana"})"},
         {"no id, a member this build does not know", R"({"PlayerName": "Ana", "FromANewerBuild": [1, 2]})"},
     };
     for (const Case& c : cases) {
