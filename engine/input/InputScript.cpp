@@ -114,6 +114,13 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& why) 
         why = "it is a folder";
         return std::nullopt;
     }
+    // A pipe or a device is read too, but never past the bound: /dev/zero has no end.
+    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > InputScript::kMaxFileBytes) {
+        ::close(fd);
+        why = "it holds " + std::to_string(info.st_size) + " bytes, more than the " +
+              std::to_string(InputScript::kMaxFileBytes) + " a script may hold";
+        return std::nullopt;
+    }
     std::string text;
     char chunk[16384];
     for (;;) {
@@ -125,6 +132,12 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& why) 
             return std::nullopt;
         }
         if (n == 0) break;
+        if (text.size() + static_cast<std::size_t>(n) > InputScript::kMaxFileBytes) {
+            ::close(fd);
+            why = "it goes on past the " + std::to_string(InputScript::kMaxFileBytes) +
+                  " bytes a script may hold";
+            return std::nullopt;
+        }
         text.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Vector2.h"
 #include "engine/input/Touch.h"
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     static InputScript Parse(std::string_view text, std::string_view sourceName = "script");
     // An unreadable file logs an error and gives an empty script.
     static InputScript Load(const std::string& path);
+    // A longer script is refused whole, with an error line naming it.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{16} << 20;
 
     const std::vector<Entry>& Events() const { return events; }
     int SkippedLines() const { return skipped; }

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -29,6 +30,8 @@ unsigned long tempCounter = 0;
 std::uint64_t filesRead = 0;
 std::string sweptRoot; // the folder whose stale temporary files were last removed
 bool sweeping = false;
+std::string toldRoot; // the folder the last unreachable-folder line was about, and why
+std::string toldWhy;
 
 std::string DefaultRoot() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -112,6 +115,15 @@ bool ProcessIsGone(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
+// The folder itself cannot be used: told once per cause, however many files it stops.
+void TellFolderUnreachable(const std::string& root, const std::string& why) {
+    if (toldRoot == root && toldWhy == why) return;
+    toldRoot = root;
+    toldWhy = why;
+    Log::Error("The data folder " + Quote(root) + " cannot be used (" + why +
+               "); nothing is read from it or written to it");
+}
+
 void SweepOnce() {
     if (sweeping || sweptRoot == DataFolder::Root()) return;
     sweeping = true;
@@ -120,34 +132,84 @@ void SweepOnce() {
     sweeping = false;
 }
 
-// The whole file in one sized read (and more reads only when it grew meanwhile).
-template <class Bytes> std::optional<Bytes> ReadWhole(const std::string& path, std::string_view relative) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+const char* KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a regular file";
+}
+
+void RefuseKind(std::string_view relative, mode_t mode) {
+    Log::Error("Refused to read " + Quote(relative) + " in the data folder: it is " + KindOfFile(mode) +
+               ", not a regular file; it is left as it is");
+}
+
+// The whole file in one sized read (and more reads only when it grew meanwhile). Opened without
+// blocking, so a FIFO or a device put in a file's place cannot stall the game.
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::string& path, std::string_view relative, std::uint64_t maxBytes,
+                               ReadFailure* failure) {
+    ReadFailure ignored = ReadFailure::None;
+    ReadFailure& why = failure ? *failure : ignored;
+    why = ReadFailure::None;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT)
-            Log::Error("Could not open " + Quote(relative) + " for reading: " + std::strerror(errno));
+        const int error = errno;
+        struct stat info {};
+        if (error == ENOENT) {
+            why = ReadFailure::Missing;
+        } else if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            RefuseKind(relative, info.st_mode); // a socket cannot even be opened
+            why = ReadFailure::NotRegular;
+        } else {
+            Log::Error("Could not open " + Quote(relative) + " for reading: " + std::strerror(error));
+            why = ReadFailure::Unreadable;
+        }
         return std::nullopt;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    auto give = [fd, &why](ReadFailure reason) {
         ::close(fd);
+        why = reason;
         return std::nullopt;
+    };
+    auto tooLarge = [&](std::uint64_t size) {
+        Log::Error("Refused to read " + Quote(relative) + " in the data folder: it holds " +
+                   DataFolder::SizeText(size) + ", more than the " + DataFolder::SizeText(maxBytes) +
+                   " such a file may hold; it is left as it is");
+        return give(ReadFailure::TooLarge);
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        Log::Error("Could not read " + Quote(relative) + ": " + std::strerror(errno));
+        return give(ReadFailure::Unreadable);
     }
+    if (!S_ISREG(info.st_mode)) {
+        if (!S_ISDIR(info.st_mode)) RefuseKind(relative, info.st_mode);
+        return give(ReadFailure::NotRegular);
+    }
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > maxBytes) return tooLarge(size);
     Bytes bytes;
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    // One byte more than the size, so that the end shows at once.
+    bytes.resize(static_cast<std::size_t>(size) + 1);
     std::size_t done = 0;
     for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        if (done == bytes.size()) {
+            if (done > maxBytes) return tooLarge(done); // it grew past the bound while being read
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done * 2, maxBytes + 1)));
+        }
         const ssize_t n = ::read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             Log::Error("Could not read " + Quote(relative) + " whole: " + std::strerror(errno));
-            ::close(fd);
-            return std::nullopt;
+            return give(ReadFailure::Unreadable);
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
+    if (done > maxBytes) return tooLarge(done);
     ::close(fd);
     bytes.resize(done);
     ++filesRead;
@@ -170,6 +232,7 @@ std::string DataFolder::Root() {
 }
 
 void DataFolder::SetRoot(std::string_view path) {
+    toldRoot.clear();
     if (path.empty()) {
         RootStorage() = DefaultRoot();
         return;
@@ -203,12 +266,21 @@ std::optional<std::string> DataFolder::Resolve(std::string_view relative) {
     std::error_code ec;
     const fs::path realRoot = fs::weakly_canonical(root, ec);
     if (ec) {
-        Log::Error("Could not reach the data folder " + Quote(root.string()) + " for " + Quote(relative) +
-                   ": " + ec.message());
+        TellFolderUnreachable(root.string(), ec.message());
+        return std::nullopt;
+    }
+    struct stat rootInfo {};
+    if (::stat(realRoot.c_str(), &rootInfo) == 0 && !S_ISDIR(rootInfo.st_mode)) {
+        TellFolderUnreachable(root.string(), std::strerror(ENOTDIR));
         return std::nullopt;
     }
     const fs::path realFull = fs::weakly_canonical(full, ec);
     if (ec) {
+        // The folder itself shut, or only this path in it.
+        if (::stat(realRoot.c_str(), &rootInfo) == 0 && ::access(realRoot.c_str(), X_OK) != 0) {
+            TellFolderUnreachable(root.string(), std::strerror(errno));
+            return std::nullopt;
+        }
         Log::Error("Could not reach " + Quote(relative) + " in the data folder " + Quote(root.string()) +
                    ": " + ec.message());
         return std::nullopt;
@@ -242,20 +314,29 @@ bool DataFolder::CreateFolder(std::string_view relative) {
     return false;
 }
 
-std::optional<std::vector<std::uint8_t>> DataFolder::ReadBytes(std::string_view relative) {
+std::optional<std::vector<std::uint8_t>> DataFolder::ReadBytes(std::string_view relative,
+                                                               std::uint64_t maxBytes, ReadFailure* failure) {
     auto path = Resolve(relative);
-    if (!path) return std::nullopt;
-    return ReadWhole<std::vector<std::uint8_t>>(*path, relative);
+    if (!path) {
+        if (failure) *failure = ReadFailure::Refused;
+        return std::nullopt;
+    }
+    return ReadWhole<std::vector<std::uint8_t>>(*path, relative, maxBytes, failure);
 }
 
-std::optional<std::string> DataFolder::ReadRaw(std::string_view relative) {
+std::optional<std::string> DataFolder::ReadRaw(std::string_view relative, std::uint64_t maxBytes,
+                                               ReadFailure* failure) {
     auto path = Resolve(relative);
-    if (!path) return std::nullopt;
-    return ReadWhole<std::string>(*path, relative);
+    if (!path) {
+        if (failure) *failure = ReadFailure::Refused;
+        return std::nullopt;
+    }
+    return ReadWhole<std::string>(*path, relative, maxBytes, failure);
 }
 
-std::optional<std::string> DataFolder::ReadText(std::string_view relative) {
-    std::optional<std::string> text = ReadRaw(relative);
+std::optional<std::string> DataFolder::ReadText(std::string_view relative, std::uint64_t maxBytes,
+                                                ReadFailure* failure) {
+    std::optional<std::string> text = ReadRaw(relative, maxBytes, failure);
     if (text && text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
     return text;
 }
@@ -264,7 +345,7 @@ std::optional<FileStamp> DataFolder::Stamp(std::string_view relative) {
     auto path = Resolve(relative);
     if (!path) return std::nullopt;
     struct stat info {};
-    if (::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::stat(path->c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
     FileStamp stamp;
     stamp.device = static_cast<std::uint64_t>(info.st_dev);
     stamp.inode = static_cast<std::uint64_t>(info.st_ino);
@@ -276,13 +357,17 @@ std::optional<FileStamp> DataFolder::Stamp(std::string_view relative) {
 
 bool DataFolder::WriteAtomic(std::string_view relative, std::string_view bytes) {
     auto resolved = Resolve(relative);
-    if (!resolved) {
-        Log::Error("Could not write " + Quote(relative) + ": the path is outside the data folder");
-        return false;
-    }
+    if (!resolved) return false; // told there
+
     const fs::path target{*resolved};
     if (relative.empty() || target == fs::path(Root())) {
         Log::Error("Could not write " + Quote(relative) + ": it names the data folder itself");
+        return false;
+    }
+    struct stat present {};
+    if (::stat(target.c_str(), &present) == 0 && !S_ISREG(present.st_mode) && !S_ISDIR(present.st_mode)) {
+        Log::Error("Could not write " + Quote(relative) + ": what is there is " +
+                   KindOfFile(present.st_mode) + ", not a regular file, and is left as it is");
         return false;
     }
     const fs::path folder = target.parent_path();
@@ -324,6 +409,121 @@ bool DataFolder::WriteAtomic(std::string_view relative, std::string_view bytes) 
         return fail(std::string("rename: ") + std::strerror(errno), -1);
     SyncFolder(folder);
     return true;
+}
+
+bool DataFolder::AppendLine(std::string_view relative, std::string_view line, std::uint64_t* size) {
+    auto resolved = Resolve(relative);
+    if (!resolved) return false; // told there
+    const fs::path target{*resolved};
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    auto fail = [&](const std::string& why, int fd) {
+        if (fd >= 0) ::close(fd);
+        Log::Error("Could not add to " + Quote(relative) + " in the data folder (" + why + ")");
+        return false;
+    };
+    // Without blocking: a FIFO with a reader must not take the line, nor one without stall the game.
+    const int fd =
+        ConsumeFault(WriteFault::Open)
+            ? (errno = EACCES, -1)
+            : ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) return fail(std::string("open: ") + std::strerror(errno), -1);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(std::string("stat: ") + std::strerror(errno), fd);
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Log::Error("Could not add to " + Quote(relative) + ": it is " + KindOfFile(info.st_mode) +
+                   ", not a regular file, and is left as it is");
+        return false;
+    }
+    const auto before = static_cast<std::uint64_t>(info.st_size);
+    std::string bytes;
+    char last = '\n';
+    if (before > 0 && ::pread(fd, &last, 1, static_cast<off_t>(before - 1)) != 1) last = '\n';
+    if (last != '\n') bytes.push_back('\n'); // the end of a line a killed run left unfinished
+    bytes.append(line);
+    if (bytes.empty() || bytes.back() != '\n') bytes.push_back('\n');
+    bool written = false;
+    if (ConsumeFault(WriteFault::ShortWrite)) {
+        WriteAll(fd, std::string_view(bytes).substr(0, bytes.size() / 2));
+        errno = ENOSPC;
+    } else {
+        written = WriteAll(fd, bytes);
+    }
+    if (!written) {
+        const std::string why = std::string("write: ") + std::strerror(errno);
+        // Never half a line left behind.
+        if (::ftruncate(fd, static_cast<off_t>(before)) != 0)
+            Log::Warning("Could not cut " + Quote(relative) + " back to its size: " + std::strerror(errno));
+        return fail(why, fd);
+    }
+    if (size) *size = before + bytes.size();
+    ::close(fd);
+    return true;
+}
+
+std::optional<std::string> DataFolder::ReadPart(std::string_view relative, std::uint64_t from,
+                                                std::uint64_t maxBytes) {
+    auto resolved = Resolve(relative);
+    if (!resolved) return std::nullopt;
+    const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            Log::Error("Could not open " + Quote(relative) + " for reading: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    std::string bytes(static_cast<std::size_t>(from < size ? std::min(size - from, maxBytes) : 0), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(from + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::Error("Could not read " + Quote(relative) + ": " + std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+std::optional<std::string> DataFolder::KeepCopy(std::string_view relative, std::string_view extension,
+                                                std::uint64_t maxBytes) {
+    std::optional<std::string> original = ReadRaw(relative, maxBytes);
+    if (!original) return std::nullopt;
+    const std::string base = std::string(relative) + "." + std::string(extension);
+    std::string kept = base;
+    for (int n = 2; Stamp(kept) || FolderExists(kept); ++n) {
+        if (n > 999) {
+            Log::Error("Could not keep a copy of " + Quote(relative) + ": 999 copies are kept already");
+            return std::nullopt;
+        }
+        kept = base + "." + std::to_string(n);
+    }
+    if (!WriteAtomic(kept, *original)) return std::nullopt;
+    return kept;
+}
+
+std::string DataFolder::SizeText(std::uint64_t bytes) {
+    std::string text = std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
+    if (bytes < MiB) return text;
+    const bool giant = bytes >= (MiB << 10);
+    char scaled[32];
+    std::snprintf(scaled, sizeof scaled, " (%.1f %s)",
+                  static_cast<double>(bytes) / static_cast<double>(giant ? MiB << 10 : MiB),
+                  giant ? "GiB" : "MiB");
+    return text + scaled;
 }
 
 bool DataFolder::DeleteFile(std::string_view relative) {

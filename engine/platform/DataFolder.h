@@ -10,6 +10,9 @@ namespace engine {
 // Where a write can be made to fail on purpose, so tests can check that the old file survives.
 enum class WriteFault { None, Open, ShortWrite, Sync, Rename };
 
+// Why a read gave no bytes.
+enum class ReadFailure { None, Missing, Refused, NotRegular, TooLarge, Unreadable };
+
 // One version of a file: any rewrite changes it (every write here puts a new file in place).
 struct FileStamp {
     std::uint64_t device = 0;
@@ -40,17 +43,48 @@ public:
     // With its parents; true when the folder exists afterwards.
     static bool CreateFolder(std::string_view relative);
 
+    // Files larger than this are not read unless the caller names its own bound.
+    static constexpr std::uint64_t kDefaultReadLimit = std::uint64_t{64} << 20;
+
     // The whole file (a UTF-8 byte-order mark is dropped), or none when it is missing or unreadable.
-    static std::optional<std::string> ReadText(std::string_view relative);
+    // Only regular files are read, and only up to `maxBytes`; anything else is refused without
+    // blocking, with an error line naming the file, and left as it is. `failure` tells why.
+    static std::optional<std::string> ReadText(std::string_view relative,
+                                               std::uint64_t maxBytes = kDefaultReadLimit,
+                                               ReadFailure* failure = nullptr);
     // The whole file as it is on disk.
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relative);
-    static std::optional<std::string> ReadRaw(std::string_view relative);
-    // None when there is no such file.
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relative,
+                                                              std::uint64_t maxBytes = kDefaultReadLimit,
+                                                              ReadFailure* failure = nullptr);
+    static std::optional<std::string> ReadRaw(std::string_view relative,
+                                              std::uint64_t maxBytes = kDefaultReadLimit,
+                                              ReadFailure* failure = nullptr);
+    // None when there is nothing of that name or it is a folder; any other kind of file has one.
     static std::optional<FileStamp> Stamp(std::string_view relative);
 
     // Replaces the file whole, creating missing parent folders. On failure: false, an error line
-    // naming the file, and the previous file left as it was.
+    // naming the file, and the previous file left as it was. Anything there that is not a regular
+    // file (a FIFO, a device) is never written over.
     static bool WriteAtomic(std::string_view relative, std::string_view bytes);
+
+    // Adds `bytes` at the end of the file, creating it and missing parent folders, and starting on a
+    // line of its own when the file does not end in one. Never replaces the file nor writes to
+    // anything but a regular file. On failure: false, an error line, and the file cut back to the
+    // size it had. `size`, when given, is the file's size afterwards.
+    static bool AppendLine(std::string_view relative, std::string_view line, std::uint64_t* size = nullptr);
+    // Up to `maxBytes` of a regular file from byte `from` on, without blocking; none when there is
+    // no such file or it is of another kind.
+    static std::optional<std::string> ReadPart(std::string_view relative, std::uint64_t from,
+                                               std::uint64_t maxBytes);
+
+    // Keeps the file's bytes as "{relative}.{extension}", or ".{extension}.2" and on when that is
+    // taken: an earlier copy is never replaced. The name of the copy, or none (with an error line)
+    // when it could not be made.
+    static std::optional<std::string> KeepCopy(std::string_view relative, std::string_view extension,
+                                               std::uint64_t maxBytes = kDefaultReadLimit);
+
+    // "1234 bytes", with the size in MiB or GiB when it is large.
+    static std::string SizeText(std::uint64_t bytes);
 
     // False when there was no such file (or it is a folder).
     static bool DeleteFile(std::string_view relative);

@@ -31,8 +31,9 @@ constexpr const char* kDamaged = "the achievements file is damaged";
 
 std::optional<std::vector<AchievementState>> LocalGameServices::ReadFile() const {
     std::vector<AchievementState> list;
-    if (!DataFolder::FileExists(kFileName)) return list;
-    std::optional<std::string> text = DataFolder::ReadText(kFileName);
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::string> text = DataFolder::ReadText(kFileName, kMaxFileBytes, &failure);
+    if (!text && failure == ReadFailure::Missing) return list;
     AchievementsFile file;
     if (!text || !JsonRecords::Read(*text, file)) {
         Log::Error(std::string("The local achievements file \"") + kFileName +

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/platform/IGameServices.h"
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace engine {
 class LocalGameServices final : public IGameServices {
 public:
     static constexpr const char* kFileName = "achievements.json";
+    // A larger file is not read; it counts as damaged and is left as it is.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 20;
     static constexpr const char* kLocalPlayer = "Local player";
 
     bool IsAvailable() const override { return true; }

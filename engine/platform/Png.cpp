@@ -103,7 +103,7 @@ bool Png::Write(std::string_view relative, const Image& image, Channels channels
 }
 
 std::optional<Png::Image> Png::Read(std::string_view relative) {
-    std::optional<std::vector<std::uint8_t>> bytes = DataFolder::ReadBytes(relative);
+    std::optional<std::vector<std::uint8_t>> bytes = DataFolder::ReadBytes(relative, kMaxFileBytes);
     if (!bytes) {
         Log::Error("No PNG could be read from " + Quote(relative));
         return std::nullopt;

@@ -30,6 +30,8 @@ public:
 
     // Larger images are refused, so a forged header cannot ask for gigabytes.
     static constexpr int kMaxSide = 16384;
+    // Larger files are not read (a photo of the screen is a few MiB at most).
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{32} << 20;
 };
 
 } // namespace engine

@@ -12,11 +12,7 @@ std::shared_ptr<SaveData> ISerializationMethod::Load(const std::string& path, Sa
 
 bool BaseJsonSerialization::Save(const SaveData& saveData, const std::string& path) {
     std::optional<std::string> relative = SerializationManager::ToDataFolderPath(path);
-    if (!relative) {
-        engine::Log::Error("Save file path \"" + path +
-                           "\" lies outside the data folder; nothing was written");
-        return false;
-    }
+    if (!relative) return false; // told there
     if (!engine::DataFolder::WriteAtomic(*relative, ToJson(saveData, true))) {
         engine::Log::Error("Could not write the save file \"" + path + "\"; the previous file was kept");
         return false;
@@ -27,7 +23,8 @@ bool BaseJsonSerialization::Save(const SaveData& saveData, const std::string& pa
 std::shared_ptr<SaveData> BaseJsonSerialization::Load(const std::string& path) {
     std::optional<std::string> relative = SerializationManager::ToDataFolderPath(path);
     if (!relative) return nullptr;
-    std::optional<std::string> text = engine::DataFolder::ReadText(*relative);
+    std::optional<std::string> text =
+        engine::DataFolder::ReadText(*relative, SerializationManager::maxFileBytes);
     if (!text) return nullptr;
     return FromJson(*text);
 }
@@ -36,8 +33,24 @@ std::shared_ptr<SaveData> BaseJsonSerialization::Load(const std::string& path, S
     read = SaveFileRead{};
     std::optional<std::string> relative = SerializationManager::ToDataFolderPath(path);
     if (!relative) return nullptr;
-    std::optional<std::string> text = engine::DataFolder::ReadText(*relative);
-    if (!text) return nullptr;
+    engine::ReadFailure failure = engine::ReadFailure::None;
+    std::optional<std::string> text =
+        engine::DataFolder::ReadText(*relative, SerializationManager::maxFileBytes, &failure);
+    if (!text) {
+        // Something that is there but cannot be read is no empty slot: a new game must not replace it.
+        read.found = failure != engine::ReadFailure::Missing && failure != engine::ReadFailure::Refused;
+        if (failure == engine::ReadFailure::NotRegular) {
+            read.problem = "it is not a regular file";
+        } else if (failure == engine::ReadFailure::TooLarge) {
+            const std::optional<engine::FileStamp> stamp = engine::DataFolder::Stamp(*relative);
+            read.problem =
+                "it holds " + engine::DataFolder::SizeText(stamp ? stamp->size : 0) + ", more than the " +
+                engine::DataFolder::SizeText(SerializationManager::maxFileBytes) + " a slot may hold";
+        } else {
+            read.problem = "it cannot be read";
+        }
+        return nullptr;
+    }
     read.found = true;
     return FromJson(*text, read);
 }

@@ -144,16 +144,11 @@ bool KeepBeside(const std::string& path) {
     std::optional<std::string> relative = SerializationManager::ToDataFolderPath(path);
     if (!relative) return false;
     if (!engine::DataFolder::FileExists(*relative)) return true;
-    std::optional<std::string> original = engine::DataFolder::ReadRaw(*relative);
-    if (!original) return false;
-    std::string kept = *relative + "." + SerializationManager::keptCopyExtension;
     // An earlier kept copy is never replaced.
-    for (int n = 2; engine::DataFolder::FileExists(kept); ++n) {
-        if (n > 999) return false;
-        kept = *relative + "." + SerializationManager::keptCopyExtension + "." + std::to_string(n);
-    }
-    if (!engine::DataFolder::WriteAtomic(kept, *original)) return false;
-    engine::Log::Info(SlotAndFile(path) + " was read in part before; it was kept as \"" + kept +
+    const std::optional<std::string> kept = engine::DataFolder::KeepCopy(
+        *relative, SerializationManager::keptCopyExtension, SerializationManager::maxFileBytes);
+    if (!kept) return false;
+    engine::Log::Info(SlotAndFile(path) + " was read in part before; it was kept as \"" + *kept +
                       "\" in the data folder before being replaced");
     return true;
 }
@@ -166,9 +161,12 @@ std::string SerializationManager::GetSavePath(int index) {
 
 std::optional<std::string> SerializationManager::ToDataFolderPath(std::string_view path) {
     const std::string root = RootPrefix();
-    if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0) return std::nullopt;
+    if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0) {
+        engine::Log::Error("Save file path \"" + std::string(path) + "\" lies outside the data folder");
+        return std::nullopt;
+    }
     std::string relative(path.substr(root.size()));
-    if (!engine::DataFolder::Resolve(relative)) return std::nullopt;
+    if (!engine::DataFolder::Resolve(relative)) return std::nullopt; // the data folder told why
     return relative;
 }
 
@@ -224,10 +222,7 @@ bool SerializationManager::Write(SaveData& saveData, const std::string& path) {
 
 std::shared_ptr<const SaveData> SerializationManager::Peek(const std::string& path, SlotFileRead& read) {
     read = SlotFileRead{};
-    if (!ToDataFolderPath(path)) {
-        engine::Log::Error("Save file path \"" + path + "\" lies outside the data folder");
-        return nullptr;
-    }
+    if (!ToDataFolderPath(path)) return nullptr;
     KnownFile* known = Current(path);
     if (!known) return nullptr;
     read = known->read;

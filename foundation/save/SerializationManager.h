@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "foundation/save/ISerializationMethod.h"
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     static inline const std::string fileExtension = "save";
     // Beside a slot file that was read only in part, the copy its next save keeps.
     static inline const std::string keptCopyExtension = "damaged";
+    // A slot file larger than this is not read (a late game's is some 300 KB): it shows as damaged.
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{8} << 20;
     static std::unique_ptr<ISerializationMethod> SerializationMethod;
     // After every write and every read through this service.
     static inline engine::Event<> OnUpdateSaveFile;
@@ -51,7 +54,8 @@ public:
     // Reads the file only when it changed since it was last read; never writes.
     static SlotFileState GetSlotFileState(int index);
 
-    // The data-folder-relative form of a path made by GetSavePath; none for a path outside it.
+    // The data-folder-relative form of a path made by GetSavePath; none (with an error line) for a
+    // path outside it.
     static std::optional<std::string> ToDataFolderPath(std::string_view path);
     // The slot a path made by GetSavePath names; none for any other path.
     static std::optional<int> SlotOfPath(std::string_view path);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -146,6 +147,28 @@ TEST(InputScriptTest, AnUnreadableFileIsAnErrorWithTheSystemsReason) {
     if (::access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
     EXPECT_TRUE(InputScript::Load(locked).Events().empty());
     EXPECT_TRUE(world.log.Contains(LogLevel::Error, std::strerror(EACCES)));
+}
+
+TEST(InputScriptTest, AScriptPastItsBoundIsRefusedNamingItAndItsSize) {
+    TestWorld world;
+    const std::string big = world.dataFolder.Path("big.txt");
+    world.dataFolder.Plant("big.txt", "0.1 key down p\n");
+    std::filesystem::resize_file(big, InputScript::kMaxFileBytes + 1);
+    struct Case {
+        std::string path;
+        std::string told;
+    };
+    // A device that never ends is read only as far as the bound.
+    const Case cases[] = {{big, std::to_string(InputScript::kMaxFileBytes + 1) + " bytes"},
+                          {"/dev/zero", "goes on past"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        world.log.Clear();
+        EXPECT_TRUE(InputScript::Load(c.path).Events().empty());
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, c.path));
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, c.told));
+    }
+    EXPECT_EQ(std::filesystem::file_size(big), InputScript::kMaxFileBytes + 1);
 }
 
 } // namespace

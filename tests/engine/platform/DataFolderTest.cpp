@@ -1,8 +1,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/core/Log.h"
 #include "tests/support/TempDataFolder.h"
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -249,4 +253,191 @@ TEST(DataFolderSweepTest, TheFirstUseRemovesTemporaryFilesOfDeadWritesOnly) {
     folder.Plant("saves/" + named(stale[0]), "x");
     EXPECT_FALSE(DataFolder::FileExists("saves/LV_S03.save"));
     EXPECT_TRUE(fs::exists(folder.Path("saves/" + named(stale[0]))));
+}
+
+namespace {
+
+// Something other than a regular file at `path`, as a user or another program might leave there.
+bool PlantOddFile(const std::string& kind, const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    if (kind == "FIFO") return ::mkfifo(path.c_str(), 0644) == 0;
+    if (kind == "folder") return fs::create_directory(path);
+    if (kind == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(DataFolderTest, WhatIsNotARegularFileIsRefusedWithoutBlockingAndNeverWrittenOver) {
+    struct Case {
+        const char* kind;
+        bool logged; // a folder is simply no file
+    };
+    const Case cases[] = {{"FIFO", true}, {"socket", true}, {"folder", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        log.Clear();
+        const std::string name = std::string("odd-") + c.kind + "/analytics.jsonl";
+        ASSERT_TRUE(PlantOddFile(c.kind, folder.Path(name)));
+        engine::ReadFailure failure = engine::ReadFailure::None;
+        EXPECT_FALSE(DataFolder::ReadRaw(name, DataFolder::kDefaultReadLimit, &failure).has_value());
+        EXPECT_EQ(failure, engine::ReadFailure::NotRegular);
+        EXPECT_FALSE(DataFolder::ReadText(name).has_value());
+        EXPECT_FALSE(DataFolder::ReadBytes(name).has_value());
+        EXPECT_FALSE(DataFolder::ReadPart(name, 0, 10).has_value());
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, name), c.logged);
+
+        EXPECT_FALSE(DataFolder::WriteAtomic(name, "{}"));
+        EXPECT_FALSE(DataFolder::AppendLine(name, "{}"));
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(folder.Path(name), ec);
+        EXPECT_FALSE(fs::is_regular_file(status)) << "it was written over";
+        EXPECT_TRUE(fs::exists(status));
+    }
+}
+
+TEST_F(DataFolderTest, AFileOverItsBoundIsRefusedNamingItsSizeAndLeftOnDisk) {
+    // Sparse, so the giant costs no disk.
+    ASSERT_TRUE(DataFolder::WriteAtomic("saves/LV_S01.save", "{}"));
+    ASSERT_EQ(::truncate(folder.Path("saves/LV_S01.save").c_str(), std::int64_t{50} << 30), 0);
+    struct Case {
+        const char* name;
+        std::uint64_t size; // 0: the giant planted above
+        std::uint64_t limit;
+        bool read;
+    };
+    const Case cases[] = {
+        {"saves/LV_S01.save", 0, 8 << 20, false},
+        {"at.json", 1000, 1000, true},
+        {"over.json", 1001, 1000, false},
+        {"empty.json", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        if (c.size > 0 || std::string(c.name) == "empty.json") folder.Plant(c.name, std::string(c.size, 'x'));
+        const std::uint64_t onDisk = fs::file_size(folder.Path(c.name));
+        engine::ReadFailure failure = engine::ReadFailure::None;
+        const std::optional<std::string> bytes = DataFolder::ReadRaw(c.name, c.limit, &failure);
+        EXPECT_EQ(bytes.has_value(), c.read);
+        EXPECT_EQ(failure, c.read ? engine::ReadFailure::None : engine::ReadFailure::TooLarge);
+        EXPECT_EQ(DataFolder::ReadBytes(c.name, c.limit).has_value(), c.read);
+        if (!c.read) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.name));
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::to_string(onDisk) + " bytes"));
+            EXPECT_EQ(log.Contains(engine::LogLevel::Error, "(50.0 GiB)"), onDisk == std::uint64_t{50} << 30);
+        }
+        EXPECT_EQ(fs::file_size(folder.Path(c.name)), onDisk);
+    }
+}
+
+TEST_F(DataFolderTest, AppendingAddsWholeLinesAndKeepsEveryByteBefore) {
+    const std::string line = "{\"event\":\"e\"}";
+    struct Case {
+        const char* what;
+        std::string planted;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"no file", "", line + "\n"},
+        {"whole lines", "a\nb\n", "a\nb\n" + line + "\n"},
+        {"a torn last line", "a\n{\"ev", "a\n{\"ev\n" + line + "\n"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "a\n",
+         "\xEF\xBB\xBF"
+         "a\n" +
+             line + "\n"},
+        {"binary bytes", std::string("\0\xff\xfe\r\n", 5), std::string("\0\xff\xfe\r\n", 5) + line + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.Path("log/a.jsonl"));
+        if (!c.planted.empty()) folder.Plant("log/a.jsonl", c.planted);
+        const auto before = DataFolder::Stamp("log/a.jsonl");
+        std::uint64_t size = 0;
+        ASSERT_TRUE(DataFolder::AppendLine("log/a.jsonl", line, &size));
+        EXPECT_EQ(folder.Contents("log/a.jsonl"), c.after);
+        EXPECT_EQ(size, c.after.size());
+        if (before) {
+            EXPECT_EQ(DataFolder::Stamp("log/a.jsonl")->inode, before->inode) << "the file was replaced";
+        }
+    }
+    // A failed append leaves no part of its line.
+    const std::string kept = folder.Contents("log/a.jsonl");
+    for (WriteFault fault : {WriteFault::Open, WriteFault::ShortWrite}) {
+        DataFolder::InjectWriteFaultForTests(fault);
+        EXPECT_FALSE(DataFolder::AppendLine("log/a.jsonl", std::string(1000, 'x')));
+        EXPECT_EQ(folder.Contents("log/a.jsonl"), kept);
+    }
+    EXPECT_EQ(DataFolder::ReadPart("log/a.jsonl", 1, 3), kept.substr(1, 3));
+    EXPECT_EQ(DataFolder::ReadPart("log/a.jsonl", kept.size() - 2, 10), kept.substr(kept.size() - 2));
+    EXPECT_EQ(DataFolder::ReadPart("log/a.jsonl", kept.size() + 5, 10), std::optional<std::string>(""));
+}
+
+TEST_F(DataFolderTest, KeptCopiesAreNumberedAndNeverReplaced) {
+    folder.Plant("prefs.json", "first");
+    EXPECT_EQ(DataFolder::KeepCopy("prefs.json", "damaged"),
+              std::optional<std::string>("prefs.json.damaged"));
+    folder.Plant("prefs.json", "second");
+    EXPECT_EQ(DataFolder::KeepCopy("prefs.json", "damaged"),
+              std::optional<std::string>("prefs.json.damaged.2"));
+    folder.Plant("prefs.json", "third");
+    EXPECT_EQ(DataFolder::KeepCopy("prefs.json", "damaged"),
+              std::optional<std::string>("prefs.json.damaged.3"));
+    EXPECT_EQ(folder.Contents("prefs.json.damaged"), "first");
+    EXPECT_EQ(folder.Contents("prefs.json.damaged.2"), "second");
+    EXPECT_EQ(folder.Contents("prefs.json.damaged.3"), "third");
+    // Nothing to copy, or too much: no copy.
+    EXPECT_FALSE(DataFolder::KeepCopy("missing.json", "damaged").has_value());
+    EXPECT_FALSE(DataFolder::KeepCopy("prefs.json", "damaged", 4).has_value());
+    EXPECT_FALSE(fs::exists(folder.Path("prefs.json.damaged.4")));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsToldOnceWithTheSystemsReason) {
+    struct Case {
+        const char* what;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a link loop", std::make_error_code(std::errc::too_many_symbolic_link_levels).message()},
+        {"a file", std::make_error_code(std::errc::not_a_directory).message()},
+    };
+    const std::string before = DataFolder::Root();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        const std::string root = folder.Path("root-" + std::to_string(++n));
+        if (std::string(c.what) == "a link loop")
+            fs::create_symlink(root, root);
+        else
+            folder.Plant(fs::path(root).filename().string(), "not a folder");
+        DataFolder::SetRoot(root);
+        // What a boot and the title ask of the folder.
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_FALSE(DataFolder::FileExists("prefs.json"));
+            EXPECT_FALSE(DataFolder::ReadText("prefs.json").has_value());
+            EXPECT_FALSE(DataFolder::Stamp("saves/LV_S01.save").has_value());
+            EXPECT_FALSE(DataFolder::CreateFolder("saves"));
+            EXPECT_FALSE(DataFolder::WriteAtomic("saves/LV_S01.save", "{}"));
+            EXPECT_FALSE(DataFolder::AppendLine("analytics.jsonl", "{}"));
+            EXPECT_TRUE(DataFolder::ListFiles("CameraCaptures").empty());
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, root));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason));
+        EXPECT_FALSE(log.Contains("outside"));
+        DataFolder::SetRoot(before);
+    }
 }

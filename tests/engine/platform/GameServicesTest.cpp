@@ -4,9 +4,11 @@
 #include "engine/platform/LocalGameServices.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TestWorld.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -87,6 +89,43 @@ TEST_F(GameServicesTest, LocalRefusesWhileSignedOutAndKeepsADamagedFile) {
     EXPECT_FALSE(report->success);
     EXPECT_EQ(folder.Contents(LocalGameServices::kFileName), "{\"achievements\": [");
     EXPECT_TRUE(world.log.Contains(LogLevel::Error, LocalGameServices::kFileName));
+}
+
+TEST_F(GameServicesTest, LocalLeavesAnAchievementsFileItCannotReadAlone) {
+    LocalGameServices services;
+    services.StartSignIn();
+    world.StepFrames(1);
+    const std::string path = folder.Path(LocalGameServices::kFileName);
+    struct Case {
+        const char* what;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a FIFO", "FIFO"},
+        {"past the bound", std::to_string(LocalGameServices::kMaxFileBytes + 1) + " bytes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.log.Clear();
+        std::filesystem::remove(path);
+        if (c.told == "FIFO") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            folder.Plant(LocalGameServices::kFileName, "{\"achievements\": []}");
+            std::filesystem::resize_file(path, LocalGameServices::kMaxFileBytes + 1);
+        }
+        std::optional<ReportAnswer> report;
+        services.ReportProgress("lv_ch1", 100.0, [&](const ReportAnswer& a) { report = a; });
+        world.StepFrames(1);
+        ASSERT_TRUE(report);
+        EXPECT_FALSE(report->success);
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, LocalGameServices::kFileName));
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, c.told));
+        if (c.told == "FIFO") {
+            EXPECT_TRUE(std::filesystem::is_fifo(path)) << "it was written over";
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(path), LocalGameServices::kMaxFileBytes + 1);
+        }
+    }
 }
 
 TEST_F(GameServicesTest, LocalReportsAFailedWrite) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Png.h"
 #include "engine/core/Log.h"
 #include "tests/support/TempDataFolder.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using engine::Png;
@@ -83,4 +84,12 @@ TEST_F(PngTest, DamagedFilesAreAFailureNotACrash) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad.png"));
     }
     EXPECT_FALSE(Png::Read("missing.png").has_value());
+
+    // Past the bound a photo is not even read, and stays on disk.
+    folder.Plant("giant.png", good);
+    std::filesystem::resize_file(folder.Path("giant.png"), Png::kMaxFileBytes + 1);
+    log.Clear();
+    EXPECT_FALSE(Png::Read("giant.png").has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::to_string(Png::kMaxFileBytes + 1) + " bytes"));
+    EXPECT_EQ(std::filesystem::file_size(folder.Path("giant.png")), Png::kMaxFileBytes + 1);
 }

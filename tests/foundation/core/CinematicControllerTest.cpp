@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
@@ -442,6 +443,50 @@ TEST_F(CinematicSlotsTest, ErasingASlotNamesItsPhotosByTheSlotChosenNotByTheFile
         EXPECT_FALSE(fs::exists(Data() / "CameraCaptures" / ("2_" + id)));
         EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("1_" + id) / "photo.png"));
         EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("7_" + id) / "photo.png"));
+    }
+}
+
+TEST_F(CinematicSlotsTest, ASlotFileThatCannotBeReadShowsDamagedAndCanBeErased) {
+    struct Case {
+        std::string what;
+        std::string told; // in the lines about the file
+    };
+    const Case cases[] = {
+        {"a 50 GB sparse file", "53687091200 bytes"},
+        {"just past the bound", std::to_string(SerializationManager::maxFileBytes + 1) + " bytes"},
+        {"a FIFO", "FIFO"},
+    };
+    Title title = BuildTitle(world.TestScene(), 1);
+    world.StepFrames(2);
+    LoadButtonMenu& button = *title.controller->loadButons[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.log.Clear();
+        fs::create_directories(SlotFile(1).parent_path());
+        if (c.what == "a FIFO") {
+            ASSERT_EQ(::mkfifo(SlotFile(1).c_str(), 0644), 0);
+        } else {
+            std::ofstream(SlotFile(1)) << "{}";
+            fs::resize_file(SlotFile(1), c.what == "just past the bound"
+                                             ? SerializationManager::maxFileBytes + 1
+                                             : std::uintmax_t{50} << 30);
+        }
+        title.controller->UpdateAllButons(); // as the title does on its return
+        EXPECT_TRUE(button.IsItDamaged());
+        EXPECT_FALSE(button.IsItEmpty);
+        EXPECT_EQ(button.UserText->text, LoadButtonMenu::DamagedName);
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, "LV_S01.save"));
+        EXPECT_TRUE(world.log.Contains(c.told));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(SlotFile(1)))) << "left on disk until erased";
+
+        title.controller->SaveToDelete(1);
+        EXPECT_TRUE(title.eraseWindow->isItOpen);
+        title.controller->EraseData();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(SlotFile(1))));
+        EXPECT_TRUE(button.IsItEmpty);
+        EXPECT_FALSE(button.IsItDamaged());
+        title.eraseWindow->CloseWindow();
+        world.StepFrames(2);
     }
 }
 

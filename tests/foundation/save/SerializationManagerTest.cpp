@@ -1,6 +1,8 @@
 #include "foundation/save/SerializationManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/KeyValueStore.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/PlainJsonSerialization.h"
 #include "foundation/save/SaveData.h"
@@ -330,4 +332,42 @@ TEST_F(SerializationManagerTest, SlotsAreNamedBackFromTheirPathsOnly) {
           (root / "saves" / "LV_S01.save.damaged").string(), (root / "saves" / "LV_S0x.save").string(),
           std::string("/etc/passwd")})
         EXPECT_FALSE(SerializationManager::SlotOfPath(other).has_value()) << other;
+}
+
+TEST_F(SerializationManagerTest, ADataFolderThatCannotBeUsedIsToldOnceForTheWholeBoot) {
+    struct Case {
+        const char* what;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a link loop", std::make_error_code(std::errc::too_many_symbolic_link_levels).message()},
+        {"a file", std::make_error_code(std::errc::not_a_directory).message()},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path data = root / ("data-" + std::to_string(++n));
+        if (std::string(c.what) == "a link loop")
+            fs::create_symlink(data, data);
+        else
+            WriteFile(data, "not a folder");
+        engine::DataFolder::SetRoot(data.string());
+        world.log.Clear();
+        // The settings, the title's three slots, an event, a new game's first save.
+        engine::KeyValueStore::Load();
+        for (int slot = 1; slot <= 3; ++slot)
+            EXPECT_EQ(SerializationManager::GetSlotFileState(slot), SlotFileState::Missing);
+        engine::JsonLinesAnalytics().Send({"custom_gameStart", {}});
+        SaveData record;
+        EXPECT_FALSE(SerializationManager::Save(&record, 1, true));
+        engine::KeyValueStore::SetInt("SelectedLanguage", 1);
+        EXPECT_FALSE(engine::KeyValueStore::Save());
+
+        EXPECT_EQ(world.log.Count(LogLevel::Error), 1);
+        EXPECT_EQ(world.log.Count(LogLevel::Warning), 0);
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, data.string()));
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, c.reason));
+        EXPECT_FALSE(world.log.Contains("outside"));
+    }
+    engine::DataFolder::SetRoot(root.string());
 }
