@@ -23,6 +23,7 @@ struct Store {
     bool loaded = false;
     bool dirty = false;
     bool fileDamaged = false; // the file on disk did not read; it is kept until the next save
+    bool readInPart = false;  // what it held did not all fit; a copy is kept before it is replaced
 };
 
 Store& State() {
@@ -68,15 +69,17 @@ void Set(std::string_view key, Value value) {
     Changed();
 }
 
-// Reads one section of the file; entries of the wrong type are dropped with a warning.
-template <class T> void ReadSection(const Json& file, const char* section, Store& s) {
+// Reads one section of the file; entries of the wrong type are dropped with a warning. False when
+// anything was dropped.
+template <class T> bool ReadSection(const Json& file, const char* section, Store& s) {
     auto it = file.find(section);
-    if (it == file.end()) return;
+    if (it == file.end()) return true;
     if (!it->is_object()) {
         Log::Warning(std::string("The key-value store's \"") + section +
                      "\" section is not an object; it is ignored");
-        return;
+        return false;
     }
+    bool whole = true;
     for (auto entry = it->begin(); entry != it->end(); ++entry) {
         const std::string& key = entry.key();
         const Json& json = entry.value();
@@ -99,7 +102,9 @@ template <class T> void ReadSection(const Json& file, const char* section, Store
         }
         Log::Warning("The key-value store's entry " + Quote(key) + " in \"" + section +
                      "\" has the wrong type; it is ignored");
+        whole = false;
     }
+    return whole;
 }
 
 } // namespace
@@ -169,20 +174,23 @@ bool KeyValueStore::Save() {
     file["ints"] = std::move(ints);
     file["floats"] = std::move(floats);
     file["strings"] = std::move(strings);
-    if (s.fileDamaged) {
+    if ((s.fileDamaged || s.readInPart) && DataFolder::Stamp(kFileName)) {
         // Keep what could not be read for whoever wants to look at it, byte for byte, instead of
-        // losing it; without that copy the damaged file stays where it is.
-        std::optional<std::string> old = DataFolder::ReadRaw(kFileName);
-        if (old && !DataFolder::WriteAtomic(std::string(kFileName) + ".damaged", *old)) {
+        // losing it; without that copy the damaged file stays where it is. Earlier copies stay too.
+        const std::optional<std::string> kept = DataFolder::KeepCopy(kFileName, "damaged", kMaxFileBytes);
+        if (!kept) {
             Log::Error(std::string("The damaged \"") + kFileName +
                        "\" could not be kept aside; the settings were not written over it");
             return false;
         }
+        Log::Info(std::string("The earlier \"") + kFileName + "\" was kept as \"" + *kept +
+                  "\" in the data folder before the settings were written");
     }
     if (!DataFolder::WriteAtomic(kFileName, file.dump(4, ' ', false, Json::error_handler_t::replace)))
         return false;
     s.dirty = false;
     s.fileDamaged = false;
+    s.readInPart = false;
     return true;
 }
 
@@ -198,9 +206,12 @@ bool KeyValueStore::Load() {
     s.loaded = true;
     s.dirty = false;
     s.fileDamaged = false;
+    s.readInPart = false;
     s.loadedRoot = DataFolder::Root();
-    if (!DataFolder::FileExists(kFileName)) return true;
-    std::optional<std::string> text = DataFolder::ReadText(kFileName);
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::string> text = DataFolder::ReadText(kFileName, kMaxFileBytes, &failure);
+    // Nothing there, or no data folder to hold it (told there): every setting starts from its default.
+    if (!text && (failure == ReadFailure::Missing || failure == ReadFailure::Refused)) return true;
     Json file;
     bool parsed = false;
     if (text) {
@@ -217,9 +228,16 @@ bool KeyValueStore::Load() {
                    "the next save");
         return false;
     }
-    ReadSection<int>(file, "ints", s);
-    ReadSection<float>(file, "floats", s);
-    ReadSection<std::string>(file, "strings", s);
+    bool whole = ReadSection<int>(file, "ints", s);
+    whole = ReadSection<float>(file, "floats", s) && whole;
+    whole = ReadSection<std::string>(file, "strings", s) && whole;
+    for (auto it = file.begin(); it != file.end(); ++it)
+        if (it.key() != "ints" && it.key() != "floats" && it.key() != "strings") whole = false;
+    if (!whole) {
+        s.readInPart = true;
+        Log::Info(std::string("The key-value store file \"") + kFileName +
+                  "\" was read in part; it is kept beside the new one at the next save");
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,13 @@ namespace engine {
 // folder ("prefs.json"). Loaded on first use (and again when the data folder changes). Changes are
 // written by Save(), by SaveIfChanged() at the start of the next frame of the live runtime, on
 // quit and when the application is paused. A damaged file is logged and read as empty, and is left
-// on disk as it is until the next save.
+// on disk as it is until the next save; that save, and the first save after a file read only in
+// part, keep it first as "prefs.json.damaged" (".damaged.2" and on when that is taken).
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    // A larger file is not read; it is treated as damaged.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 20;
 
     // A key stored with another type answers the default, as if absent.
     static int GetInt(std::string_view key, int defaultValue = 0);

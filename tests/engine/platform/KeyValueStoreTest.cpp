@@ -2,7 +2,12 @@
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TestWorld.h"
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using engine::KeyValueStore;
 
@@ -168,4 +173,87 @@ TEST_F(KeyValueStoreTest, ANewDataFolderStartsFromItsOwnFile) {
     engine::DataFolder::SetRoot(folder.path);
     EXPECT_EQ(KeyValueStore::GetInt("a"), 1);
     EXPECT_FALSE(KeyValueStore::HasKey("b"));
+}
+
+TEST_F(KeyValueStoreTest, EveryDamagedFileGetsACopyOfItsOwn) {
+    // Damaged twice, in two runs: the second copy goes beside the first.
+    const std::string first = "{\"ints\": ";
+    const std::string second = "not json either";
+    for (const std::string& damaged : {first, second}) {
+        folder.Plant(KeyValueStore::kFileName, damaged);
+        EXPECT_FALSE(KeyValueStore::Load());
+        KeyValueStore::SetInt("SelectedLanguage", 2);
+        ASSERT_TRUE(KeyValueStore::Save());
+    }
+    const std::string kept = std::string(KeyValueStore::kFileName) + ".damaged";
+    EXPECT_EQ(folder.Contents(kept), first);
+    EXPECT_EQ(folder.Contents(kept + ".2"), second);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, kept + ".2"));
+}
+
+TEST_F(KeyValueStoreTest, AFileReadInPartIsKeptBeforeItIsWritten) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"an int that is text", R"({"ints": {"a": 1, "b": "x"}})", false},
+        {"a float that is a list", R"({"floats": {"f": []}, "ints": {"a": 1}})", false},
+        {"a section that is no object", R"({"ints": {"a": 1}, "strings": 3})", false},
+        {"a section this build does not know", R"({"ints": {"a": 1}, "newer": {"k": 1}})", false},
+        {"every entry fits", R"({"ints": {"a": 1}, "floats": {}, "strings": {}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.path);
+        folder.Plant(KeyValueStore::kFileName, c.text);
+        EXPECT_TRUE(KeyValueStore::Load());
+        EXPECT_EQ(KeyValueStore::GetInt("a"), 1);
+        KeyValueStore::SetInt("a", 2);
+        ASSERT_TRUE(KeyValueStore::Save());
+        const std::string kept = std::string(KeyValueStore::kFileName) + ".damaged";
+        EXPECT_EQ(std::filesystem::exists(folder.Path(kept)), !c.whole);
+        if (!c.whole) {
+            EXPECT_EQ(folder.Contents(kept), c.text);
+        }
+        // Written whole now: the next save keeps nothing more.
+        KeyValueStore::SetInt("a", 3);
+        ASSERT_TRUE(KeyValueStore::Save());
+        EXPECT_FALSE(std::filesystem::exists(folder.Path(kept + ".2")));
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"past the bound",
+         [](const std::string& path) {
+             std::ofstream(path) << "{}";
+             ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(KeyValueStore::kMaxFileBytes + 1)), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        const std::string path = folder.Path(KeyValueStore::kFileName);
+        c.plant(path);
+        const auto before = std::filesystem::status(path);
+        const auto size = std::filesystem::is_regular_file(before) ? std::filesystem::file_size(path) : 0;
+        EXPECT_FALSE(KeyValueStore::Load()); // without blocking
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, KeyValueStore::kFileName));
+        EXPECT_EQ(KeyValueStore::GetInt("SelectedLanguage", 7), 7);
+        KeyValueStore::SetInt("SelectedLanguage", 2);
+        EXPECT_FALSE(KeyValueStore::Save());
+        EXPECT_EQ(std::filesystem::status(path).type(), before.type());
+        if (size) {
+            EXPECT_EQ(std::filesystem::file_size(path), size);
+        }
+    }
 }
