@@ -1,4 +1,5 @@
 #include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
@@ -34,11 +35,25 @@ std::string JsonLinesAnalytics::ToLine(const AnalyticsEvent& event) {
 }
 
 void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
-    std::string text = DataFolder::ReadText(fileName).value_or("");
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    text += ToLine(event);
-    text += '\n';
-    DataFolder::WriteAtomic(fileName, text); // a failure is logged there; analytics never stop the game
+    std::uint64_t size = 0;
+    // A failure is logged there; analytics never stop the game.
+    if (DataFolder::AppendLine(fileName, ToLine(event), &size) && size > maxBytes) DropOldestLines();
+}
+
+void JsonLinesAnalytics::DropOldestLines() {
+    const std::optional<FileStamp> stamp = DataFolder::Stamp(fileName);
+    if (!stamp || stamp->size <= maxBytes) return;
+    const std::uint64_t keep = maxBytes - maxBytes / 4;
+    std::optional<std::string> tail = DataFolder::ReadPart(fileName, stamp->size - keep, keep);
+    const std::optional<std::string> head = DataFolder::ReadPart(fileName, 0, 3);
+    if (!tail || !head) return;
+    // The tail begins inside a line, or just after one: either way from its first line break on.
+    const std::size_t cut = tail->find('\n');
+    tail->erase(0, cut == std::string::npos ? tail->size() : cut + 1);
+    if (*head == "\xEF\xBB\xBF") tail->insert(0, *head);
+    if (DataFolder::WriteAtomic(fileName, *tail))
+        Log::Info("The analytics log \"" + fileName + "\" passed " + DataFolder::SizeText(maxBytes) +
+                  "; its oldest lines were dropped and " + DataFolder::SizeText(tail->size()) + " kept");
 }
 
 } // namespace engine

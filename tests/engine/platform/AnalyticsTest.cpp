@@ -4,8 +4,10 @@
 #include "engine/platform/CapturingAnalytics.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "tests/support/TempDataFolder.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -60,4 +62,90 @@ TEST_F(AnalyticsTest, AFailedAppendKeepsTheLogWhole) {
     backEnd.Send({"custom_solvePuzzle1", {}});
     EXPECT_EQ(folder.Contents(JsonLinesAnalytics::kFileName), before);
     EXPECT_TRUE(log.Contains(LogLevel::Error, JsonLinesAnalytics::kFileName));
+}
+
+namespace {
+
+const std::string kStart = "{\"event\":\"custom_gameStart\",\"time\":\"2024-05-01T10:20:30\"}\n";
+
+} // namespace
+
+TEST_F(AnalyticsTest, EveryPlantedLogKeepsItsBytesAndGetsTheLineAppended) {
+    struct Case {
+        const char* what;
+        std::string planted;
+        std::string after; // what follows the planted bytes
+    };
+    const Case cases[] = {
+        {"whole lines", kStart, kStart},
+        {"a byte-order mark", "\xEF\xBB\xBF" + kStart, kStart},
+        {"a line torn by a kill", kStart + "{\"event\":\"cus", "\n" + kStart},
+        {"lines this writer never makes", "not json\r\n[1,2]\n", kStart},
+        {"bytes that are not text", std::string("\0\xff\xfe\x89PNG", 8), "\n" + kStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Plant(JsonLinesAnalytics::kFileName, c.planted);
+        const auto before = DataFolder::Stamp(JsonLinesAnalytics::kFileName);
+        JsonLinesAnalytics backEnd;
+        backEnd.Send({"custom_gameStart", {}});
+        EXPECT_EQ(folder.Contents(JsonLinesAnalytics::kFileName), c.planted + c.after);
+        // Appended to, not replaced.
+        EXPECT_EQ(DataFolder::Stamp(JsonLinesAnalytics::kFileName)->inode, before->inode);
+    }
+}
+
+TEST_F(AnalyticsTest, ALogThatIsNoRegularFileIsLeftAloneWithoutBlocking) {
+    for (const char* kind : {"FIFO", "folder"}) {
+        SCOPED_TRACE(kind);
+        log.Clear();
+        const std::string path = folder.Path(JsonLinesAnalytics::kFileName);
+        std::filesystem::remove_all(path);
+        if (std::string(kind) == "FIFO")
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(path);
+        JsonLinesAnalytics backEnd;
+        backEnd.Send({"custom_gameStart", {}});
+        EXPECT_TRUE(log.Contains(LogLevel::Error, JsonLinesAnalytics::kFileName));
+        EXPECT_FALSE(std::filesystem::is_regular_file(path));
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+}
+
+TEST_F(AnalyticsTest, PastItsBoundTheLogDropsItsOldestWholeLines) {
+    constexpr std::uint64_t bound = 4096;
+    std::string planted = "\xEF\xBB\xBF";
+    int lines = 0;
+    while (planted.size() < bound - 40)
+        planted += "{\"event\":\"old" + std::to_string(lines++) + "\"}\n";
+    folder.Plant(JsonLinesAnalytics::kFileName, planted);
+    JsonLinesAnalytics backEnd(JsonLinesAnalytics::kFileName, bound);
+    for (int i = 0; i < 3; ++i)
+        backEnd.Send({"custom_gameStart", {}});
+
+    const std::string after = folder.Contents(JsonLinesAnalytics::kFileName);
+    EXPECT_LE(after.size(), bound);
+    EXPECT_GE(after.size(), bound / 2);
+    ASSERT_EQ(after.rfind("\xEF\xBB\xBF", 0), 0u) << "the byte-order mark stays";
+    EXPECT_TRUE(after.ends_with(kStart + kStart + kStart));
+    // Every line left is whole, and they are the newest ones in their order.
+    std::size_t at = 3;
+    int expected = -1;
+    while (at < after.size()) {
+        const std::size_t end = after.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = after.substr(at, end + 1 - at);
+        if (line != kStart) {
+            ASSERT_EQ(line.rfind("{\"event\":\"old", 0), 0u) << line;
+            const int number = std::stoi(line.substr(13));
+            if (expected >= 0) {
+                EXPECT_EQ(number, expected);
+            }
+            expected = number + 1;
+        }
+        at = end + 1;
+    }
+    EXPECT_EQ(expected, lines) << "the last old line is kept";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "oldest lines were dropped"));
 }
