@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/PlayerInput.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
 
 void InputController::OnStart() {
     if (!gameData) {
@@ -15,8 +15,8 @@ void InputController::OnStart() {
 }
 
 void InputController::inputInteractButtonDown() {
-    PlayerController* hero = PlayerController::Instance();
-    if ((hero && hero->isRolling) || !interactionController) return;
+    HeroControl* hero = HeroControl::Current();
+    if ((hero && hero->GetIsRolling()) || !interactionController) return;
     if (hero && !hero->InHeroMap()) {
         engine::Log::Info("Bloqueado por action map", &GetObject());
         return;
@@ -41,10 +41,10 @@ void InputController::StartTrackingAction() {
 
 void InputController::OnFrame() {
     if (!isTrackingAction) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     if (!hero) return;
     // A hero without a player-input component has nothing that could pause the hold.
-    if (engine::PlayerInput* input = hero->playerInput.Get(); input && !input->Enabled()) return;
+    if (engine::PlayerInput* input = hero->GetPlayerInput(); input && !input->Enabled()) return;
     if (engine::Time::TimeSinceLevelLoad() - initialTapTime <= holdedActionTapTime) return;
     isTrackingAction = false;
     RaiseSwitched(ActionHolded);

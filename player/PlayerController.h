@@ -7,6 +7,9 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/InputAction.h"
 #include "foundation/core/Enums.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/util/SceneSingleton.h"
 #include "player/interaction/ICollector.h"
 #include <memory>
@@ -60,7 +63,11 @@ class StatusEffects;
 // The hero: one persistent instance, reached through Instance(). Any feature freezes him with
 // StopPlayerActions under its own key and frees him with ResumePlayerActions and the same key; the
 // current action map decides which of his input handlers act.
-class PlayerController final : public SceneSingleton<PlayerController>, public ICollector {
+class PlayerController final : public SceneSingleton<PlayerController>,
+                               public ICollector,
+                               public HeroControl,
+                               public HeroHint,
+                               public HeroBody {
 public:
     engine::Event<> OnGamepadActive;
     engine::Ref<::StatusEffects> statusEffects;
@@ -184,56 +191,57 @@ public:
     float startDelaySeconds = 0.5f;
     float mirrorDelaySeconds = 0.3f;
 
-    engine::Transform& Center() const { return center ? *center : GetTransform(); }
-    engine::Transform& Body() const { return body ? *body : GetTransform(); }
-    ::Movement* Movement() const { return movement.Get(); }
-    PlayerInteraction* Interaction() const { return playerInteraction.Get(); }
+    engine::Transform& Center() const override { return center ? *center : GetTransform(); }
+    engine::Transform& Body() const override { return body ? *body : GetTransform(); }
+    ::Movement* Movement() const override { return movement.Get(); }
+    PlayerInteraction* Interaction() const override { return playerInteraction.Get(); }
     ::StatusEffects* StatusEffects() const { return statusEffects.Get(); }
-    engine::Transform& RightHand() const { return rightHand ? *rightHand : GetTransform(); }
+    engine::Transform& RightHand() const override { return rightHand ? *rightHand : GetTransform(); }
     engine::Transform& LeftHand() const { return leftHand ? *leftHand : GetTransform(); }
-    ::CutingTreesSkill* CutingTreesSkill() const { return cutingTreesSkill.Get(); }
-    ::PickaxeSkill* PickaxeSkill() const { return pickaxeSkill.Get(); }
-    ::ShovelSkill* ShovelSkill() const { return shovelSkill.Get(); }
-    ::WateringCanSkill* WateringCanSkill() const { return wateringcanSkill.Get(); }
-    ::PhotoCameraSkill* PhotoSkill() const { return photoSkill.Get(); }
+    ::CutingTreesSkill* CutingTreesSkill() const override { return cutingTreesSkill.Get(); }
+    ::PickaxeSkill* PickaxeSkill() const override { return pickaxeSkill.Get(); }
+    ::ShovelSkill* ShovelSkill() const override { return shovelSkill.Get(); }
+    ::WateringCanSkill* WateringCanSkill() const override { return wateringcanSkill.Get(); }
+    ::PhotoCameraSkill* PhotoSkill() const override { return photoSkill.Get(); }
     ::InstrumentSkill* IstrumentSkill() const { return istrumentSkill.Get(); }
     ::FishingSkill* FishingSkill() const { return fishingSkill.Get(); }
-    engine::Object* GroundShadow() const { return groundShadow.Get(); }
+    engine::Object* GroundShadow() const override { return groundShadow.Get(); }
     engine::Object* CameraInstrumnet() const { return cameraInstrumnet.Get(); }
     ItemsInventory* GetInventory() override { return inventory.get(); }
+    std::shared_ptr<ItemsInventory> SharedInventory() const override { return inventory; }
 
-    int coins() const { return _coins; }
+    int coins() const override { return _coins; }
     // Carried coins never exceed 999; there is no lower bound.
-    void coins(int value) { _coins = value < maxCoins ? value : maxCoins; }
-    engine::Vector2 MovementDirection() const { return movementDirection; }
-    void MovementDirection(engine::Vector2 value) { movementDirection = value; }
+    void coins(int value) override { _coins = value < maxCoins ? value : maxCoins; }
+    engine::Vector2 MovementDirection() const override { return movementDirection; }
+    void MovementDirection(engine::Vector2 value) override { movementDirection = value; }
 
     // Keyed blockers: a key is held at most once, releasing a key not held does nothing, and the
     // hero is free again when the last key goes.
-    void StopPlayerActions(std::string_view id);
-    void ResumePlayerActions(std::string_view id);
+    void StopPlayerActions(std::string_view id) override;
+    void ResumePlayerActions(std::string_view id) override;
     void StopPlayerActions();
     void ResumePlayerActions();
     void forceStopPlayerActions() { StopPlayerActions(); }
     void forceResumePlayerActions();
-    bool allowOpenUI() const { return currentPlayerActionsCalls.empty(); }
-    bool IsHeld(std::string_view id) const;
+    bool allowOpenUI() const override { return currentPlayerActionsCalls.empty(); }
+    bool IsHeld(std::string_view id) const override;
 
-    void SwitchCurActionMap(std::string_view id);
+    void SwitchCurActionMap(std::string_view id) override;
     // "Player" or "" (before the first switch): the hero walks and acts.
-    bool InHeroMap() const { return playerInputID.empty() || playerInputID == "Player"; }
+    bool InHeroMap() const override { return playerInputID.empty() || playerInputID == "Player"; }
     // The bag, map, journal and pause inputs: refused in the hero map while a key is held.
-    bool MenuInputsPass() const { return !InHeroMap() || allowOpenUI(); }
+    bool MenuInputsPass() const override { return !InHeroMap() || allowOpenUI(); }
 
-    void ResetNpcNameToInteract() { npcNameToInteract.clear(); }
-    void UseRemoteDirection(bool useRemote) { usingRemoteDirection = useRemote; }
+    void ResetNpcNameToInteract() override { npcNameToInteract.clear(); }
+    void UseRemoteDirection(bool useRemote) override { usingRemoteDirection = useRemote; }
     void GiveCoronyaMirror();
     // Opens the guide's mirror on the save's mirror event when the hero carries the mirror.
     void OpenCoronyaMirror();
 
     // The hero's collider: a trigger while scripted moves walk him through obstacles.
-    void DeactivateCollider();
-    void ActivateCollider();
+    void DeactivateCollider() override;
+    void ActivateCollider() override;
 
     // Input handlers, bound to the action set by these names. Each acts on the phase its action
     // needs: a press (started), every callback for values, or the release.
@@ -276,7 +284,7 @@ public:
 
     // Roll from the stored roll direction; refused while canRoll is false.
     void Roll();
-    void stopRoll();
+    void stopRoll() override;
     void PauseRoll() { canRoll = false; }
     void ResumeRoll() { canRoll = true; }
     // The per-axis dead zone: a component strictly between 0 and deadZone in size counts as 0.
@@ -286,23 +294,23 @@ public:
     void UseTool(Enums::TypeOfTool type, const ItemData& item);
 
     // Direct switches: they bypass the blocker keys.
-    void DisablePlayerInteraction();
-    void EnablePlayerInteraction();
-    void StopInteracting();
-    void DisablePlayerMovement();
-    void EnablePlayerMovement();
-    void DisableAudioListener();
-    void EnableAudioListener();
+    void DisablePlayerInteraction() override;
+    void EnablePlayerInteraction() override;
+    void StopInteracting() override;
+    void DisablePlayerMovement() override;
+    void EnablePlayerMovement() override;
+    void DisableAudioListener() override;
+    void EnableAudioListener() override;
 
-    void EnableTreeCutting();
-    void DisableTreeCutting();
-    void EnablePickaxeSkill() { EnablePickaxe(1); }
-    void EnablePickaxeStrongSkill() { EnablePickaxe(2); }
-    void DisablePickaxeSkill();
-    void EnableShovel();
-    void DisableShovel();
-    void EnableWaterind();
-    void DisableWatering();
+    void EnableTreeCutting() override;
+    void DisableTreeCutting() override;
+    void EnablePickaxeSkill() override { EnablePickaxe(1); }
+    void EnablePickaxeStrongSkill() override { EnablePickaxe(2); }
+    void DisablePickaxeSkill() override;
+    void EnableShovel() override;
+    void DisableShovel() override;
+    void EnableWaterind() override;
+    void DisableWatering() override;
     void EnableInstruments();
     void DisableInstruments();
     void EnableFishing(std::shared_ptr<FishingRod> rod);
@@ -323,49 +331,98 @@ public:
     void ObjectEditorDeSelected(engine::Collider2D& other);
 
     // The head hint bubble.
-    void ShowDialog(std::shared_ptr<engine::Sprite> item, bool showTween);
-    void ShowDialogWithQuantity(std::shared_ptr<engine::Sprite> item, int quantity);
-    void HideDialog();
-    void ShowDialogShovel() { ShowDialog(shovelSprite, true); }
-    void ShowDialogUseItem() { ShowDialog(useItemButtonSprite, true); }
-    void ShowItemOnDialog(const ItemData& item);
-    void ShowTutorialBag() { canShowTutorialBag = true; }
+    void ShowDialog(std::shared_ptr<engine::Sprite> item, bool showTween) override;
+    void ShowDialogWithQuantity(std::shared_ptr<engine::Sprite> item, int quantity) override;
+    void HideDialog() override;
+    void ShowDialogShovel() override { ShowDialog(shovelSprite, true); }
+    void ShowDialogUseItem() override { ShowDialog(useItemButtonSprite, true); }
+    void ShowItemOnDialog(const ItemData& item) override;
+    void ShowTutorialBag() override { canShowTutorialBag = true; }
     void ShowMovementTutorial();
     void HideMovementTutorial();
-    void ShakeFullBagDialog();
-    void ShakeFullBagDialog(std::shared_ptr<engine::Sprite> sprite);
-    void ShakeDialogMissingItem(std::shared_ptr<engine::Sprite> sprite) {
+    void ShakeFullBagDialog() override;
+    void ShakeFullBagDialog(std::shared_ptr<engine::Sprite> sprite) override;
+    void ShakeDialogMissingItem(std::shared_ptr<engine::Sprite> sprite) override {
         ShakeFullBagDialog(std::move(sprite));
     }
-    void ShowCantOpenSpecialObject();
-    void StartSadAnimation();
+    void ShowCantOpenSpecialObject() override;
+    void StartSadAnimation() override;
     void StopSadAnimation();
 
     // Scripted moves and one-shot animations.
-    void SitDown();
-    void StandUp();
-    void MoveCharacterToPosition(engine::Vector3 target, float timeToMove);
+    void SitDown() override;
+    void StandUp() override;
+    void MoveCharacterToPosition(engine::Vector3 target, float timeToMove) override;
     void MovePlayer();
     void SurpriseAfterSong();
-    void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite);
+    void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite) override;
     void GiveEzraStar();
-    void HideItemPuzzle();
-    void Celebrate() { Trigger("victoryTriggered"); }
+    void HideItemPuzzle() override;
+    void Celebrate() override { Trigger("victoryTriggered"); }
     void DamageAnimation() { Trigger("damage"); }
     void Suprise() { Trigger("surpriseTriggered"); }
-    void ActionAnimation() { Trigger("actionTriggered"); }
-    void ThrowItemBagAnimation() { Trigger("ThrowItemsBag"); }
-    void OpenMirrorAnimation();
-    void CloseMirrorAnimation();
-    void ResetAnimations();
-    void ShowPuffParticule();
-    void StartHomeDecorationTutorial();
+    void ActionAnimation() override { Trigger("actionTriggered"); }
+    void ThrowItemBagAnimation() override { Trigger("ThrowItemsBag"); }
+    void OpenMirrorAnimation() override;
+    void CloseMirrorAnimation() override;
+    void ResetAnimations() override;
+    void ShowPuffParticule() override;
+    void StartHomeDecorationTutorial() override;
     void MoveToPositionSpawn();
     static constexpr engine::Vector3 noSpawnPosition{1000000.0f, 100000.0f, 100000.0f};
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+    // The faces' reads and writes of the fields above, and the component's own object and place.
+    bool GetIsInteracting() const override { return isInteracting; }
+    void SetIsInteracting(bool value) override { isInteracting = value; }
+    bool GetIsInteractingWithNPC() const override { return isInteractingWithNPC; }
+    void SetIsInteractingWithNPC(bool value) override { isInteractingWithNPC = value; }
+    bool GetControlsStopped() const override { return controlsStopped; }
+    void SetControlsStopped(bool value) override { controlsStopped = value; }
+    bool GetCanOpenSpecialObjects() const override { return CanOpenSpecialObjects; }
+    void SetCanOpenSpecialObjects(bool value) override { CanOpenSpecialObjects = value; }
+    bool GetIsRolling() const override { return isRolling; }
+    void SetIsRolling(bool value) override { isRolling = value; }
+    float GetNormalSpeed() const override { return normalSpeed; }
+    void SetNormalSpeed(float value) override { normalSpeed = value; }
+    float GetIniSpeed() const override { return iniSpeed; }
+    void SetIniSpeed(float value) override { iniSpeed = value; }
+    engine::Event<>& GetOnPlayerStopped() override { return OnPlayerStopped; }
+    bool GetUsingRemoteDirection() const override { return usingRemoteDirection; }
+    void SetUsingRemoteDirection(bool value) override { usingRemoteDirection = value; }
+    engine::PlayerInput* GetPlayerInput() const override { return playerInput.Get(); }
+    engine::Object* GetHintObject() const override { return HintObject.Get(); }
+    engine::Animator* GetAnimator() const override { return animator.Get(); }
+    PlayerRewardController* GetPlayerReward() const override { return playerReward.Get(); }
+    QuestRewardSceneContoller* GetQuestSceneController() const override { return questSceneController.Get(); }
+    ZadClothing* GetClothingSystem() const override { return clothingSystem.Get(); }
+    ::PushSkill* GetPushSkill() const override { return pushSkill.Get(); }
+    std::shared_ptr<InventoryItem> GetCurrentSelectedItem() const override { return currentSelectedItem; }
+    void SetCurrentSelectedItem(std::shared_ptr<InventoryItem> value) override {
+        currentSelectedItem = std::move(value);
+    }
+    engine::Event<>& GetChangedItemSelected() override { return ChangedItemSelected; }
+    std::string& GetNpcNameToInteract() override { return npcNameToInteract; }
+    std::shared_ptr<GameData> SharedGameData() const override { return gameData; }
+    bool GetInTreasureArea() const override { return inTreasureArea; }
+    void SetInTreasureArea(bool value) override { inTreasureArea = value; }
+    bool GetInGardeningArea() const override { return inGardeningArea; }
+    void SetInGardeningArea(bool value) override { inGardeningArea = value; }
+    bool GetInTrashCanArea() const override { return inTrashCanArea; }
+    void SetInTrashCanArea(bool value) override { inTrashCanArea = value; }
+    engine::Vector2 GetPosTreasureArea() const override { return posTreasureArea; }
+    void SetPosTreasureArea(engine::Vector2 value) override { posTreasureArea = value; }
+    engine::Vector3 GetSpawnPosition() const override { return spawnPosition; }
+    void SetSpawnPosition(engine::Vector3 value) override { spawnPosition = value; }
+    engine::Object* GetInteractionCamera() const override { return interactionCamera.Get(); }
+    CollisionListener* GetEditorListener() const override { return EditorListener.Get(); }
+    engine::Event<>& GetOnUseItemRequested() override { return OnUseItemRequested; }
+    engine::Object& GetObject() const override { return engine::Component::GetObject(); }
+    engine::Transform& GetTransform() const override { return engine::Component::GetTransform(); }
+    void SetEnabled(bool value) override { engine::Component::SetEnabled(value); }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

@@ -3,6 +3,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroHold.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerFaces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerHint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusEffects.cpp

@@ -3,9 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "player/tools/ShovelSkill.h"
 
 void BookHunting::OnStart() {
@@ -26,7 +27,7 @@ void BookHunting::ShowDone() {
 }
 
 void BookHunting::HoleFinished() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!bag || !bookItem) {
         engine::Log::Warning("BookHunting has no book or no bag to give it to.", &GetObject());
@@ -46,23 +47,23 @@ void BookHunting::HoleFinished() {
 
 void BookHunting::OnTriggerEnter2D(engine::Collider2D& other) {
     if (alreadyDone || !other.GetObject().CompareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->EnableShovel();
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->SetBookHuntingSpot(this);
     const engine::Vector3 position = GetTransform().Position();
-    hero->posTreasureArea = {position.x, position.y};
-    hero->inTreasureArea = true;
-    hero->ShowDialogShovel();
+    hero->SetPosTreasureArea({position.x, position.y});
+    hero->SetInTreasureArea(true);
+    HeroHint::Current()->ShowDialogShovel();
 }
 
 void BookHunting::OnTriggerExit2D(engine::Collider2D& other) {
     if (!other.GetObject().CompareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->DisableShovel();
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->SetBookHuntingSpot(nullptr);
-    hero->posTreasureArea = {};
-    hero->inTreasureArea = false;
-    hero->HideDialog();
+    hero->SetPosTreasureArea({});
+    hero->SetInTreasureArea(false);
+    HeroHint::Current()->HideDialog();
 }

@@ -1,12 +1,13 @@
 #include "activities/digging/TreasureHuntSpot.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "player/tools/ShovelSkill.h"
 
 void TreasureHuntSpot::HoleFinished() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero && reward)
         if (ItemsInventory* bag = hero->GetInventory()) bag->AddItem(reward, 1, false, true);
     used = true;
@@ -15,22 +16,22 @@ void TreasureHuntSpot::HoleFinished() {
 
 void TreasureHuntSpot::OnTriggerEnter2D(engine::Collider2D& other) {
     if (used || !other.GetObject().CompareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->EnableShovel();
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->SetTreasureSpot(this);
     const engine::Vector3 position = GetTransform().Position();
-    hero->posTreasureArea = {position.x, position.y};
-    hero->inTreasureArea = true;
-    hero->ShowDialogShovel();
+    hero->SetPosTreasureArea({position.x, position.y});
+    hero->SetInTreasureArea(true);
+    HeroHint::Current()->ShowDialogShovel();
 }
 
 void TreasureHuntSpot::OnTriggerExit2D(engine::Collider2D& other) {
     if (!other.GetObject().CompareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->DisableShovel();
-    hero->posTreasureArea = {};
-    hero->inTreasureArea = false;
-    hero->HideDialog();
+    hero->SetPosTreasureArea({});
+    hero->SetInTreasureArea(false);
+    HeroHint::Current()->HideDialog();
 }

@@ -3,10 +3,10 @@
 #include "activities/garden/GardeningSpot.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/UtilitiesExtensionMethods.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/tools/ShovelSkill.h"
 #include "player/tools/WateringCanSkill.h"
@@ -58,7 +58,7 @@ void GardeningGrid::OnFrame() {
 }
 
 void GardeningGrid::SelectSpotInFront() {
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const Movement* mover = hero ? hero->Movement() : nullptr;
     if (!mover) return;
     const engine::Vector3 target = hero->GetTransform().Position() +
@@ -80,10 +80,10 @@ void GardeningGrid::SelectSpotInFront() {
 
 void GardeningGrid::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.GetObject().CompareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->EnableShovel();
-    hero->inGardeningArea = true;
+    hero->SetInGardeningArea(true);
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->gardeningGrid = engine::Ref<GardeningGrid>(this);
     hero->EnableWaterind();
     if (WateringCanSkill* can = hero->WateringCanSkill())
@@ -94,10 +94,10 @@ void GardeningGrid::OnTriggerEnter2D(engine::Collider2D& other) {
 void GardeningGrid::OnTriggerExit2D(engine::Collider2D& other) {
     if (!other.GetObject().CompareTag("Player")) return;
     isPlayerOnZone = false;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->DisableShovel();
-    hero->inGardeningArea = false;
+    hero->SetInGardeningArea(false);
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->gardeningGrid.Reset();
     hero->DisableWatering();
     if (WateringCanSkill* can = hero->WateringCanSkill()) can->gardeningGrid.Reset();

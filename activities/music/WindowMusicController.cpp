@@ -2,8 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/MusicController.h"
-#include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include <string>
 
 engine::Event<>* WindowMusicController::WeatherEventOf(Enums::TypeOgSong song) {
@@ -49,22 +50,22 @@ engine::Routine WindowMusicController::StopAfterDelay() {
 
 // opening >>>
 void WindowMusicController::SetUpWindow(Enums::TypeOfInstrument type, std::shared_ptr<ItemData> item) {
-    PlayerController* hero = PlayerController::Instance();
-    if (isItOpen || (hero && !hero->CanOpenSpecialObjects)) return;
+    HeroControl* hero = HeroControl::Current();
+    if (isItOpen || (hero && !hero->GetCanOpenSpecialObjects())) return;
     instrumentType = type;
     instrument = std::move(item);
     isItOpen = true;
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (hub)
         if (MusicController* music = hub->GetMusicController()) music->StopMusic();
-    hold.Hold(hero);
-    if (hub) hub->DeactivatePauseWindowAndBag();
+    hold.Hold();
+    if (hub) HubHud::Current()->DeactivatePauseWindowAndBag();
 }
 
 void WindowMusicController::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
     hold.Release();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 // <<< opening

@@ -1,10 +1,10 @@
 #include "activities/photo/ScreenshotHandler.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "player/tools/PhotoCameraSkill.h"
 
 void ScreenshotHandler::OnActivate() {
     if (!playerSkill)
-        if (PlayerController* hero = PlayerController::Instance()) playerSkill = hero->photoSkill;
+        if (HeroBody* hero = HeroBody::Current()) playerSkill = hero->PhotoSkill();
     StartRoutine(CountStartDelay());
 }
 

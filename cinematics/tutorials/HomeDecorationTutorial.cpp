@@ -1,26 +1,27 @@
 #include "cinematics/tutorials/HomeDecorationTutorial.h"
-#include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
 
 void HomeDecorationTutorial::OnStart() {
-    GameController* hub = GameController::Instance();
-    if (!hub || !hub->isTutorialHomeDecorActive) return;
+    HubStory* hub = HubStory::Current();
+    if (!hub || !hub->GetIsTutorialHomeDecorActive()) return;
     waitingForArrival = true;
     arrival = StartRoutine(Arrival());
 }
 
 engine::Routine HomeDecorationTutorial::Arrival() {
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     co_await engine::WaitForSeconds{arrivalSeconds};
     ReleaseHero();
     arrived = true;
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
 }
 
 void HomeDecorationTutorial::ReleaseHero() {
     if (!waitingForArrival) return;
     waitingForArrival = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
+    if (HeroControl* hero = HeroControl::Current()) hero->ResumePlayerActions(HeroKey);
 }
 
 void HomeDecorationTutorial::OnDeactivate() {

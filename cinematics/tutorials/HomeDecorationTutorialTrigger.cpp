@@ -1,8 +1,8 @@
 #include "cinematics/tutorials/HomeDecorationTutorialTrigger.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 
 void HomeDecorationTutorialTrigger::StartTutorial() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->ResetNpcNameToInteract();
     hero->StartHomeDecorationTutorial();

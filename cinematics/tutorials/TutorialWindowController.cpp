@@ -1,8 +1,8 @@
 #include "cinematics/tutorials/TutorialWindowController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
@@ -21,7 +21,7 @@ void TutorialWindowController::showWindow() {
     isItOpen = true;
     std::shared_ptr<GameData> registry = gameData;
     if (!registry)
-        if (GameController* hub = GameController::Instance()) registry = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) registry = hub->SharedGameData();
     InputController* input = registry ? registry->InputController() : nullptr;
     session.ListenToClose(input ? &input->ActionPerformed : nullptr, [this] { HideWindow(); });
 }

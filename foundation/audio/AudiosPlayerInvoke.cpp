@@ -4,8 +4,8 @@
 #include "engine/physics/Collider2D.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/Audios.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubWorld.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void AudiosPlayerInvoke::OnStart() {
 
 engine::Routine AudiosPlayerInvoke::ListenToSceneLoads() {
     co_await engine::WaitForSeconds{ListenDelay};
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
     if (!scenes) {
         engine::Log::Warning("AudiosPlayerInvoke on " + GetObject().name +
@@ -78,7 +78,7 @@ void AudiosPlayerInvoke::AssignStepsOnTower() {
 
 engine::Routine AudiosPlayerInvoke::SetFloorToDefault() {
     co_await engine::WaitForSeconds{TowerResetDelay};
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (hub && hub->CheckIfPlayerOnTower()) currentFloorType = FloorType::Concrete;
 }
 

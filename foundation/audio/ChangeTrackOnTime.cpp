@@ -1,13 +1,13 @@
 #include "foundation/audio/ChangeTrackOnTime.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/MusicController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "world/hours/TimeController.h"
 
 void ChangeTrackOnTime::OnStart() {
-    GameController* hub = GameController::Instance();
-    if (hub) timeController = hub->timeController;
+    HubWorld* hub = HubWorld::Current();
+    if (hub) timeController = hub->GetTimeController();
     if (SaveData::current().isAlwaysNightModeEnabled != 0) {
         Play(secondTrackKey, true);
         return;
@@ -43,8 +43,8 @@ void ChangeTrackOnTime::ChangeTrack(int hour) {
 }
 
 void ChangeTrackOnTime::Play(const std::string& key, bool instant) const {
-    GameController* hub = GameController::Instance();
-    MusicController* music = hub ? hub->musicController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    MusicController* music = hub ? hub->GetMusicController() : nullptr;
     if (!music) return;
     if (instant)
         music->PlayInstantMusic(key);

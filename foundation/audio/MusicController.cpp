@@ -4,7 +4,7 @@
 #include "engine/tween/AudioTweens.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/audio/AudioTrackList.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 
 void MusicController::OnStart() {
     for (const engine::Ref<engine::AudioSource>& source : audioSources)
@@ -20,8 +20,8 @@ void MusicController::PlayInstantMusic(const std::string& key) {
 }
 
 void MusicController::Play(const std::string& key, bool instant) {
-    const GameController* hub = GameController::Instance();
-    const bool alwaysNight = hub && hub->isAlwaysNightMode;
+    HubWorld* hub = HubWorld::Current();
+    const bool alwaysNight = hub && hub->GetIsAlwaysNightMode();
     currentKey = (alwaysNight && key != TowerKey) ? DarkModeKey : key;
     playingSoung = true;
     // The requested key plays even when the resume key was swapped for the dark one.

@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/tween/TweenUtilities.h"
 #include <algorithm>
 #include <cmath>
@@ -22,8 +22,8 @@ std::string CheckAnyInput::LoadingLabel(float progress) {
 }
 
 void CheckAnyInput::OnStart() {
-    if (GameController* hub = GameController::Instance()) {
-        if (hub->MainCanves) hub->MainCanves->SetActive(false);
+    if (HubHud* hub = HubHud::Current()) {
+        if (hub->GetMainCanves()) hub->GetMainCanves()->SetActive(false);
     } else {
         engine::Log::Warning("CheckAnyInput found no GameController: the splash scene should carry the hub",
                              &GetObject());

@@ -17,6 +17,9 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/LoadButtonMenu.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -25,7 +28,6 @@
 #include "foundation/ui/WindowManager.h"
 #include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "screens/hud/BagOverwritter.h"
 #include "screens/hud/HeartsControllerUI.h"
@@ -87,11 +89,11 @@ void CinematicController::OnStart() {
 
 engine::Routine CinematicController::StartUp() {
     co_await engine::WaitForEndOfFrame{};
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->DisableAudioListener();
+    if (HeroBody* hero = HeroBody::Current()) {
+        HeroControl::Current()->DisableAudioListener();
         hero->GetTransform().SetPosition(OutOfView);
         hero->StandUp();
-        hero->HideDialog();
+        HeroHint::Current()->HideDialog();
     }
     // The cut may already have run (a video missing from the table); the menu keeps its focus then.
     if (!skiped) UIFocus::Select(canvasSkip.Get());
@@ -189,7 +191,7 @@ engine::Routine CinematicController::CutSequence() {
     } while (true);
 
     UIFocus::Select(MainButonFocus.Get());
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("UI");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
 }
 
 void CinematicController::OnFrame() {
@@ -208,7 +210,7 @@ bool CinematicController::IdleCheck() const {
 }
 
 engine::Routine CinematicController::RestartSequence() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
     skiped = false;
     Show(bigCut, true);
@@ -236,7 +238,7 @@ void CinematicController::GoToCreditsScene() {
     }
     erasingData = true;
     Show(hub->MainCanves, true);
-    if (PlayerController* hero = PlayerController::Instance()) hero->EnableAudioListener();
+    if (HeroControl* hero = HeroControl::Current()) hero->EnableAudioListener();
     if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene(CreditsScene);
 }
 
@@ -257,7 +259,7 @@ void CinematicController::OnDestroy() {
 
 void CinematicController::LeaveTitle() {
     GameController* hub = GameController::Instance();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hub || !hub->gameData || !hero) return;
     if (SaveData::current().isOnSavePoint == 0)
         if (engine::Object* mark = GetRuntime().FindWithTag("ZadInitialPosition"))
@@ -319,7 +321,7 @@ void CinematicController::StartGameLoad(int index) {
     }
 
     GameController* hub = GameController::Instance();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     SlotFileState readState = SlotFileState::Missing;
     std::shared_ptr<SaveData> record;
@@ -351,7 +353,7 @@ void CinematicController::StartGameLoad(int index) {
             hub->SetRandomHourTime();
             hub->showIntroScene = false;
         }
-        if (hero && hero->movement) hero->movement->ExternalChangeDirection(Enums::Direction::Right);
+        if (hero && hero->Movement()) hero->Movement()->ExternalChangeDirection(Enums::Direction::Right);
     } else {
         if (hub) {
             if (TimeController* clock = hub->GetTimeController()) clock->SetTime(24);
@@ -359,7 +361,7 @@ void CinematicController::StartGameLoad(int index) {
             hub->DeactivatePrincipalUI();
             if (BagOverwritter* overwriter = hub->bagOverwritter.Get()) overwriter->StartOverWritte();
         }
-        if (hero && hero->movement) hero->movement->ExternalChangeDirection(Enums::Direction::Right);
+        if (hero && hero->Movement()) hero->Movement()->ExternalChangeDirection(Enums::Direction::Right);
     }
     ApplyRecordToGame();
     GoToLastScene();
@@ -367,17 +369,17 @@ void CinematicController::StartGameLoad(int index) {
 
 engine::Routine CinematicController::BagSequence() {
     co_await engine::WaitForSeconds{BagDelay};
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) co_return;
     if (ItemsInventory* bag = hero->GetInventory())
         bag->SetUpInventory(SaveData::current().Inventoryitems, false);
-    hero->StopInteracting();
+    HeroControl::Current()->StopInteracting();
 }
 
 void CinematicController::ApplyRecordToGame() {
     const SaveData& record = SaveData::current();
     GameController* hub = GameController::Instance();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero) hero->coins(record.PlayerCoins);
     if (!hub) return;
     hub->isAlwaysNightMode = record.isAlwaysNightModeEnabled != 0;
@@ -390,7 +392,7 @@ void CinematicController::ApplyRecordToGame() {
             counter->UpdateHeartsValues();
     hub->CheckIfNightModeEnabled();
     if (hub->selfiesController) hub->selfiesController->LoadSaveDataInfo();
-    if (hero) hero->EnableAudioListener();
+    if (hero) HeroControl::Current()->EnableAudioListener();
     if (hub->fadeInGame && hub->fadeInGame->uiElement) hub->fadeInGame->uiElement->color.a = 0.0f;
     hub->showEzraSuspiciousMountainScene = false;
 }
@@ -430,8 +432,8 @@ void CinematicController::GoToLastScene() {
     }
 
     UIFocus::ClearSelection();
-    PlayerController* hero = PlayerController::Instance();
-    if (hero) hero->SwitchCurActionMap("Player");
+    HeroBody* hero = HeroBody::Current();
+    if (hero) HeroControl::Current()->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
     if (hub->NPCFollowerObject) {
         Show(hub->NPCFollowerObject, false);
@@ -463,7 +465,7 @@ void CinematicController::DeleteSlotPhotos(int playerSlot, const std::string& sl
 
 void CinematicController::EraseData() {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX("LV_00_UI_TRASH");
-    if (PlayerController* hero = PlayerController::Instance())
+    if (HeroBody* hero = HeroBody::Current())
         if (ItemsInventory* bag = hero->GetInventory()) bag->ClearIventory();
 
     const int index = currentSaveToDelete;

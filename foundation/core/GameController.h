@@ -4,6 +4,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/util/SceneSingleton.h"
 #include "tower/floors/TowerData.h"
 #include <cstddef>
@@ -103,12 +108,16 @@ class Text;
 
 // The game-state hub: one persistent instance that every subsystem reaches through Instance(). It
 // holds the services and windows, the game-wide events and flags, and the tower floor in play.
-class GameController final : public SceneSingleton<GameController> {
+class GameController final : public SceneSingleton<GameController>,
+                             public HubDialogue,
+                             public HubWindows,
+                             public HubHud,
+                             public HubWorld,
+                             public HubStory {
 public:
     GameController();
     ~GameController() override;
 
-    static constexpr int DefaultRoomSaveIndex = 14;
     static constexpr float HourListenersDelay = 0.5f;
     static constexpr float TollInterval = 2.5f;
     static constexpr float TollVolume = 0.2f;
@@ -292,11 +301,11 @@ public:
     static const int UpdateJournal; // the journal icon's "updateJournal" trigger
 
     // The Part's type-named properties; a member named like its type would hide the type in C++.
-    ::SceneController* GetSceneController() const { return sceneController.Get(); }
-    ::GameData* GetGameData() const { return gameData.get(); }
-    ::InputController* GetInputController() const { return inputController.Get(); }
-    ::TimeController* GetTimeController() const { return timeController.Get(); }
-    ::MusicController* GetMusicController() const { return musicController.Get(); }
+    ::SceneController* GetSceneController() const override { return sceneController.Get(); }
+    ::GameData* GetGameData() const override { return gameData.get(); }
+    ::InputController* GetInputController() const override { return inputController.Get(); }
+    ::TimeController* GetTimeController() const override { return timeController.Get(); }
+    ::MusicController* GetMusicController() const override { return musicController.Get(); }
 
     // The hero as the rooms and the scene switcher need him, so they need not know his class: the
     // object a room camera follows (his centre; none without a hero) and his placement on arrival.
@@ -305,41 +314,41 @@ public:
 
     void setBlockUIDisplay(bool value) { blockUIDisplay = value; }
     void PrintCurrentFloor() const;
-    bool CheckIfPlayerOnTower() const;
-    bool CheckIfPlayerOnCaves() const;
+    bool CheckIfPlayerOnTower() const override;
+    bool CheckIfPlayerOnCaves() const override;
     void CheckLastScenePlayed(engine::Scene& scene, engine::LoadSceneMode mode);
     // A failed gate connection: loads the destination's scene unless it is the active one.
     void OnGatesFailedToConnect(GateData& origin, GateData& target);
     // Before every scene change and reload: switches off every light of the loaded scenes whose
     // object name lacks "(blocked", so a scene keeps a light through a change only by naming it so.
-    void SetUpLigths();
+    void SetUpLigths() override;
     void cleanLigths() { globalLigths.clear(); }
     // Refreshes every developer view of the record in play.
     void UpdateCurrentSaveDataToShow();
 
     // HUD and menu switches. Not counted: one Activate undoes any number of Deactivates.
-    void DeactivatePrincipalUI();
-    void ActivatePrincipalUI();
-    void DeactivatePauseWindowAndBag();
-    void ActivatePauseWindowAndBag();
-    void DeactivateJournal();
-    void ActivateJournal();
+    void DeactivatePrincipalUI() override;
+    void ActivatePrincipalUI() override;
+    void DeactivatePauseWindowAndBag() override;
+    void ActivatePauseWindowAndBag() override;
+    void DeactivateJournal() override;
+    void ActivateJournal() override;
     // Hides the interface root while the room camera restarts, so the cut is not seen.
-    void RestartVirtualCamera();
-    void TurnFogOn();
-    void TurnFogOff();
+    void RestartVirtualCamera() override;
+    void TurnFogOn() override;
+    void TurnFogOff() override;
     // The HUD journal icon's new-entry notice.
-    void ShowAnimationJournalUpdated();
+    void ShowAnimationJournalUpdated() override;
     // The decoration editor's floor-and-wall button: the hero switches grids.
     void ChangeToWallOrGround();
     // A tower room's sign window, held open until the close-puzzle input; the hero goes free 0.2 s
     // after it closes.
-    void OpenWindowCatnissPuzzle();
+    void OpenWindowCatnissPuzzle() override;
     void CloseWindowCatnissPuzzle();
     void ResumePlayerActionsCatniss();
     void HighlightJournalElementNewFish();
     void HighlightJournalElementNewTreasure() {}
-    void HighlightJournalElementNewFlower() {}
+    void HighlightJournalElementNewFlower() override {}
     void HighlightJournalElementNewSong() {}
     void ShowFishingControls() {}
     void HideFishingControls() {}
@@ -347,93 +356,95 @@ public:
     // Forwarded to the touch controls' single instance; nothing happens without one.
     void ShowFishingMobileButton();
     void HideFishingMobileButton();
-    void ShowExitGlassUI();
-    void ShowEscHint();
-    void HideExitGlassUI();
-    void HideEscHint();
+    void ShowExitGlassUI() override;
+    void ShowEscHint() override;
+    void HideExitGlassUI() override;
+    void HideEscHint() override;
     void ShowCameraOptionsUI();
-    void ShowBigScreenPuzzleInteractionOptions();
-    void ShowBigScreenPuzzleInteractionOptionsWithoutClose();
+    void ShowBigScreenPuzzleInteractionOptions() override;
+    void ShowBigScreenPuzzleInteractionOptionsWithoutClose() override;
     void HideCameraOptionsUI();
-    void HideBigScreenPuzzleInteractionOptions();
-    void HideBigScreenPuzzleInteractionOptionsWithoutClose();
+    void HideBigScreenPuzzleInteractionOptions() override;
+    void HideBigScreenPuzzleInteractionOptionsWithoutClose() override;
     // <<< touch layouts
-    void SetUpgradeBag1ToDefault();
+    void SetUpgradeBag1ToDefault() override;
     // Rebuilds the hero's bag from the record in play 0.2 s later, once the loaded scene has settled.
-    void SetUpInventory();
+    void SetUpInventory() override;
     // Empties the hero's bag; the save records stay as they are.
     void ClearInventory();
     void OpenTutorial();
     // window openers >>>
     // Each forwards to its window's controller, which does the opening; a missing window does nothing.
     void SendToShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
-                    bool isItBuyer, engine::ParticleSystem* hearts);
+                    bool isItBuyer, engine::ParticleSystem* hearts) override;
     void SendEzraTicketShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
-                            bool isItBuyer, engine::ParticleSystem* hearts);
-    void OpenBank();
-    void SentToCraftSpace(std::shared_ptr<CraftableData> craftData, NPCMainController* npc, bool isCafeteria);
-    void OpenChestWindow();
-    void OpenDropWindow(std::shared_ptr<InventoryItem> entry, bool itItDroping, ItemSource* picked);
-    void OpenConfirmationChestWindow();
-    void ShowNPCInteractionOptions();
-    void HideNPCInteractionOptions();
-    void OpenHanzoBooks(int bookID);
-    void CloseHanzoBooks();
+                            bool isItBuyer, engine::ParticleSystem* hearts) override;
+    void OpenBank() override;
+    void SentToCraftSpace(std::shared_ptr<CraftableData> craftData, NPCMainController* npc,
+                          bool isCafeteria) override;
+    void OpenChestWindow() override;
+    void OpenDropWindow(std::shared_ptr<InventoryItem> entry, bool itItDroping, ItemSource* picked) override;
+    void OpenConfirmationChestWindow() override;
+    void ShowNPCInteractionOptions() override;
+    void HideNPCInteractionOptions() override;
+    void OpenHanzoBooks(int bookID) override;
+    void CloseHanzoBooks() override;
     // Holds the hero under the elevator's key before the floor list opens; closing the list frees him.
-    void ShowUITowerSelection();
-    void OpenMusicWindow(Enums::TypeOfInstrument instrumentType, std::shared_ptr<ItemData> instrument);
-    void OpenFishesVillageAquariumUI();
-    void OpenFishesBeachAquariumUI();
-    void OpenFlowersShopUI();
+    void ShowUITowerSelection() override;
+    void OpenMusicWindow(Enums::TypeOfInstrument instrumentType,
+                         std::shared_ptr<ItemData> instrument) override;
+    void OpenFishesVillageAquariumUI() override;
+    void OpenFishesBeachAquariumUI() override;
+    void OpenFlowersShopUI() override;
     // Finds every gamepad notice of the loaded scenes and shows it connected or not.
     void ShowControllerIndicador(bool controllerConecter);
     std::vector<engine::Ref<ControllerIndicadorController>> ControllersIndicadors; // the last set found
     // <<< window openers
-    void OpenMapWindow();
-    void OpenTeleportWindow();
-    void OpenCoronyaConfirmationWindow();
-    void CloseCoronyaConfirmationWindow();
+    void OpenMapWindow() override;
+    void OpenTeleportWindow() override;
+    void OpenCoronyaConfirmationWindow() override;
+    void CloseCoronyaConfirmationWindow() override;
     // Hold and release the hero under "gcontroller_playerdelay" after a delay in game seconds.
-    void StopPlayerMovementDelay(float delay);
-    void ResumePlayerMovementDelay(float delay);
+    void StopPlayerMovementDelay(float delay) override;
+    void ResumePlayerMovementDelay(float delay) override;
     // Opens the journal on a tab with closing held back for a while, so the new entry is seen.
-    void OpenJournalNewItem(int labelJournal);
+    void OpenJournalNewItem(int labelJournal) override;
     void Upgrade1Bag();
 
     // World-state services.
-    void EnableAlwaysNightMode();
-    void CheckIfNightModeEnabled();
-    void DisableAlwaysNightMode();
-    void SetRandomHourTime();
+    void EnableAlwaysNightMode() override;
+    void CheckIfNightModeEnabled() override;
+    void DisableAlwaysNightMode() override;
+    void SetRandomHourTime() override;
     void UpdateStarFragmentsUI();
     void ShakeStarFragmentsUI();
     void BellEvents(int hour);
     void NightThemeEvent(int hour);
     void CleanAllBerriesSaveData(int hour);
-    void CompleteJournalSection(const std::string& section);
+    void CompleteJournalSection(const std::string& section) override;
     // The selfie registry's catalogue size decides completion.
     void CheckSelfies(std::size_t selfiesInCatalogue);
     void UnlockAllSelfies(std::size_t selfiesInCatalogue);
     // The same with the catalogue of selfiesController.
-    void CheckSelfies();
+    void CheckSelfies() override;
     void UnlockAllSelfies();
     void UnlockAllFishes();
     void UnlockAllFlowers();
     void UnlockAllTreasures();
     void HideStarsFragment();
     // Fades a level of the music mixer; a duration of 0 or less sets the target at once.
-    void StartFadeMusic(const std::string& exposedParam, float duration, float targetVolume);
+    void StartFadeMusic(const std::string& exposedParam, float duration, float targetVolume) override;
     void IngreaseDarkCounter();
-    void InitializeGlassEvents();
-    void EndGlassEvents();
+    void InitializeGlassEvents() override;
+    void EndGlassEvents() override;
     void GlassOpened() { glassActiveState = true; }
-    void GlassClosed() { glassActiveState = false; }
-    bool IsGlassActive() const { return glassActiveState; }
-    void ShowMirrorNotification();
+    void GlassClosed() override { glassActiveState = false; }
+    bool IsGlassActive() const override { return glassActiveState; }
+    void ShowMirrorNotification() override;
     void ShowZadMirrorDialog(float duration);
-    void HideMirrorNotification();
+    void HideMirrorNotification() override;
     bool IsMirrorBubbleShown() const { return mirrorBubbleShown; }
-    std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const;
+    std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const override;
 
     // videos, badges and map sequences >>>
     std::shared_ptr<CinematicsData> scriptableCinematics;
@@ -453,26 +464,26 @@ public:
     engine::Ref<engine::Object> tweenTowerIndicatorMap;
 
     // A missing id logs a warning and raises eventWhenVideoStops at once, so no caller waits for ever.
-    void PlayVideo(const std::string& IDVideoToPlay, bool isWeatherVideo, float delay);
+    void PlayVideo(const std::string& IDVideoToPlay, bool isWeatherVideo, float delay) override;
     void SkipVideo();
     void SkipVideoWeather();
     void PreviewChapterBadge();
     void PreviewChapter1Badge();
-    void PreviewChapter2Badge();
+    void PreviewChapter2Badge() override;
     void PreviewChapter3Badge();
     void PreviewChapter4Badge();
     void PreviewChapter5Badge();
     void PreviewChapterEpilogueBadge();
     // Subscribes the epilogue badge to the next scene load; it runs once.
     void PreviewChapterEpilogueBadgeAfterNextScene();
-    void WaitForCH4R();
+    void WaitForCH4R() override;
     void UnlockBeachZone();
     void UnlockDesertZone();
     void UnlockMountainsZone();
     void UnlockSwampZone();
     void UnlockJungleZone();
     void StartMapTutorial();
-    void OpenMapForMarkers(int markerIndex);
+    void OpenMapForMarkers(int markerIndex) override;
     void OpenMapHighlightQuest();
     void GoToForestBuildBridge();
     void CheckIfStartQuestActive();
@@ -493,13 +504,138 @@ public:
     engine::RoutineHandle animatedDialogueRoutine;
 
     void OpenNPCDialog(std::shared_ptr<engine::Sprite> npcImage, const std::string& NPCNameID,
-                       const std::string& keyTextTranslate);
-    void ForceShowFullDialog();
-    void NPCDialogShowNextArrow();
+                       const std::string& keyTextTranslate) override;
+    void ForceShowFullDialog() override;
+    void NPCDialogShowNextArrow() override;
     // Ends on a press once the line shows whole; a press while it types completes it instead.
-    engine::Routine WaitForInputAndCheckDialogue();
-    void CloseNPCDialog();
+    engine::Routine WaitForInputAndCheckDialogue() override;
+    void CloseNPCDialog() override;
     // <<< dialogue box
+
+    // The faces' reads and writes of the fields above.
+    NPCInteractionWindow* GetNpcInteractionWindow() const override { return npcInteractionWindow.Get(); }
+    InventoryWindowController* GetInventoryWindow() const override { return inventoryWindow.Get(); }
+    SideStoriesWindowController* GetSideStoriesWindowController() const override {
+        return sideStoriesWindowController.Get();
+    }
+    CoronyaEventController* GetCoronyaEventController() const override {
+        return coronyaEventController.Get();
+    }
+    PauseWindowController* GetPauseWindow() const override { return pauseWindow.Get(); }
+    SelfiesController* GetSelfiesController() const override { return selfiesController.Get(); }
+    WindowMusicController* GetMusicWindow() const override { return MusicWindow.Get(); }
+    FishesController* GetTreasuresController() const override { return treasuresController.Get(); }
+    FishesController* GetFlowerController() const override { return flowerController.Get(); }
+    FishesController* GetFishesController() const override { return fishesController.Get(); }
+    JornalWindowController* GetJornalWindow() const override { return jornalWindow.Get(); }
+    ViewInventoryItemPresentation* GetItemPresentation() const override { return itemPresentation.Get(); }
+    BankController* GetBank() const override { return bank.Get(); }
+    DropedItemsController* GetDropedItemsController() const override { return dropedItemsController.Get(); }
+    TicketPuzzleWindowController* GetTicketPuzzleWindowController() const override {
+        return ticketPuzzleWindowController.Get();
+    }
+    ShopController* GetShop() const override { return shop.Get(); }
+    ShopController* GetShopEzraTickets() const override { return shopEzraTickets.Get(); }
+    CraftWindowController* GetCraftSpace() const override { return craftSpace.Get(); }
+    CraftWindowController* GetCraftSpacePasteleria() const override { return craftSpacePasteleria.Get(); }
+    PuzzleNameDisplayController* GetPuzzleNameDisplayController() const override {
+        return puzzleNameDisplayController.Get();
+    }
+    PhotoModeWindow* GetPhotoWindow() const override { return photoWindow.Get(); }
+    std::shared_ptr<PhotoAlbum> SharedAlbum() const override { return Album; }
+    PassTheTimeController* GetPassTimeWindow() const override { return passTimeWindow.Get(); }
+    MapWindowController* GetMapController() const override { return mapController.Get(); }
+    CinematicImagesController* GetCinematicImagesController() const override {
+        return cinematicImagesController.Get();
+    }
+    engine::Object* GetCoronyaYesButton() const override { return coronyaYesButton.Get(); }
+    engine::Object* GetCoronyaNoButton() const override { return coronyaNoButton.Get(); }
+    UIFader* GetFadeInGame() const override { return fadeInGame.Get(); }
+    engine::Object* GetJoystickCanvas() const override { return JoystickCanvas.Get(); }
+    engine::Object* GetMainCanves() const override { return MainCanves.Get(); }
+    engine::Object* GetHeartsUI() const override { return heartsUI.Get(); }
+    engine::Object* GetBackpackButon() const override { return BackpackButon.Get(); }
+    engine::Object* GetCanvas() const override { return Canvas.Get(); }
+    LightShaftsController* GetLightShaftsController() const override { return lightShaftsController.Get(); }
+    std::shared_ptr<GameData> SharedGameData() const override { return gameData; }
+    int GetRoomSaveIndex() const override { return RoomSaveIndex; }
+    void SetRoomSaveIndex(int value) override { RoomSaveIndex = value; }
+    bool GetIsAlwaysNightMode() const override { return isAlwaysNightMode; }
+    void SetIsAlwaysNightMode(bool value) override { isAlwaysNightMode = value; }
+    int GetCurrentSaveFileIndex() const override { return currentSaveFileIndex; }
+    void SetCurrentSaveFileIndex(int value) override { currentSaveFileIndex = value; }
+    AnalyticsManager* GetAnalyticsController() const override { return AnalyticsController.Get(); }
+    AudioManagerController* GetAudioPoolController() const override { return AudioPoolController.Get(); }
+    engine::Object* GetNPCFollowerObject() const override { return NPCFollowerObject.Get(); }
+    std::shared_ptr<ItemDataSaveController> SharedItems() const override { return Items; }
+    int GetLastNPCRescuedSaveIndex() const override { return lastNPCRescuedSaveIndex; }
+    void SetLastNPCRescuedSaveIndex(int value) override { lastNPCRescuedSaveIndex = value; }
+    bool GetGlassActiveState() const override { return glassActiveState; }
+    void SetGlassActiveState(bool value) override { glassActiveState = value; }
+    bool GetIsTutorialHomeDecorActive() const override { return isTutorialHomeDecorActive; }
+    void SetIsTutorialHomeDecorActive(bool value) override { isTutorialHomeDecorActive = value; }
+    bool GetShowHotelTutorialScene() const override { return showHotelTutorialScene; }
+    void SetShowHotelTutorialScene(bool value) override { showHotelTutorialScene = value; }
+    bool GetShowCompaniopnTejonCutsene() const override { return showCompaniopnTejonCutsene; }
+    void SetShowCompaniopnTejonCutsene(bool value) override { showCompaniopnTejonCutsene = value; }
+    bool GetShowEzraSuspiciousVillageScene() const override { return showEzraSuspiciousVillageScene; }
+    void SetShowEzraSuspiciousVillageScene(bool value) override { showEzraSuspiciousVillageScene = value; }
+    bool GetShowEzraSuspiciousMountainScene() const override { return showEzraSuspiciousMountainScene; }
+    void SetShowEzraSuspiciousMountainScene(bool value) override { showEzraSuspiciousMountainScene = value; }
+    bool GetShowBeaverCutsene() const override { return showBeaverCutsene; }
+    void SetShowBeaverCutsene(bool value) override { showBeaverCutsene = value; }
+    bool GetShowChapter4Scene() const override { return showChapter4Scene; }
+    void SetShowChapter4Scene(bool value) override { showChapter4Scene = value; }
+    engine::Event<>& GetWateringCanUsedOnTutorialGardening() override {
+        return wateringCanUsedOnTutorialGardening;
+    }
+    engine::Event<>& GetShovelUsedOnTutorialGardening() override { return shovelUsedOnTutorialGardening; }
+    engine::Event<>& GetSeedsUsedOnTutorialGardening() override { return seedsUsedOnTutorialGardening; }
+    engine::Event<>& GetTutorialHotel() override { return tutorialHotel; }
+    engine::Event<>& GetTutorialCamera() override { return tutorialCamera; }
+    engine::Event<>& GetTutorialGardening() override { return tutorialGardening; }
+    engine::Event<>& GetTutorialTreasureHunt() override { return tutorialTreasureHunt; }
+    engine::Event<>& GetEventWhenVideoStarts() override { return eventWhenVideoStarts; }
+    engine::Event<>& GetEventOpenMapWindow() override { return eventOpenMapWindow; }
+    engine::Event<>& GetEventOpenJournalFromInventory() override { return eventOpenJournalFromInventory; }
+    engine::Event<>& GetOnTutorialTeleportOpened() override { return OnTutorialTeleportOpened; }
+    engine::Event<>& GetEventWhenNormalGlassHits() override { return eventWhenNormalGlassHits; }
+    engine::Event<int>& GetEventAfterVideoWeatherPlays() override { return eventAfterVideoWeatherPlays; }
+    bool GetShowingItem() const override { return showingItem; }
+    void SetShowingItem(bool value) override { showingItem = value; }
+    bool GetTutorialInteractionActive() const override { return tutorialInteractionActive; }
+    void SetTutorialInteractionActive(bool value) override { tutorialInteractionActive = value; }
+    bool GetTutorialShakeTree() const override { return tutorialShakeTree; }
+    void SetTutorialShakeTree(bool value) override { tutorialShakeTree = value; }
+    bool GetTutorialMovementActive() const override { return tutorialMovementActive; }
+    void SetTutorialMovementActive(bool value) override { tutorialMovementActive = value; }
+    bool GetShowIntroScene() const override { return showIntroScene; }
+    void SetShowIntroScene(bool value) override { showIntroScene = value; }
+    bool GetShowOwlCutscene() const override { return showOwlCutscene; }
+    void SetShowOwlCutscene(bool value) override { showOwlCutscene = value; }
+    bool GetShowInstrumnetCutscene() const override { return showInstrumnetCutscene; }
+    void SetShowInstrumnetCutscene(bool value) override { showInstrumnetCutscene = value; }
+    bool GetShowCraftyCutsene() const override { return showCraftyCutsene; }
+    void SetShowCraftyCutsene(bool value) override { showCraftyCutsene = value; }
+    bool GetShowEzraEnteringScene() const override { return showEzraEnteringScene; }
+    void SetShowEzraEnteringScene(bool value) override { showEzraEnteringScene = value; }
+    bool GetShowZadDadEnterVillageScene() const override { return showZadDadEnterVillageScene; }
+    void SetShowZadDadEnterVillageScene(bool value) override { showZadDadEnterVillageScene = value; }
+    bool GetIsInventoryOpened() const override { return isInventoryOpened; }
+    void SetIsInventoryOpened(bool value) override { isInventoryOpened = value; }
+    bool GetIsBuildingBridgeActive() const override { return isBuildingBridgeActive; }
+    void SetIsBuildingBridgeActive(bool value) override { isBuildingBridgeActive = value; }
+    engine::Event<>& GetEventGiveItemToNPC() override { return eventGiveItemToNPC; }
+    engine::Event<>& GetEventWhenVideoStops() override { return eventWhenVideoStops; }
+    engine::Event<>& GetBuildForestBridge() override { return buildForestBridge; }
+    engine::Event<>& GetGoldenGlassOpened() override { return goldenGlassOpened; }
+    engine::Event<>& GetGoldenGlassClosed() override { return goldenGlassClosed; }
+    engine::Event<>& GetNormalGlassOpened() override { return normalGlassOpened; }
+    engine::Event<>& GetNormalGlassClosed() override { return normalGlassClosed; }
+    engine::Event<>& GetEventWhenGoldenGlassHits() override { return eventWhenGoldenGlassHits; }
+    engine::Event<>& GetEventOnUseItem() override { return eventOnUseItem; }
+    engine::Event<>& GetShowBrokenBridgeMountains() override { return showBrokenBridgeMountains; }
+    engine::Event<>& GetOnDisableAlwaysNightMode() override { return OnDisableAlwaysNightMode; }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

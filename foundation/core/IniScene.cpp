@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/ViewLoadingScreen.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/companion/NPCFollower.h"
-#include "player/PlayerController.h"
 #include "world/gates/GateConnector.h"
 
 void IniScene::OnStart() {
@@ -32,7 +32,7 @@ void IniScene::TearDown() {
         engine::Destroy(hub->GetObject());
         engine::Log::Info("GameManager destroyed", &GetObject());
     }
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         engine::Destroy(hero->GetObject());
         engine::Log::Info("PlayerController destroyed", &GetObject());
     }

@@ -3,15 +3,16 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "foundation/audio/MusicController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
 
 void SplashController::OnStart() {
-    if (GameController* hub = GameController::Instance()) {
-        if (MusicController* music = hub->GetMusicController()) music->StopMusic();
+    if (HubHud* hub = HubHud::Current()) {
+        if (MusicController* music = HubWorld::Current()->GetMusicController()) music->StopMusic();
         hub->DeactivatePauseWindowAndBag();
-        if (UIFader* fader = hub->fadeInGame.Get()) {
+        if (UIFader* fader = hub->GetFadeInGame()) {
             fader->FadeIn();
             fader->FadeOut();
         }
@@ -24,7 +25,7 @@ void SplashController::OnFrame() {
 }
 
 void SplashController::OnDeactivate() {
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void SplashController::ChangeScene() {

@@ -11,6 +11,7 @@ target_sources(zadgame PRIVATE
 # The hub's dialogue box.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubDialogueBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubFaces.cpp
 )
 # The boot road: reset scene and splashes.
 target_sources(zadgame PRIVATE

@@ -4,7 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Guid.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/PlainJsonSerialization.h"
 #include "foundation/save/SaveData.h"
 #include <chrono>
@@ -194,13 +194,13 @@ bool SerializationManager::Save(SaveData* saveData, int saveIndex, bool overwrit
     if (!saveData || saveData->isDebugData) return false;
     int slot = saveIndex;
     if (!overwriteIndex) {
-        GameController* hub = GameController::Instance();
+        HubWorld* hub = HubWorld::Current();
         if (!hub) {
             engine::Log::Error(
                 "SerializationManager.Save has no GameController to name the slot; nothing was written");
             return false;
         }
-        slot = hub->currentSaveFileIndex;
+        slot = hub->GetCurrentSaveFileIndex();
     }
     return Write(*saveData, GetSavePath(slot));
 }

@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubWorld.h"
 
 void ViewLoadingScreen::OnCreate() {
-    GameController* hub = GameController::Instance();
-    SceneController* switcher = hub ? hub->sceneController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    SceneController* switcher = hub ? hub->GetSceneController() : nullptr;
     if (!switcher) {
         engine::Log::Warning(
             "ViewLoadingScreen found no scene switcher on the hub; it will not follow scene changes",

@@ -2,11 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 
 void ConsumeItemStart::OnStart() {
     sceneLoaded = GetRuntime().Scenes().sceneLoaded.Subscribe(
@@ -23,8 +23,8 @@ void ConsumeItemStart::DeleteItems() {
 }
 
 void ConsumeItemStart::TakeItems() {
-    PlayerController* hero = player.Get();
-    if (!hero) hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Of(player.Get());
+    if (!hero) hero = HeroBody::Current();
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!bag || !itemData) return;
     while (bag->ContainsItemData(itemData.get())) {

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/util/CollisionListener.h"
 #include "items/bag/InventoryItem.h"
@@ -9,7 +10,6 @@
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
-#include "player/PlayerController.h"
 
 void DropWindowController::SetUpWindow(std::shared_ptr<InventoryItem> entry, bool dropping,
                                        ItemSource* picked) {
@@ -44,8 +44,8 @@ void DropWindowController::CloseWindow() {
 
 void DropWindowController::ConfirmDropOrPickUp() {
     if (!isItOpen || quantity <= 0 || !itemSelected || !itemSelected->Item()) return;
-    PlayerController* hero = PlayerController::Instance();
-    ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!bag) return;
     const std::shared_ptr<ItemData> item = itemSelected->item;
     if (itItDroping) {
@@ -54,7 +54,7 @@ void DropWindowController::ConfirmDropOrPickUp() {
                                  &GetObject());
             return;
         }
-        const CollisionListener* listener = hero->EditorListener.Get();
+        const CollisionListener* listener = hero->GetEditorListener();
         engine::Object* copy =
             GetRuntime().Instantiate(item->instanceTemplate, listener ? listener->GetTransform().Position()
                                                                       : hero->GetTransform().Position());

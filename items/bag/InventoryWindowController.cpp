@@ -11,7 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
@@ -91,8 +94,8 @@ bool InventoryWindowController::Discard(const std::shared_ptr<InventoryItem>& en
 void InventoryWindowController::UseItem() {
     PlayerController* hero = PlayerController::Instance();
     if (!hero || hero->controlsStopped) return;
-    GameController* hub = GameController::Instance();
-    if (hub && hub->showingItem) return;
+    HubStory* hub = HubStory::Current();
+    if (hub && hub->GetShowingItem()) return;
     const std::shared_ptr<InventoryItem> entry = hero->currentSelectedItem;
     const ItemData* item = entry ? entry->Item() : nullptr;
     if (!item) return;
@@ -103,7 +106,7 @@ void InventoryWindowController::UseItem() {
     }
     if (hero->inTrashCanArea) {
         Play("LV_00_ZAD_ACTION_01");
-        if (hub) hub->eventOnUseItem.Invoke();
+        if (hub) hub->GetEventOnUseItem().Invoke();
         Discard(entry);
         return;
     }
@@ -113,7 +116,7 @@ void InventoryWindowController::UseItem() {
         return;
     }
     Play("LV_00_ZAD_ACTION_01");
-    if (hub) hub->eventOnUseItem.Invoke();
+    if (hub) hub->GetEventOnUseItem().Invoke();
     if (item->isCoronyaMirror) {
         hero->OpenCoronyaMirror();
         return;
@@ -153,8 +156,8 @@ void InventoryWindowController::OpenWindow() {
     if (hero && (!hero->MenuInputsPass() || hero->controlsStopped)) return;
 
     isItOpen = true;
-    GameController* hub = GameController::Instance();
-    if (hub) hub->isInventoryOpened = true;
+    HubStory* hub = HubStory::Current();
+    if (hub) hub->SetIsInventoryOpened(true);
     Play("LV_00_UI_BAG_OPEN");
     ShowFixedSlots();
     if (ViewInventory* grid = inventory.Get()) grid->Refresh();
@@ -190,9 +193,9 @@ void InventoryWindowController::BuildFocusList() {
 }
 
 void InventoryWindowController::ShowOpened(PlayerController* hero) {
-    if (GameController* hub = GameController::Instance()) {
-        mapRequest = hub->eventOpenMapWindow.Subscribe([this] { OpenMapFromBag(); });
-        journalRequest = hub->eventOpenJournalFromInventory.Subscribe([this] { OpenJournalFromBag(); });
+    if (HubStory* hub = HubStory::Current()) {
+        mapRequest = hub->GetEventOpenMapWindow().Subscribe([this] { OpenMapFromBag(); });
+        journalRequest = hub->GetEventOpenJournalFromInventory().Subscribe([this] { OpenJournalFromBag(); });
     }
     if (WindowManager* panel = window.Get()) UIFocus::Select(panel->StartButon.Get());
     // No pause over the bag, and no second bag from its button.
@@ -272,11 +275,11 @@ void InventoryWindowController::CloseWindowWithoutResumePlayerActions() {
     UIFocus::ResetInputModule();
     UIFocus::ClearSelection();
     ShowPauseAndBagButton(true);
-    if (GameController* hub = GameController::Instance()) {
-        SetShown(hub->BackpackButon, false);
+    if (HubHud* hub = HubHud::Current()) {
+        SetShown(hub->GetBackpackButon(), false);
         // The bag is shut whichever way it closed; a flag left set would keep the game thinking
         // it open.
-        hub->isInventoryOpened = false;
+        HubStory::Current()->SetIsInventoryOpened(false);
     }
     isItOpen = false;
     StopTime();
@@ -312,22 +315,22 @@ void InventoryWindowController::Close(bool toMap) {
         enablePlayerInteractionRoutine = StartRoutine(ReleaseHeroLater());
     }
     isItOpen = false;
-    if (GameController* hub = GameController::Instance()) hub->isInventoryOpened = false;
+    if (HubStory* hub = HubStory::Current()) hub->SetIsInventoryOpened(false);
     StopTime();
     indexDroppedItems = 0;
 }
 
 void InventoryWindowController::ShowPauseAndBagButton(bool shown) {
-    GameController* hub = GameController::Instance();
+    HubWindows* hub = HubWindows::Current();
     if (!hub) return;
-    if (PauseWindowController* pause = hub->pauseWindow.Get()) {
+    if (PauseWindowController* pause = hub->GetPauseWindow()) {
         pause->GetObject().SetActive(shown);
         if (shown) {
             pause->isItPaused = false;
             pause->CloseWindowPause();
         }
     }
-    SetShown(hub->BackpackButon, shown);
+    SetShown(HubHud::Current()->GetBackpackButon(), shown);
 }
 
 engine::Routine InventoryWindowController::ReleaseHeroLater() {
@@ -347,13 +350,13 @@ void InventoryWindowController::OnDeactivate() {
 
 void InventoryWindowController::OpenMapFromBag() {
     CloseWindowToMap();
-    if (GameController* hub = GameController::Instance()) hub->OpenMapWindow();
+    if (HubWindows* hub = HubWindows::Current()) hub->OpenMapWindow();
 }
 
 void InventoryWindowController::OpenJournalFromBag() {
     CloseWindowToMap();
-    if (GameController* hub = GameController::Instance())
-        if (JornalWindowController* journal = hub->jornalWindow.Get()) journal->OpenWindow(true);
+    if (HubWindows* hub = HubWindows::Current())
+        if (JornalWindowController* journal = hub->GetJornalWindow()) journal->OpenWindow(true);
 }
 
 bool InventoryWindowController::PutDown(const std::shared_ptr<InventoryItem>& entry, int quantity,
@@ -423,7 +426,7 @@ bool InventoryWindowController::ForceDropItem(engine::Vector3 offset) {
 }
 
 void InventoryWindowController::DropFromSlot() {
-    if (const GameController* hub = GameController::Instance(); hub && hub->CheckIfPlayerOnTower()) {
+    if (HubWorld* hub = HubWorld::Current(); hub && hub->CheckIfPlayerOnTower()) {
         engine::Log::Info("No tirar items en torre", &GetObject());
         return;
     }

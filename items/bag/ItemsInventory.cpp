@@ -1,12 +1,15 @@
 #include "items/bag/ItemsInventory.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
-#include "player/PlayerController.h"
 #include "screens/journal/FishesController.h"
 #include <algorithm>
 #include <string>
@@ -38,7 +41,7 @@ bool ItemsInventory::AddItem(const std::shared_ptr<ItemData>& item, int quantity
     }
     if (item->isClothing)
         engine::Log::Warning("Adding clothing item to Inventory, are you sure this is correct?");
-    if (GameController* hub = GameController::Instance()) hub->showingItem = false;
+    if (HubStory* hub = HubStory::Current()) hub->SetShowingItem(false);
 
     // Key items ignore the quantity: they are a flag, whatever the bag holds.
     if (IsKeyItem(item->id)) {
@@ -67,19 +70,19 @@ bool ItemsInventory::AddItem(const std::shared_ptr<ItemData>& item, int quantity
     InventoryChanged.Invoke(*this);
     if (static_cast<int>(items.size()) >= inventorySize) InventoryFilled.Invoke(*this);
 
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && !hero->currentSelectedItem) {
-        hero->currentSelectedItem = entry;
-        hero->ChangedItemSelected.Invoke();
+    HeroBody* hero = HeroBody::Current();
+    if (hero && !hero->GetCurrentSelectedItem()) {
+        hero->SetCurrentSelectedItem(entry);
+        hero->GetChangedItemSelected().Invoke();
     }
-    if (showPlayerDialog && hero) hero->ShowItemOnDialog(*item);
+    if (showPlayerDialog && hero) HeroHint::Current()->ShowItemOnDialog(*item);
     MirrorAdd(item->id, quantity);
     RegisterTreasure(item);
     return true;
 }
 
 bool ItemsInventory::Refuse() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->ShakeFullBagDialog();
+    if (HeroHint* hero = HeroHint::Current()) hero->ShakeFullBagDialog();
     engine::Log::Info("No se añadio el item por espacio");
     return false;
 }
@@ -106,8 +109,8 @@ void ItemsInventory::SetKeyItemFlag(int itemId) {
 
 void ItemsInventory::RegisterTreasure(const std::shared_ptr<ItemData>& item) {
     if (std::find(std::begin(treasureIds), std::end(treasureIds), item->id) == std::end(treasureIds)) return;
-    GameController* hub = GameController::Instance();
-    if (FishesController* treasures = hub ? hub->treasuresController.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (FishesController* treasures = hub ? hub->GetTreasuresController() : nullptr)
         treasures->TrapFish(item);
 }
 
@@ -168,10 +171,10 @@ bool ItemsInventory::ConsumeItem(const std::shared_ptr<ItemData>& item, int quan
 }
 
 void ItemsInventory::RefreshSelection(const ItemData* item) {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero || !hero->currentSelectedItem || hero->currentSelectedItem->Item() != item) return;
-    if (!ContainsItemData(item)) hero->currentSelectedItem.reset();
-    hero->ChangedItemSelected.Invoke();
+    HeroBody* hero = HeroBody::Current();
+    if (!hero || !hero->GetCurrentSelectedItem() || hero->GetCurrentSelectedItem()->Item() != item) return;
+    if (!ContainsItemData(item)) hero->SetCurrentSelectedItem(nullptr);
+    hero->GetChangedItemSelected().Invoke();
 }
 
 ItemsInventory::Entry ItemsInventory::GetItemByItemData(const ItemData* itemData) const {
@@ -195,8 +198,8 @@ ItemsInventory::Entry ItemsInventory::GetItemByName(std::string_view name) const
 
 void ItemsInventory::SetUpInventory(const std::vector<InventorySaveData>& savedItems, bool isItChest) {
     if (savedItems.empty()) return;
-    GameController* hub = GameController::Instance();
-    const ItemDataSaveController* database = hub ? hub->Items.get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    const ItemDataSaveController* database = hub ? hub->SharedItems().get() : nullptr;
     if (!database) {
         engine::Log::Error("ItemsInventory.SetUpInventory found no item database on the hub; the " +
                            std::to_string(savedItems.size()) + " saved records stay in the save unbuilt.");
@@ -223,12 +226,12 @@ void ItemsInventory::SetUpInventory(const std::vector<InventorySaveData>& savedI
     ItemAdded.Invoke(nullptr, savedItems, isItChest, nullptr, true);
     // As with the first thing put into an empty bag: a resumed game starts with its first stack in
     // hand, or the use key would stay dead until something new is picked up.
-    PlayerController* hero = PlayerController::Instance();
-    if (!isItChest && hero && hero->inventory.get() == this && !items.empty() &&
-        (!hero->currentSelectedItem || !ContainsItemData(hero->currentSelectedItem->Item()))) {
-        hero->currentSelectedItem = items.front();
+    HeroBody* hero = HeroBody::Current();
+    if (!isItChest && hero && hero->GetInventory() == this && !items.empty() &&
+        (!hero->GetCurrentSelectedItem() || !ContainsItemData(hero->GetCurrentSelectedItem()->Item()))) {
+        hero->SetCurrentSelectedItem(items.front());
         engine::Log::Info("Zad has the " + items.front()->item->name + " in hand");
-        hero->ChangedItemSelected.Invoke();
+        hero->GetChangedItemSelected().Invoke();
     }
 }
 

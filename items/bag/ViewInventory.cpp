@@ -2,14 +2,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/InventorySaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/bag/ViewInventoryItem.h"
 #include "items/bag/ViewInventoryItemPresentation.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include <algorithm>
 
 engine::Ref<ViewInventoryItem> ViewInventory::currentItemMenu;
@@ -31,14 +31,14 @@ void ViewInventory::OnDeactivate() {
 
 ItemsInventory* ViewInventory::Bag() const {
     if (inventory) return inventory.get();
-    const PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 void ViewInventory::Hook() {
     std::shared_ptr<ItemsInventory> bag = inventory;
     if (!bag)
-        if (const PlayerController* hero = PlayerController::Instance()) bag = hero->inventory;
+        if (HeroBody* hero = HeroBody::Current()) bag = hero->SharedInventory();
     if (!bag || bag == hooked) return;
     hooked = bag;
     added = bag->ItemAdded.Subscribe(
@@ -77,8 +77,8 @@ void ViewInventory::OnItemAdded(std::shared_ptr<InventoryItem> entry,
 
 ViewInventoryItemPresentation* ViewInventory::Presentation() const {
     if (ViewInventoryItemPresentation* card = newItemPresentation.Get()) return card;
-    const GameController* hub = GameController::Instance();
-    return hub ? hub->itemPresentation.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetItemPresentation() : nullptr;
 }
 
 void ViewInventory::Present(const std::shared_ptr<InventoryItem>& itemToShow, ViewInventoryItem& slot) {

@@ -4,14 +4,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ViewInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include <random>
 #include <string>
 
@@ -113,9 +114,9 @@ void ViewInventoryItem::SelectItem() {
     const ViewInventory* grid = manager.Get();
     if (InventoryWindowController* window = grid ? grid->windowInventory.Get() : nullptr)
         window->setUpUI(inventoryItem, this);
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->currentSelectedItem = inventoryItem;
-        hero->ChangedItemSelected.Invoke();
+    if (HeroBody* hero = HeroBody::Current()) {
+        hero->SetCurrentSelectedItem(inventoryItem);
+        hero->GetChangedItemSelected().Invoke();
     }
     CloseUIOptions();
 }
@@ -125,9 +126,8 @@ void ViewInventoryItem::SelectItemOnTop(std::shared_ptr<InventoryItem> entry) {
     // bag window's panel.
     ViewInventory* grid = manager.Get();
     if (!grid)
-        if (const GameController* hub = GameController::Instance())
-            if (const InventoryWindowController* bag = hub->inventoryWindow.Get())
-                grid = bag->inventory.Get();
+        if (HubWindows* hub = HubWindows::Current())
+            if (const InventoryWindowController* bag = hub->GetInventoryWindow()) grid = bag->inventory.Get();
     if (!inventoryItem)
         SetItem(std::move(entry), grid);
     else
@@ -147,8 +147,8 @@ void ViewInventoryItem::OnButtonPressed() {
         open->CloseUIOptions();
     ViewInventory::currentItemMenu = engine::Ref<ViewInventoryItem>(this);
     SetShown(uiOptions, true);
-    const GameController* hub = GameController::Instance();
-    if (InputController* input = hub ? hub->inputController.Get() : nullptr)
+    HubWorld* hub = HubWorld::Current();
+    if (InputController* input = hub ? hub->GetInputController() : nullptr)
         closeInput = input->ActionCloseWindow.Subscribe([this] { CloseUIOptions(); });
     const ViewInventory* grid = manager.Get();
     if (InventoryWindowController* window = grid ? grid->windowInventory.Get() : nullptr)

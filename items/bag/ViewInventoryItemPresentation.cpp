@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 #include "foundation/localization/LanguageDatabase.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ViewInventoryItem.h"
@@ -43,7 +43,7 @@ void ViewInventoryItemPresentation::TakeInitialLayout() {
 
 void ViewInventoryItemPresentation::SetShowing(bool shown) {
     showingItem = shown;
-    if (GameController* hub = GameController::Instance()) hub->showingItem = shown;
+    if (HubStory* hub = HubStory::Current()) hub->SetShowingItem(shown);
 }
 
 void ViewInventoryItemPresentation::ShowTexts(bool shown) {
@@ -99,7 +99,7 @@ void ViewInventoryItemPresentation::ShowNewItem(const std::shared_ptr<InventoryI
     target = engine::Ref<ViewInventoryItem>(slot);
     if (slot) slot->Show();
     // Only the card's own flag stays: the hero may use what he carries while the card plays.
-    if (GameController* hub = GameController::Instance()) hub->showingItem = false;
+    if (HubStory* hub = HubStory::Current()) hub->SetShowingItem(false);
     if (slot && hideTarget) slot->Hide();
 }
 

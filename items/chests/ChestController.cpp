@@ -4,11 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/ItemsInitialState.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
-#include "player/PlayerController.h"
 #include "player/tools/PushableObject.h"
 
 namespace {
@@ -71,8 +71,8 @@ void ChestController::TakeObjectOutTheChest() {
             state->isItSpawnFromInventory = false;
         if (GetObject().ActiveInHierarchy()) StartRoutine(Settle(engine::Ref<engine::Object>(spawned)));
     }
-    PlayerController* hero = PlayerController::Instance();
-    if (engine::Animator* animator = hero ? hero->animator.Get() : nullptr)
+    HeroBody* hero = HeroBody::Current();
+    if (engine::Animator* animator = hero ? hero->GetAnimator() : nullptr)
         animator->SetTrigger("actionTriggered");
 
     // The earlier ones make room: the next in line is pushed up and stopped again a moment later.

@@ -4,14 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/ChestSaveData.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/bag/ViewInventoryItemPresentation.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include <string>
 
 namespace {
@@ -19,20 +21,21 @@ namespace {
 constexpr float OpenSeconds = 0.5f;
 
 ItemsInventory* HeroBag() {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 void ClearDisplayFlags() {
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!hub) return;
-    hub->showingItem = false;
-    if (ViewInventoryItemPresentation* card = hub->itemPresentation.Get()) card->showingItem = false;
+    hub->SetShowingItem(false);
+    if (ViewInventoryItemPresentation* card = HubWindows::Current()->GetItemPresentation())
+        card->showingItem = false;
 }
 
 void Present(const ItemData& item, int quantity) {
-    GameController* hub = GameController::Instance();
-    if (ViewInventoryItemPresentation* card = hub ? hub->itemPresentation.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (ViewInventoryItemPresentation* card = hub ? hub->GetItemPresentation() : nullptr)
         card->ShowNewItemItemsDSata(item, quantity);
 }
 
@@ -71,7 +74,7 @@ bool ChestGiveItem::RewardFits() const {
 
 void ChestGiveItem::OpenChest() {
     if (opened) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroHint* hero = HeroHint::Current();
     ItemsInventory* bag = HeroBag();
     if (!RewardFits()) {
         if (hero) hero->ShakeFullBagDialog();
@@ -96,12 +99,12 @@ void ChestGiveItem::OpenChest() {
 
 engine::Routine ChestGiveItem::Opening() {
     co_await engine::WaitForSeconds{OpenSeconds};
-    PlayerController* hero = PlayerController::Instance();
-    GameController* hub = GameController::Instance();
+    HeroBody* hero = HeroBody::Current();
+    HubWindows* hub = HubWindows::Current();
     if (rewardIsClothing) {
         ClearDisplayFlags();
         if (rewardItem) Present(*rewardItem, rewardItemQuantity);
-        if (ZadClothing* wardrobe = hero ? hero->clothingSystem.Get() : nullptr)
+        if (ZadClothing* wardrobe = hero ? hero->GetClothingSystem() : nullptr)
             wardrobe->UnlockZadOutfit(clothingIndex);
         engine::Log::Info("The chest " + ID + " gave Zad outfit " + std::to_string(clothingIndex));
         co_return;
@@ -131,7 +134,7 @@ engine::Routine ChestGiveItem::Opening() {
         engine::Log::Info(std::string(FullBagLog));
         co_return;
     }
-    if (InventoryWindowController* window = hub ? hub->inventoryWindow.Get() : nullptr)
+    if (InventoryWindowController* window = hub ? hub->GetInventoryWindow() : nullptr)
         window->ClearSelectedItem();
     engine::Log::Info("The chest " + ID + " gave " + std::to_string(rewardItemQuantity) + " " +
                       rewardItem->name);

@@ -9,7 +9,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/WindowManager.h"
@@ -19,7 +21,6 @@
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
 #include "items/chests/PlayerChestItem.h"
-#include "player/PlayerController.h"
 #include <string>
 
 namespace {
@@ -36,8 +37,8 @@ void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
 }
 
 std::shared_ptr<ItemData> ItemOfRecord(const InventorySaveData& record) {
-    GameController* hub = GameController::Instance();
-    const ItemDataSaveController* database = hub ? hub->Items.get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    const ItemDataSaveController* database = hub ? hub->SharedItems().get() : nullptr;
     std::shared_ptr<ItemData> item = database ? database->FindBySaveIndex(record.IDItem) : nullptr;
     if (item && ItemDataSaveController::IsPlaceholder(*item)) return nullptr;
     return item;
@@ -74,8 +75,8 @@ int ChestInventoryController::TabOf(const ItemData& item) {
 }
 
 ItemsInventory* ChestInventoryController::Bag() const {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 void ChestInventoryController::OpenWindow() {
@@ -89,7 +90,7 @@ void ChestInventoryController::OpenWindow() {
     BuildPlayerSide();
     BuildChestLists();
     DisplayItems(0);
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     if (WindowManager* panel = window.Get()) {
         // The focus starts on the first bag stack, or on the way out when the bag is empty.
         engine::ui::Button* first =
@@ -115,7 +116,7 @@ void ChestInventoryController::CloseWindow() {
     SetInteractable(BackbapckButton, true);
     SetInteractable(itemsInventory, true);
     session.CloseKeepingHero();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) events->ClearSelection();
     engine::Log::Info("The house chest closed");
     if (GetObject().ActiveInHierarchy())
@@ -141,7 +142,7 @@ void ChestInventoryController::OnDeactivate() {
         isItOpen = false;
         SetInteractable(BackbapckButton, true);
         SetInteractable(itemsInventory, true);
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     }
     closing.Stop();
     session.Close();

@@ -1,14 +1,14 @@
 #include "items/chests/OpenPlayerChest.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "items/bag/InventoryWindowController.h"
 
 void OpenPlayerChest::OpenChestWindow() {
-    GameController* hub = GameController::Instance();
+    HubWindows* hub = HubWindows::Current();
     if (!hub) {
         engine::Log::Warning("The house chest found no hub; its window stays shut.", &GetObject());
         return;
     }
     hub->OpenChestWindow();
-    if (InventoryWindowController* bag = hub->inventoryWindow.Get()) bag->ClearSelectedItem();
+    if (InventoryWindowController* bag = hub->GetInventoryWindow()) bag->ClearSelectedItem();
 }

@@ -8,7 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
@@ -16,7 +21,6 @@
 #include "items/catalogue/ItemData.h"
 #include "items/crafting/CraftableData.h"
 #include "npc/villagers/NPCMainController.h"
-#include "player/PlayerController.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
 #include "screens/hud/HeartsControllerUI.h"
 #include "screens/journal/FishesController.h"
@@ -32,8 +36,8 @@ void Play(const char* sound) {
 }
 
 ItemsInventory* Bag() {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 void SetText(engine::ui::Text* text, const std::string& value) {
@@ -101,7 +105,7 @@ void CraftWindowController::SetUpWindow(std::shared_ptr<CraftableData> data, NPC
     if (!data) {
         engine::Log::Warning("CraftWindowController: no craft data given; the window stays closed",
                              &GetObject());
-        if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+        if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
         return;
     }
     session.HoldHero();
@@ -282,17 +286,17 @@ void CraftWindowController::CountMoneySpent(int price) {
 engine::Routine CraftWindowController::ShowHearts(int count) {
     co_await engine::WaitForSeconds{HeartsDelaySeconds};
     SaveData::current().HeartsCollected += count;
-    if (GameController* hub = GameController::Instance())
-        if (engine::Object* counter = hub->heartsUI.Get())
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* counter = hub->GetHeartsUI())
             if (HeartsControllerUI* hearts = counter->GetComponent<HeartsControllerUI>())
                 hearts->UpdateHeartsValues();
-    PlayerController* hero = PlayerController::Instance();
-    if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+    HeroBody* hero = HeroBody::Current();
+    if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
         popUp->ShowIndicador(0, nullptr, 0, count, false);
 }
 
 void CraftWindowController::PayFee(int price) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const int coins = (hero ? hero->coins() : SaveData::current().PlayerCoins) - price;
     if (hero) hero->coins(coins);
     SaveData::current().SetCoins(coins);
@@ -337,8 +341,8 @@ void CraftWindowController::CreateObject() {
         bag->ConsumeItem(material.requiredMaterials, std::max(1, material.requiredQnt), false);
 
     if (bridge) {
-        GameController* hub = GameController::Instance();
-        if (hub && hub->buildForestBridge.HasListeners()) hub->buildForestBridge.Invoke();
+        HubStory* hub = HubStory::Current();
+        if (hub && hub->GetBuildForestBridge().HasListeners()) hub->GetBuildForestBridge().Invoke();
         SaveData::current().BeaverForestBridgeBuilt = 1;
         PayFee(price);
         engine::Log::Info("Crafted the forest bridge for " + std::to_string(price) + " coins");
@@ -349,8 +353,8 @@ void CraftWindowController::CreateObject() {
         engine::Log::Info("Backpack is full, you can not take chest item");
     if (!recipe->shopQuestName.empty())
         SaveShopQuest(recipe->shopQuestName);
-    else if (GameController* hub = GameController::Instance())
-        if (FishesController* treasures = hub->treasuresController.Get()) treasures->TrapFish(recipe);
+    else if (HubWindows* hub = HubWindows::Current())
+        if (FishesController* treasures = hub->GetTreasuresController()) treasures->TrapFish(recipe);
     PayFee(price);
     engine::Log::Info("Crafted 1 " + recipe->name + " for " + std::to_string(price) + " coins");
     SetItem(indexSelection);
@@ -359,7 +363,7 @@ void CraftWindowController::CreateObject() {
 void CraftWindowController::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
     session.CloseKeepingHero();
     engine::Log::Info("The craft space closed");
     if (GetObject().ActiveInHierarchy())
@@ -389,18 +393,18 @@ engine::Routine CraftWindowController::stopPlayer() {
 void CraftWindowController::UnlockSelfie(int selfieId) {
     for (SelfiesSaveData& selfie : SaveData::current().SelfiesSaveData)
         if (selfie.id == selfieId) selfie.isUnlocked = 1;
-    GameController* hub = GameController::Instance();
-    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr;
     if (SelfiesData* selfies = catalogue ? catalogue->selfiesData.get() : nullptr)
         for (SelfiesData::Selfie& selfie : selfies->selfies)
             if (selfie.id == selfieId) selfie.isUnlocked = true;
-    if (hub) hub->CheckSelfies();
+    if (hub) HubWorld::Current()->CheckSelfies();
     engine::Log::Info(VillagerName(npc) + "'s selfie unlocked");
 }
 
 std::shared_ptr<engine::Sprite> CraftWindowController::GetSpriteFromIndex(int selfieId) {
-    GameController* hub = GameController::Instance();
-    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr;
     if (const SelfiesData* selfies = catalogue ? catalogue->selfiesData.get() : nullptr)
         for (const SelfiesData::Selfie& selfie : selfies->selfies)
             if (selfie.id == selfieId) return selfie.selfieImage;
@@ -410,10 +414,10 @@ std::shared_ptr<engine::Sprite> CraftWindowController::GetSpriteFromIndex(int se
 engine::Routine CraftWindowController::ShowSelfieRoutine() {
     const int selfieId = dataCraft ? dataCraft->selfieIndex : 0;
     UnlockSelfie(selfieId);
-    GameController* hub = GameController::Instance();
-    if (SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr)
         catalogue->LoadSaveDataInfo();
-    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    SideStoriesWindowController* window = hub ? hub->GetSideStoriesWindowController() : nullptr;
     if (!window) {
         // The unlock is kept; only the picture is missed.
         engine::Log::Warning("The craft space has no side-story window to show selfie " +
@@ -427,7 +431,7 @@ engine::Routine CraftWindowController::ShowSelfieRoutine() {
 
 void CraftWindowController::FinishClosing() {
     if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) events->ClearSelection();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     session.ReleaseHero();
 }
 
@@ -437,7 +441,7 @@ void CraftWindowController::OnDeactivate() {
         return;
     }
     isItOpen = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
     session.CloseKeepingHero();
     FinishClosing();
 }

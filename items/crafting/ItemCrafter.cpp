@@ -2,10 +2,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/util/CollisionListener.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/interaction/ICollector.h"
 #include "quests/oldest/HandInRoom.h"
 #include "quests/oldest/QuestData.h"
@@ -34,7 +34,7 @@ void ItemCrafter::OnContact(engine::Collider2D& other) {
     if (!HandInRoom::Fits(*bag, taken, {{craftedItem.get(), 1}})) {
         engine::Log::Info("ItemCrafter: the bag has no room for " + craftedItem->name +
                           "; nothing was taken");
-        if (PlayerController* hero = PlayerController::Instance()) hero->ShakeFullBagDialog();
+        if (HeroHint* hero = HeroHint::Current()) hero->ShakeFullBagDialog();
         return;
     }
     if (!requiredItems->CompleteQuest(*bag)) return;

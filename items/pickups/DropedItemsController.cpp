@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubWorld.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
@@ -35,8 +35,8 @@ void DropedItemsController::OnStart() {
 
 engine::Routine DropedItemsController::Subscribe() {
     co_await engine::WaitForSeconds{SubscribeDelay};
-    const GameController* hub = GameController::Instance();
-    if (SceneController* scenes = hub ? hub->sceneController.Get() : nullptr)
+    HubWorld* hub = HubWorld::Current();
+    if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr)
         sceneLoaded = scenes->NeSceneLoaded.Subscribe([this] { CheckTimes(); });
 }
 

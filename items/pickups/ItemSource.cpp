@@ -5,14 +5,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/DropedItemsController.h"
 #include "items/pickups/QuantityItemVisualizer.h"
-#include "player/PlayerController.h"
 #include "player/interaction/ICollector.h"
 #include <string>
 
@@ -25,8 +26,8 @@ void Play(std::string_view id) {
 }
 
 DropedItemsController* DropTable() {
-    const GameController* hub = GameController::Instance();
-    return hub ? hub->dropedItemsController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetDropedItemsController() : nullptr;
 }
 
 } // namespace
@@ -144,10 +145,10 @@ void ItemSource::CollectCoins() {
     SaveData& save = SaveData::current();
     // Both counts cap at 999; what lies beyond the cap stays in the world no longer.
     save.SetCoins(save.PlayerCoins + Quantity());
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero) {
         hero->coins(save.PlayerCoins);
-        hero->ShowItemOnDialog(*Item());
+        HeroHint::Current()->ShowItemOnDialog(*Item());
     }
     FinishCollected();
     ItemCollected.Invoke();
@@ -183,10 +184,10 @@ engine::Routine ItemSource::Collection(engine::Ref<ItemSource> self, ItemsInvent
     ItemSource& source = *self.Get();
     const std::shared_ptr<ItemData> data = source.item->item;
     const int quantity = source.Quantity();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     // A new kind needs a free entry; a kind already carried may still join its stack.
     if (bag->isFullBackpack() && !bag->ContainsItemData(data.get())) {
-        if (hero) hero->ShakeFullBagDialog(data->sprite);
+        if (hero) HeroHint::Current()->ShakeFullBagDialog(data->sprite);
         source.collecting = false;
         co_return;
     }
@@ -198,11 +199,11 @@ engine::Routine ItemSource::Collection(engine::Ref<ItemSource> self, ItemsInvent
     if (engine::SpriteRenderer* look = source.GetObject().GetComponentInChildren<engine::SpriteRenderer>())
         look->color.a = 0.0f;
     if (puzzle && hero) {
-        source.celebration.Hold(hero);
+        source.celebration.Hold();
         hero->ShowItemPuzzle(data->sprite);
         hero->Celebrate();
         co_await engine::WaitForSeconds{CelebrationSeconds};
-        if (PlayerController* still = PlayerController::Instance()) still->ResetAnimations();
+        if (HeroBody* still = HeroBody::Current()) still->ResetAnimations();
     }
     if (source.registered)
         engine::Log::Info("RemoveFromList: " + std::to_string(source.indexInListOfDrop), &source.GetObject());

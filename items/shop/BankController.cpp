@@ -6,10 +6,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "player/PlayerController.h"
 #include "screens/hud/HeartsControllerUI.h"
 #include "screens/reward/PlayerRewardController.h"
 #include <algorithm>
@@ -24,12 +26,12 @@ void Play(const char* sound) {
 }
 
 int Carried() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     return hero ? hero->coins() : SaveData::current().PlayerCoins;
 }
 
 void StoreCarried(int coins) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero) {
         hero->coins(coins);
         coins = hero->coins();
@@ -151,7 +153,7 @@ void BankController::OpenBankWindow() {
     Play("LV_00_INDOOR_COIN_SACK");
     RefreshCounters();
     ShowCounters(true);
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     session.TakeInterfaceMap();
     ShowPanel(Panel::Options);
     session.ShowPanel(optionsWindow.Get());
@@ -293,10 +295,10 @@ bool BankController::ReadSaveData() {
 void BankController::CloseWindow() {
     if (!isItOpen || isDisablingPlayerActionsRoutine) return;
     isItOpen = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
     ShowCounters(false);
     ShowPanel(Panel::Options);
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     session.CloseKeepingHero();
     // A record made only now gives nothing this time.
     heartsBeingGiven = ReadSaveData() ? heartsToGive : 0;
@@ -319,16 +321,16 @@ engine::Routine BankController::GiveHeartsRoutine() {
     SaveData::current().HeartsCollected += hearts;
     engine::Log::Info(std::string(BankerId) + " is now a friend of " + std::to_string(record->level) +
                       " hearts");
-    GameController* hub = GameController::Instance();
+    HubHud* hub = HubHud::Current();
     if (hub)
-        if (engine::Object* counter = hub->heartsUI.Get())
+        if (engine::Object* counter = hub->GetHeartsUI())
             if (HeartsControllerUI* view = counter->GetComponent<HeartsControllerUI>())
                 view->UpdateHeartsValues();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hearts > 0)
-        if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+        if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
             co_await popUp->Show(0, nullptr, 0, hearts, false);
-    if ((hub = GameController::Instance())) hub->ShowAnimationJournalUpdated();
+    if ((hub = HubHud::Current())) hub->ShowAnimationJournalUpdated();
 }
 
 void BankController::ShowSelfie() {
@@ -341,7 +343,7 @@ void BankController::ShowSelfie() {
     if (selfieAlreadyUnlocked) return;
     for (SelfiesSaveData& selfie : SaveData::current().SelfiesSaveData)
         if (selfie.id == selfieIndex) selfie.isUnlocked = 1;
-    if (GameController* hub = GameController::Instance()) hub->CheckSelfies();
+    if (HubWorld* hub = HubWorld::Current()) hub->CheckSelfies();
     engine::Log::Info(std::string(BankerId) + "'s selfie unlocked");
 }
 

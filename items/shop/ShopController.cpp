@@ -8,7 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
@@ -18,7 +23,6 @@
 #include "items/shop/ConfirmationShopWindow.h"
 #include "items/shop/ShopData.h"
 #include "npc/villagers/NPCMainController.h"
-#include "player/PlayerController.h"
 #include "screens/hud/HeartsControllerUI.h"
 #include "screens/reward/PlayerRewardController.h"
 #include <algorithm>
@@ -33,12 +37,12 @@ void Play(const char* sound) {
 }
 
 ItemsInventory* Bag() {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 int Coins() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     return hero ? hero->coins() : SaveData::current().PlayerCoins;
 }
 
@@ -133,9 +137,9 @@ void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController
     SaveData& save = SaveData::current();
     if (NPCShop->ShopIndex == ShopData::GeneralStoreIndex) save.areNewItemsOnGeneralStore = 0;
     if (NPCShop->ShopIndex == ShopData::FlowerStoreIndex) save.areNewItemsOnFlowersStore = 0;
-    PlayerController* hero = PlayerController::Instance();
-    if (hero) hero->isInteracting = false;
-    GameController* hub = GameController::Instance();
+    HeroControl* hero = HeroControl::Current();
+    if (hero) hero->SetIsInteracting(false);
+    HubHud* hub = HubHud::Current();
 
     if (buying) {
         for (int position = 0; position < static_cast<int>(NPCShop->ObjectsInShop.size()); ++position)
@@ -143,7 +147,7 @@ void ShopController::SetUpShop(std::shared_ptr<ShopData> data, NPCMainController
                 currentActiveItemsToBuy.push_back(position);
         if (currentActiveItemsToBuy.empty()) {
             engine::Log::Info("No hay items");
-            if (hero) hero->ShakeFullBagDialog();
+            if (hero) HeroHint::Current()->ShakeFullBagDialog();
             session.Close();
             if (hub) {
                 hub->ActivatePauseWindowAndBag();
@@ -392,12 +396,12 @@ void ShopController::CountMoneySpent(int spent) {
 engine::Routine ShopController::ShowHearts(int count) {
     co_await engine::WaitForSeconds{HeartsDelaySeconds};
     SaveData::current().HeartsCollected += count;
-    if (GameController* hub = GameController::Instance())
-        if (engine::Object* counter = hub->heartsUI.Get())
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* counter = hub->GetHeartsUI())
             if (HeartsControllerUI* hearts = counter->GetComponent<HeartsControllerUI>())
                 hearts->UpdateHeartsValues();
-    PlayerController* hero = PlayerController::Instance();
-    if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+    HeroBody* hero = HeroBody::Current();
+    if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
         popUp->ShowIndicador(0, nullptr, 0, count, false);
 }
 
@@ -412,7 +416,7 @@ void ShopController::BuyItems() {
     const ShopElement entry = *current;
     const int position = index;
     Play("LV_00_UI_BUY");
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const bool oneOffShown = entry.isItAvalible && !entry.isItAlwaysAvailable;
     const bool limited = !entry.isItAlwaysAvailable || entry.item->isClothing;
     bool bought = false;
@@ -423,7 +427,7 @@ void ShopController::BuyItems() {
     } else if (!entry.item->isClothing && !(Bag() && Bag()->CanAddItem(*entry.item, actualQuantity))) {
         // Asked before paying: a refused item costs nothing and stays on offer.
         engine::Log::Info("Backpack is full, you can not take " + entry.item->name + "; nothing was charged");
-        if (hero) hero->ShakeFullBagDialog();
+        if (hero) HeroHint::Current()->ShakeFullBagDialog();
         ShakeInventoryFullButton();
     } else {
         if (hero) {
@@ -441,9 +445,9 @@ void ShopController::BuyItems() {
         }
         if (entry.item->isClothing) {
             engine::Log::Info("Unlock New Clothing");
-            if (ZadClothing* wardrobe = hero ? hero->clothingSystem.Get() : nullptr)
+            if (ZadClothing* wardrobe = hero ? hero->GetClothingSystem() : nullptr)
                 wardrobe->UnlockZadOutfit(entry.item->indexToUnlock);
-            if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+            if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
                 popUp->ShowIndicador(0, entry.item, 1, 0, false);
         } else if (Bag()) {
             Bag()->AddItem(entry.item, actualQuantity, false, true);
@@ -477,7 +481,7 @@ void ShopController::SellItem() {
     Play("UI_OK_01");
     ItemsInventory* bag = Bag();
     if (!item || !bag || !bag->ContainsItemData(item.get())) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const int before = Coins();
     const int after = std::min(before + actualPrice, MaxCoins);
     if (before + actualPrice > MaxCoins)
@@ -489,8 +493,8 @@ void ShopController::SellItem() {
     bag->ConsumeItem(item, actualQuantity, false);
     engine::Log::Info("Sold " + std::to_string(actualQuantity) + " " + item->name + " for " +
                       std::to_string(actualPrice) + " coins");
-    if (GameController* hub = GameController::Instance())
-        if (InventoryWindowController* bagWindow = hub->inventoryWindow.Get())
+    if (HubWindows* hub = HubWindows::Current())
+        if (InventoryWindowController* bagWindow = hub->GetInventoryWindow())
             if (bagWindow->inventoryItem && bagWindow->inventoryItem->item == item &&
                 !bag->ContainsItemData(item.get()))
                 bagWindow->ClearSelectedItem2();
@@ -502,9 +506,9 @@ void ShopController::SellItem() {
 void ShopController::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->isInteracting = false;
-        ending.Hold(hero);
+    if (HeroControl* hero = HeroControl::Current()) {
+        hero->SetIsInteracting(false);
+        ending.Hold();
     }
     index = 0;
     Play("UI_MENU_EXTIENDE_01");
@@ -528,7 +532,7 @@ engine::Routine ShopController::CloseRoutine() {
         if (NPCShop && NPCShop->haveSelfie) {
             for (SelfiesSaveData& selfie : SaveData::current().SelfiesSaveData)
                 if (selfie.id == NPCShop->shopSelfieIndex) selfie.isUnlocked = 1;
-            if (GameController* hub = GameController::Instance()) hub->CheckSelfies();
+            if (HubWorld* hub = HubWorld::Current()) hub->CheckSelfies();
             engine::Log::Info(name + "'s selfie unlocked");
         }
         record.selfieShowed = 1;
@@ -539,7 +543,7 @@ engine::Routine ShopController::CloseRoutine() {
 
 void ShopController::FinishClosing() {
     if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) events->ClearSelection();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     session.StopListening();
     ending.Release();
 }
@@ -550,7 +554,7 @@ void ShopController::OnDeactivate() {
         return;
     }
     isItOpen = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
     session.Close();
     FinishClosing();
 }

@@ -1,12 +1,13 @@
 #include "items/shop/StoreUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "items/shop/ShopData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
-#include "player/PlayerController.h"
 #include "world/houses/InternalRoomsController.h"
 #include <algorithm>
 
@@ -30,13 +31,13 @@ std::shared_ptr<ShopData> StoreUtility::ChosenShop(int chapter) const {
 }
 
 void StoreUtility::ClearStoreFlag() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
 }
 
 void StoreUtility::Interaction() {
-    PlayerController* hero = PlayerController::Instance();
-    if (StoryNight() || !hero || hero->isInteracting) return;
-    hero->isInteracting = true;
+    HeroControl* hero = HeroControl::Current();
+    if (StoryNight() || !hero || hero->GetIsInteracting()) return;
+    hero->SetIsInteracting(true);
     StartRoutine(InteractionRoutine());
 }
 
@@ -44,14 +45,14 @@ engine::Routine StoreUtility::Speak(const Dialog& line) {
     NPCMainController* owner = storeOwnerController.Get();
     NPC_DialogsSystem* dialog = owner ? owner->dialog.Get() : nullptr;
     if (dialog) dialog->DisplayConversationBubble(line.BubbleSprite);
-    if (GameController* hub = GameController::Instance()) {
+    if (HubDialogue* hub = HubDialogue::Current()) {
         hub->OpenNPCDialog(line.npcHeadSprite, line.keyName, line.keyDialog);
         co_await engine::WaitForSeconds{ArrowDelaySeconds};
-        if ((hub = GameController::Instance())) {
+        if ((hub = HubDialogue::Current())) {
             hub->NPCDialogShowNextArrow();
             co_await hub->WaitForInputAndCheckDialogue();
         }
-        if ((hub = GameController::Instance())) hub->CloseNPCDialog();
+        if ((hub = HubDialogue::Current())) hub->CloseNPCDialog();
     }
     if ((owner = storeOwnerController.Get()))
         if ((dialog = owner->dialog.Get())) dialog->HideConversationBubble();
@@ -110,8 +111,8 @@ engine::Routine StoreUtility::InteractionRoutine() {
 }
 
 void StoreUtility::OpenBank() {
-    GameController* hub = GameController::Instance();
-    if (hub && hub->bank) {
+    HubWindows* hub = HubWindows::Current();
+    if (hub && hub->GetBank()) {
         hub->OpenBank();
         return;
     }
@@ -125,14 +126,14 @@ void StoreUtility::SendToShop(std::shared_ptr<ShopData> data, NPCMainController*
         StartRoutine(LimitCoinsRoutine());
         return;
     }
-    if (GameController* hub = GameController::Instance())
+    if (HubWindows* hub = HubWindows::Current())
         hub->SendToShop(std::move(data), npc, haveDis, isBuyer, prtcl);
 }
 
 void StoreUtility::SendEzraTicketShop(std::shared_ptr<ShopData> data, NPCMainController* npc, bool haveDis,
                                       bool isBuyer, engine::ParticleSystem* prtcl) {
-    GameController* hub = GameController::Instance();
-    if (hub && hub->shopEzraTickets) {
+    HubWindows* hub = HubWindows::Current();
+    if (hub && hub->GetShopEzraTickets()) {
         hub->SendEzraTicketShop(std::move(data), npc, haveDis, isBuyer, prtcl);
         return;
     }
@@ -140,8 +141,8 @@ void StoreUtility::SendEzraTicketShop(std::shared_ptr<ShopData> data, NPCMainCon
 }
 
 void StoreUtility::OpenCraftSpace() {
-    GameController* hub = GameController::Instance();
-    if (hub && (isCafeteria ? hub->craftSpacePasteleria : hub->craftSpace)) {
+    HubWindows* hub = HubWindows::Current();
+    if (hub && (isCafeteria ? hub->GetCraftSpacePasteleria() : hub->GetCraftSpace())) {
         hub->SentToCraftSpace(craftData, storeOwnerController.Get(), isCafeteria);
         return;
     }

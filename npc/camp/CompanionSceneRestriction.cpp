@@ -1,7 +1,7 @@
 #include "npc/camp/CompanionSceneRestriction.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 
 void CompanionSceneRestriction::OnStart() {
@@ -11,8 +11,8 @@ void CompanionSceneRestriction::OnStart() {
 engine::Routine CompanionSceneRestriction::Apply() {
     co_await engine::WaitForSeconds{Delay};
     if (SaveData::current().isCompanionFollowingPlayer != 1) co_return;
-    GameController* hub = GameController::Instance();
-    engine::Object* follower = hub ? hub->NPCFollowerObject.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    engine::Object* follower = hub ? hub->GetNPCFollowerObject() : nullptr;
     if (!follower) co_return;
     follower->SetActive(!isRestricted);
     if (debug)

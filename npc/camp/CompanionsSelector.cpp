@@ -2,13 +2,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/Toggle.h"
 #include "foundation/ui/UIFader.h"
 #include "npc/companion/NPCFollower.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include <string>
@@ -22,8 +24,8 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 }
 
 UIFader* Fader() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->fadeInGame.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    return hub ? hub->GetFadeInGame() : nullptr;
 }
 } // namespace
 
@@ -144,12 +146,12 @@ void CompanionsSelector::Release() {
     talkingFigure.Reset();
     SetShown(cameraBanner, false);
     SetShown(cameraTutorial, false);
-    PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     if (speedsChanged) {
         speedsChanged = false;
         if (hero) {
-            if (Movement* mover = hero->Movement()) mover->Velocity(heroSpeed);
-            hero->normalSpeed = heroSpeed;
+            if (Movement* mover = HeroBody::Current()->Movement()) mover->Velocity(heroSpeed);
+            hero->SetNormalSpeed(heroSpeed);
         }
         if (NPCFollower* follower = NPCFollower::Instance())
             if (engine::NavMeshAgent* walker = follower->agent.Get()) walker->speed = companionSpeed;
@@ -165,10 +167,10 @@ void CompanionsSelector::Release() {
         screenCovered = false;
         if (UIFader* fader = Fader()) fader->FadeOut();
     }
-    GameController* hub = GameController::Instance();
+    HubHud* hub = HubHud::Current();
     if (controlsHidden) {
         controlsHidden = false;
-        if (hub) SetShown(hub->JoystickCanvas, true);
+        if (hub) SetShown(hub->GetJoystickCanvas(), true);
     }
     if (menusHidden) {
         menusHidden = false;
@@ -181,7 +183,7 @@ namespace {
 struct Cover {
     static void Apply(HeroHold& hold, bool& menusHidden, bool& screenCovered) {
         hold.Hold();
-        if (GameController* hub = GameController::Instance()) {
+        if (HubHud* hub = HubHud::Current()) {
             hub->DeactivatePauseWindowAndBag();
             menusHidden = true;
         }
@@ -233,14 +235,14 @@ engine::Routine CompanionsSelector::SendBack() {
 }
 
 engine::Routine CompanionsSelector::Line(NPCController* figure, const char* key) {
-    if (GameController* hub = GameController::Instance())
+    if (HubDialogue* hub = HubDialogue::Current())
         hub->OpenNPCDialog(figure ? figure->head : nullptr, figure ? figure->npcName : std::string(), key);
     co_await engine::WaitForSeconds{0.2f};
-    if (GameController* hub = GameController::Instance()) {
+    if (HubDialogue* hub = HubDialogue::Current()) {
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
     }
-    if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+    if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     co_await engine::WaitForSeconds{0.4f};
 }
 
@@ -254,17 +256,17 @@ engine::Routine CompanionsSelector::Tutorial(int companionID) {
     Uncover(screenCovered);
     co_await engine::WaitForSeconds{1.0f};
 
-    PlayerController* hero = PlayerController::Instance();
-    if (GameController* hub = GameController::Instance()) {
-        SetShown(hub->JoystickCanvas, false);
+    HeroBody* hero = HeroBody::Current();
+    if (HubHud* hub = HubHud::Current()) {
+        SetShown(hub->GetJoystickCanvas(), false);
         controlsHidden = true;
     }
     if (hero) {
-        hero->SetEnabled(false);
+        HeroControl::Current()->SetEnabled(false);
         heroDisabled = true;
         if (WayPoint* path = firstPathPlayer.Get(); path && hero->Movement())
             path->SetTarget(*hero->Movement());
-        heroSpeed = hero->iniSpeed;
+        heroSpeed = HeroControl::Current()->GetIniSpeed();
         if (Movement* mover = hero->Movement()) mover->Velocity(TutorialHeroSpeed);
     }
     NPCFollower* follower = NPCFollower::Instance();
@@ -281,14 +283,13 @@ engine::Routine CompanionsSelector::Tutorial(int companionID) {
 
     SetShown(cameraTutorial, true);
     hold.Release();
-    if (PlayerController* current = PlayerController::Instance()) {
+    if (HeroControl* current = HeroControl::Current()) {
         current->DisablePlayerInteraction();
         if (WayPoint* path = firstPathPlayer.Get()) path->FollowPath();
     }
     co_await engine::WaitForSeconds{2.5f};
 
-    if (PlayerController* current = PlayerController::Instance();
-        current && figureObject && current->Movement()) {
+    if (HeroBody* current = HeroBody::Current(); current && figureObject && current->Movement()) {
         const bool right = figureObject->transform.Position().x > current->GetTransform().Position().x;
         current->Movement()->ExternalChangeDirection(right ? Movement::Direction::Right
                                                            : Movement::Direction::Left);

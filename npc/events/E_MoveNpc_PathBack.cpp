@@ -1,7 +1,7 @@
 #include "npc/events/E_MoveNpc_PathBack.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "world/hours/TimeController.h"
@@ -53,7 +53,7 @@ void E_MoveNpc_PathBack::PointReached(int reached) {
         return;
     }
     currentCounter = reached;
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     TimeController* clock = hub ? hub->GetTimeController() : nullptr;
     if (!clock || !IsActiveAndEnabled()) return;
     hourListener = clock->AddHourChangedListener([this](int hour) { NPCEvents(hour); });

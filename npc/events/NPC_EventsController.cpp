@@ -1,7 +1,7 @@
 #include "npc/events/NPC_EventsController.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "npc/events/IEventResponse.h"
 #include "world/hours/TimeController.h"
 
@@ -24,7 +24,7 @@ void NPC_EventsController::CollectResponses() {
 
 GameData* NPC_EventsController::Registry() const {
     if (_gameData) return _gameData.get();
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetGameData() : nullptr;
 }
 

@@ -1,7 +1,9 @@
 #include "npc/friendship/FriendshipController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
 #include "screens/hud/HeartsControllerUI.h"
@@ -41,14 +43,14 @@ bool FriendshipController::TryLoadFriendshipData() {
 
 void FriendshipController::TryCreateSaveData() {
     if (!NPC.Get() || TryLoadFriendshipData()) return;
-    GameController* hub = GameController::Instance();
-    const JornalWindowController* journal = hub ? hub->jornalWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    const JornalWindowController* journal = hub ? hub->GetJornalWindow() : nullptr;
     if (!journal) return;
     for (const JornalWindowController::FriendJornal& friendEntry : journal->friends.frinedsJornal)
         if (friendEntry.NPC == Name()) {
             SaveData::current().FriendshipLevels.push_back({friendEntry.NPC, 0, 0});
             level = 0;
-            hub->ShowAnimationJournalUpdated();
+            HubHud::Current()->ShowAnimationJournalUpdated();
             return;
         }
 }
@@ -61,8 +63,8 @@ void FriendshipController::IncreaseFriendship(int amount, bool unlockSelfie) {
             save.HeartsCollected += amount;
             record.level += amount;
             level = record.level;
-            GameController* hub = GameController::Instance();
-            if (engine::Object* counter = hub ? hub->heartsUI.Get() : nullptr)
+            HubHud* hub = HubHud::Current();
+            if (engine::Object* counter = hub ? hub->GetHeartsUI() : nullptr)
                 if (HeartsControllerUI* hearts = counter->GetComponent<HeartsControllerUI>())
                     hearts->UpdateHeartsValues();
         }
@@ -71,8 +73,8 @@ void FriendshipController::IncreaseFriendship(int amount, bool unlockSelfie) {
 
 void FriendshipController::TryToUnlockSelfie() {
     if (level < levelToUnlockSelfie || !canUnlockSelfie) return;
-    GameController* hub = GameController::Instance();
-    const SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    const SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr;
     if (!catalogue || !catalogue->selfiesData) {
         engine::Log::Warning(std::string("FriendshipController: no selfie catalogue for ") + Name(),
                              &GetObject());
@@ -83,7 +85,7 @@ void FriendshipController::TryToUnlockSelfie() {
         return s.id == selfieIndexToUnlock;
     });
     if (selfie == selfies.end()) return;
-    if (SideStoriesWindowController* window = hub->sideStoriesWindowController.Get())
+    if (SideStoriesWindowController* window = hub->GetSideStoriesWindowController())
         window->ShowSelfie(selfie->selfieImage);
     for (SelfiesSaveData& record : SaveData::current().SelfiesSaveData)
         if (record.id == selfieIndexToUnlock) {
@@ -91,7 +93,7 @@ void FriendshipController::TryToUnlockSelfie() {
             break;
         }
     // Complete only against the whole catalogue: an empty or short save list proves nothing.
-    hub->CheckSelfies();
+    HubWorld::Current()->CheckSelfies();
 }
 
 void FriendshipController::DereaseFriendship(int amount) {

@@ -5,12 +5,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "quests/give/NPCInteractionWindow.h"
 #include <algorithm>
 #include <stdexcept>
@@ -131,30 +132,30 @@ void ActiveQuestIndicador::ShowMarkerOf(const std::shared_ptr<QuestSaveData>& qu
 }
 
 void ActiveQuestIndicador::SetPlayerNPCNameToInteract() {
-    if (PlayerController* hero = PlayerController::Instance())
-        if (hero->npcNameToInteract.empty()) hero->npcNameToInteract = VillagerName();
+    if (HeroBody* hero = HeroBody::Current())
+        if (hero->GetNpcNameToInteract().empty()) hero->GetNpcNameToInteract() = VillagerName();
 }
 
 void ActiveQuestIndicador::ResetPlayerNPCNameToInteract() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->npcNameToInteract.clear();
+    if (HeroBody* hero = HeroBody::Current()) hero->GetNpcNameToInteract().clear();
 }
 
 void ActiveQuestIndicador::CheckNPCNameToInteract() {
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && !hero->npcNameToInteract.empty() && hero->npcNameToInteract != VillagerName())
+    HeroBody* hero = HeroBody::Current();
+    if (hero && !hero->GetNpcNameToInteract().empty() && hero->GetNpcNameToInteract() != VillagerName())
         Bubble().SetActive(false);
 }
 
 void ActiveQuestIndicador::TurnButtleOn() {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero || hero->npcNameToInteract != VillagerName()) return;
+    HeroBody* hero = HeroBody::Current();
+    if (!hero || hero->GetNpcNameToInteract() != VillagerName()) return;
     SetBackgroundSize(RestSize);
     NPCController* villager = Villager();
     if (villager) villager->ShowingQuestInfo = false;
     Show(amountObject, false);
     Bubble().SetActive(true);
-    GameController* hub = GameController::Instance();
-    if (hub && hub->isAlwaysNightMode) {
+    HubWorld* hub = HubWorld::Current();
+    if (hub && hub->GetIsAlwaysNightMode()) {
         if (engine::SpriteRenderer* icon = picture.Get()) icon->sprite = thinkingExpretion;
         Show(heartImage, false);
         return;
@@ -197,11 +198,11 @@ engine::Routine ActiveQuestIndicador::TimedEmotion(float seconds) {
 }
 
 bool ActiveQuestIndicador::Delivered(const QuestInfo::ItemsRequirements& entry) {
-    GameController* hub = GameController::Instance();
-    const NPCInteractionWindow* window = hub ? hub->npcInteractionWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    const NPCInteractionWindow* window = hub ? hub->GetNpcInteractionWindow() : nullptr;
     if (!window || !entry.item || !window->GetDeliveredItemFromItemData(entry.item.get())) return false;
-    PlayerController* hero = PlayerController::Instance();
-    const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     const ItemsInventory::Entry stack = bag ? bag->GetItemByItemData(entry.item.get()) : nullptr;
     return stack && stack->quantity >= entry.qnt;
 }
@@ -260,8 +261,8 @@ void ActiveQuestIndicador::ShowQuestInfo(const std::vector<QuestInfo::ItemsRequi
 }
 
 int ActiveQuestIndicador::MarkHeldRows(const std::vector<QuestInfo::ItemsRequirements>& items) {
-    PlayerController* hero = PlayerController::Instance();
-    const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     auto held = [bag](const QuestInfo::ItemsRequirements& entry) {
         const ItemsInventory::Entry stack =
             bag && entry.item ? bag->GetItemByItemData(entry.item.get()) : nullptr;

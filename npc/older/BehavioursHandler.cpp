@@ -7,8 +7,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "npc/events/E_MoveNpc_PathBack.h"
@@ -52,15 +52,15 @@ bool IsActivity(BehaviourType type) {
 }
 
 bool AlwaysNight() {
-    const GameController* hub = GameController::Instance();
-    return hub && hub->isAlwaysNightMode;
+    HubWorld* hub = HubWorld::Current();
+    return hub && hub->GetIsAlwaysNightMode();
 }
 
 } // namespace
 
 GameData* BehavioursHandler::Registry() const {
     if (_gameData) return _gameData.get();
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetGameData() : nullptr;
 }
 

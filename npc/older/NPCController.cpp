@@ -4,12 +4,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "npc/events/E_MoveNpc_PathBack.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/BehavioursHandler.h"
 #include "npc/talk/NPCTalk.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "quests/older/NpcQuestController.h"
 #include "quests/older/QuestSaveData.h"
@@ -25,8 +26,8 @@ engine::Object* FirstChild(engine::Object* parent) {
 }
 
 bool AlwaysNight() {
-    const GameController* hub = GameController::Instance();
-    return hub && hub->isAlwaysNightMode;
+    HubWorld* hub = HubWorld::Current();
+    return hub && hub->GetIsAlwaysNightMode();
 }
 
 } // namespace
@@ -56,9 +57,9 @@ void NPCController::OnDestroy() {
 }
 
 void NPCController::ListenToGiveItem(std::function<void()> handler) {
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!hub) return;
-    giveItemListener = hub->eventGiveItemToNPC.Subscribe(std::move(handler));
+    giveItemListener = hub->GetEventGiveItemToNPC().Subscribe(std::move(handler));
 }
 
 void NPCController::CheckInteraction() {
@@ -193,7 +194,7 @@ void NPCController::HideDialog() {
 void NPCController::CalculateBehaviourToDo() {
     BehavioursHandler* schedule = _behavioursHandler.Get();
     if (!schedule) return;
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     const TimeController* clock = hub ? hub->GetTimeController() : nullptr;
     schedule->AssignBehaviourBasedOnHour(clock ? clock->CurrentHours() : 0, false);
 }
@@ -232,7 +233,7 @@ void NPCController::FaceHero() {
     engine::Animator* target = animator.Get();
     if (!target) target = GetAnimator();
     if (!target) return;
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const bool heroLeft = hero && hero->GetTransform().Position().x < GetTransform().Position().x;
     engine::Transform& look = target->GetTransform();
     look.SetLocalRotation(heroLeft ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)

@@ -2,11 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_Movement.h"
-#include "player/PlayerController.h"
 #include "world/hours/TimeController.h"
 
 namespace {
@@ -77,8 +77,8 @@ void NPC_Behaviours::SetUp(const std::string& name) {
     } else if (look) {
         look->FadeOutRenderers(0.01f);
     }
-    GameController* hub = GameController::Instance();
-    if (TimeController* clock = hub ? hub->timeController.Get() : nullptr) {
+    HubWorld* hub = HubWorld::Current();
+    if (TimeController* clock = hub ? hub->GetTimeController() : nullptr) {
         hourChanged = clock->HourChanged.Subscribe([this](int hour) { SetBehaviourOnHour(hour); });
         isSuscribedToTimeController = true;
     }
@@ -203,7 +203,7 @@ void NPC_Behaviours::FaceEntry(const Behaviour& entry) {
 
 void NPC_Behaviours::FaceTheHero() {
     NPC_Animation* look = anim.Get();
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!look || !hero) return;
     look->ChangeFacingDirection(engine::Vector2::Down());
     const bool heroOnLeft = hero->GetTransform().Position().x < GetTransform().Position().x;
@@ -267,8 +267,8 @@ void NPC_Behaviours::OnActivate() {
     if (!alreadySetUp) return;
     // A villager switched off and on again keeps following the clock.
     if (!isSuscribedToTimeController) {
-        GameController* hub = GameController::Instance();
-        if (TimeController* clock = hub ? hub->timeController.Get() : nullptr) {
+        HubWorld* hub = HubWorld::Current();
+        if (TimeController* clock = hub ? hub->GetTimeController() : nullptr) {
             hourChanged = clock->HourChanged.Subscribe([this](int hour) { SetBehaviourOnHour(hour); });
             isSuscribedToTimeController = true;
         }
@@ -295,8 +295,8 @@ void NPC_Behaviours::OnDeactivate() {
 }
 
 int NPC_Behaviours::CurrentGameHour() {
-    const GameController* hub = GameController::Instance();
-    const TimeController* clock = hub ? hub->timeController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    const TimeController* clock = hub ? hub->GetTimeController() : nullptr;
     return clock ? clock->CurrentHours() : 0;
 }
 

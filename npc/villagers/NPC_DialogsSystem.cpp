@@ -5,10 +5,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubDialogue.h"
 #include "foundation/save/SaveData.h"
 #include "npc/villagers/NPC_Animation.h"
-#include "player/PlayerController.h"
 #include <cstddef>
 #include <string>
 
@@ -45,7 +45,7 @@ bool NightChapter() {
 } // namespace
 
 void NPC_DialogsSystem::FaceTheHero() {
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     engine::Object* bubbles = mainDialogTransform.Get();
     if (hero && bubbles) {
         const float heroX = hero->GetTransform().Position().x;
@@ -256,14 +256,14 @@ engine::Routine NPC_DialogsSystem::StartConversation() {
     for (const IdeologySet::Dialog& line : conversation.Dialogs) {
         DisplayConversationBubble(line.bubbleSprite);
         engine::Log::Info(npcName + " says " + line.dialogKey, &GetObject());
-        if (GameController* hub = GameController::Instance())
+        if (HubDialogue* hub = HubDialogue::Current())
             hub->OpenNPCDialog(line.headSprite, line.name, line.dialogKey);
         co_await engine::WaitForSeconds{ArrowDelay};
-        if (GameController* hub = GameController::Instance()) {
+        if (HubDialogue* hub = HubDialogue::Current()) {
             hub->NPCDialogShowNextArrow();
             co_await hub->WaitForInputAndCheckDialogue();
         }
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
         HideConversationBubble();
         co_await engine::WaitForSeconds{LineGap};
     }

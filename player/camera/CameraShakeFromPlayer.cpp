@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "player/PlayerController.h"
 
 bool CameraShakeFromPlayer::FindMainCamera() {
     if (!mainCam)

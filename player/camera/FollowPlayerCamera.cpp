@@ -1,7 +1,7 @@
 #include "player/camera/FollowPlayerCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 
 void FollowPlayerCamera::OnActivate() {
     roomCamera = GetComponent<engine::VirtualCamera>();
@@ -10,5 +10,5 @@ void FollowPlayerCamera::OnActivate() {
     // Off and on again, so the rig takes it as the newest live camera.
     camera->SetEnabled(false);
     camera->SetEnabled(true);
-    if (PlayerController* hero = PlayerController::Instance()) camera->SetFollow(&hero->Center().GetObject());
+    if (HeroBody* hero = HeroBody::Current()) camera->SetFollow(&hero->Center().GetObject());
 }

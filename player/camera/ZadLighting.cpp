@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Light2D.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubWorld.h"
 #include <algorithm>
 
 void ZadLighting::OnStart() {
@@ -12,7 +12,7 @@ void ZadLighting::OnStart() {
 
 engine::Routine ZadLighting::StartUp() {
     co_await engine::WaitForSeconds{ListenDelay};
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr)
         sceneLoaded = scenes->SceneLoaded.Subscribe([this] { ChangeMat(); });
     else
@@ -32,7 +32,7 @@ engine::Routine ZadLighting::LightCheck() {
     if (!light) co_return;
     lerpAmount = 0.0f;
     light->intensity = 0.0f;
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     const bool dark = hub && (hub->CheckIfPlayerOnTower() || hub->CheckIfPlayerOnCaves());
     light->SetEnabled(dark);
     if (!dark) co_return;

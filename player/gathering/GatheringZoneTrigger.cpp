@@ -2,16 +2,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneController.h"
 #include <string>
 
 void GatheringZoneTrigger::OnTriggerStay2D(engine::Collider2D& other) {
     if (!other.GetObject().CompareTag("Player")) return;
-    const PlayerController* hero = PlayerController::Instance();
-    const ItemData* item = hero && hero->currentSelectedItem ? hero->currentSelectedItem->Item() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const ItemData* item =
+        hero && hero->GetCurrentSelectedItem() ? hero->GetCurrentSelectedItem()->Item() : nullptr;
     if (!item) return;
     GatheringZoneController* zone = gatheringZone.Get();
     if (!zone) return;

@@ -1,10 +1,10 @@
 #include "player/interaction/InteractionSource.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 
 void InteractionSource::Interact(IInteractor&) {
     if (isNPCInteraction) {
-        PlayerController* hero = PlayerController::Instance();
-        if (!hero || hero->npcNameToInteract.empty()) return;
+        HeroBody* hero = HeroBody::Current();
+        if (!hero || hero->GetNpcNameToInteract().empty()) return;
     }
     InteractionReceived.Invoke();
 }

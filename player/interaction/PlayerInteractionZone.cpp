@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 
 void PlayerInteractionZone::OnActivate() {
     CollisionListener* listener = collisionListener.Get();
@@ -24,12 +24,12 @@ void PlayerInteractionZone::OnDeactivate() {
 }
 
 void PlayerInteractionZone::Entered(engine::Collider2D& other) {
-    if (!other.GetObject().GetComponent<PlayerController>()) return;
+    if (!HeroBody::On(other.GetObject())) return;
     if (onlyOnce && interactionReceived) return;
     interactionReceived = true;
     OnInteractionReceived.Invoke();
 }
 
 void PlayerInteractionZone::Left(engine::Collider2D& other) {
-    if (other.GetObject().GetComponent<PlayerController>()) OnInteractionFinished.Invoke();
+    if (HeroBody::On(other.GetObject())) OnInteractionFinished.Invoke();
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
 #include <cmath>
 
 const int Movement::WalkSpeed = engine::Animator::StringToHash("walkSpeed");
@@ -128,10 +128,10 @@ void Movement::Move(engine::Vector2 direction, bool isNotReceivingInput) {
         }
         SetWalkSpeed(1.0f);
         SetDirection(direction);
-        if (PlayerController* hero = PlayerController::Instance()) hero->DeactivateCollider();
+        if (HeroControl* hero = HeroControl::Current()) hero->DeactivateCollider();
         return;
     }
-    if (PlayerController* hero = PlayerController::Instance()) hero->ActivateCollider();
+    if (HeroControl* hero = HeroControl::Current()) hero->ActivateCollider();
     const float squared = direction.SqrMagnitude();
     if (squared <= 0.3f) {
         SetWalkSpeed(1.0f);

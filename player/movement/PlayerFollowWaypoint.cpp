@@ -1,15 +1,15 @@
 #include "player/movement/PlayerFollowWaypoint.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 
 void PlayerFollowWaypoint::OnStart() {
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) {
         engine::Log::Warning("PlayerFollowWaypoint on " + GetObject().name +
                                  " has no registry; the walker will not move the hero.",
@@ -20,7 +20,7 @@ void PlayerFollowWaypoint::OnStart() {
 }
 
 void PlayerFollowWaypoint::PlayerAssigned() {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
+    HeroBody* hero = HeroBody::Of(gameData ? gameData->Player() : nullptr);
     WayPoint* walker = wayPoint.Get();
     if (!hero || !walker) return;
     if (Movement* mover = hero->Movement()) walker->target = mover;

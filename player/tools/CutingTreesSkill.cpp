@@ -4,10 +4,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "player/tools/VisualToolsBehavior.h"
 #include <string>
@@ -20,7 +20,7 @@ void CutingTreesSkill::OnCreate() {
 void CutingTreesSkill::SetAxe() {
     if (AxeTemplate.empty()) return; // a hero built without the tool's look
     DeleteAxe();                     // never two axes in one hand
-    PlayerController* hero = Hero();
+    HeroBody* hero = HeroBody::Of(Hero());
     engine::Object* axe = GetRuntime().Instantiate(AxeTemplate);
     if (!axe) return;
     AxeObject = engine::Ref<engine::Object>(axe);
@@ -92,7 +92,7 @@ void CutingTreesSkill::RegisterUseAxe() {
     if (!zone) return;
     if (zone->treeZone != Enums::MapZones::TowerExterior) {
         std::shared_ptr<ItemData> wood = WoodFor(zone->treeZone);
-        PlayerController* hero = Hero();
+        HeroBody* hero = HeroBody::Of(Hero());
         ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
         if (!wood || !bag) {
             engine::Log::Warning(

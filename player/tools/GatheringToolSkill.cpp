@@ -1,8 +1,9 @@
 #include "player/tools/GatheringToolSkill.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
@@ -14,7 +15,7 @@ namespace {
 InputController* InputHub(const PlayerController* hero) {
     if (hero && hero->gameData)
         if (InputController* input = hero->gameData->InputController()) return input;
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetInputController() : nullptr;
 }
 
@@ -38,7 +39,7 @@ bool GatheringToolSkill::BeginWork() {
     interactingGatheringZone = GatherZone;
     working = true;
     hold.Hold(hero);
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     zone->EnterGatheringZone();
     return true;
 }
@@ -85,7 +86,7 @@ engine::Routine GatheringToolSkill::StopSequence() {
 void GatheringToolSkill::FinishStop(bool restorePose) {
     PutToolAway();
     if (GatheringZoneController* zone = interactingGatheringZone.Get()) zone->ExitGatheringZone();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     UIFocus::ClearSelection();
     PlayerController* hero = Hero();
     if (engine::Animator* animator = hero ? hero->animator.Get() : nullptr; animator && restorePose) {

@@ -8,8 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/InputController.h"
 #include <string>
@@ -20,8 +21,8 @@ PhotoModeWindow* PhotoCameraSkill::Window() const {
 
 void PhotoCameraSkill::OpenCameraOptions() {
     Request("OpenCameraOptions");
-    GameController* hub = GameController::Instance();
-    photosWindow = hub ? hub->photoWindow : engine::Ref<PhotoModeWindow>();
+    HubWindows* hub = HubWindows::Current();
+    photosWindow = hub ? hub->GetPhotoWindow() : engine::Ref<PhotoModeWindow>();
     PhotoModeWindow* window = Window();
     if (!window) {
         engine::Log::Warning("There is no photo window to open.", &GetObject());
@@ -36,16 +37,16 @@ void PhotoCameraSkill::OpenCameraOptions() {
 void PhotoCameraSkill::UpdateText() {
     PhotoModeWindow* window = Window();
     engine::ui::Text* text = window ? window->remaningPhotosText.Get() : nullptr;
-    const GameController* hub = GameController::Instance();
-    if (!text || !hub || !hub->Album) return;
-    text->text =
-        std::to_string(hub->Album->SlotCountInUse()) + "/" + std::to_string(hub->Album->MaxSlotCount());
+    HubWindows* hub = HubWindows::Current();
+    if (!text || !hub || !hub->SharedAlbum()) return;
+    text->text = std::to_string(hub->SharedAlbum()->SlotCountInUse()) + "/" +
+                 std::to_string(hub->SharedAlbum()->MaxSlotCount());
 }
 
 void PhotoCameraSkill::OpenCamera() {
     InputController* input = nullptr;
     if (gameData) input = gameData->InputController();
-    if (GameController* hub = GameController::Instance(); !input && hub) input = hub->GetInputController();
+    if (HubWorld* hub = HubWorld::Current(); !input && hub) input = hub->GetInputController();
     if (input) closeWindow = input->ActionCloseWindow.Subscribe([this] { ScreenShotArea(); });
     ItIdInOn = true;
     engine::Vector3 centre;

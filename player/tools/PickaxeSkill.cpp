@@ -5,9 +5,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "player/tools/VisualToolsBehavior.h"
 #include <string>
@@ -22,7 +22,7 @@ void PickaxeSkill::SetPickaxe(int type) {
     const std::string& name = type == 2 ? pickaxeStrongTemplate : pickaxeTemplate;
     if (name.empty()) return; // a hero built without the tool's look
     DeletePickaxe();          // never two pickaxes in one hand
-    PlayerController* hero = Hero();
+    HeroBody* hero = HeroBody::Of(Hero());
     engine::Object* pickaxe = GetRuntime().Instantiate(name);
     if (!pickaxe) return;
     pickaxeObject = engine::Ref<engine::Object>(pickaxe);
@@ -101,7 +101,7 @@ void PickaxeSkill::RegisterUsePickaxe() {
         return;
     }
     zone->rewardsCollected[slot] += 1;
-    PlayerController* hero = Hero();
+    HeroBody* hero = HeroBody::Of(Hero());
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!rewards[slot].price || !bag) {
         engine::Log::Warning("PickaxeSkill has no reward item or bag for rock " + zone->id +

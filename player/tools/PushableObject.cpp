@@ -4,13 +4,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
 
 namespace {
 
 InputController* FindInputHub(const engine::Component& self) {
-    if (GameController* hub = GameController::Instance())
+    if (HubWorld* hub = HubWorld::Current())
         if (InputController* input = hub->GetInputController()) return input;
     return self.GetRuntime().FindObjectOfType<InputController>();
 }

@@ -12,8 +12,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
 #include "player/PlayerController.h"
@@ -191,8 +192,8 @@ engine::Routine ShovelSkill::DigHoleOnGarden(engine::Ref<GardeningSpot> target) 
                 keepPlant = true;
             } else if (!bag->AddItem(plant->GetItemPot(), 1, false, true)) {
                 keepPlant = true; // the bag has shaken its full-bag bubble
-            } else if (GameController* hub = GameController::Instance()) {
-                if (FishesController* flowers = hub->flowerController.Get())
+            } else if (HubWindows* hub = HubWindows::Current()) {
+                if (FishesController* flowers = hub->GetFlowerController())
                     flowers->TrapFish(plant->GetPlantAlone());
             }
         }
@@ -220,7 +221,7 @@ engine::Routine ShovelSkill::DigHoleOnGarden(engine::Ref<GardeningSpot> target) 
     ShowShovel(false);
     hold.Release();
     if (gardeningGrid && gardeningGrid->isOnTutorial)
-        if (GameController* hub = GameController::Instance()) hub->shovelUsedOnTutorialGardening.Invoke();
+        if (HubStory* hub = HubStory::Current()) hub->GetShovelUsedOnTutorialGardening().Invoke();
 }
 
 void ShovelSkill::PlaceHoleInGround(engine::Vector2 position) {
@@ -360,7 +361,7 @@ engine::Routine ShovelSkill::PlantSeedsRoutine(engine::Ref<GardeningSpot> target
     co_await engine::WaitForSeconds{seedSettleSeconds};
     hold.Release();
     if (gardeningGrid && gardeningGrid->isOnTutorial)
-        if (GameController* hub = GameController::Instance()) hub->seedsUsedOnTutorialGardening.Invoke();
+        if (HubStory* hub = HubStory::Current()) hub->GetSeedsUsedOnTutorialGardening().Invoke();
 }
 
 engine::Routine ShovelSkill::PlantFlowerRoutine(engine::Ref<GardeningSpot> target,

@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubStory.h"
 #include "player/PlayerController.h"
 #include "player/tools/VisualToolsBehavior.h"
 
@@ -121,8 +121,7 @@ engine::Routine WateringCanSkill::WaterNearPlant(engine::Ref<GardeningSpot> targ
     hold.Release();
     ShowCan(false);
     if (gardeningGrid && gardeningGrid->isOnTutorial)
-        if (GameController* hub = GameController::Instance())
-            hub->wateringCanUsedOnTutorialGardening.Invoke();
+        if (HubStory* hub = HubStory::Current()) hub->GetWateringCanUsedOnTutorialGardening().Invoke();
 }
 
 void WateringCanSkill::StartWateringWithoutGridSpace() {

@@ -1,11 +1,11 @@
 #include "player/touch/AndroidBackButtonEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
 
 void AndroidBackButtonEvent::OnCreate() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     if (!input) {
         engine::Log::Warning("AndroidBackButtonEvent on " + GetObject().name +

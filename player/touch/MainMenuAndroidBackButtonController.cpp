@@ -1,12 +1,12 @@
 #include "player/touch/MainMenuAndroidBackButtonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
 
 void MainMenuAndroidBackButtonController::OnCreate() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     if (!input) {
         engine::Log::Warning("MainMenuAndroidBackButtonController on " + GetObject().name +

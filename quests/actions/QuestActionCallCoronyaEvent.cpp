@@ -1,6 +1,6 @@
 #include "quests/actions/QuestActionCallCoronyaEvent.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "quests/config/QuestFieldVisitor.h"
 #include "quests/guide/CoronyaEventController.h"
 
@@ -10,8 +10,8 @@ void QuestActionCallCoronyaEvent::VisitFields(QuestFieldVisitor& fields) {
 }
 
 engine::Routine QuestActionCallCoronyaEvent::ActionRoutine() {
-    GameController* hub = GameController::Instance();
-    if (CoronyaEventController* guide = hub ? hub->coronyaEventController.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (CoronyaEventController* guide = hub ? hub->GetCoronyaEventController() : nullptr)
         guide->CallCoronyaEvent(coronyaEventIndex);
     else
         engine::Log::Warning("QuestActionCallCoronyaEvent: no guide events to call " + coronyaEventIndex);

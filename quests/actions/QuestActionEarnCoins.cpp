@@ -1,8 +1,8 @@
 #include "quests/actions/QuestActionEarnCoins.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/Audios.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "quests/config/QuestFieldVisitor.h"
 #include "screens/reward/PlayerRewardController.h"
 
@@ -20,11 +20,11 @@ engine::Routine QuestActionEarnCoins::ActionRoutine() {
     const int earned = Amount();
     if (AudioManagerController* sounds = AudioManagerController::Instance())
         sounds->PlaySFX(Audios::LV_00_ZAD_COINS);
-    PlayerController* hero = PlayerController::Instance();
-    if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+    HeroBody* hero = HeroBody::Current();
+    if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
         co_await popUp->ShowMoney(earned);
     // The hero may have gone while the pop-up showed.
-    hero = PlayerController::Instance();
+    hero = HeroBody::Current();
     if (!hero) co_return;
     hero->coins(hero->coins() + earned);
     SaveData::current().SetCoins(hero->coins());

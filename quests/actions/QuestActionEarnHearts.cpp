@@ -1,9 +1,9 @@
 #include "quests/actions/QuestActionEarnHearts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "quests/config/QuestFieldVisitor.h"
 #include "quests/runner/NPC_QuestSystem.h"
 #include "screens/hud/HeartsControllerUI.h"
@@ -45,12 +45,12 @@ engine::Routine QuestActionEarnHearts::ActionRoutine() {
     // The total counts hearts held, so only the levels actually gained join it.
     SaveData::current().HeartsCollected += record->level - before;
     engine::Log::Info(name + " is now a friend of " + std::to_string(record->level) + " hearts");
-    if (GameController* hub = GameController::Instance())
-        if (engine::Object* counter = hub->heartsUI.Get())
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* counter = hub->GetHeartsUI())
             if (HeartsControllerUI* hearts = counter->GetComponent<HeartsControllerUI>())
                 hearts->UpdateHeartsValues();
-    PlayerController* hero = PlayerController::Instance();
-    if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+    HeroBody* hero = HeroBody::Current();
+    if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
         co_await popUp->Show(0, nullptr, 0, hearts, false);
-    if (GameController* hub = GameController::Instance()) hub->ShowAnimationJournalUpdated();
+    if (HubHud* hub = HubHud::Current()) hub->ShowAnimationJournalUpdated();
 }

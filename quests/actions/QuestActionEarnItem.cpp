@@ -1,8 +1,8 @@
 #include "quests/actions/QuestActionEarnItem.h"
 #include "engine/core/Log.h"
+#include "foundation/faces/HeroBody.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "quests/config/QuestFieldVisitor.h"
 
 int QuestActionEarnItem::Count() {
@@ -18,8 +18,9 @@ void QuestActionEarnItem::VisitFields(QuestFieldVisitor& fields) {
 
 engine::Routine QuestActionEarnItem::ActionRoutine() {
     const int earned = Count();
-    PlayerController* hero = PlayerController::Instance();
-    const bool added = hero && hero->inventory && item && hero->inventory->AddItem(item, earned, false, true);
+    HeroBody* hero = HeroBody::Current();
+    const bool added =
+        hero && hero->GetInventory() && item && hero->GetInventory()->AddItem(item, earned, false, true);
     // The hero's pick-up bubble shows it; a refusal means a reward is lost, which must show.
     if (added) {
         engine::Log::Info("Quest reward: " + item->name + " x" + std::to_string(earned));

@@ -1,5 +1,5 @@
 #include "quests/actions/QuestActionShowDialogue.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubDialogue.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
 #include "quests/config/QuestFieldVisitor.h"
 #include "quests/runner/NPC_QuestSystem.h"
@@ -19,13 +19,13 @@ engine::Routine QuestActionShowDialogue::ActionRoutine() {
         speech->DoEmotionAnimation(dialogEmotion);
         speech->DisplayConversationBubble(bubbleSprite);
     }
-    GameController* hub = GameController::Instance();
+    HubDialogue* hub = HubDialogue::Current();
     if (!hub) co_return;
     hub->OpenNPCDialog(headSprite, displayName, dialogueKey);
     co_await engine::WaitForSeconds{0.2f};
-    if ((hub = GameController::Instance())) hub->NPCDialogShowNextArrow();
+    if ((hub = HubDialogue::Current())) hub->NPCDialogShowNextArrow();
     if (hub) co_await hub->WaitForInputAndCheckDialogue();
-    if ((hub = GameController::Instance())) hub->CloseNPCDialog();
+    if ((hub = HubDialogue::Current())) hub->CloseNPCDialog();
     runner = questController.Get();
     if (NPC_DialogsSystem* speech = runner ? runner->Dialog() : nullptr) speech->HideConversationBubble();
     co_await engine::WaitForSeconds{0.4f};

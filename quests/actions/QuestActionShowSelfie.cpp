@@ -1,6 +1,7 @@
 #include "quests/actions/QuestActionShowSelfie.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "quests/config/QuestFieldVisitor.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
@@ -14,8 +15,8 @@ void QuestActionShowSelfie::VisitFields(QuestFieldVisitor& fields) {
 }
 
 engine::Routine QuestActionShowSelfie::ActionRoutine() {
-    GameController* hub = GameController::Instance();
-    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr;
     SelfiesData* selfies = catalogue ? catalogue->selfiesData.get() : nullptr;
     for (SelfiesSaveData& record : SaveData::current().SelfiesSaveData) {
         if (record.id != selfieIndex) continue;
@@ -24,7 +25,7 @@ engine::Routine QuestActionShowSelfie::ActionRoutine() {
             for (SelfiesData::Selfie& selfie : selfies->selfies)
                 if (selfie.id == selfieIndex) selfie.isUnlocked = true;
     }
-    if (hub) hub->CheckSelfies();
+    if (hub) HubWorld::Current()->CheckSelfies();
     if (catalogue) catalogue->LoadSaveDataInfo();
 
     std::shared_ptr<engine::Sprite> picture;
@@ -34,7 +35,7 @@ engine::Routine QuestActionShowSelfie::ActionRoutine() {
                 picture = selfie.selfieImage;
                 break;
             }
-    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    SideStoriesWindowController* window = hub ? hub->GetSideStoriesWindowController() : nullptr;
     if (!window) {
         // The unlock is kept; only the picture is missed.
         engine::Log::Warning("QuestActionShowSelfie: there is no side-story window to show selfie " +

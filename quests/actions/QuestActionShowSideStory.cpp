@@ -1,6 +1,6 @@
 #include "quests/actions/QuestActionShowSideStory.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "quests/config/QuestFieldVisitor.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
 
@@ -10,8 +10,8 @@ void QuestActionShowSideStory::VisitFields(QuestFieldVisitor& fields) {
 }
 
 engine::Routine QuestActionShowSideStory::ActionRoutine() {
-    GameController* hub = GameController::Instance();
-    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    SideStoriesWindowController* window = hub ? hub->GetSideStoriesWindowController() : nullptr;
     if (!window) {
         engine::Log::Warning("QuestActionShowSideStory: there is no side-story window to show the picture");
         co_await engine::NextFrame{};

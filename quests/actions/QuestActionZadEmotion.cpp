@@ -1,9 +1,9 @@
 #include "quests/actions/QuestActionZadEmotion.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "player/movement/Movement.h"
 
 engine::Routine QuestActionZadEmotion::ActionRoutine() {
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         hero->Celebrate();
         if (::Movement* mover = hero->Movement()) mover->ExternalChangeDirection(Enums::Direction::Down);
     }

@@ -2,13 +2,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/Enums.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/UIFocus.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "quests/books/HanzoBooksController.h"
@@ -26,8 +29,8 @@ void ShowObject(engine::Ref<engine::Object>& object, bool shown) {
 } // namespace
 
 NPCInteractionWindow* HanzoBookPedestal::Window() const {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->npcInteractionWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetNpcInteractionWindow() : nullptr;
 }
 
 void HanzoBookPedestal::OnCreate() {
@@ -96,12 +99,12 @@ void HanzoBookPedestal::PedestalInteraction() {
 }
 
 void HanzoBookPedestal::OpenBook() {
-    if (GameController* hub = GameController::Instance()) hub->OpenHanzoBooks(bookID);
+    if (HubWindows* hub = HubWindows::Current()) hub->OpenHanzoBooks(bookID);
 }
 
 void HanzoBookPedestal::OpenItemSelection() {
     NPCInteractionWindow* window = Window();
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!window || !hub) {
         engine::Log::Warning("HanzoBookPedestal " + std::to_string(bookID) + ": there is no give-item window",
                              &GetObject());
@@ -109,7 +112,7 @@ void HanzoBookPedestal::OpenItemSelection() {
     }
     if (IsListeningToWindow() || isGivingItem) return;
     window->OpenWindow();
-    itemGiven = hub->eventGiveItemToNPC.Subscribe([this] { CheckItemSelected(); });
+    itemGiven = hub->GetEventGiveItemToNPC().Subscribe([this] { CheckItemSelected(); });
     windowClosed = window->EventWhenCloseWindow.Subscribe([this] { WindowClosed(); });
 }
 
@@ -135,9 +138,9 @@ void HanzoBookPedestal::StopListening() {
 }
 
 void HanzoBookPedestal::GiveControlsBack() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();
         hub->ActivatePrincipalUI();
     }
@@ -157,14 +160,14 @@ void HanzoBookPedestal::CloseItemSelection() {
 }
 
 engine::Routine HanzoBookPedestal::GiveItemSequence() {
-    GameController* hub = GameController::Instance();
-    cover.Cover(hub ? hub->fadeInGame.Get() : nullptr);
+    HubHud* hub = HubHud::Current();
+    cover.Cover(hub ? hub->GetFadeInGame() : nullptr);
     co_await engine::WaitForSeconds{3.0f};
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     const bool taken = bag && bookItemData && bag->ConsumeItem(bookItemData, 1, false);
     CloseItemSelection();
-    hold.Hold(hero);
+    hold.Hold();
     cover.Uncover();
     co_await engine::WaitForSeconds{1.0f};
     if (taken) {
@@ -174,14 +177,14 @@ engine::Routine HanzoBookPedestal::GiveItemSequence() {
         ShowObject(pedestalBookObject, true);
         engine::Log::Info("Book " + std::to_string(bookID) + " stands on its pedestal");
         HanzoBooksController::OnBookReturned.Invoke();
-        if ((hero = PlayerController::Instance())) hero->Celebrate();
+        if ((hero = HeroBody::Current())) hero->Celebrate();
         co_await engine::WaitForSeconds{1.5f};
     } else {
         engine::Log::Warning("HanzoBookPedestal " + std::to_string(bookID) + ": the book is not in the bag",
                              &GetObject());
     }
     hold.Release();
-    if ((hero = PlayerController::Instance())) {
+    if ((hero = HeroBody::Current())) {
         if (Movement* mover = hero->Movement()) mover->ExternalChangeDirection(Enums::Direction::Down);
         hero->ResetAnimations();
     }

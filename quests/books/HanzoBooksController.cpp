@@ -1,12 +1,16 @@
 #include "quests/books/HanzoBooksController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
-#include "player/PlayerController.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
 #include "screens/hud/HeartsControllerUI.h"
 #include "screens/journal/SelfiesController.h"
@@ -65,17 +69,17 @@ void HanzoBooksController::ReadBookSaveData() {
 void HanzoBooksController::ActivatePedestals() {
     SaveData::current().HanzoPedestalBooksActive = 1;
     OnPedestalsActivation.Invoke();
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResetNpcNameToInteract();
+    if (HeroBody* hero = HeroBody::Current()) hero->ResetNpcNameToInteract();
     if (NPCMainController* hanzo = hanzoController.Get()) hanzo->IsOnCinematicRoutine(true);
     waitingForVideo = true;
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!hub) {
         // No one could ever play the video, so nothing would ever free him.
         CanInteractWithHanzoAgain();
         return;
     }
     // Subscribed before the video starts: a missing video reports its stop at once, inside the call.
-    videoStopsToken = hub->eventWhenVideoStops.Subscribe([this] { CanInteractWithHanzoAgain(); });
+    videoStopsToken = hub->GetEventWhenVideoStops().Subscribe([this] { CanInteractWithHanzoAgain(); });
     hub->PlayVideo(StoryVideo, false, 0.0f);
 }
 
@@ -123,14 +127,13 @@ engine::Routine HanzoBooksController::Line(std::shared_ptr<engine::Sprite> pictu
     NPCMainController* hanzo = currentHanzo.Get();
     NPC_DialogsSystem* speech = hanzo ? hanzo->Dialog() : nullptr;
     if (speech) speech->DisplayConversationBubble(std::move(picture));
-    if (GameController* hub = GameController::Instance())
-        hub->OpenNPCDialog(currentHanzoHeadSprite, SpeakerId, key);
+    if (HubDialogue* hub = HubDialogue::Current()) hub->OpenNPCDialog(currentHanzoHeadSprite, SpeakerId, key);
     co_await engine::WaitForSeconds{0.2f};
-    if (GameController* hub = GameController::Instance()) {
+    if (HubDialogue* hub = HubDialogue::Current()) {
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
     }
-    if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+    if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     if ((hanzo = currentHanzo.Get()))
         if (NPC_DialogsSystem* after = hanzo->Dialog()) after->HideConversationBubble();
     co_await engine::WaitForSeconds{wait};
@@ -206,8 +209,8 @@ engine::Routine HanzoBooksController::CompleteQuestRoutine() {
     co_await Line(dialog6, "Turtle_BookEvent_06", 0.4f);
     co_await Line(dialog7, "Turtle_BookEvent_07", 0.4f);
     if (engine::Object* story = sideStoryObject.Get()) story->SetActive(true);
-    GameController* hub = GameController::Instance();
-    if (SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (SideStoriesWindowController* window = hub ? hub->GetSideStoriesWindowController() : nullptr)
         co_await window->SideStoryFullScreenTimedRoutine(SideStorySprite);
     co_await Line(dialog8, "Turtle_BookEvent_08", 0.4f);
     co_await Line(dialog9, "Turtle_BookEvent_09", 0.4f);
@@ -220,8 +223,8 @@ engine::Routine HanzoBooksController::CompleteQuestRoutine() {
     if (SaveData::current().HanzoIsDead != 0) SaveData::current().HanzoBooksCompletedOnDead = 1;
 
     UnlockSelfie(SelfieId);
-    hub = GameController::Instance();
-    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    hub = HubWindows::Current();
+    SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr;
     if (catalogue) catalogue->LoadSaveDataInfo();
     std::shared_ptr<engine::Sprite> selfie;
     if (catalogue && catalogue->selfiesData)
@@ -230,7 +233,7 @@ engine::Routine HanzoBooksController::CompleteQuestRoutine() {
                 selfie = entry.selfieImage;
                 break;
             }
-    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    SideStoriesWindowController* window = hub ? hub->GetSideStoriesWindowController() : nullptr;
     if (window && selfie)
         window->ShowSelfie(selfie);
     else
@@ -238,8 +241,8 @@ engine::Routine HanzoBooksController::CompleteQuestRoutine() {
                              &GetObject());
     co_await engine::WaitForSeconds{4.0f};
     co_await engine::WaitForSeconds{3.0f};
-    if (GameController* again = GameController::Instance())
-        if (SideStoriesWindowController* shown = again->sideStoriesWindowController.Get())
+    if (HubWindows* again = HubWindows::Current())
+        if (SideStoriesWindowController* shown = again->GetSideStoriesWindowController())
             shown->HideSideStory();
     co_await engine::WaitForSeconds{4.0f};
     co_await EndEventRoutine(false);
@@ -259,12 +262,12 @@ engine::Routine HanzoBooksController::GiveNormalRewardsToPlayer(int hearts, int 
                 record = &r;
                 break;
             }
-    GameController* hub = GameController::Instance();
+    HubHud* hub = HubHud::Current();
     if (record && record->level <= MaxHearts) {
         record->level = std::min(record->level + hearts, MaxHearts);
         save.HeartsCollected += hearts;
         if (hub) {
-            if (engine::Object* counter = hub->heartsUI.Get())
+            if (engine::Object* counter = hub->GetHeartsUI())
                 if (HeartsControllerUI* view = counter->GetComponent<HeartsControllerUI>())
                     view->UpdateHeartsValues();
             hub->ShowAnimationJournalUpdated();
@@ -272,14 +275,14 @@ engine::Routine HanzoBooksController::GiveNormalRewardsToPlayer(int hearts, int 
     } else {
         engine::Log::Warning("HanzoBooksController: no friendship to raise for Hanzo", &GetObject());
     }
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero) {
         hero->coins(hero->coins() + coins);
         save.SetCoins(hero->coins());
     }
     engine::Log::Info("Hanzo gives " + std::to_string(coins) + " coins and " + std::to_string(hearts) +
                       " heart");
-    if (PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr)
+    if (PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr)
         co_await popUp->Show(coins, nullptr, 0, hearts, false);
 }
 
@@ -293,11 +296,11 @@ void HanzoBooksController::UnlockSelfie(int selfieID) {
         record = records.end() - 1;
     }
     record->isUnlocked = 1;
-    GameController* hub = GameController::Instance();
-    SelfiesController* catalogue = hub ? hub->selfiesController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    SelfiesController* catalogue = hub ? hub->GetSelfiesController() : nullptr;
     if (catalogue && catalogue->selfiesData)
         for (SelfiesData::Selfie& entry : catalogue->selfiesData->selfies)
             if (entry.id == selfieID) entry.isUnlocked = true;
-    if (hub) hub->CheckSelfies();
+    if (hub) HubWorld::Current()->CheckSelfies();
     engine::Log::Info("Hanzo's selfie unlocked");
 }

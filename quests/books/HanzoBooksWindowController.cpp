@@ -2,10 +2,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/ui/UIFocus.h"
-#include "player/PlayerController.h"
 #include <cstddef>
 
 namespace {
@@ -43,7 +43,7 @@ void HanzoBooksWindowController::OpenWindow(int bookID) {
     if (isItOpen) return;
     release.Stop();
     session.HoldHero();
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     session.ShowPanel(window.Get());
     session.ListenToClose([this] { CloseWindow(); });
     isItOpen = true;
@@ -55,7 +55,7 @@ void HanzoBooksWindowController::CloseWindow() {
     isItOpen = false;
     if (AudioManagerController* audio = AudioManagerController::Instance()) audio->PlaySFX(CloseSound);
     session.CloseKeepingHero();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     engine::Log::Info("The book closed");
     release = StartRoutine(ReleaseLater());
 }
@@ -63,7 +63,7 @@ void HanzoBooksWindowController::CloseWindow() {
 engine::Routine HanzoBooksWindowController::ReleaseLater() {
     co_await engine::WaitForSeconds{releaseDelay};
     session.ReleaseHero();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
 }
 
@@ -72,7 +72,7 @@ void HanzoBooksWindowController::OnDeactivate() {
     release.Stop();
     if (isItOpen) {
         isItOpen = false;
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     }
     session.Close();
 }

@@ -1,8 +1,8 @@
 #include "quests/conditions/QuestConditionHasItemInBag.h"
+#include "foundation/faces/HeroBody.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "quests/config/QuestFieldVisitor.h"
 
 int QuestConditionHasItemInBag::RequiredCount() {
@@ -11,8 +11,8 @@ int QuestConditionHasItemInBag::RequiredCount() {
 }
 
 bool QuestConditionHasItemInBag::IsConditionFulfilled() {
-    const PlayerController* hero = PlayerController::Instance();
-    return hero && hero->inventory && IsFulfilledBy(*hero->inventory);
+    HeroBody* hero = HeroBody::Current();
+    return hero && hero->GetInventory() && IsFulfilledBy(*hero->GetInventory());
 }
 
 bool QuestConditionHasItemInBag::IsFulfilledBy(const ItemsInventory& bag) {

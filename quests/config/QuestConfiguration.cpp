@@ -1,8 +1,8 @@
 #include "quests/config/QuestConfiguration.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "quests/actions/QuestActionEarnItem.h"
 
 namespace {
@@ -75,9 +75,9 @@ int QuestConfiguration::NumberOfItemsInTheInventoryThatWillBeRemovedAfterGiven(c
 }
 
 int QuestConfiguration::NumberOfItemsInTheInventoryThatWillBeRemovedAfterGiven() {
-    const PlayerController* hero = PlayerController::Instance();
-    if (!hero || !hero->inventory) return 0;
-    return NumberOfItemsInTheInventoryThatWillBeRemovedAfterGiven(*hero->inventory);
+    HeroBody* hero = HeroBody::Current();
+    if (!hero || !hero->GetInventory()) return 0;
+    return NumberOfItemsInTheInventoryThatWillBeRemovedAfterGiven(*hero->GetInventory());
 }
 
 int QuestConfiguration::NumberOfRewardItems() const {

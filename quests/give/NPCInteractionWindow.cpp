@@ -8,11 +8,14 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/Audios.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/touch/MobileControlsManager.h"
 #include <algorithm>
 #include <string>
@@ -23,9 +26,9 @@ void NPCInteractionWindow::OpenWindow() {
     cellQuantities.clear();
     tempItemsToDeliver.clear();
     selectedCell = 0;
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && hero->inventory)
-        for (const ItemsInventory::Entry& entry : hero->inventory->Items())
+    HeroBody* hero = HeroBody::Current();
+    if (hero && hero->GetInventory())
+        for (const ItemsInventory::Entry& entry : hero->GetInventory()->Items())
             if (entry && entry->item) {
                 cells.push_back(entry);
                 cellQuantities.push_back(entry->Quantity());
@@ -37,10 +40,12 @@ void NPCInteractionWindow::OpenWindow() {
     PlaceSelectionBox();
     if (!cells.empty()) ShowChosenItem();
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(false);
-    GameController* hub = GameController::Instance();
+    HubHud* hub = HubHud::Current();
     if (hub) hub->DeactivatePauseWindowAndBag();
     // Ours first, so the confirmation is noted before the askers look at it.
-    if (hub) giveItem = hub->eventGiveItemToNPC.Subscribe([this] { RemoveCurrentItemFromList(); });
+    if (hub)
+        giveItem =
+            HubStory::Current()->GetEventGiveItemToNPC().Subscribe([this] { RemoveCurrentItemFromList(); });
     StartCheckingInput();
 }
 
@@ -52,10 +57,10 @@ void NPCInteractionWindow::CloseWindow() {
     ClearCells();
     tempItemsToDeliver.clear();
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(true);
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     if (engine::Object* panel = interactionWindow.Get()) panel->SetActive(false);
     EventWhenCloseWindow.Invoke();
-    if (PlayerController* hero = PlayerController::Instance()) hero->HideDialog();
+    if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
     session.Close();
 }
 
@@ -160,8 +165,8 @@ int NPCInteractionWindow::GetCurrentSelectedItemQuantity() const {
 }
 
 std::shared_ptr<ItemData> NPCInteractionWindow::GetDeliveredItemFromItemData(const ItemData* item) const {
-    const PlayerController* hero = PlayerController::Instance();
-    const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!item || !bag) return nullptr;
     for (int index : tempItemsToDeliver) {
         if (index < 0 || index >= static_cast<int>(cells.size())) continue;
@@ -173,7 +178,7 @@ std::shared_ptr<ItemData> NPCInteractionWindow::GetDeliveredItemFromItemData(con
 
 void NPCInteractionWindow::ConfirmItem() {
     if (!isItOpen || !GetCurrentSelectedItem()) return;
-    if (GameController* hub = GameController::Instance()) hub->eventGiveItemToNPC.Invoke();
+    if (HubStory* hub = HubStory::Current()) hub->GetEventGiveItemToNPC().Invoke();
 }
 
 void NPCInteractionWindow::RemoveCurrentItemFromList() {
@@ -185,7 +190,7 @@ void NPCInteractionWindow::RemoveCurrentItemFromList() {
 void NPCInteractionWindow::ShowChosenItem() {
     if (selectedCell < 0 || selectedCell >= static_cast<int>(cells.size())) return;
     const std::shared_ptr<InventoryItem>& cell = cells[static_cast<std::size_t>(selectedCell)];
-    PlayerController* hero = PlayerController::Instance();
+    HeroHint* hero = HeroHint::Current();
     if (!hero) return;
     const int quantity = cellQuantities[static_cast<std::size_t>(selectedCell)];
     if (quantity > 1)
@@ -204,7 +209,7 @@ void NPCInteractionWindow::StartCheckingInput() {
 engine::Routine NPCInteractionWindow::CheckInputRoutine() {
     bool scrolling = false;
     while (isItOpen) {
-        const PlayerController* hero = PlayerController::Instance();
+        HeroControl* hero = HeroControl::Current();
         const engine::Vector2 stick = hero ? hero->MovementDirection() : engine::Vector2{};
         if (isItemSelectionOn && (stick.x > StickThreshold || stick.x < -StickThreshold)) {
             const bool right = stick.x > StickThreshold;
@@ -216,7 +221,7 @@ engine::Routine NPCInteractionWindow::CheckInputRoutine() {
                 co_await engine::WaitForSeconds{RepeatSeconds};
             } else {
                 co_await engine::WaitForSeconds{FirstRepeatSeconds};
-                const PlayerController* still = PlayerController::Instance();
+                HeroControl* still = HeroControl::Current();
                 const float x = still ? still->MovementDirection().x : 0.0f;
                 scrolling = right ? x > StickThreshold : x < -StickThreshold;
             }

@@ -1,13 +1,13 @@
 #include "quests/guide/CoronyaEventTrigger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "quests/guide/CoronyaEventController.h"
 
 void CoronyaEventTrigger::RunEvent() {
-    GameController* hub = GameController::Instance();
-    CoronyaEventController* events = hub ? hub->coronyaEventController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    CoronyaEventController* events = hub ? hub->GetCoronyaEventController() : nullptr;
     if (!events) {
         engine::Log::Warning("CoronyaEventTrigger " + GetObject().name +
                                  ": no guide event controller on the hub; event " + eventIndex +

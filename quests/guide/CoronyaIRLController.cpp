@@ -2,9 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "quests/guide/CoronyaEventController.h"
@@ -22,8 +24,8 @@ void PlayLoop(bool on) {
 }
 
 bool MirrorIsReading() {
-    const GameController* hub = GameController::Instance();
-    const CoronyaEventController* events = hub ? hub->coronyaEventController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    const CoronyaEventController* events = hub ? hub->GetCoronyaEventController() : nullptr;
     const CoronyaMirrorController* mirror = events ? events->MirrorController() : nullptr;
     return mirror && mirror->IsOpen();
 }
@@ -42,7 +44,7 @@ void CoronyaIRLController::OnDeactivate() {
     // Cut short (the hub goes, or a return to the title): give back everything the visit took.
     talk.Stop();
     if (dialogOpen)
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     dialogOpen = false;
     for (const engine::Ref<WayPoint>& path : {enteringPath, exitPath})
         if (WayPoint* walker = path.Get(); walker && walker->IsFollowing()) walker->StopPathPath();
@@ -69,11 +71,11 @@ void CoronyaIRLController::CallCoronya(const std::string& index) {
         }
     if (!canShowDialog) return;
 
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero)
         if (Movement* mover = hero->Movement()) mover->ExternalChangeDirection(Enums::Direction::Right);
-    eventHold.Hold(hero);
-    GameController* hub = GameController::Instance();
+    eventHold.Hold();
+    HubHud* hub = HubHud::Current();
     if (hub) hub->DeactivatePauseWindowAndBag();
     ResetSystem();
 
@@ -133,17 +135,17 @@ engine::Routine CoronyaIRLController::TalkSequence() {
     const std::vector<CoronyaEventsData::Dialog> lines =
         currentEvent ? currentEvent->IRLDialogs : std::vector<CoronyaEventsData::Dialog>{};
     for (const CoronyaEventsData::Dialog& line : lines) {
-        dialogsHold.Hold(PlayerController::Instance());
+        dialogsHold.Hold();
         if (NPCController* npc = guide.Get()) npc->ShowDialog(line.BubbleSprite);
-        GameController* hub = GameController::Instance();
+        HubDialogue* hub = HubDialogue::Current();
         if (!hub) break;
         hub->OpenNPCDialog(line.HeadSprite, line.DialogName, line.DialogKey);
         dialogOpen = true;
         co_await engine::WaitForSeconds{lineSeconds};
-        if ((hub = GameController::Instance()) == nullptr) break;
+        if ((hub = HubDialogue::Current()) == nullptr) break;
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
-        if ((hub = GameController::Instance()) != nullptr) hub->CloseNPCDialog();
+        if ((hub = HubDialogue::Current()) != nullptr) hub->CloseNPCDialog();
         dialogOpen = false;
         co_await engine::WaitForSeconds{betweenLinesSeconds};
     }
@@ -178,7 +180,7 @@ void CoronyaIRLController::Park() {
     PlayLoop(false);
     dialogsHold.Release();
     eventHold.Release();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     if (engine::Object* paths = pathsParentTransform.Get())
         paths->transform.SetPosition({pathParentOutLevelPosition.x, pathParentOutLevelPosition.y, 0.0f});
     if (engine::Object* guide = Guide()) guide->SetActive(false);

@@ -2,9 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "quests/guide/CoronyaEventController.h"
 #include "quests/guide/CoronyaIRLController.h"
@@ -12,8 +14,8 @@
 namespace {
 
 bool GuideIsVisiting() {
-    const GameController* hub = GameController::Instance();
-    const CoronyaEventController* events = hub ? hub->coronyaEventController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    const CoronyaEventController* events = hub ? hub->GetCoronyaEventController() : nullptr;
     const CoronyaIRLController* irl = events ? events->IRLController() : nullptr;
     return irl && irl->IsShowing();
 }
@@ -30,11 +32,11 @@ void CoronyaMirrorController::OnDeactivate() {
     // Put away mid-reading: the box, the bubble, the pose and the hold all go with it.
     reading.Stop();
     if (dialogOpen)
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     dialogOpen = false;
     ShowBubble(false);
     if (raised)
-        if (PlayerController* hero = PlayerController::Instance()) hero->CloseMirrorAnimation();
+        if (HeroBody* hero = HeroBody::Current()) hero->CloseMirrorAnimation();
     raised = false;
     hold.Release();
     canShowDialog = false;
@@ -56,7 +58,7 @@ void CoronyaMirrorController::OpenMirror(std::string_view eventIndex) {
         }
     if (!canShowDialog) return;
     openedEventIndex = index;
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     SetBubblePosition();
     engine::Log::Info("Zad reads the mirror's message " + index, &GetObject());
     MirrorOpened.Invoke(openedEventIndex);
@@ -64,7 +66,7 @@ void CoronyaMirrorController::OpenMirror(std::string_view eventIndex) {
 }
 
 engine::Routine CoronyaMirrorController::MirrorSequence() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (engine::Object* camera = focusCamera.Get(); camera && hero) {
         const engine::Vector3 at = hero->GetTransform().Position();
         camera->transform.SetPosition({at.x, at.y + 1.0f, -10.0f});
@@ -79,33 +81,33 @@ engine::Routine CoronyaMirrorController::MirrorSequence() {
         currentEvent ? currentEvent->MirrorDialogs : std::vector<CoronyaEventsData::Dialog>{};
     for (const CoronyaEventsData::Dialog& line : lines) {
         if (engine::SpriteRenderer* image = dialogImage.Get()) image->sprite = line.BubbleSprite;
-        GameController* hub = GameController::Instance();
+        HubDialogue* hub = HubDialogue::Current();
         if (!hub) break;
         hub->OpenNPCDialog(line.HeadSprite, line.DialogName, line.DialogKey);
         dialogOpen = true;
         co_await engine::WaitForSeconds{lineSeconds};
-        if ((hub = GameController::Instance()) == nullptr) break;
+        if ((hub = HubDialogue::Current()) == nullptr) break;
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
-        if ((hub = GameController::Instance()) != nullptr) hub->CloseNPCDialog();
+        if ((hub = HubDialogue::Current()) != nullptr) hub->CloseNPCDialog();
         dialogOpen = false;
         co_await engine::WaitForSeconds{betweenLinesSeconds};
     }
     dialogOpen = false;
     ShowBubble(false);
     co_await engine::WaitForSeconds{betweenLinesSeconds};
-    if (PlayerController* now = PlayerController::Instance()) now->CloseMirrorAnimation();
+    if (HeroBody* now = HeroBody::Current()) now->CloseMirrorAnimation();
     raised = false;
     co_await engine::WaitForSeconds{raiseSeconds};
     hold.Release();
-    if (GameController* hub = GameController::Instance()) hub->HideMirrorNotification();
+    if (HubHud* hub = HubHud::Current()) hub->HideMirrorNotification();
     if (engine::Object* camera = focusCamera.Get()) camera->SetActive(false);
     canShowDialog = false;
     engine::Log::Info("Zad puts the mirror away", &GetObject());
 }
 
 void CoronyaMirrorController::SetBubblePosition() {
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const Movement* mover = hero ? hero->Movement() : nullptr;
     const bool right = mover && mover->CurrentFacingHorizontal() == Enums::Direction::Right;
     const float s = dialogImageInitXScale;
@@ -121,6 +123,6 @@ void CoronyaMirrorController::ShowBubble(bool shown) {
 }
 
 void CoronyaMirrorController::SaveNewMirrorMessage(const std::string& newIndex) {
-    if (GameController* hub = GameController::Instance()) hub->ShowMirrorNotification();
+    if (HubHud* hub = HubHud::Current()) hub->ShowMirrorNotification();
     SaveData::current().CoronyaMirrorEvent = newIndex;
 }

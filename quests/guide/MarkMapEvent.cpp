@@ -1,14 +1,15 @@
 #include "quests/guide/MarkMapEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "quests/guide/CoronyaEventController.h"
 #include "quests/guide/CoronyaIRLController.h"
 
 void MarkMapEvent::OnStart() {
-    GameController* hub = GameController::Instance();
-    CoronyaEventController* events = hub ? hub->coronyaEventController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    CoronyaEventController* events = hub ? hub->GetCoronyaEventController() : nullptr;
     CoronyaIRLController* irl = events ? events->IRLController() : nullptr;
     if (!irl) {
         engine::Log::Warning(
@@ -31,5 +32,5 @@ void MarkMapEvent::RunMarkEvent(const std::string& index) {
         set = 2;
     if (set == 0) return;
     engine::Log::Info("<color=green>Run Coronya Mark Map index: " + index + "</color>", &GetObject());
-    if (GameController* hub = GameController::Instance()) hub->OpenMapForMarkers(set);
+    if (HubStory* hub = HubStory::Current()) hub->OpenMapForMarkers(set);
 }

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "quests/guide/CoronyaEventTrigger.h"
 #include "quests/lakes/LakesRules.h"
 
@@ -48,7 +47,7 @@ void ActivateCascade::ActivateLakes() {
 
 engine::Routine ActivateCascade::Cascade() {
     co_await engine::WaitForSeconds{5.0f};
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     if (engine::Animator* cascade = animCascade.Get()) cascade->SetEnabled(true);
     if (engine::Object* view = cameraCascade.Get()) view->SetActive(true);
     co_await engine::WaitForSeconds{6.0f};

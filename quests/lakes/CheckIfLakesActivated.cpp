@@ -1,7 +1,6 @@
 #include "quests/lakes/CheckIfLakesActivated.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "quests/lakes/LakesRules.h"
 
 void CheckIfLakesActivated::OnActivate() {
@@ -32,7 +31,7 @@ void CheckIfLakesActivated::UnlockLakes() {
 
 engine::Routine CheckIfLakesActivated::Highlight() {
     co_await engine::WaitForSeconds{1.2f};
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     if (engine::Object* camera = highlightCam.Get()) camera->SetActive(true);
     co_await engine::WaitForSeconds{4.0f};
     if (engine::Object* camera = highlightCam.Get()) camera->SetActive(false);

@@ -1,14 +1,15 @@
 #include "quests/lakes/FocusBrokenBridgeEvent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
 #include "player/PlayerController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include <algorithm>
 
 void FocusBrokenBridgeEvent::OnActivate() {
-    if (GameController* hub = GameController::Instance())
-        showBridge = hub->showBrokenBridgeMountains.Subscribe([this] { ActivatePan(); });
+    if (HubStory* hub = HubStory::Current())
+        showBridge = hub->GetShowBrokenBridgeMountains().Subscribe([this] { ActivatePan(); });
 }
 
 void FocusBrokenBridgeEvent::OnDeactivate() {
@@ -31,7 +32,7 @@ void FocusBrokenBridgeEvent::ActivatePan() {
 
 void FocusBrokenBridgeEvent::HoldFrame() {
     hold.Hold(player.Get());
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
 }
 
 engine::Routine FocusBrokenBridgeEvent::MoveCamera(engine::Vector3 from, engine::Vector3 to, float seconds) {
@@ -68,5 +69,5 @@ void FocusBrokenBridgeEvent::EndPan() {
         camera->transform.SetPosition(startPos);
     }
     hold.Release();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }

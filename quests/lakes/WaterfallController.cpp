@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
-#include "player/PlayerController.h"
 #include "quests/guide/CoronyaEventController.h"
 #include "quests/lakes/LakesRules.h"
 
@@ -15,8 +15,8 @@ constexpr const char* BreakTrigger = "Break";
 constexpr const char* ExplodedBool = "AlreadyExploded";
 
 UIFader* Fader() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->fadeInGame.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    return hub ? hub->GetFadeInGame() : nullptr;
 }
 } // namespace
 
@@ -79,7 +79,7 @@ void WaterfallController::GiveBackTheScreen() {
     faded = false;
     if (!screenTaken) return;
     screenTaken = false;
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();
         hub->ActivatePrincipalUI();
     }
@@ -87,12 +87,12 @@ void WaterfallController::GiveBackTheScreen() {
 
 engine::Routine WaterfallController::Breaking() {
     engine::Log::Info("The earthquake song shakes the rocks of the waterfall", &GetObject());
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePauseWindowAndBag();
         hub->DeactivatePrincipalUI();
         screenTaken = true;
     }
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     if (engine::Object* camera = rocksCameraObject.Get()) camera->SetActive(true);
     co_await engine::WaitForSeconds{4.0f};
     if (engine::Animator* rocks = rocksAnimator.Get()) rocks->SetTrigger(BreakTrigger);
@@ -112,8 +112,8 @@ engine::Routine WaterfallController::Breaking() {
     co_await engine::WaitForSeconds{2.0f};
     hold.Release();
     GiveBackTheScreen();
-    if (GameController* hub = GameController::Instance())
-        if (CoronyaEventController* guide = hub->coronyaEventController.Get())
+    if (HubWindows* hub = HubWindows::Current())
+        if (CoronyaEventController* guide = hub->GetCoronyaEventController())
             guide->CallCoronyaEvent(GuideEvent);
     SaveData::current().areLakesUnlocked = 1;
     engine::Log::Info("The lakes are open", &GetObject());

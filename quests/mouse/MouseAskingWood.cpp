@@ -1,8 +1,8 @@
 #include "quests/mouse/MouseAskingWood.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/older/NPCController.h"
@@ -32,7 +32,7 @@ void MouseAskingWood::SaveCheck() {
     for (const TowerQuestSaveData& record : records)
         if (record.ID == IndexToCheck && record.ShowedStatue == 1) MouseReleasedSave = true;
     if (!skipAssignIndexOnStart)
-        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = RoomIndex;
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(RoomIndex);
     bool found = false;
     BenchCompleted = false;
     for (const TowerQuestSaveData& record : records)

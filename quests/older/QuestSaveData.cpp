@@ -1,12 +1,13 @@
 #include "quests/older/QuestSaveData.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "quests/give/NPCInteractionWindow.h"
 #include "quests/guide/CoronyaEventController.h"
 #include "screens/reward/PlayerRewardController.h"
@@ -17,13 +18,13 @@
 namespace {
 
 ItemsInventory* Bag() {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 const NPCInteractionWindow* GiveWindow() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->npcInteractionWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetNpcInteractionWindow() : nullptr;
 }
 
 int Wanted(const QuestInfo::ItemsRequirements& entry) {
@@ -139,7 +140,7 @@ bool QuestSaveData::CheckInventoryForFlowers(ItemsInventory& bag, bool take) {
 }
 
 bool QuestSaveData::CheckMoney() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const int coins = hero ? hero->coins() : SaveData::current().PlayerCoins;
     if (coins < quest.reqMoneyForQuest) return false;
     if (hero) hero->coins(coins - quest.reqMoneyForQuest);
@@ -192,23 +193,24 @@ bool QuestSaveData::CheckIfWillHaveAvailableSpace(const ItemsInventory& bag) con
 }
 
 void QuestSaveData::GiveReward() {
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (hub)
-        if (InventoryWindowController* bagWindow = hub->inventoryWindow.Get()) bagWindow->ClearSelectedItem();
-    PlayerController* hero = PlayerController::Instance();
-    PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr;
+        if (InventoryWindowController* bagWindow = HubWindows::Current()->GetInventoryWindow())
+            bagWindow->ClearSelectedItem();
+    HeroBody* hero = HeroBody::Current();
+    PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr;
     auto showPopUp = [&] {
         const std::shared_ptr<ItemData> shown = rewards.items.empty() ? nullptr : rewards.items.front();
         if (popUp) popUp->ShowIndicador(rewards.money, shown, 1, rewards.qntOfHearts, true);
     };
     if (quest.type == Enums::TypeOfQuest::BuildBridge) {
-        if (hub) Raise(hub->buildForestBridge);
+        if (hub) Raise(hub->GetBuildForestBridge());
         return;
     }
     if (quest.type == Enums::TypeOfQuest::HotelTutorial) {
         SaveData::current().tutorialHotelCompleted = 1;
         showPopUp();
-        if (hub) Raise(hub->tutorialHotel);
+        if (hub) Raise(hub->GetTutorialHotel());
         return;
     }
     ItemsInventory* bag = Bag();
@@ -218,9 +220,9 @@ void QuestSaveData::GiveReward() {
             engine::Log::Warning("Quest " + IdKey + ": the bag refused its reward " + reward->name);
             continue;
         }
-        if (reward->id == 6 && hub) Raise(hub->tutorialGardening);
+        if (reward->id == 6 && hub) Raise(hub->GetTutorialGardening());
         if (reward->id == 20 && hero) hero->StartHomeDecorationTutorial();
-        if (reward->id == 54 && hub) Raise(hub->tutorialCamera);
+        if (reward->id == 54 && hub) Raise(hub->GetTutorialCamera());
     }
     if (rewards.increaseWalletLimit > 0) {
         SaveData::current().BagLimitCoins = rewards.increaseWalletLimit;
@@ -248,7 +250,7 @@ void QuestSaveData::MarkQuestAsIncomplete() {
 
 void QuestSaveData::CoronyaEvent() {
     if (!hasCoronyaEvent) return;
-    if (GameController* hub = GameController::Instance())
-        if (CoronyaEventController* events = hub->coronyaEventController.Get())
+    if (HubWindows* hub = HubWindows::Current())
+        if (CoronyaEventController* events = hub->GetCoronyaEventController())
             events->CallCoronyaEvent(coronyaEventIndex);
 }

@@ -1,12 +1,12 @@
 #include "quests/oldest/ItemsConsumer.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "quests/oldest/QuestData.h"
 #include "quests/oldest/QuestStatusDataBase.h"
 
 void ItemsConsumer::TryToComplete() {
-    PlayerController* hero = gameData ? gameData->Player() : PlayerController::Instance();
-    ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : HeroBody::Current();
+    ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!quest || !bag || !quest->CanBeCompleted(*bag)) return;
     if (quest->CompleteQuest(*bag)) QuestCompleted.Invoke();
 }

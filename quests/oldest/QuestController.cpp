@@ -2,12 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/older/NPCController.h"
 #include "npc/speech/DialogController.h"
-#include "player/PlayerController.h"
 #include "quests/oldest/HandInRoom.h"
 #include "quests/oldest/QuestUnlockStatusStore.h"
 #include <algorithm>
@@ -91,8 +92,8 @@ void QuestController::SetUpQuest() {
 }
 
 ItemsInventory* QuestController::Bag() const {
-    PlayerController* hero = gameData ? gameData->Player() : PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 void QuestController::CompleteQuest(NPCController& villager) {
@@ -110,7 +111,7 @@ void QuestController::CompleteQuest(NPCController& villager) {
     if (!HandInRoom::Fits(*bag, {{stack->item.get(), goal}}, given)) {
         engine::Log::Info("Quest " + quest->name +
                           ": the bag has no room for its rewards; nothing was taken");
-        if (PlayerController* hero = PlayerController::Instance()) hero->ShakeFullBagDialog();
+        if (HeroHint* hero = HeroHint::Current()) hero->ShakeFullBagDialog();
         return;
     }
 

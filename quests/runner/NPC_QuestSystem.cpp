@@ -3,12 +3,13 @@
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/Audios.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
-#include "player/PlayerController.h"
 #include "quests/actions/QuestAction.h"
 #include "quests/actions/QuestActionEarnItem.h"
 #include "quests/config/NPC_AllQuestsConfiguration.h"
@@ -24,13 +25,13 @@ const char* YesNo(bool value) {
 }
 
 NPCInteractionWindow* GiveItemWindow() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->npcInteractionWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetNpcInteractionWindow() : nullptr;
 }
 
 ItemsInventory* HeroBag() {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 bool Chosen(const std::vector<std::shared_ptr<ItemData>>& chosen, const std::shared_ptr<ItemData>& item) {
@@ -70,7 +71,7 @@ bool NPC_QuestSystem::AreConditionsFulFilled(const std::vector<std::shared_ptr<Q
 
 void NPC_QuestSystem::ShowQuestTypeInfo() {
     const std::shared_ptr<QuestConfiguration> quest = GetCurrentQuest();
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     NPC_DialogsSystem* speech = dialog.Get();
     if (!quest || !hub || !speech) return;
     speech->DisplayQuickBubble(hub->GetQuestTypeSprite(quest->questType), EmotionGraphics::EmotionType::None);
@@ -210,10 +211,10 @@ void NPC_QuestSystem::OpenSelectItemWindow() {
     areAllGiveableItemsSelected = false;
     selectedItemsToGive.clear();
     closedByRunner = false;
-    GameController* hub = GameController::Instance();
+    HubWindows* hub = HubWindows::Current();
     if (!hub) return;
     hub->ShowNPCInteractionOptions();
-    giveItem = hub->eventGiveItemToNPC.Subscribe([this] { SelectItem(); });
+    giveItem = HubStory::Current()->GetEventGiveItemToNPC().Subscribe([this] { SelectItem(); });
     if (NPCInteractionWindow* window = GiveItemWindow()) {
         // However the window closes, even after this routine was stopped, its confirmations stop
         // being ours.
@@ -255,7 +256,7 @@ void NPC_QuestSystem::CloseSelectItemWindow() {
     giveItem.Release();
     windowClosed.Release();
     closedByRunner = true;
-    if (GameController* hub = GameController::Instance()) hub->HideNPCInteractionOptions();
+    if (HubWindows* hub = HubWindows::Current()) hub->HideNPCInteractionOptions();
 }
 
 void NPC_QuestSystem::OnDeactivate() {

@@ -1,11 +1,11 @@
 #include "quests/sidestories/ShowSideStoryIllustration.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
 
 void ShowSideStoryIllustration::ShowIllustration() {
-    GameController* hub = GameController::Instance();
-    SideStoriesWindowController* window = hub ? hub->sideStoriesWindowController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    SideStoriesWindowController* window = hub ? hub->GetSideStoriesWindowController() : nullptr;
     if (!window) {
         engine::Log::Warning("ShowSideStoryIllustration: there is no side-story window to show the picture");
         return;

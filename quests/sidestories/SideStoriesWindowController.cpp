@@ -3,10 +3,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/UIFocus.h"
-#include "player/PlayerController.h"
 
 namespace {
 
@@ -29,24 +30,24 @@ bool SideStoriesWindowController::IsShowing() const {
 }
 
 void SideStoriesWindowController::Cover() {
-    GameController* hub = GameController::Instance();
-    if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeIn();
+    HubHud* hub = HubHud::Current();
+    if (UIFader* fader = hub ? hub->GetFadeInGame() : nullptr) fader->FadeIn();
 }
 
 void SideStoriesWindowController::Uncover() {
-    GameController* hub = GameController::Instance();
-    if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeOut();
+    HubHud* hub = HubHud::Current();
+    if (UIFader* fader = hub ? hub->GetFadeInGame() : nullptr) fader->FadeOut();
 }
 
 void SideStoriesWindowController::HideMenus() {
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePrincipalUI();
         hub->DeactivatePauseWindowAndBag();
     }
 }
 
 void SideStoriesWindowController::ShowMenus() {
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();
         hub->ActivatePrincipalUI();
     }
@@ -68,7 +69,7 @@ void SideStoriesWindowController::GiveControlsBack() {
     session.Close();
     UIFocus::ResetInputModule();
     ShowMenus();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SetEnabled(true);
+    if (HeroControl* hero = HeroControl::Current()) hero->SetEnabled(true);
 }
 
 void SideStoriesWindowController::ShowSideStoryIllustrationFrame(std::shared_ptr<engine::Sprite> sprite) {
@@ -113,8 +114,8 @@ engine::Routine SideStoriesWindowController::SideStoryFullScreen(std::shared_ptr
     Cover();
     HideMenus();
     session.HoldHero();
-    if (GameController* hub = GameController::Instance())
-        if (engine::Object* touch = hub->JoystickCanvas.Get()) touch->SetActive(false);
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* touch = hub->GetJoystickCanvas()) touch->SetActive(false);
     co_await engine::WaitForSeconds{0.6f};
     co_await engine::WaitForSeconds{2.0f};
     Show(panel, true);
@@ -187,8 +188,8 @@ engine::Routine SideStoriesWindowController::ShowTimedSelfieRoutine(std::shared_
     Show(panel, true);
     Picture(selfiePicture, std::move(sprite), false);
     Show(frameSelfies, true);
-    GameController* hub = GameController::Instance();
-    if (AudioManagerController* audio = hub ? hub->AudioPoolController.Get() : nullptr)
+    HubWorld* hub = HubWorld::Current();
+    if (AudioManagerController* audio = hub ? hub->GetAudioPoolController() : nullptr)
         audio->PlaySFX(CameraSound);
     co_await engine::WaitForSeconds{seconds};
     Uncover();

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "npc/older/NPCController.h"
@@ -44,7 +46,7 @@ void PlatypusCutscene::TakeHero(PlayerController& hero) {
         mover->Stop(); // with the controller off nothing else would end a step under way
         mover->Velocity(CutsceneSpeed);
     }
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     hero.DisablePlayerInteraction();
     hero.SetEnabled(false);
 }
@@ -64,7 +66,7 @@ void PlatypusCutscene::GiveHeroBack() {
         // Another feature's key still holding him gives interaction back at its own release.
         if (hero->allowOpenUI()) hero->EnablePlayerInteraction();
     }
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void PlatypusCutscene::StartCutscenePlatypusBeach() {
@@ -119,7 +121,7 @@ engine::Routine PlatypusCutscene::BoatArrivedRoutine() {
     co_await engine::WaitForSeconds{0.5f};
     if (WayPoint* up = platypusPathGoUp.Get()) up->FollowPath();
     co_await engine::WaitForSeconds{2.0f};
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
     if (!scenes) {
         engine::Log::Warning("PlatypusCutscene: no scene controller; the rescue ends on the beach",
@@ -152,7 +154,7 @@ void PlatypusCutscene::StartForestPart() {
     Movement* mover = HeroMover(*hero);
     if (mover) zadPath->SetTarget(*mover);
     hero->DisablePlayerInteraction();
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     walker->GetObject().SetActive(true);
     if (Movement* platypusMover = MoverOf(platypusForest)) platypusMover->Velocity(CutsceneSpeed);
     if (mover) mover->Velocity(CutsceneSpeed);
@@ -173,16 +175,16 @@ engine::Routine PlatypusCutscene::TalkAtTheHouse() {
     if (NPCController* walker = platypusForest.Get()) walker->StartTalking();
     const std::shared_ptr<engine::Sprite> pictures[4] = {dialogue_01, dialogue_02, dialogue_03, dialogue_04};
     for (int line = 0; line < 4; ++line) {
-        if (GameController* hub = GameController::Instance())
+        if (HubDialogue* hub = HubDialogue::Current())
             hub->OpenNPCDialog(platypuseHeadSprite, SpeakerId, LineKeys[line]);
         lineOpen = true;
         if (NPCController* walker = platypusForest.Get()) walker->ShowDialog(pictures[line]);
         co_await engine::WaitForSeconds{line == 3 ? 0.4f : 0.2f};
-        GameController* hub = GameController::Instance();
+        HubDialogue* hub = HubDialogue::Current();
         if (!hub) break;
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
-        if (GameController* still = GameController::Instance()) still->CloseNPCDialog();
+        if (HubDialogue* still = HubDialogue::Current()) still->CloseNPCDialog();
         lineOpen = false;
         if (NPCController* walker = platypusForest.Get()) walker->HideDialog();
         if (line < 3) co_await engine::WaitForSeconds{0.4f};
@@ -207,7 +209,7 @@ void PlatypusCutscene::OnDeactivate() {
     // Cut off mid-way (a return to the title, the scene unloaded): the hero gets back what was taken.
     if (engine::Object* camera = vCamCutscene.Get()) camera->SetActive(false);
     if (lineOpen)
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     lineOpen = false;
     GiveHeroBack();
 }

@@ -4,9 +4,10 @@
 #include "engine/input/Input.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/save/SaveData.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -21,7 +22,7 @@ void GoldenGlassRoomController::OnStart() {
 }
 
 engine::Routine GoldenGlassRoomController::StartSequence() {
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     co_await engine::WaitForSeconds{1.0f};
 
     const std::shared_ptr<engine::Sprite> pictures[3] = {dialogue_01, dialogue_02, dialogue_03};
@@ -38,7 +39,7 @@ engine::Routine GoldenGlassRoomController::StartSequence() {
         // Read from here on only: a press before the arrow does not count.
         co_await engine::NextFrame{};
         co_await engine::WaitUntil{[] { return engine::Input::AnyKeyDown(); }};
-        hold.Hold(PlayerController::Instance());
+        hold.Hold();
         if (GameController* now = GameController::Instance()) now->CloseNPCDialog();
         lineOpen = false;
         if (line != 1)
@@ -71,13 +72,14 @@ void GoldenGlassRoomController::EndCinematic() {
 }
 
 void GoldenGlassRoomController::HeroComponents(bool enabled) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     if (!hero) return;
     if (enabled) {
         hero->SetEnabled(true);
         hero->EnablePlayerInteraction();
     } else {
-        if (PlayerInteraction* interaction = hero->Interaction()) interaction->SetEnabled(false);
+        if (PlayerInteraction* interaction = HeroBody::Current()->Interaction())
+            interaction->SetEnabled(false);
     }
     heroComponentsOff = !enabled;
 }
@@ -89,11 +91,11 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
     HeroComponents(false);
     co_await engine::WaitForSeconds{2.0f};
 
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroControl* hero = HeroControl::Current()) {
         hero->DisablePlayerInteraction();
         hero->SetEnabled(false);
-        if (WayPoint* path = pathZadExit.Get(); path && hero->Movement()) {
-            path->SetTarget(*hero->Movement());
+        if (WayPoint* path = pathZadExit.Get(); path && HeroBody::Current()->Movement()) {
+            path->SetTarget(*HeroBody::Current()->Movement());
             path->FollowPath();
         }
         if (!deadKeyHeld) hero->StopPlayerActions(DeadKey);
@@ -110,7 +112,7 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
     if (SceneController* scenes = hub->GetSceneController())
         scenes->ChangeScene(ForestScene, ForestX, ForestY);
     hub->EnableAlwaysNightMode();
-    if (PlayerController* hero = PlayerController::Instance()) hero->StartSadAnimation();
+    if (HeroBody* hero = HeroBody::Current()) hero->StartSadAnimation();
     hub->WaitForCH4R();
     // The hub's wait gives the key back from here.
     deadKeyHeld = false;
@@ -127,9 +129,9 @@ void GoldenGlassRoomController::OnDeactivate() {
     hold.Release();
     if (deadKeyHeld) {
         deadKeyHeld = false;
-        if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(DeadKey);
+        if (HeroControl* hero = HeroControl::Current()) hero->ResumePlayerActions(DeadKey);
     }
     cover.Uncover();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SetEnabled(true);
+    if (HeroControl* hero = HeroControl::Current()) hero->SetEnabled(true);
     if (heroComponentsOff) HeroComponents(true);
 }

@@ -6,10 +6,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
 #include "foundation/save/SaveData.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "puzzles/boards/slidingtile/Puzzle1GameActions.h"
@@ -34,7 +38,7 @@ void Walk(const engine::Ref<WayPoint>& path) {
 }
 
 void WalkHero(const engine::Ref<WayPoint>& path) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     WayPoint* walker = path.Get();
     if (!hero || !walker || !hero->Movement()) return;
     walker->SetTarget(*hero->Movement());
@@ -53,7 +57,7 @@ void SlidePuzzleRoomController::OnStart() {
 }
 
 void SlidePuzzleRoomController::HeroInteraction(bool enabled) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     if (enabled) {
         if (interactionOff && hero) hero->EnablePlayerInteraction();
         interactionOff = false;
@@ -67,11 +71,11 @@ void SlidePuzzleRoomController::PlayInGameCutscene() {
     routineHold.HoldHero();
     routineHold.HideMenus();
     HeroInteraction(false);
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivateJournal();
         journalOff = true;
     }
-    if (PlayerController* hero = PlayerController::Instance()) initialPlayerSpeed = hero->normalSpeed;
+    if (HeroControl* hero = HeroControl::Current()) initialPlayerSpeed = hero->GetNormalSpeed();
     engine::Log::Info("Slide puzzle room: the pedestal's letters wake");
     sequence = StartRoutine(Letters());
 }
@@ -92,7 +96,7 @@ engine::Routine SlidePuzzleRoomController::Letters() {
     SetOpacity(shiningLetters.Get(), 1.0f);
     Show(cameraPedestalLetters, false);
     co_await engine::WaitForSeconds{1.0f};
-    if (PlayerController* hero = PlayerController::Instance(); hero && hero->Movement()) {
+    if (HeroBody* hero = HeroBody::Current(); hero && hero->Movement()) {
         hero->Movement()->Velocity(WalkSpeed);
         speedChanged = true;
     }
@@ -108,16 +112,15 @@ void SlidePuzzleRoomController::ZadArrivedToRock() {
 void SlidePuzzleRoomController::RestoreSpeed() {
     if (!speedChanged) return;
     speedChanged = false;
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->normalSpeed = initialPlayerSpeed;
+    if (HeroBody* hero = HeroBody::Current()) {
+        HeroControl::Current()->SetNormalSpeed(initialPlayerSpeed);
         if (hero->Movement()) hero->Movement()->Velocity(initialPlayerSpeed);
     }
 }
 
 engine::Routine SlidePuzzleRoomController::AtTheRock() {
     co_await engine::WaitForSeconds{1.0f};
-    if (PlayerController* hero = PlayerController::Instance())
-        hero->ShowDialog(interrogationSpriteDialog, true);
+    if (HeroHint* hero = HeroHint::Current()) hero->ShowDialog(interrogationSpriteDialog, true);
     co_await engine::WaitForSeconds{1.5f};
     Show(cameraPedestal, true);
     co_await engine::WaitForSeconds{2.0f};
@@ -130,17 +133,17 @@ engine::Routine SlidePuzzleRoomController::AtTheRock() {
     engine::Log::Info("Slide puzzle room: the staff appears in a puff of smoke");
     co_await engine::WaitForSeconds{4.0f};
     Show(cameraPedestal, false);
-    if (GameController* hub = GameController::Instance()) {
+    if (HubStory* hub = HubStory::Current()) {
         // Listening before the start: a video that cannot play ends within the call.
-        videoStops = hub->eventWhenVideoStops.Subscribe([this] { CinematicEnds(); });
+        videoStops = hub->GetEventWhenVideoStops().Subscribe([this] { CinematicEnds(); });
         hub->PlayVideo(StaffVideo, false, 0.0f);
     }
     co_await engine::WaitForSeconds{1.0f};
     Show(baculo, false);
     RestoreSpeed();
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         if (hero->Movement()) hero->Movement()->ExternalChangeDirection(Enums::Direction::Left);
-        hero->HideDialog();
+        HeroHint::Current()->HideDialog();
     }
     Show(zadDadVariant, false);
     if (zadDadWithBaculo) zadDadWithBaculo->GetObject().SetActive(true);
@@ -202,19 +205,19 @@ void SlidePuzzleRoomController::HighlightSlidePuzzle() {
 engine::Routine SlidePuzzleRoomController::Highlight() {
     highlightHold.HoldHero();
     highlightHold.HideMenus();
-    if (GameController* hub = GameController::Instance())
-        if (hub->JoystickCanvas) hub->JoystickCanvas->SetActive(false);
+    if (HubHud* hub = HubHud::Current())
+        if (hub->GetJoystickCanvas()) hub->GetJoystickCanvas()->SetActive(false);
     Show(vCamHighlight, true);
     co_await engine::WaitForSeconds{1.0f};
-    if (GameController* hub = GameController::Instance()) {
+    if (HubDialogue* hub = HubDialogue::Current()) {
         hub->OpenNPCDialog(headDadDialogs, SpeakerId, HighlightLine);
         lineOpen = true;
     }
     co_await engine::WaitForSeconds{1.0f};
-    if (GameController* hub = GameController::Instance()) hub->NPCDialogShowNextArrow();
+    if (HubDialogue* hub = HubDialogue::Current()) hub->NPCDialogShowNextArrow();
     co_await engine::NextFrame{};
     co_await engine::WaitUntil{[] { return engine::Input::AnyKeyDown(); }};
-    if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+    if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     lineOpen = false;
     Show(vCamHighlight, false);
     co_await engine::WaitForSeconds{0.8f};
@@ -229,10 +232,10 @@ void SlidePuzzleRoomController::OnDeactivate() {
     highlight.Stop();
     videoStops.Release();
     // At teardown the hub or the hero is gone and nothing is left to give back.
-    if (!GameController::Instance() || !PlayerController::Instance()) return;
+    if (!HubHud::Current() || !HeroBody::Current()) return;
     if (lineOpen) {
         lineOpen = false;
-        GameController::Instance()->CloseNPCDialog();
+        HubDialogue::Current()->CloseNPCDialog();
     }
     if (minionsSounding) {
         minionsSounding = false;
@@ -240,11 +243,11 @@ void SlidePuzzleRoomController::OnDeactivate() {
     }
     Show(vCamHighlight, false);
     RestoreSpeed();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SetEnabled(true);
+    if (HeroControl* hero = HeroControl::Current()) hero->SetEnabled(true);
     HeroInteraction(true);
     if (journalOff) {
         journalOff = false;
-        GameController::Instance()->ActivateJournal();
+        HubHud::Current()->ActivateJournal();
     }
     highlightHold.ReleaseAll();
     routineHold.ReleaseAll();

@@ -1,11 +1,11 @@
 #include "quests/triggers/ActivateObjWhenGlassOpens.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 
 void ActivateObjWhenGlassOpens::OnStart() {
-    if (GameController* hub = GameController::Instance()) {
-        opened = hub->normalGlassOpened.Subscribe([this] { EnableObj(); });
-        closed = hub->normalGlassClosed.Subscribe([this] { DisableObj(); });
+    if (HubStory* hub = HubStory::Current()) {
+        opened = hub->GetNormalGlassOpened().Subscribe([this] { EnableObj(); });
+        closed = hub->GetNormalGlassClosed().Subscribe([this] { DisableObj(); });
     }
     DisableObj();
 }

@@ -6,9 +6,10 @@
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include <string>
 
@@ -84,8 +85,8 @@ void ActivateOnStartCondition::OnStart() {
 
 engine::Routine ActivateOnStartCondition::IntroSequence() {
     GameController* hub = GameController::Instance();
-    PlayerController* hero = PlayerController::Instance();
-    if (hero) hero->StopPlayerActions(IntroKey);
+    HeroBody* hero = HeroBody::Current();
+    if (hero) HeroControl::Current()->StopPlayerActions(IntroKey);
     introHolding = true;
     if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr)
         if (engine::ui::Image* image = fader->uiElement.Get()) {
@@ -114,7 +115,7 @@ void ActivateOnStartCondition::ShowIntroScene() {
     GameController* hub = GameController::Instance();
     if (!hub) return;
     hub->DeactivatePauseWindowAndBag();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SetEnabled(false);
+    if (HeroControl* hero = HeroControl::Current()) hero->SetEnabled(false);
     if (hub->MainCanves) hub->MainCanves->SetActive(false);
     if (hub->JoystickCanvas) hub->JoystickCanvas->SetActive(false);
     if (ObjectToEnable) ObjectToEnable->SetActive(hub->showIntroScene);
@@ -143,7 +144,7 @@ void ActivateOnStartCondition::OpenChapter2Badge() {
 void ActivateOnStartCondition::ReleaseIntro() {
     if (!introHolding) return;
     introHolding = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(IntroKey);
+    if (HeroControl* hero = HeroControl::Current()) hero->ResumePlayerActions(IntroKey);
     GameController* hub = GameController::Instance();
     if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeOut();
 }

@@ -1,10 +1,10 @@
 #include "quests/triggers/DidiBalloonCompleteTutorial.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 
 void DidiBalloonCompleteTutorial::OnStart() {
-    if (GameController* hub = GameController::Instance())
-        tutorialEnded = hub->OnTutorialTeleportOpened.Subscribe([this] { CompleteBalloon(); });
+    if (HubStory* hub = HubStory::Current())
+        tutorialEnded = hub->GetOnTutorialTeleportOpened().Subscribe([this] { CompleteBalloon(); });
 }
 
 void DidiBalloonCompleteTutorial::CompleteBalloon() {

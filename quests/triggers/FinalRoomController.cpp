@@ -1,5 +1,5 @@
 #include "quests/triggers/FinalRoomController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 
 void FinalRoomController::OnStart() {
     StartRoutine(SetFloor());
@@ -7,5 +7,5 @@ void FinalRoomController::OnStart() {
 
 engine::Routine FinalRoomController::SetFloor() {
     co_await engine::WaitForSeconds{Delay};
-    if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = FinalRoomSaveIndex;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(FinalRoomSaveIndex);
 }

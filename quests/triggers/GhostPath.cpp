@@ -1,19 +1,19 @@
 #include "quests/triggers/GhostPath.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "world/hours/TimeController.h"
 
 void GhostPath::OnActivate() {
     if (WayPoint* path = ghostPath.Get()) path->FollowPath();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (TimeController* clock = hub ? hub->GetTimeController() : nullptr)
         hourListener = clock->AddHourChangedListener([this](int hour) { CheckHourToEnable(hour); });
 }
 
 void GhostPath::CheckHourToEnable(int /*hour*/) {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     TimeController* clock = hub ? hub->GetTimeController() : nullptr;
     if (!clock || !ghostVisual) return;
     ghostVisual->SetActive(IsGhostHour(clock->CurrentHours()));

@@ -1,6 +1,6 @@
 #include "quests/triggers/HintDialogRoutine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubDialogue.h"
 
 void HintDialogRoutine::RunDialogs() {
     if (isOnRoutine) return;
@@ -14,16 +14,16 @@ engine::Routine HintDialogRoutine::Dialogs() {
     co_await engine::NextFrame{};
 
     for (const std::string& key : std::vector<std::string>(dialogKeys)) {
-        GameController* hub = GameController::Instance();
+        HubDialogue* hub = HubDialogue::Current();
         if (!hub) break;
         hub->OpenNPCDialog(dialogSpriteRenderer ? dialogSpriteRenderer->sprite : nullptr, SpeakerId, key);
         lineOpen = true;
         co_await engine::WaitForSeconds{LineShownSeconds};
         // A return to the title during a wait takes the hub away.
-        if (!(hub = GameController::Instance())) break;
+        if (!(hub = HubDialogue::Current())) break;
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
-        if (!(hub = GameController::Instance())) break;
+        if (!(hub = HubDialogue::Current())) break;
         hub->CloseNPCDialog();
         lineOpen = false;
         co_await engine::WaitForSeconds{BetweenLinesSeconds};
@@ -36,7 +36,7 @@ engine::Routine HintDialogRoutine::Dialogs() {
 void HintDialogRoutine::Exit() {
     if (lineOpen) {
         lineOpen = false;
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     }
     isOnRoutine = false;
     hold.ReleaseAll();

@@ -1,7 +1,7 @@
 #include "screens/dev/DebugSaveData.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include <memory>
 
 void DebugSaveData::SetAsCurrent() const {
@@ -14,7 +14,7 @@ void DebugSaveData::SetNewData(SaveData& record) {
     if (engine::Runtime::HasCurrent())
         if (const engine::Scene* active = engine::Runtime::Current().Scenes().ActiveScene())
             record.LastPlayedScene = active->Name();
-    if (const PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         const engine::Vector3 place = hero->GetTransform().Position();
         record.debugPositionX = static_cast<int>(place.x);
         record.debugPositionY = static_cast<int>(place.y);

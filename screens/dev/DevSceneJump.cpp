@@ -1,12 +1,12 @@
 #include "screens/dev/DevSceneJump.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/PlayerController.h"
 
 void DevSceneJump::Start(const std::string& sceneName, const char* who, const engine::Object& owner) {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     SceneController* switcher = hub ? hub->GetSceneController() : nullptr;
     if (!switcher || switcher->isLoading) {
         engine::Log::Warning(std::string(who) + " cannot jump to \"" + sceneName + "\" now", &owner);

@@ -1,5 +1,5 @@
 #include "screens/hud/BagOverwritter.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 
 void BagOverwritter::StartOverWritte() {
     hold.Stop();
@@ -9,8 +9,8 @@ void BagOverwritter::StartOverWritte() {
 
 engine::Routine BagOverwritter::Hold() {
     while (isOverWritting) {
-        if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
         co_await engine::NextFrame{};
     }
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }

@@ -1,13 +1,13 @@
 #include "screens/hud/HeartsControllerUI.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include <string>
 
 namespace {
 bool OnTower() {
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     return hub && hub->CheckIfPlayerOnTower();
 }
 } // namespace

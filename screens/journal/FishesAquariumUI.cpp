@@ -1,9 +1,9 @@
 #include "screens/journal/FishesAquariumUI.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 
 void FishesAquariumUI::OpenWindow() {
     if (isItOpen) return;
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
 }
@@ -12,5 +12,5 @@ void FishesAquariumUI::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
     session.Close();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }

@@ -1,7 +1,8 @@
 #include "screens/journal/FishesController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
 #include "items/catalogue/ItemData.h"
@@ -61,7 +62,7 @@ void FishesController::TrapFish(const std::shared_ptr<ItemData>& trapedFish) {
     if (record.traped != 0) return;
     record.traped = 1;
     if (index < fishesData->Fishes.size()) fishesData->Fishes[index].cachet = true;
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     SaveData& save = SaveData::current();
     if (type == Enums::JournalSaveDataTypes::Flowers && save.firstFlowerRegistered == 0) {
         save.firstFlowerRegistered = 1;
@@ -74,7 +75,7 @@ void FishesController::CheckIfCollectionCompleted(const std::vector<FishStatusSa
     const std::size_t caught = static_cast<std::size_t>(std::count_if(
         records.begin(), records.end(), [](const FishStatusSaveData& record) { return record.traped != 0; }));
     if (caught == 0 || caught < records.size()) return;
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     switch (type) {
     case Enums::JournalSaveDataTypes::Fishes:
         if (hub) hub->CompleteJournalSection("Fishes");

@@ -2,17 +2,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWindows.h"
 #include "screens/map/MapWindowController.h"
 #include <string>
 
 bool JornalWindowController::RefusesToOpen() const {
     if (!canOpenWindow || isItOpen) return true;
-    if (const GameController* hub = GameController::Instance())
-        if (const MapWindowController* map = hub->mapController.Get(); map && map->isItOpen) return true;
-    const PlayerController* hero = PlayerController::Instance();
-    return hero && (hero->controlsStopped || !hero->allowOpenUI() || hero->isInteractingWithNPC);
+    if (HubWindows* hub = HubWindows::Current())
+        if (const MapWindowController* map = hub->GetMapController(); map && map->isItOpen) return true;
+    HeroControl* hero = HeroControl::Current();
+    return hero && (hero->GetControlsStopped() || !hero->allowOpenUI() || hero->GetIsInteractingWithNPC());
 }
 
 void JornalWindowController::OpenWindow(bool CanCloseWindow) {

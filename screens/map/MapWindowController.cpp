@@ -1,7 +1,7 @@
 #include "screens/map/MapWindowController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFocus.h"
 #include <string>
@@ -49,7 +49,7 @@ void MapWindowController::CloseWindow() {
     session.Close();
     UIFocus::ResetInputModule();
     isItOpen = false;
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void MapWindowController::OnDeactivate() {

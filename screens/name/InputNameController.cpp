@@ -10,11 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h" // WindowManager.h needs it complete
-#include "player/PlayerController.h"
 #include <cmath>
 
 namespace {
@@ -173,7 +173,7 @@ void InputNameController::SaveName() {
     SaveData& record = defaultSavedata->save;
     record.PlayerName = name;
     record.PlayerSlot = slot;
-    if (PlayerController* hero = PlayerController::Instance()) hero->coins(0);
+    if (HeroBody* hero = HeroBody::Current()) hero->coins(0);
     if (!SerializationManager::Save(&record, slot, true))
         engine::Log::Error("The new game could not be written to slot " + std::to_string(slot) + ".",
                            &GetObject());

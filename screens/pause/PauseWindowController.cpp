@@ -7,11 +7,11 @@
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 
 void PauseWindowController::OnActivate() {
     GameController* hub = GameController::Instance();
@@ -29,8 +29,8 @@ void PauseWindowController::OnDeactivate() {
 }
 
 void PauseWindowController::ButtonPressed() {
-    const PlayerController* hero = PlayerController::Instance();
-    if (isItPaused || (hero && hero->isInteracting))
+    HeroControl* hero = HeroControl::Current();
+    if (isItPaused || (hero && hero->GetIsInteracting()))
         CloseWindowPause();
     else
         OpenWindowPause();

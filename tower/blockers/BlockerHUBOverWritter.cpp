@@ -1,7 +1,7 @@
 #include "tower/blockers/BlockerHUBOverWritter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "tower/blockers/BlockerDoorRules.h"
 #include "tower/blockers/HubToBlockerRoomCutscene.h"
@@ -22,8 +22,8 @@ void SetAll(const std::vector<engine::Ref<engine::Object>>& objects, bool active
 }
 
 int CurrentFloor() {
-    const GameController* game = GameController::Instance();
-    return game ? game->RoomSaveIndex : GameController::DefaultRoomSaveIndex;
+    HubWorld* game = HubWorld::Current();
+    return game ? game->GetRoomSaveIndex() : HubWorld::DefaultRoomSaveIndex;
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void BlockerHUBOverWritter::BlockerDoorAlreadyOpen() {
 
 void BlockerHUBOverWritter::GoToDownFloor() {
     const TowerHubController* hub = towerController.Get();
-    GameController* game = GameController::Instance();
+    HubWorld* game = HubWorld::Current();
     if (!hub || !hub->TowerStrcuture || !game) return;
-    game->RoomSaveIndex = BlockerDoorRules::FloorBelow(*hub->TowerStrcuture, game->RoomSaveIndex);
+    game->SetRoomSaveIndex(BlockerDoorRules::FloorBelow(*hub->TowerStrcuture, game->GetRoomSaveIndex()));
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
-#include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWorld.h"
 #include "tower/blockers/BlockerDoorRules.h"
 #include "tower/blockers/BlockerRoomData.h"
 #include "tower/floors/TowerData.h"
@@ -12,11 +12,11 @@
 #include <string>
 
 void BlockerRoomController::OnStart() {
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroControl* hero = HeroControl::Current()) {
         hero->ResumePlayerActions(HeartsDoorKey);
         hero->ResumePlayerActions(HeroKey);
     }
-    if (const GameController* game = GameController::Instance()) currentTowerRoomIndex = game->RoomSaveIndex;
+    if (HubWorld* game = HubWorld::Current()) currentTowerRoomIndex = game->GetRoomSaveIndex();
     currentBlockerRoomIndex =
         towerData ? BlockerDoorRules::RoomEnteredFrom(*towerData, currentTowerRoomIndex) : 0;
     if (currentBlockerRoomIndex == lastBlockerRoomIndex) {
@@ -64,8 +64,8 @@ void BlockerRoomController::SetUpRoom(const BlockerRoomDataSettings& settings) {
 
 void BlockerRoomController::ChangeRoom() {
     const BlockerRoomDataSettings* settings = Settings();
-    GameController* game = GameController::Instance();
+    HubWorld* game = HubWorld::Current();
     if (!settings || !game) return;
-    game->RoomSaveIndex = settings->nextRoomIndex;
+    game->SetRoomSaveIndex(settings->nextRoomIndex);
     engine::Log::Info("Blocker room: up to floor " + std::to_string(settings->nextRoomIndex));
 }

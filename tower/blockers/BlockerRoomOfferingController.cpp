@@ -1,11 +1,12 @@
 #include "tower/blockers/BlockerRoomOfferingController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/LineRendererDrawer.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "quests/guide/CoronyaEventController.h"
 #include "tower/blockers/BlockerDoorRules.h"
 #include "tower/blockers/BlockerRoomData.h"
@@ -27,8 +28,8 @@ int IdOf(const std::shared_ptr<ItemData>& item) {
 } // namespace
 
 void BlockerRoomOfferingController::OnStart() {
-    const GameController* game = GameController::Instance();
-    const int floor = game ? game->RoomSaveIndex : GameController::DefaultRoomSaveIndex;
+    HubWorld* game = HubWorld::Current();
+    const int floor = game ? game->GetRoomSaveIndex() : HubWorld::DefaultRoomSaveIndex;
     currentId = towerData ? BlockerDoorRules::RoomEnteredFrom(*towerData, floor) : 0;
     const BlockerRoomDataSettings* settings = blockerRoomData ? blockerRoomData->RoomAt(currentId) : nullptr;
     if (!settings) {
@@ -50,7 +51,7 @@ void BlockerRoomOfferingController::OnStart() {
 void BlockerRoomOfferingController::OnDestroy() {
     // Left while the door was shown: the menus it took come back (the hold goes with the room).
     if (doorRoutine.IsRunning())
-        if (GameController* game = GameController::Instance()) game->ActivatePauseWindowAndBag();
+        if (HubHud* game = HubHud::Current()) game->ActivatePauseWindowAndBag();
 }
 
 bool BlockerRoomOfferingController::TakesEitherFish() const {
@@ -194,24 +195,24 @@ void BlockerRoomOfferingController::FocusDoor() {
 }
 
 engine::Routine BlockerRoomOfferingController::FocusDoorRoutine() {
-    doorHold.Hold(PlayerController::Instance());
+    doorHold.Hold();
     SetActive(statuesCameraTrigger, false);
     co_await engine::WaitForSeconds{DoorCameraPause};
     SetActive(focusDoorCamera, true);
-    if (GameController* game = GameController::Instance()) game->DeactivatePauseWindowAndBag();
+    if (HubHud* game = HubHud::Current()) game->DeactivatePauseWindowAndBag();
     if (Door* shut = door.Get()) shut->Open();
     engine::Log::Info("Blocker room " + std::to_string(currentId) + ": the door opens");
     co_await engine::WaitForSeconds{DoorShownSeconds};
     SetActive(focusDoorCamera, false);
     doorHold.Release();
-    if (GameController* game = GameController::Instance()) game->ActivatePauseWindowAndBag();
+    if (HubHud* game = HubHud::Current()) game->ActivatePauseWindowAndBag();
     if (hasCoronyaAfterOfferingEvent &&
         SaveData::current().CoronyaEventIndex == coronyaAfterOfferintEvntIndex)
         CallGuideEvent(coronyaAfterOfferintEvntIndex);
 }
 
 void BlockerRoomOfferingController::CallGuideEvent(const std::string& eventIndex) const {
-    const GameController* game = GameController::Instance();
-    if (CoronyaEventController* guide = game ? game->coronyaEventController.Get() : nullptr)
+    HubWindows* game = HubWindows::Current();
+    if (CoronyaEventController* guide = game ? game->GetCoronyaEventController() : nullptr)
         guide->CallCoronyaEvent(eventIndex);
 }

@@ -4,12 +4,15 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/UIFocus.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "quests/give/NPCInteractionWindow.h"
 #include "screens/pause/PauseWindowController.h"
 #include "tower/blockers/BlockerRoomOfferingController.h"
@@ -17,8 +20,8 @@
 namespace {
 
 UIFader* Fader() {
-    GameController* game = GameController::Instance();
-    return game ? game->fadeInGame.Get() : nullptr;
+    HubHud* game = HubHud::Current();
+    return game ? game->GetFadeInGame() : nullptr;
 }
 
 } // namespace
@@ -33,8 +36,8 @@ void BlockerRoomOfferingStatue::OnDestroy() {
 }
 
 NPCInteractionWindow* BlockerRoomOfferingStatue::Window() const {
-    GameController* game = GameController::Instance();
-    return game ? game->npcInteractionWindow.Get() : nullptr;
+    HubWindows* game = HubWindows::Current();
+    return game ? game->GetNpcInteractionWindow() : nullptr;
 }
 
 void BlockerRoomOfferingStatue::TryGiveItem() {
@@ -45,10 +48,10 @@ void BlockerRoomOfferingStatue::TryGiveItem() {
         return;
     }
     window->OpenWindow();
-    if (GameController* game = GameController::Instance())
-        itemChosen = game->eventGiveItemToNPC.Subscribe([this] { CheckItemSelected(); });
+    if (HubStory* game = HubStory::Current())
+        itemChosen = game->GetEventGiveItemToNPC().Subscribe([this] { CheckItemSelected(); });
     windowClosed = window->EventWhenCloseWindow.Subscribe([this] { ZadMoved(); });
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
 }
 
 void BlockerRoomOfferingStatue::CheckItemSelected() {
@@ -76,7 +79,7 @@ void BlockerRoomOfferingStatue::ActivateOffering() {
 }
 
 engine::Routine BlockerRoomOfferingStatue::GiveItemSequence() {
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     isRunningRoutine = true;
     if (UIFader* fader = Fader()) fader->FadeIn();
     co_await engine::WaitForSeconds{CoveredSeconds};
@@ -84,14 +87,14 @@ engine::Routine BlockerRoomOfferingStatue::GiveItemSequence() {
     if (BlockerRoomOfferingController* room = offeringRoomController.Get())
         room->CompleteStatue(statueId, givenItem);
     StatueOfferingDone();
-    if (PlayerController* hero = PlayerController::Instance(); hero && hero->inventory && givenItem)
-        hero->inventory->ConsumeItem(givenItem, 1, false);
+    if (HeroBody* hero = HeroBody::Current(); hero && hero->GetInventory() && givenItem)
+        hero->GetInventory()->ConsumeItem(givenItem, 1, false);
     if (NPCInteractionWindow* window = Window(); window && window->isWindowOpen())
         window->CloseWindow();               // its close runs ZadMoved, which lets the hero go
-    hold.Hold(PlayerController::Instance()); // still his, until the celebration ends
+    hold.Hold();                             // still his, until the celebration ends
     if (UIFader* fader = Fader()) fader->FadeOut();
     co_await engine::WaitForSeconds{UncoverSeconds};
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
     co_await engine::WaitForSeconds{CelebrateSeconds};
     hold.Release();
     isRunningRoutine = false;
@@ -100,13 +103,14 @@ engine::Routine BlockerRoomOfferingStatue::GiveItemSequence() {
 void BlockerRoomOfferingStatue::ZadMoved() {
     itemChosen.Release();
     windowClosed.Release();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
     hold.Release();
-    if (GameController* game = GameController::Instance()) {
+    if (HubHud* game = HubHud::Current()) {
         game->ActivatePauseWindowAndBag();
         game->ActivatePrincipalUI();
-        if (PauseWindowController* pause = game->pauseWindow.Get()) pause->GetObject().SetActive(true);
+        if (PauseWindowController* pause = HubWindows::Current()->GetPauseWindow())
+            pause->GetObject().SetActive(true);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "tower/blockers/GoDownBlocker.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 
 void GoDownBlocker::GoDownToBlocker() {
-    if (GameController* game = GameController::Instance()) game->RoomSaveIndex = towerFloorSaveIndex;
+    if (HubWorld* game = HubWorld::Current()) game->SetRoomSaveIndex(towerFloorSaveIndex);
 }

@@ -1,9 +1,11 @@
 #include "tower/blockers/HubToBlockerRoomCutscene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -20,10 +22,10 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 }
 
 void SetHeroFree(bool free) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     if (!hero) return;
     hero->SetEnabled(free);
-    if (PlayerInteraction* interaction = hero->Interaction()) interaction->SetEnabled(free);
+    if (PlayerInteraction* interaction = HeroBody::Current()->Interaction()) interaction->SetEnabled(free);
 }
 
 } // namespace
@@ -59,7 +61,7 @@ void HubToBlockerRoomCutscene::RunCutScene() {
     for (const auto& object : objectstoDisableWhileCutscene)
         SetActive(object, false);
     doorRoutine.Stop();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     WayPoint* path = zadPath.Get();
     if (!hero || !path || !hero->Movement()) {
         engine::Log::Warning("HubToBlockerRoomCutscene: no hero or no path for the walk", &GetObject());
@@ -69,9 +71,9 @@ void HubToBlockerRoomCutscene::RunCutScene() {
     }
     if (PlayerInteraction* interaction = hero->Interaction()) interaction->SetEnabled(false);
     path->SetTarget(*hero->Movement());
-    hero->SetEnabled(false);
+    HeroControl::Current()->SetEnabled(false);
     isOnRoutine = true;
-    if (GameController* game = GameController::Instance()) {
+    if (HubHud* game = HubHud::Current()) {
         game->DeactivatePauseWindowAndBag();
         game->DeactivateJournal();
     }
@@ -90,10 +92,10 @@ engine::Routine HubToBlockerRoomCutscene::OpenDoorRoutine() {
 }
 
 void HubToBlockerRoomCutscene::SaveBlockerRoomStatus() {
-    GameController* game = GameController::Instance();
+    HubWorld* game = HubWorld::Current();
     if (!game) return;
-    if (BlockerDoorRules::MarkOpen(SaveData::current().blockerHubDoorsSaveData, game->RoomSaveIndex))
-        engine::Log::Info("Blocker door of floor " + std::to_string(game->RoomSaveIndex) + " open");
+    if (BlockerDoorRules::MarkOpen(SaveData::current().blockerHubDoorsSaveData, game->GetRoomSaveIndex()))
+        engine::Log::Info("Blocker door of floor " + std::to_string(game->GetRoomSaveIndex()) + " open");
 }
 
 void HubToBlockerRoomCutscene::ZadArrivedToPos() {
@@ -107,7 +109,7 @@ void HubToBlockerRoomCutscene::ZadArrivedToPos() {
 }
 
 void HubToBlockerRoomCutscene::GiveBackMenus() {
-    if (GameController* game = GameController::Instance()) {
+    if (HubHud* game = HubHud::Current()) {
         game->ActivatePauseWindowAndBag();
         game->ActivateJournal();
     }

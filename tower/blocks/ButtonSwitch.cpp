@@ -1,8 +1,8 @@
 #include "tower/blocks/ButtonSwitch.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 
 void ButtonSwitch::OnStart() {
     if (CollisionListener* listener = buttonCollision.Get()) {
@@ -30,9 +30,9 @@ void ButtonSwitch::Release() {
 }
 
 void ButtonSwitch::TriggerEnter(engine::Collider2D& other) {
-    if (other.GetObject().GetComponent<PlayerController>()) Press();
+    if (HeroBody::On(other.GetObject())) Press();
 }
 
 void ButtonSwitch::TriggerExit(engine::Collider2D& other) {
-    if (other.GetObject().GetComponent<PlayerController>()) Release();
+    if (HeroBody::On(other.GetObject())) Release();
 }

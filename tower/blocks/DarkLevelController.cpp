@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubWorld.h"
 
 void DarkLevelController::OnStart() {
     EndValue = StepSize();
     setUpDrakCounter();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr)
         sceneLoaded = scenes->SceneLoaded.Subscribe([this] { setUpDrakCounter(); });
 }
@@ -20,7 +20,7 @@ void DarkLevelController::setUpDrakCounter() {
 
 engine::Routine DarkLevelController::Placement() {
     co_await engine::WaitForSeconds{PlacementDelay};
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     const bool onTower = hub && hub->CheckIfPlayerOnTower();
     if (!onTower) RestartDarkController();
     ShowImages(onTower);

@@ -1,8 +1,8 @@
 #include "tower/blocks/DimontController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 
 int DimontController::TakenBack(int held, int target) {
     return held > 0 && held < target ? held : 0;
@@ -10,7 +10,7 @@ int DimontController::TakenBack(int held, int target) {
 
 void DimontController::OnDeactivate() {
     if (!gameData || !listenedItem) return;
-    PlayerController* hero = gameData->Player();
+    HeroBody* hero = HeroBody::Of(gameData->Player());
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!bag) return;
     const ItemsInventory::Entry entry = bag->GetItemByItemData(listenedItem.get());

@@ -2,15 +2,15 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/localization/TextTranslate.h"
 #include "tower/blocks/PuzzleNamesScriptable.h"
 
 void PuzzleNameDisplayController::ShowName() {
     int index = hardCodeIndex;
     if (index == NoHardCodeIndex) {
-        const GameController* hub = GameController::Instance();
-        index = hub ? hub->RoomSaveIndex : GameController::DefaultRoomSaveIndex;
+        HubWorld* hub = HubWorld::Current();
+        index = hub ? hub->GetRoomSaveIndex() : HubWorld::DefaultRoomSaveIndex;
     }
     currentPuzzleIndex = index;
     if (!puzzleNames || puzzleNames->puzzleNames.empty()) return;

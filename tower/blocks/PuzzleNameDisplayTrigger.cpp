@@ -1,20 +1,21 @@
 #include "tower/blocks/PuzzleNameDisplayTrigger.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
 #include "tower/blocks/PuzzleNameDisplayController.h"
 
 void PuzzleNameDisplayTrigger::OnStart() {
     StartRoutine(ShowNameRoutine());
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
 }
 
 void PuzzleNameDisplayTrigger::OnDeactivate() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOff();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOff();
 }
 
 engine::Routine PuzzleNameDisplayTrigger::ShowNameRoutine() {
     co_await engine::WaitForSeconds{Delay};
-    GameController* hub = GameController::Instance();
-    PuzzleNameDisplayController* banner = hub ? hub->puzzleNameDisplayController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    PuzzleNameDisplayController* banner = hub ? hub->GetPuzzleNameDisplayController() : nullptr;
     if (!banner) co_return;
     if (overWritteRoomIndex) banner->hardCodeIndex = newIndex;
     banner->ShowName();

@@ -2,7 +2,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/ChestSaveData.h"
 #include "foundation/save/SaveData.h"
 #include "player/InputController.h"
@@ -50,13 +52,13 @@ void RevealBookGoldenGlass::OnDeactivate() {
 
 engine::Routine RevealBookGoldenGlass::StartDelay() {
     co_await engine::WaitForSeconds{ListenDelay};
-    if (GameController* hub = GameController::Instance())
-        glassHits = hub->eventWhenGoldenGlassHits.Subscribe([this] { RevealBook(); });
+    if (HubStory* hub = HubStory::Current())
+        glassHits = hub->GetEventWhenGoldenGlassHits().Subscribe([this] { RevealBook(); });
 }
 
 void RevealBookGoldenGlass::RevealBook() {
     if (revealed) return;
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (hub)
         if (InputController* input = hub->GetInputController()) input->CloseGlass();
     hold.Hold();
@@ -67,7 +69,7 @@ void RevealBookGoldenGlass::RevealBook() {
 
 engine::Routine RevealBookGoldenGlass::HighlightPedestal() {
     MarkRevealed(SaveData::current().ChestSaveData);
-    if (GameController* hub = GameController::Instance()) hub->HideExitGlassUI();
+    if (HubHud* hub = HubHud::Current()) hub->HideExitGlassUI();
     hold.Hold();
     co_await engine::WaitForSeconds{RevealPause};
     ShowPedestal();

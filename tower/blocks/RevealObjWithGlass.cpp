@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
 
 void RevealObjWithGlass::OnStart() {
@@ -18,7 +18,7 @@ void RevealObjWithGlass::OnDeactivate() {
 void RevealObjWithGlass::RevealObj() {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(RevealSound);
     InputController* input = nullptr;
-    if (GameController* hub = GameController::Instance()) input = hub->GetInputController();
+    if (HubWorld* hub = HubWorld::Current()) input = hub->GetInputController();
     if (!input) input = GetRuntime().FindObjectOfType<InputController>();
     if (input) input->ClosePuzzle();
     for (const engine::Ref<engine::Object>& copy : copyGlassObj)

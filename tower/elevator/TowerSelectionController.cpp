@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "tower/floors/TowerData.h"
 
@@ -21,8 +21,8 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 }
 
 int CurrentFloor() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->RoomSaveIndex : TowerData::FirstFloorIndex;
+    HubWorld* hub = HubWorld::Current();
+    return hub ? hub->GetRoomSaveIndex() : TowerData::FirstFloorIndex;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void TowerSelectionController::Close() {
 void TowerSelectionController::closeWindow() {
     if (!isItOpen || IsRiding()) return;
     PlaySound("UI_MENU_EXTIENDE_01");
-    if (GameController* hub = GameController::Instance()) hub->ResumePlayerMovementDelay(0.8f);
+    if (HubWorld* hub = HubWorld::Current()) hub->ResumePlayerMovementDelay(0.8f);
     Close();
 }
 
@@ -94,7 +94,7 @@ void TowerSelectionController::ChangeFloor(int floorIndex) {
     const ElevatorRules::Ride ride =
         ElevatorRules::RideTo(SaveData::current().Dungeonquest, CurrentFloor(), floorIndex);
     if (ride == ElevatorRules::Ride::None) return;
-    if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = floorIndex;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorIndex);
     engine::Log::Info("Elevator: ride to " + std::to_string(floorIndex));
     StartRide();
 }
@@ -107,7 +107,7 @@ void TowerSelectionController::StartRide() {
 }
 
 engine::Routine TowerSelectionController::MoveElevator() {
-    if (GameController* hub = GameController::Instance()) hub->StopPlayerMovementDelay(0.21f);
+    if (HubWorld* hub = HubWorld::Current()) hub->StopPlayerMovementDelay(0.21f);
     SetActive(movingCollider, true);
     SetActive(doorClosed, true);
     PlaySound("LV_00_TOWER_ELEVATOR_LOOP");
@@ -131,7 +131,7 @@ engine::Routine TowerSelectionController::MoveElevator() {
     SetActive(movingCollider, false);
     PlaySound("LV_00_TOWER_ELEVATOR_BELL");
     engine::Log::Info("Elevator: arrived at " + std::to_string(CurrentFloor()));
-    if (GameController* hub = GameController::Instance())
+    if (HubWorld* hub = HubWorld::Current())
         hub->ResumePlayerMovementDelay(ElevatorRules::FreeAfterBellSeconds);
     session.Close();
     OnArrived.Invoke();

@@ -5,9 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "tower/hub/RewardTicketRules.h"
 #include "tower/hub/TowerHubController.h"
 #include <algorithm>
@@ -133,7 +133,7 @@ void HubRewardTicketController::CoronyaInPlaceOnInteractionEvent() {
 engine::Routine HubRewardTicketController::OfferSequence() {
     co_await engine::WaitForSeconds{1.0f};
     GameController* hub = GameController::Instance();
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     if (hub) {
         hub->DeactivatePauseWindowAndBag();
         pauseHidden = true;
@@ -179,7 +179,7 @@ engine::Routine HubRewardTicketController::Line(const std::string& key) {
         hub->OpenNPCDialog(coronyaHeadSprite, std::string(Speaker), key);
         dialogueOpen = true;
     }
-    hold.Hold(PlayerController::Instance());
+    hold.Hold();
     co_await engine::WaitForSeconds{1.0f};
     if (hub) hub->NPCDialogShowNextArrow();
     co_await engine::WaitUntil{[] { return engine::Input::AnyKeyDown(); }};
@@ -192,8 +192,8 @@ engine::Routine HubRewardTicketController::Line(const std::string& key) {
 engine::Routine HubRewardTicketController::AnswerSequence(bool confirmed) {
     RemoveButtonListeners();
     co_await engine::WaitForSeconds{0.2f};
-    PlayerController* hero = PlayerController::Instance();
-    hold.Hold(hero);
+    HeroBody* hero = HeroBody::Current();
+    hold.Hold();
     if (GameController* hub = GameController::Instance()) {
         hub->DeactivatePauseWindowAndBag();
         pauseHidden = true;
@@ -221,7 +221,7 @@ engine::Routine HubRewardTicketController::AnswerSequence(bool confirmed) {
         taken = true;
     }
     if (taken) {
-        hold.Hold(hero);
+        hold.Hold();
         co_await engine::WaitForSeconds{1.0f};
         engine::Vector3 from = flyFrom;
         if (engine::Object* spot = coronyaInPlaceObject.Get()) from = spot->transform.Position();

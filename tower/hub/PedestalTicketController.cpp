@@ -4,14 +4,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "tower/floors/TowerData.h"
 #include "tower/hub/TicketPedestalRules.h"
 #include "tower/hub/TicketPuzzleWindowController.h"
@@ -35,8 +39,8 @@ void PedestalTicketController::OnDeactivate() {
 }
 
 TicketPuzzleWindowController* PedestalTicketController::Window() const {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->ticketPuzzleWindowController.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetTicketPuzzleWindowController() : nullptr;
 }
 
 void PedestalTicketController::ActivatePedestal() {
@@ -52,12 +56,12 @@ void PedestalTicketController::DeactivatePedestal() {
 }
 
 void PedestalTicketController::FishishPuzzle() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroHint* hero = HeroHint::Current();
     if (SaveData::current().isTicketOnBag == 0) {
         if (hero) hero->ShakeDialogMissingItem(ticketItem ? ticketItem->sprite : nullptr);
         return;
     }
-    hold.Hold(hero);
+    hold.Hold();
     TicketPuzzleWindowController* window = Window();
     if (!window) {
         GiveTicketAway();
@@ -75,9 +79,9 @@ void PedestalTicketController::FishishPuzzle() {
 }
 
 void PedestalTicketController::GiveTicketAway() {
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && hero->inventory && hero->inventory->isFullBackpack()) {
-        hero->ShakeFullBagDialog();
+    HeroBody* hero = HeroBody::Current();
+    if (hero && hero->GetInventory() && hero->GetInventory()->isFullBackpack()) {
+        HeroHint::Current()->ShakeFullBagDialog();
         return;
     }
     if (TicketPuzzleWindowController* window = Window()) window->CloseWithoutRelease();
@@ -87,13 +91,13 @@ void PedestalTicketController::GiveTicketAway() {
     Tint(ticketSprite, engine::Color::White());
     SetActive(glow, false);
     SetActive(interactionSource, false);
-    if (hero) hero->SwitchCurActionMap("Player");
+    if (hero) HeroControl::Current()->SwitchCurActionMap("Player");
 }
 
 void PedestalTicketController::CompletePuzzle(int roomIndex) {
     tSaveData = TicketPedestalRules::CompletedRecord(roomIndex);
-    if (GameController* hub = GameController::Instance())
-        if (AnalyticsManager* analytics = hub->AnalyticsController.Get())
+    if (HubWorld* hub = HubWorld::Current())
+        if (AnalyticsManager* analytics = hub->GetAnalyticsController())
             analytics->setAnalyticsPuzzleDoneEvent(roomIndex);
     TicketPedestalRules::WriteCompleted(SaveData::current().Dungeonquest, roomIndex);
 }
@@ -102,14 +106,14 @@ engine::Routine PedestalTicketController::CompletionSequence() {
     TowerHubController* towerHub = hubController.Get();
     const int position = towerHub ? towerHub->CurrentIndex : 0;
     co_await engine::WaitForSeconds{0.21f};
-    PlayerController* hero = PlayerController::Instance();
-    hold.Hold(hero);
-    GameController* hub = GameController::Instance();
+    HeroBody* hero = HeroBody::Current();
+    hold.Hold();
+    HubHud* hub = HubHud::Current();
     if (hub)
-        if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeIn();
+        if (UIFader* fader = hub->GetFadeInGame()) fader->FadeIn();
     co_await engine::WaitForSeconds{2.0f};
     if (hub)
-        if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
+        if (UIFader* fader = hub->GetFadeInGame()) fader->FadeOut();
     co_await engine::WaitForSeconds{1.0f};
     const TowerData::RoomData* room =
         towerHub && towerHub->TowerStrcuture ? towerHub->TowerStrcuture->RoomAt(position) : nullptr;
@@ -118,23 +122,24 @@ engine::Routine PedestalTicketController::CompletionSequence() {
         co_return;
     }
     // The item first: a bag that refuses it keeps the ticket, and the floor stays unsolved.
-    const bool granted = room->CompletionItem && hero && hero->inventory &&
-                         hero->inventory->AddItem(room->CompletionItem, 1, true, false);
+    const bool granted = room->CompletionItem && hero && hero->GetInventory() &&
+                         hero->GetInventory()->AddItem(room->CompletionItem, 1, true, false);
     if (TicketPedestalRules::Spend(granted, SaveData::current().isTicketOnBag,
                                    SaveData::current().Dungeonquest,
                                    room->SaveIndex) == TicketPedestalRules::Outcome::BagRefused) {
         engine::Log::Warning("Backpack is full, you can not take chest item");
-        if (hero) hero->ShakeFullBagDialog();
+        if (hero) HeroHint::Current()->ShakeFullBagDialog();
         ActivatePedestal();
         hold.Release();
         co_return;
     }
-    if (hero && ticketItem && hero->inventory && !hero->inventory->ContainsItemData(ticketItem.get()) &&
-        hero->currentSelectedItem && hero->currentSelectedItem->Item() == ticketItem.get())
-        hero->currentSelectedItem = nullptr;
+    if (hero && ticketItem && hero->GetInventory() &&
+        !hero->GetInventory()->ContainsItemData(ticketItem.get()) && hero->GetCurrentSelectedItem() &&
+        hero->GetCurrentSelectedItem()->Item() == ticketItem.get())
+        hero->SetCurrentSelectedItem(nullptr);
     tSaveData = TicketPedestalRules::CompletedRecord(room->SaveIndex);
     if (hub)
-        if (AnalyticsManager* analytics = hub->AnalyticsController.Get())
+        if (AnalyticsManager* analytics = HubWorld::Current()->GetAnalyticsController())
             analytics->setAnalyticsPuzzleDoneEvent(room->SaveIndex);
     engine::Log::Info("Ticket spent on floor " + std::to_string(room->SaveIndex));
     towerHub->ClearAllNPCsOnScene();

@@ -1,9 +1,9 @@
 #include "tower/hub/PuzzleCounter.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 
 void PuzzleCounter::OnStart() {
-    if (GameController* hub = GameController::Instance()) roomId = hub->RoomSaveIndex;
+    if (HubWorld* hub = HubWorld::Current()) roomId = hub->GetRoomSaveIndex();
     CheckOnSaveSystem();
     if (!alreadyDone) InitializeCounters();
 }

@@ -1,16 +1,16 @@
 #include "tower/hub/TicketPuzzleWindowController.h"
 #include "engine/ui/Button.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/ui/WindowManager.h"
-#include "player/PlayerController.h"
 #include "tower/hub/PedestalTicketController.h"
 
 void TicketPuzzleWindowController::OpenWindow() {
     if (WindowManager* window = confirmationWindow.Get()) window->OpenWindow();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("UI");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
 }
 
 void TicketPuzzleWindowController::CloseWindow() {
-    if (PlayerController* hero = PlayerController::Instance())
+    if (HeroControl* hero = HeroControl::Current())
         hero->ResumePlayerActions(PedestalTicketController::HeroKey);
     CloseWithoutRelease();
 }
@@ -18,7 +18,7 @@ void TicketPuzzleWindowController::CloseWindow() {
 void TicketPuzzleWindowController::CloseWithoutRelease() {
     if (WindowManager* window = confirmationWindow.Get()) window->CloseWindow();
     RemoveListeners();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
 }
 
 void TicketPuzzleWindowController::RemoveListeners() {

@@ -3,11 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenGroup.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 #include "tower/blocks/Door.h"
 #include <string>
 
@@ -92,8 +91,8 @@ engine::Routine TowerHeartsDoorContoller::OpeningSequence() {
     const HeartDoorRules::HeartDoors door = doorsConditions[static_cast<std::size_t>(doorConditionIndex)];
     SetActive(triggetCutscen, false);
     HeartDoorRules::SaveCutscene(SaveData::current().HeartDoors, door.index);
-    hold.Hold(PlayerController::Instance());
-    GameController* hub = GameController::Instance();
+    hold.Hold();
+    HubHud* hub = HubHud::Current();
     if (hub) hub->DeactivatePauseWindowAndBag();
     engine::Log::Info("Heart door " + std::to_string(door.index) + " opens");
     co_await engine::WaitForSeconds{2.0f};

@@ -11,6 +11,7 @@
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
@@ -19,7 +20,6 @@
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
@@ -280,11 +280,11 @@ void TowerHubController::FloorChange(engine::Collider2D& other, bool up) {
 }
 
 engine::Routine TowerHubController::ChangeRoomSequence(bool up) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (UIFader* fader = FaderOf(LoadingScreen)) fader->FadeIn(0.5f);
     co_await engine::WaitForSeconds{0.5f};
     OnFloorUpdatedEvent.Invoke();
-    changeHold.Hold(hero);
+    changeHold.Hold();
     ClearAllNPCsOnScene();
     SetActive(NextRoomGate, false);
     if (Gate* back = BackGate.Get()) back->GetObject().SetActive(false);
@@ -320,19 +320,19 @@ void TowerHubController::SetFade(float fade) {
 
 engine::Routine TowerHubController::PortalSequence() {
     if (isPortalTriggerBlocked) co_await engine::NextFrame{};
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     engine::Log::Info("Tower hub: portal to " + sceneName);
     if (FadeRendererUtil* fader = shadowFader.Get())
         if (hero)
             if (engine::Object* shadow = hero->GroundShadow())
                 fader->SetTarget(shadow->GetComponent<engine::SpriteRenderer>());
-    portalHold.Hold(hero);
+    portalHold.Hold();
     co_await engine::WaitForSeconds{0.3f};
     if (hero) {
         if (engine::ParticleSystem* swirl = particlesZadPortal.Get())
             swirl->GetObject().transform.SetPosition(hero->GetObject().transform.Position() +
                                                      engine::Vector3{0.0f, 1.0f, 0.0f});
-        SetActive(hero->interactionCamera, true);
+        SetActive(hero->GetInteractionCamera(), true);
     }
     co_await engine::WaitForSeconds{0.5f};
     PlaySound("LV_00_TOWER_ENTER_PORTAL_MAGIC");
@@ -355,7 +355,7 @@ engine::Routine TowerHubController::PortalSequence() {
     co_await engine::WaitForSeconds{1.0f};
     if (engine::ParticleSystem* swirl = particlesZadPortal.Get()) swirl->Stop();
     if (hero) {
-        SetActive(hero->interactionCamera, false);
+        SetActive(hero->GetInteractionCamera(), false);
         // The press that entered the portal never sees its action animation end: its hold cut it.
         if (PlayerInteraction* interaction = hero->GetObject().GetComponent<PlayerInteraction>())
             interaction->Stop();
@@ -380,37 +380,37 @@ void TowerHubController::CheckIfPlayerExitItemBase() {
 
 void TowerHubController::CheckItemEquipped() {
     const TowerData::RoomData* room = TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr;
-    PlayerController* hero = PlayerController::Instance();
-    if (!room || !room->CompletionItem || !hero || !hero->currentSelectedItem) return;
-    if (hero->currentSelectedItem->Item() != room->CompletionItem.get()) return;
+    HeroBody* hero = HeroBody::Current();
+    if (!room || !room->CompletionItem || !hero || !hero->GetCurrentSelectedItem()) return;
+    if (hero->GetCurrentSelectedItem()->Item() != room->CompletionItem.get()) return;
     ChechStatue();
 }
 
 void TowerHubController::ChechStatue() {
     const TowerData::RoomData* room = TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr;
-    PlayerController* hero = PlayerController::Instance();
-    if (!room || !room->CompletionItem || !hero || !hero->inventory) return;
-    const ItemsInventory::Entry held = hero->inventory->GetItemByItemData(room->CompletionItem.get());
+    HeroBody* hero = HeroBody::Current();
+    if (!room || !room->CompletionItem || !hero || !hero->GetInventory()) return;
+    const ItemsInventory::Entry held = hero->GetInventory()->GetItemByItemData(room->CompletionItem.get());
     const int count = held ? held->Quantity() : 0;
     if (!TowerHubRules::CanFeedStatue(QuestCompleted, StatueExploted, count, room->CompletionItemQuantity))
         return;
     PlaySound("LV_00_TOWER_PUT_ITEM");
     SetAlpha(activeSprite, 1.0f);
-    hero->inventory->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, true);
-    if (hero->currentSelectedItem && hero->currentSelectedItem->Item() == room->CompletionItem.get() &&
-        !hero->inventory->ContainsItemData(room->CompletionItem.get()))
-        hero->currentSelectedItem = nullptr;
+    hero->GetInventory()->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, true);
+    if (hero->GetCurrentSelectedItem() &&
+        hero->GetCurrentSelectedItem()->Item() == room->CompletionItem.get() &&
+        !hero->GetInventory()->ContainsItemData(room->CompletionItem.get()))
+        hero->SetCurrentSelectedItem(nullptr);
     StatueExploted = true;
     explosionRoutine = StartRoutine(ExplosionSequence());
 }
 
 engine::Routine TowerHubController::ExplosionSequence() {
-    PlayerController* hero = PlayerController::Instance();
     GameController* hub = GameController::Instance();
     if (hub) hub->DeactivatePauseWindowAndBag();
     TowerQuestRecords::MarkStatueShown(SaveData::current().Dungeonquest, HubIndex);
     PlaySound("LV_00_TOWER_STATUE_DESTROY_CINEMATIC");
-    explodeHold.Hold(hero);
+    explodeHold.Hold();
     engine::Log::Info("Tower hub: statue of floor " + std::to_string(HubIndex) + " explodes");
     co_await engine::WaitForSeconds{2.0f};
     SetActive(masckedStatue, false);
@@ -471,5 +471,5 @@ engine::Routine TowerHubController::ExplosionSequence() {
 }
 
 void TowerHubController::StopPlayerActionsInt() {
-    hubHold.Hold(PlayerController::Instance());
+    hubHold.Hold();
 }

@@ -7,8 +7,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenGroup.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/HeroHold.h"
@@ -73,7 +73,7 @@ void CageItemPuzzles::PutOnTop() const {
 PlayerController* CageItemPuzzles::Hero() const {
     if (gameData)
         if (PlayerController* hero = gameData->Player()) return hero;
-    if (GameController* hub = GameController::Instance())
+    if (HubWorld* hub = HubWorld::Current())
         if (GameData* registry = hub->GetGameData())
             if (PlayerController* hero = registry->Player()) return hero;
     return PlayerController::Instance();

@@ -2,7 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "player/PlayerController.h"
 #include "tower/rooms/CageItemPuzzles.h"

@@ -1,7 +1,7 @@
 #include "tower/rooms/SavePuzzleController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/SaveData.h"
 #include "tower/floors/TowerQuestRecords.h"
@@ -12,8 +12,8 @@ void SavePuzzleController::OnStart() {
 }
 
 void SavePuzzleController::PublishRoomIndex() const {
-    if (GameController* hub = GameController::Instance()) {
-        hub->RoomSaveIndex = RoomIndex;
+    if (HubWorld* hub = HubWorld::Current()) {
+        hub->SetRoomSaveIndex(RoomIndex);
         return;
     }
     engine::Log::Warning("SavePuzzleController " + GetObject().name + ": no hub, so room " +
@@ -66,8 +66,8 @@ void SavePuzzleController::Refresh() {
 }
 
 void SavePuzzleController::ReportSolved() const {
-    GameController* hub = GameController::Instance();
-    AnalyticsManager* analytics = hub ? hub->AnalyticsController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    AnalyticsManager* analytics = hub ? hub->GetAnalyticsController() : nullptr;
     if (!analytics) {
         engine::Log::Warning("SavePuzzleController " + GetObject().name + ": no analytics manager; room " +
                                  std::to_string(RoomIndex) + " solved is not reported",

@@ -6,13 +6,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "player/tools/CutingTreesSkill.h"
@@ -21,7 +23,7 @@
 namespace {
 
 void Face(Enums::Direction direction) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (Movement* mover = hero ? hero->Movement() : nullptr) mover->ExternalChangeDirection(direction);
 }
 
@@ -98,14 +100,14 @@ void BloquerController::SongSet() {
 }
 
 void BloquerController::ConstructableSet() {
-    GameController* hub = GameController::Instance();
-    if (hub && hub->isBuildingBridgeActive) {
+    HubStory* hub = HubStory::Current();
+    if (hub && hub->GetIsBuildingBridgeActive()) {
         // The story step is answered once; left set it would build every later unbuilt passage.
-        hub->isBuildingBridgeActive = false;
+        hub->SetIsBuildingBridgeActive(false);
         BeginSequence(StartConstruction());
         return;
     }
-    if (hub) bridgeBuilt = hub->buildForestBridge.Subscribe([this] { Contruction(); });
+    if (hub) bridgeBuilt = hub->GetBuildForestBridge().Subscribe([this] { Contruction(); });
     instansiateBloquer = engine::Ref<engine::Object>(Spawn(brokenObject, &GetObject()));
 }
 
@@ -133,8 +135,8 @@ void BloquerController::OnPlayerExit() {
 }
 
 void BloquerController::CheckInventory() {
-    PlayerController* hero = PlayerController::Instance();
-    const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     for (const std::shared_ptr<ItemData>& tool : neededObject) {
         if (tool && bag && bag->ContainsItemData(tool.get())) {
             BeginSequence(StartDestruction(tool));
@@ -161,12 +163,12 @@ void BloquerController::CheckQuestStatus() {
 }
 
 void BloquerController::ActivatePlayerHint() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->ShowDialog(hintSprite, true);
+    if (HeroHint* hero = HeroHint::Current()) hero->ShowDialog(hintSprite, true);
 }
 
 void BloquerController::DeactivatePlayerHint() {
-    if (PlayerController* hero = PlayerController::Instance()) {
-        SetShown(hero->HintObject, false);
+    if (HeroHint* hero = HeroHint::Current()) {
+        SetShown(hero->GetHintObject(), false);
         hero->HideDialog();
     }
 }
@@ -232,9 +234,9 @@ engine::Routine BloquerController::BreackStatue() {
 }
 
 void BloquerController::ShowTool(const ItemData& tool) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
-    engine::Animator* animator = hero->animator.Get();
+    engine::Animator* animator = hero->GetAnimator();
     if (tool.id == PickaxeId || tool.id == StrongPickaxeId) {
         if (tool.id == PickaxeId)
             hero->EnablePickaxeSkill();
@@ -258,7 +260,7 @@ void BloquerController::ShowTool(const ItemData& tool) {
 void BloquerController::PutToolAway() {
     const std::shared_ptr<ItemData> tool = std::move(toolInHand);
     toolInHand.reset();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!tool || !hero) return;
     hero->ResetAnimations();
     if (tool->id == PickaxeId || tool->id == StrongPickaxeId) {
@@ -276,7 +278,7 @@ engine::Routine BloquerController::StartDestruction(std::shared_ptr<ItemData> to
     bloquerDestroyed = true;
     scene.HoldHero();
     scene.HideHud();
-    if (PlayerController* hero = PlayerController::Instance())
+    if (HeroBody* hero = HeroBody::Current())
         Face(hero->GetTransform().Position().x > GetTransform().Position().x ? Enums::Direction::Left
                                                                              : Enums::Direction::Right);
     toolInHand = tool;
@@ -297,7 +299,7 @@ engine::Routine BloquerController::StartDestruction(std::shared_ptr<ItemData> to
         if (engine::Object* obstacle = instansiateBloquer.Get()) GetRuntime().Destroy(*obstacle);
         instansiateBloquer.Reset();
         scene.ShowHud();
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
         scene.ReleaseHero();
         PutToolAway();
         co_return;
@@ -333,7 +335,7 @@ engine::Routine BloquerController::StartConstruction() {
     SetShown(npcBridgeQuest, false);
     if (NPCController* npc = npcToAddHearts.Get()) npc->GetObject().SetActive(false);
     DeactivatePlayerHint();
-    if (PlayerController* hero = PlayerController::Instance(); hero && npcPosition)
+    if (HeroBody* hero = HeroBody::Current(); hero && npcPosition)
         hero->GetTransform().SetPosition(npcPosition->transform.Position() +
                                          engine::Vector3(HeroOffsetFromBuilder, 0.0f, 0.0f));
     scene.HoldHero();

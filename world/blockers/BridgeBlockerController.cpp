@@ -1,6 +1,6 @@
 #include "world/blockers/BridgeBlockerController.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 #include "foundation/save/SaveData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Behaviours.h"
@@ -14,8 +14,8 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 } // namespace
 
 void BridgeBlockerController::OnActivate() {
-    if (GameController* hub = GameController::Instance())
-        bridgeCrafted = hub->buildForestBridge.Subscribe([this] { BuildBridge(); });
+    if (HubStory* hub = HubStory::Current())
+        bridgeCrafted = hub->GetBuildForestBridge().Subscribe([this] { BuildBridge(); });
 }
 
 void BridgeBlockerController::OnStart() {

@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 
@@ -58,7 +58,7 @@ void Gate::GateEntered(engine::Collider2D& other) {
 }
 
 void Gate::ActivateGate() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) {
         engine::Log::Warning("Gate " + GetObject().name + ": no hero to send through", &GetObject());
         return;

@@ -1,12 +1,13 @@
 #include "world/hours/AlwaysNightMode.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/HouseTimeController.h"
 
 namespace {
 bool NightModeOn() {
-    const GameController* hub = GameController::Instance();
-    return hub && hub->isAlwaysNightMode;
+    HubWorld* hub = HubWorld::Current();
+    return hub && hub->GetIsAlwaysNightMode();
 }
 
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
@@ -40,8 +41,8 @@ void AlwaysNightMode::OnStart() {
 
 engine::Routine AlwaysNightMode::SubscribeLater() {
     co_await engine::WaitForSeconds{SubscribeDelay};
-    if (GameController* hub = GameController::Instance())
-        nightModeDisabled = hub->OnDisableAlwaysNightMode.Subscribe([this] { Reset(); });
+    if (HubStory* hub = HubStory::Current())
+        nightModeDisabled = hub->GetOnDisableAlwaysNightMode().Subscribe([this] { Reset(); });
 }
 
 void AlwaysNightMode::OnDeactivate() {

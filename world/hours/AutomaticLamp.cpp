@@ -1,13 +1,13 @@
 #include "world/hours/AutomaticLamp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 
 void AutomaticLamp::OnStart() {
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) {
         engine::Log::Warning("AutomaticLamp on " + GetObject().name + " has no registry; set its gameData.",
                              &GetObject());

@@ -1,7 +1,7 @@
 #include "world/hours/EnableDisableOnHour.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 
 void EnableDisableOnHour::OnActivate() {
@@ -15,7 +15,7 @@ void EnableDisableOnHour::OnDeactivate() {
 engine::Routine EnableDisableOnHour::ActivationRoutine() {
     co_await engine::WaitForSeconds{ActivationDelay};
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     const TimeController* clock = gameData ? gameData->TimeController() : nullptr;
     if (!clock) co_return;
     const int hour = clock->CurrentHours();

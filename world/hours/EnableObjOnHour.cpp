@@ -1,7 +1,7 @@
 #include "world/hours/EnableObjOnHour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 
 bool EnableObjOnHour::IsInsideWindow(int hour, int hourToEnable, int hourToDisable) {
@@ -10,7 +10,7 @@ bool EnableObjOnHour::IsInsideWindow(int hour, int hourToEnable, int hourToDisab
 }
 
 void EnableObjOnHour::OnStart() {
-    if (GameController* hub = GameController::Instance()) timeController = hub->timeController;
+    if (HubWorld* hub = HubWorld::Current()) timeController = hub->GetTimeController();
     isEnabled = false;
     SetObjects(false);
     TimeController* clock = timeController.Get();

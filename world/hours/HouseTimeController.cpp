@@ -1,13 +1,13 @@
 #include "world/hours/HouseTimeController.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "world/hours/TimeController.h"
 
 void HouseTimeController::OnStart() {
-    const GameController* hub = GameController::Instance();
-    if (hub && hub->isAlwaysNightMode) {
+    HubWorld* hub = HubWorld::Current();
+    if (hub && hub->GetIsAlwaysNightMode()) {
         AlwaysOpen();
         return;
     }
@@ -16,8 +16,8 @@ void HouseTimeController::OnStart() {
 
 engine::Routine HouseTimeController::TakeClock() {
     co_await engine::WaitForSeconds{ClockDelay};
-    const GameController* hub = GameController::Instance();
-    TimeController* clock = hub && hub->gameData ? hub->gameData->TimeController() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    TimeController* clock = hub && hub->SharedGameData() ? hub->GetGameData()->TimeController() : nullptr;
     if (!clock) co_return; // no clock published: the door is left as the scene built it
     timeController = engine::Ref<TimeController>(clock);
     const bool open = IsInsideOpeningHours();

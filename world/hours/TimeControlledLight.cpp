@@ -3,15 +3,15 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 #include <algorithm>
 #include <cmath>
 
 void TimeControlledLight::OnStart() {
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) return; // without a registry there is no clock to follow
     registryListener = gameData->AddTimeControllerListener([this] {
         if (gameData) timeController = engine::Ref<TimeController>(gameData->TimeController());

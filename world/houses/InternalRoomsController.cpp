@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/util/CollisionListener.h"
 #include "player/PlayerController.h"
 #include "world/houses/PassTheTimeController.h"
@@ -106,8 +106,8 @@ void InternalRoomsController::ReleaseHero() {
 }
 
 void InternalRoomsController::OpenWindowPassTime() {
-    GameController* hub = GameController::Instance();
-    PassTheTimeController* window = hub ? hub->passTimeWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    PassTheTimeController* window = hub ? hub->GetPassTimeWindow() : nullptr;
     if (!window) {
         engine::Log::Warning("InternalRoomsController: the hub has no pass-the-time window", &GetObject());
         return;

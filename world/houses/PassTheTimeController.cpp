@@ -4,14 +4,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "world/hours/TimeController.h"
 #include "world/houses/InternalRoomsController.h"
 #include <string>
@@ -19,7 +21,7 @@
 namespace {
 
 TimeController* Clock() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (!hub) return nullptr;
     if (GameData* registry = hub->GetGameData())
         if (TimeController* clock = registry->TimeController()) return clock;
@@ -27,7 +29,7 @@ TimeController* Clock() {
 }
 
 InputController* InputHub() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (!hub) return nullptr;
     if (GameData* registry = hub->GetGameData())
         if (InputController* input = registry->InputController()) return input;
@@ -35,8 +37,8 @@ InputController* InputHub() {
 }
 
 UIFader* Fader() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->fadeInGame.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    return hub ? hub->GetFadeInGame() : nullptr;
 }
 
 } // namespace
@@ -67,19 +69,19 @@ void PassTheTimeController::openWindow() {
 }
 
 void PassTheTimeController::HideWindow() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
     if (WindowManager* window = Window.Get()) window->CloseWindow();
     closeWindowInput.Release();
 }
 
 void PassTheTimeController::WaitForTime() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->isInteracting = false;
+    if (HeroControl* hero = HeroControl::Current()) hero->SetIsInteracting(false);
     if (timeSequence.IsRunning()) return; // the first confirm has paid already
     const bool sleep = CurrentHour() >= FirstSleepHour;
     const int price = sleep ? priceToSleep : priceToWait;
     SaveData& record = SaveData::current();
     if (record.PlayerCoins < price) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) {
         engine::Log::Warning("PassTheTimeController: no hero to pay for the skipped time", &GetObject());
         return;
@@ -91,9 +93,9 @@ void PassTheTimeController::WaitForTime() {
 }
 
 engine::Routine PassTheTimeController::TimeSequence(int targetHour) {
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->isInteracting = false;
-        hold.Hold(hero);
+    if (HeroControl* hero = HeroControl::Current()) {
+        hero->SetIsInteracting(false);
+        hold.Hold();
     }
     co_await engine::WaitForEndOfFrame{};
     cover.Cover(Fader());
@@ -109,7 +111,7 @@ engine::Routine PassTheTimeController::TimeSequence(int targetHour) {
 void PassTheTimeController::RefreshCoins() const {
     engine::ui::Text* money = qntMoneyText.Get();
     if (!money) return;
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     money->text = std::to_string(hero ? hero->coins() : SaveData::current().PlayerCoins);
 }
 

@@ -3,8 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
@@ -13,14 +14,14 @@
 
 namespace {
 bool TutorialInteractionActive() {
-    const GameController* hub = GameController::Instance();
-    return hub && hub->tutorialInteractionActive;
+    HubStory* hub = HubStory::Current();
+    return hub && hub->GetTutorialInteractionActive();
 }
 } // namespace
 
 void BerryBush::OnStart() {
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (bushID.empty())
         engine::Log::Warning("BerryBush on " + GetObject().name +
                                  " has no bushID; it shares its save record with every other such bush.",
@@ -96,8 +97,8 @@ void BerryBush::CollectBerries() {
     BerriesColected = true;
     MarkCollected(1);
 
-    if (GameController* hub = GameController::Instance(); hub && hub->tutorialInteractionActive) {
-        hub->tutorialInteractionActive = false;
+    if (HubStory* hub = HubStory::Current(); hub && hub->GetTutorialInteractionActive()) {
+        hub->SetTutorialInteractionActive(false);
         hero->HideDialog();
         hero->ShowTutorialBag();
     }

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "player/PlayerController.h"
 #include <algorithm>
 
 namespace {
@@ -26,7 +26,7 @@ void FadeTreeFolliage::Begin(engine::Routine routine) {
 }
 
 void FadeTreeFolliage::CheckFallTreeDirection() {
-    const PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     fallTreeRight = hero && hero->GetTransform().Position().x < GetTransform().Position().x;
     TweenUtilities* fall = utilities.Get();
     if (!fall) return;

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
@@ -189,8 +189,8 @@ engine::Routine InteractuableTree::RemoveItemFromList(engine::Ref<ItemSource> so
     co_await engine::WaitForSeconds{DropTableDelay};
     const ItemSource* item = source.Get();
     if (!item) co_return;
-    const GameController* hub = GameController::Instance();
-    if (DropedItemsController* table = hub ? hub->dropedItemsController.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (DropedItemsController* table = hub ? hub->GetDropedItemsController() : nullptr)
         table->RemoveAnObjectToTheList(item->indexInListOfDrop);
 }
 

@@ -1,14 +1,14 @@
 #include "world/rewards/LakesSongReward.h"
 #include "activities/music/WindowMusicController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 #include "world/rewards/RewardSpotRecords.h"
 
 void LakesSongReward::OnPlayerEnter() {
     if (engine::Event<>* played = WindowMusicController::WeatherEventOf(typeOfSong))
         songPlayed = played->Subscribe([this] { SongPlayed(); });
-    if (GameController* hub = GameController::Instance())
-        videoEnded =
-            hub->eventAfterVideoWeatherPlays.Subscribe([this](int kind) { WeatherCinematicPlayed(kind); });
+    if (HubStory* hub = HubStory::Current())
+        videoEnded = hub->GetEventAfterVideoWeatherPlays().Subscribe(
+            [this](int kind) { WeatherCinematicPlayed(kind); });
 }
 
 void LakesSongReward::OnPlayerExit() {

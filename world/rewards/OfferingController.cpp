@@ -2,18 +2,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/ui/UIFocus.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "quests/give/NPCInteractionWindow.h"
 #include "screens/pause/PauseWindowController.h"
 #include "world/rewards/RewardSpotRecords.h"
 
 NPCInteractionWindow* OfferingController::Window() const {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->npcInteractionWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetNpcInteractionWindow() : nullptr;
 }
 
 void OfferingController::TryGiveItem() {
@@ -23,8 +26,8 @@ void OfferingController::TryGiveItem() {
         return;
     }
     window->OpenWindow();
-    if (GameController* hub = GameController::Instance())
-        itemGiven = hub->eventGiveItemToNPC.Subscribe([this] { CheckItemSelected(); });
+    if (HubStory* hub = HubStory::Current())
+        itemGiven = hub->GetEventGiveItemToNPC().Subscribe([this] { CheckItemSelected(); });
     windowClosed = window->EventWhenCloseWindow.Subscribe([this] { ZadMoved(); });
     scene.HoldHero();
 }
@@ -51,8 +54,8 @@ engine::Routine OfferingController::GiveItemSequence() {
     co_await engine::WaitForSeconds{3.0f};
     SwitchObjects();
     ShowItem(true);
-    if (PlayerController* hero = PlayerController::Instance(); hero && hero->inventory && itemToComplete)
-        hero->inventory->ConsumeItem(itemToComplete, 1, false);
+    if (HeroBody* hero = HeroBody::Current(); hero && hero->GetInventory() && itemToComplete)
+        hero->GetInventory()->ConsumeItem(itemToComplete, 1, false);
     RewardSpotRecords::MarkPaid(id, false);
     if (NPCInteractionWindow* window = Window()) window->CloseWindow(); // runs ZadMoved at once
     scene.HoldHero();
@@ -61,7 +64,7 @@ engine::Routine OfferingController::GiveItemSequence() {
     Celebrate();
     co_await engine::WaitForSeconds{1.5f};
     scene.ReleaseHero();
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         if (Movement* mover = hero->Movement()) mover->ExternalChangeDirection(Enums::Direction::Down);
         hero->ResetAnimations();
     }
@@ -70,13 +73,14 @@ engine::Routine OfferingController::GiveItemSequence() {
 void OfferingController::ZadMoved() {
     itemGiven.Release();
     windowClosed.Release();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
     scene.ReleaseHero();
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();
         hub->ActivatePrincipalUI();
-        if (PauseWindowController* pause = hub->pauseWindow.Get()) pause->GetObject().SetActive(true);
+        if (PauseWindowController* pause = HubWindows::Current()->GetPauseWindow())
+            pause->GetObject().SetActive(true);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "world/rewards/RewardSpot.h"
 #include "engine/core/Object.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/ChestSaveData.h"
-#include "player/PlayerController.h"
 #include "world/rewards/RewardSpotRecords.h"
 
 void RewardSpot::CheckOnSaveSystem() {
@@ -33,7 +33,7 @@ void RewardSpot::ShowItem(bool shown) {
 }
 
 void RewardSpot::Celebrate() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
 }
 
 void RewardSpot::StartPayment(engine::Routine routine) {

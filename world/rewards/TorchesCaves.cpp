@@ -1,9 +1,9 @@
 #include "world/rewards/TorchesCaves.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/Toggle.h"
-#include "player/PlayerController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 
 void TorchesCaves::OnStart() {
@@ -30,8 +30,7 @@ void TorchesCaves::CheckTorchesFirstHalf() {
 
 engine::Object* TorchesCaves::RewardCamera() {
     const QuestRewardSceneContoller* rewards = nullptr;
-    if (const PlayerController* hero = PlayerController::Instance())
-        rewards = hero->questSceneController.Get();
+    if (HeroBody* hero = HeroBody::Current()) rewards = hero->GetQuestSceneController();
     // A hero not wired to one still finds the live reward scene.
     if (!rewards) rewards = engine::FindObjectOfType<QuestRewardSceneContoller>(true);
     return rewards ? rewards->cameraScene.Get() : nullptr;
@@ -47,7 +46,7 @@ engine::Routine TorchesCaves::SaveLitAllTorchesFirstHalf() {
     co_await engine::WaitForSeconds{0.5f};
     // Set before the camera closes, so a scene change in the last moments keeps the completion.
     SaveData::current().torchesCavesMiniGameCompleted = 1;
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
     co_await engine::WaitForSeconds{1.5f};
     if (engine::Object* camera = cameraOn.Get()) camera->SetActive(false);
     cameraOn.Reset();

@@ -1,27 +1,28 @@
 #include "world/rewards/WateringPlantReward.h"
 #include "engine/core/Log.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "player/tools/WateringCanSkill.h"
 #include "world/rewards/RewardSpotRecords.h"
 
 void WateringPlantReward::OnPlayerEnter() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     if (WateringCanSkill* can = hero->WateringCanSkill()) {
         can->EnableSkill();
         canLent = true;
         watered = can->OnWateredPlantWithoutSpace.Subscribe([this] { WateredPlant(); });
     }
-    hero->ShowDialog(wateringCanSprite, true);
+    HeroHint::Current()->ShowDialog(wateringCanSprite, true);
 }
 
 void WateringPlantReward::OnPlayerExit() {
     watered.Release();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     if (WateringCanSkill* can = hero->WateringCanSkill()) can->DisableSkill();
     canLent = false;
-    hero->HideDialog();
+    HeroHint::Current()->HideDialog();
 }
 
 void WateringPlantReward::WateredPlant() {
@@ -46,7 +47,7 @@ void WateringPlantReward::EndEarly(bool) {
     watered.Release();
     // The can was lent for this area only.
     if (canLent)
-        if (PlayerController* hero = PlayerController::Instance())
+        if (HeroBody* hero = HeroBody::Current())
             if (WateringCanSkill* can = hero->WateringCanSkill()) can->DisableSkill();
     canLent = false;
 }

@@ -7,10 +7,11 @@
 #include "engine/core/Text.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
-#include "player/PlayerController.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void SavePoint::Activate() {
 }
 
 engine::Routine SavePoint::ActivationSequence() {
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePauseWindowAndBag();
         menusHidden = true;
     }
@@ -65,7 +66,7 @@ engine::Routine SavePoint::ActivationSequence() {
     record.SavePointIndex = index;
     if (isOnTower) {
         record.isSavePointOnHub = 1;
-        if (GameController* hub = GameController::Instance()) record.SavePointHubIndex = hub->RoomSaveIndex;
+        if (HubWorld* hub = HubWorld::Current()) record.SavePointHubIndex = hub->GetRoomSaveIndex();
     } else {
         record.isSavePointOnHub = 0;
     }
@@ -97,7 +98,7 @@ void SavePoint::ReleaseHero() {
     hold.Release();
     if (menusHidden) {
         menusHidden = false;
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     }
 }
 
@@ -106,7 +107,7 @@ void SavePoint::SpawnPlayer() {
     if (!isPointActive || record.isOnSavePoint != 1) return;
     if (!IsActiveScene(record.SavePointScene) || record.SavePointIndex != index) return;
     if (animator) animator->SetBool("IsActive", true);
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         const engine::Vector3 at = GetObject().transform.Position() + spawnPosition;
         hero->GetObject().transform.SetPosition(at);
         engine::Log::Info("Resumed at save point " + std::to_string(index) + " of " + record.SavePointScene +
@@ -117,7 +118,7 @@ void SavePoint::SpawnPlayer() {
     }
     isPointActive = false;
     if (record.isSavePointOnHub == 1)
-        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = record.SavePointHubIndex;
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(record.SavePointHubIndex);
 }
 
 void SavePoint::SetGraphics(int newPointindex) {
@@ -128,7 +129,7 @@ void SavePoint::SetGraphics(int newPointindex) {
         animator->SetBool("IsActive", false);
         return;
     }
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     animator->ResetTrigger("Activate");
-    animator->SetBool("IsActive", hub && SaveData::current().SavePointHubIndex == hub->RoomSaveIndex);
+    animator->SetBool("IsActive", hub && SaveData::current().SavePointHubIndex == hub->GetRoomSaveIndex());
 }

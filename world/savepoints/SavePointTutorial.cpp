@@ -1,8 +1,10 @@
 #include "world/savepoints/SavePointTutorial.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -12,10 +14,10 @@ void SavePointTutorial::OnStart() {
 }
 
 void SavePointTutorial::Activate() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (zadPath && hero && hero->Movement()) zadPath->SetTarget(*hero->Movement());
     SetHeroComponentsEnabled(false);
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePauseWindowAndBag();
         menusHidden = true;
     }
@@ -28,35 +30,35 @@ void SavePointTutorial::StartTutorial() {
 }
 
 void SavePointTutorial::SetHeroComponentsEnabled(bool enabled) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     if (PlayerInteraction* interaction = hero->Interaction()) interaction->SetEnabled(enabled);
-    hero->SetEnabled(enabled);
+    HeroControl::Current()->SetEnabled(enabled);
     heroDisabled = !enabled;
 }
 
 engine::Routine SavePointTutorial::Tutorial() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (cameraObject) cameraObject->SetActive(true);
     if (hero) {
-        hold.Hold(hero);
+        hold.Hold();
         hero->OpenMirrorAnimation();
     }
     co_await engine::WaitForSeconds{1.0f};
 
     // The hub is looked up after every wait: a return to the title destroys it.
-    if (GameController* hub = GameController::Instance()) {
+    if (HubDialogue* hub = HubDialogue::Current()) {
         hub->OpenNPCDialog(coronyaHeadSprite, "???", TextKey);
         co_await engine::WaitForSeconds{2.0f};
     }
-    if (GameController* hub = GameController::Instance()) {
+    if (HubDialogue* hub = HubDialogue::Current()) {
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
     }
-    if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+    if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     co_await engine::WaitForSeconds{0.5f};
 
-    if (PlayerController* current = PlayerController::Instance()) current->CloseMirrorAnimation();
+    if (HeroBody* current = HeroBody::Current()) current->CloseMirrorAnimation();
     co_await engine::WaitForSeconds{2.0f};
 
     if (cameraObject) cameraObject->SetActive(false);
@@ -71,7 +73,7 @@ void SavePointTutorial::Release() {
     hold.Release();
     if (menusHidden) {
         menusHidden = false;
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     }
 }
 

@@ -2,10 +2,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "npc/companion/NPCFollower.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 
 namespace {
@@ -28,8 +28,8 @@ void FootPrintSpawner::OnStart() {
 
 engine::Routine FootPrintSpawner::Attach() {
     co_await engine::WaitForSeconds{LookUpDelay};
-    GameController* hub = GameController::Instance();
-    PlayerController* hero = hub && hub->gameData ? hub->gameData->Player() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    HeroBody* hero = HeroBody::Of(hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr);
     playerMovement = hero ? hero->Movement() : nullptr;
     companion = NPCFollower::Instance();
     if (::Movement* mover = playerMovement.Get()) Hang(particleFootprintPlayer, mover->GetTransform());

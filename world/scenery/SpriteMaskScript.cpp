@@ -4,12 +4,12 @@
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 
 void SpriteMaskScript::OnStart() {
     if (!gamedata)
-        if (GameController* hub = GameController::Instance()) gamedata = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gamedata = hub->SharedGameData();
     if (gamedata) {
         distance = gamedata->RadiusdistanceVisible();
         offset = gamedata->OffsetVisible();

@@ -1,8 +1,8 @@
 #include "world/scenery/UpdatePlayerPosToShader.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/PlayerController.h"
 
 void UpdatePlayerPosToShader::OnStart() {
@@ -11,8 +11,8 @@ void UpdatePlayerPosToShader::OnStart() {
 
 engine::Routine UpdatePlayerPosToShader::TakeHero() {
     co_await engine::WaitForSeconds{StartDelay};
-    GameController* hub = GameController::Instance();
-    PlayerController* hero = hub && hub->gameData ? hub->gameData->Player() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    PlayerController* hero = hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr;
     if (!hero) co_return;
     playerTransform = &hero->GetObject();
     canUpdatePlayerPos = true;

@@ -4,11 +4,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 
 void BenchSitting::PlayerSit() {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
+    HeroBody* hero = HeroBody::Of(gameData ? gameData->Player() : nullptr);
     if (!hero) {
         engine::Log::Warning("BenchSitting: no registered hero to sit down", &GetObject());
         return;
@@ -36,7 +36,7 @@ engine::Routine BenchSitting::SubscribeToInput() {
 
 void BenchSitting::InputReceived() {
     if (benchCamera) benchCamera->SetActive(false);
-    if (PlayerController* hero = gameData ? gameData->Player() : nullptr) hero->StandUp();
+    if (HeroBody* hero = HeroBody::Of(gameData ? gameData->Player() : nullptr)) hero->StandUp();
     heroSeated = false;
     anyInput.Release();
 }

@@ -4,12 +4,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 
 void SittingArea::PlayerSit() {
     if (isPlayerSeated) return;
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
+    HeroBody* hero = HeroBody::Of(gameData ? gameData->Player() : nullptr);
     if (!hero) {
         engine::Log::Warning("SittingArea: no registered hero to sit down", &GetObject());
         return;
@@ -49,7 +49,7 @@ void SittingArea::StandUp() {
 }
 
 void SittingArea::StandHeroUp() {
-    if (PlayerController* hero = gameData ? gameData->Player() : nullptr) hero->StandUp();
+    if (HeroBody* hero = HeroBody::Of(gameData ? gameData->Player() : nullptr)) hero->StandUp();
     subscribeToInput.Stop();
     anyInput.Release();
     isPlayerSeated = false;

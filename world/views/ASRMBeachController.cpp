@@ -4,10 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/PlayerController.h"
 #include "player/touch/MobileControlsManager.h"
+#include "world/hours/TimeController.h"
 #include <cmath>
 #include <string>
 
@@ -26,7 +28,7 @@ float ASRMBeachController::ResumedDuration(float d, float current, float p, floa
 }
 
 void ASRMBeachController::OnStart() {
-    if (GameController* hub = GameController::Instance()) timeController = hub->timeController;
+    if (HubWorld* hub = HubWorld::Current()) timeController = hub->GetTimeController();
     engine::Transform& own = GetTransform();
     if (own.ChildCount() > 1)
         if (engine::Transform* second = own.GetChild(1))
@@ -74,7 +76,7 @@ void ASRMBeachController::ShowASMR() {
     if ((hero && hero->playerInputID == "UI") || openScene) return;
     BeginOpening();
     isBoatPaused = false;
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     HoldHero();
     PlayCrossing();
     if (MobileControlsManager* controls = MobileControlsManager::Instance()) controls->ShowExitOnlyControls();
@@ -105,13 +107,13 @@ void ASRMBeachController::OnUncovered() {
 }
 
 void ASRMBeachController::OnReleaseShowsHud() {
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void ASRMBeachController::OnDestroy() {
     // Gone while open: the menus and the full touch controls come back with the hero.
     if (openScene) {
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
         if (MobileControlsManager* controls = MobileControlsManager::Instance())
             controls->HideExitOnlyControls();
     }

@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 
 int FogController::FogColorId() {
     static const int id = engine::Material::PropertyToID("_FogColor");
@@ -12,10 +14,10 @@ int FogController::FogColorId() {
 }
 
 void FogController::OnStart() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (material) {
-        engine::Color start = hub && hub->isAlwaysNightMode ? NightPurple : DefaultGrey;
-        start.a = hub && hub->isAlwaysNightMode ? NightStartAlpha : 0.0f;
+        engine::Color start = hub && hub->GetIsAlwaysNightMode() ? NightPurple : DefaultGrey;
+        start.a = hub && hub->GetIsAlwaysNightMode() ? NightStartAlpha : 0.0f;
         Write(*material, start);
     }
     isActive = false;
@@ -24,11 +26,11 @@ void FogController::OnStart() {
 
 engine::Routine FogController::Subscribe() {
     co_await engine::WaitForSeconds{SubscribeDelay};
-    GameController* hub = GameController::Instance();
-    if (!hub || !hub->MusicWindow) co_return; // no composer: the fog follows nothing
+    HubWindows* hub = HubWindows::Current();
+    if (!hub || !hub->GetMusicWindow()) co_return; // no composer: the fog follows nothing
     fogOn = WindowMusicController::FogEvent.Subscribe([this] { Activate(); });
     fogOff = WindowMusicController::FogEventStop.Subscribe([this] { Deactivate(); });
-    nightModeOff = hub->OnDisableAlwaysNightMode.Subscribe([this] { GoToDefault(); });
+    nightModeOff = HubStory::Current()->GetOnDisableAlwaysNightMode().Subscribe([this] { GoToDefault(); });
 }
 
 void FogController::Activate() {

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 #include <cmath>
 
@@ -30,11 +30,11 @@ int HeatWavesTimeDay::StrenghtId() {
 }
 
 void HeatWavesTimeDay::OnStart() {
-    if (GameController* hub = GameController::Instance()) {
-        if (hub->gameData && hub->gameData->TimeController())
-            timeController = engine::Ref<TimeController>(hub->gameData->TimeController());
+    if (HubWorld* hub = HubWorld::Current()) {
+        if (hub->SharedGameData() && hub->GetGameData()->TimeController())
+            timeController = engine::Ref<TimeController>(hub->GetGameData()->TimeController());
         else
-            timeController = hub->timeController;
+            timeController = hub->GetTimeController();
     }
     const TimeController* clock = timeController.Get();
     if (!clock) return;

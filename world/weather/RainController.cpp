@@ -2,12 +2,13 @@
 #include "activities/music/WindowMusicController.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 
 namespace {
 AudioManagerController* Sounds() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->AudioPoolController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    return hub ? hub->GetAudioPoolController() : nullptr;
 }
 } // namespace
 
@@ -18,8 +19,8 @@ void RainController::OnStart() {
 engine::Routine RainController::Subscribe() {
     co_await engine::WaitForSeconds{SubscribeDelay};
     rainActive = false;
-    GameController* hub = GameController::Instance();
-    if (!hub || !hub->MusicWindow) co_return;
+    HubWindows* hub = HubWindows::Current();
+    if (!hub || !hub->GetMusicWindow()) co_return;
     rainOn = WindowMusicController::RainEvent.Subscribe([this] { StartRaining(); });
     rainOff = WindowMusicController::RainEventStop.Subscribe([this] { StopRaining(); });
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 
 int RandomSnowOffset::NoiseOffsetId() {
@@ -25,7 +25,7 @@ float RandomSnowOffset::SnowAt(int hours, int minutes) {
 
 void RandomSnowOffset::OnStart() {
     rend = GetObject().GetComponent<engine::SpriteRenderer>();
-    if (GameController* hub = GameController::Instance()) timeController = hub->timeController;
+    if (HubWorld* hub = HubWorld::Current()) timeController = hub->GetTimeController();
     if (engine::SpriteRenderer* renderer = rend.Get()) {
         const float x = engine::Random::Range(0.0f, MaxNoiseOffset);
         const float y = engine::Random::Range(0.0f, MaxNoiseOffset);

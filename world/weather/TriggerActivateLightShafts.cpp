@@ -1,19 +1,20 @@
 #include "world/weather/TriggerActivateLightShafts.h"
 #include "engine/physics/Collider2D.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "world/hours/TimeController.h"
 #include "world/weather/LightShaftsController.h"
 
 namespace {
 // -1 without a clock, which no hour test accepts.
 int Hour() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     const TimeController* clock = hub ? hub->GetTimeController() : nullptr;
     return clock ? clock->CurrentHours() : -1;
 }
 LightShaftsController* Shafts() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->lightShaftsController.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    return hub ? hub->GetLightShaftsController() : nullptr;
 }
 } // namespace
 

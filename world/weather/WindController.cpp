@@ -1,7 +1,7 @@
 #include "world/weather/WindController.h"
 #include "activities/music/WindowMusicController.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 
 void WindController::OnStart() {
     StartRoutine(Subscribe());
@@ -9,8 +9,8 @@ void WindController::OnStart() {
 
 engine::Routine WindController::Subscribe() {
     co_await engine::WaitForSeconds{SubscribeDelay};
-    GameController* hub = GameController::Instance();
-    if (!hub || !hub->MusicWindow) co_return;
+    HubWindows* hub = HubWindows::Current();
+    if (!hub || !hub->GetMusicWindow()) co_return;
     windOn = WindowMusicController::WindyEvent.Subscribe([this] { Activate(); });
     windOff = WindowMusicController::WindyEventStop.Subscribe([this] { Deactivate(); });
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "puzzles/boards/chameleon/ColorRotationController.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -29,7 +29,7 @@ void CameleonPuzzleController::OnStart() {
         engine::Log::Info("SavePuzzleController not asigned");
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = save->RoomIndex;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(save->RoomIndex);
     SetShown(punteroPuzzle, false);
     if (!save->CheckPuzzleStatus() || save->CheckItemStatus()) return;
     SetShown(interactablePuzzleOne, false);
@@ -125,7 +125,7 @@ engine::Routine CameleonPuzzleController::CheckBoard(int board) {
     co_await engine::WaitForSeconds{1.0f};
     release.Stop(); // held again here, so the closing's own release must not come after
     window.Hold();
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
     if (board >= 0 && board < static_cast<int>(PedestalComplete.size()))
         pedestalFade = StartRoutine(PuzzleWindow::FadeAlpha(PedestalComplete[static_cast<std::size_t>(board)],
                                                             0.0f, 1.0f, PedestalFadeSeconds));

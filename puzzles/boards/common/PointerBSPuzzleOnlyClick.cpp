@@ -3,11 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include <algorithm>
 
@@ -56,7 +56,7 @@ void PointerBSPuzzleOnlyClick::OnActivate() {
 engine::Routine PointerBSPuzzleOnlyClick::ListenToActionLater() {
     co_await engine::WaitForSeconds{ListenDelaySeconds};
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) co_return;
     inputKnown = gameData->AddInputControllerListener([this] {
         inputController = engine::Ref<InputController>(gameData->InputController());
@@ -68,7 +68,7 @@ engine::Routine PointerBSPuzzleOnlyClick::ListenToActionLater() {
 void PointerBSPuzzleOnlyClick::OnFrame() {
     if (!inputController && gameData)
         inputController = engine::Ref<InputController>(gameData->InputController());
-    const PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
     const float step = speed * engine::Time::DeltaTime();
     const engine::Vector3 moved =

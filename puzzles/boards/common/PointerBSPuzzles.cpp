@@ -2,10 +2,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 
 void PointerBSPuzzles::OnStart() {
     engine::Transform& self = GetTransform();
@@ -24,7 +24,7 @@ void PointerBSPuzzles::OnStart() {
 engine::Routine PointerBSPuzzles::ListenToActionLater() {
     co_await engine::WaitForSeconds{ListenDelaySeconds};
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) co_return;
     // At once when the input hub is there already, else when it comes.
     inputKnown = gameData->AddInputControllerListener([this] {
@@ -37,7 +37,7 @@ engine::Routine PointerBSPuzzles::ListenToActionLater() {
 void PointerBSPuzzles::OnFrame() {
     if (!inputController && gameData)
         inputController = engine::Ref<InputController>(gameData->InputController());
-    const PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
     const float step = Speed * engine::Time::DeltaTime();
     newPos += engine::Vector3{direction.x * step, direction.y * step, 0.0f};

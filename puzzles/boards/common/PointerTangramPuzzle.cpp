@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/common/PuzzleWindow.h"
 #include "puzzles/boards/tangram/PieceTangramPuzzle.h"
 
@@ -44,7 +44,7 @@ engine::Routine PointerTangramPuzzle::ListenToActionLater() {
 
 void PointerTangramPuzzle::OnFrame() {
     if (!inputController) inputController = engine::Ref<InputController>(PuzzleWindow::Input());
-    const PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
     const float step = speed * engine::Time::DeltaTime();
     newPos += engine::Vector3{direction.x * step, direction.y * step, 0.0f};

@@ -2,26 +2,28 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
 
 bool PuzzleWindow::GlassInUse() {
-    const GameController* hub = GameController::Instance();
-    return hub && hub->glassActiveState;
+    HubStory* hub = HubStory::Current();
+    return hub && hub->GetGlassActiveState();
 }
 
 InputController* PuzzleWindow::Input() {
-    const GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetInputController() : nullptr;
 }
 
 void PuzzleWindow::TakeMenus(std::function<void()> closeOperation) {
     session.HoldHero();
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         if (menus == Menus::PauseAndBag) {
             hub->DeactivatePauseWindowAndBag();
-            if (engine::Object* joystick = hub->JoystickCanvas.Get()) joystick->SetActive(true);
-        } else if (engine::Object* main = hub->MainCanves.Get()) {
+            if (engine::Object* joystick = hub->GetJoystickCanvas()) joystick->SetActive(true);
+        } else if (engine::Object* main = hub->GetMainCanves()) {
             main->SetActive(false);
         }
     }
@@ -32,23 +34,22 @@ void PuzzleWindow::TakeMenus(std::function<void()> closeOperation) {
 
 void PuzzleWindow::Open(std::function<void()> closeOperation) {
     TakeMenus(std::move(closeOperation));
-    if (GameController* hub = GameController::Instance()) hub->ShowBigScreenPuzzleInteractionOptions();
+    if (HubHud* hub = HubHud::Current()) hub->ShowBigScreenPuzzleInteractionOptions();
 }
 
 void PuzzleWindow::OpenWithoutClose(std::function<void()> closeOperation) {
     TakeMenus(std::move(closeOperation));
-    if (GameController* hub = GameController::Instance())
-        hub->ShowBigScreenPuzzleInteractionOptionsWithoutClose();
+    if (HubHud* hub = HubHud::Current()) hub->ShowBigScreenPuzzleInteractionOptionsWithoutClose();
 }
 
 void PuzzleWindow::Close() {
     session.StopListening();
-    GameController* hub = GameController::Instance();
+    HubHud* hub = HubHud::Current();
     if (!hub) return;
     if (menusTaken) {
         if (menus == Menus::PauseAndBag)
             hub->ActivatePauseWindowAndBag();
-        else if (engine::Object* main = hub->MainCanves.Get())
+        else if (engine::Object* main = hub->GetMainCanves())
             main->SetActive(true);
     }
     menusTaken = false;

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/interaction/InteractionSource.h"
 #include "puzzles/boards/cowchicken/CowChickenRules.h"
@@ -50,7 +50,7 @@ void CowNChickenPuzzleController::OnStart() {
         engine::Log::Error("savePuzzleController not assigned", &GetObject());
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     if (!save->CheckPuzzleStatus()) return;
     engine::Log::Info("Puzzle Completed");
     const bool taken = save->CheckItemStatus();

@@ -4,9 +4,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/common/PuzzleWindow.h"
 #include "puzzles/boards/cowchicken/CowChickenRules.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -77,7 +77,7 @@ void PieceCowNChicken::OnPhysicsStep() {
 void PieceCowNChicken::OnFrame() {
     TakeInput();
     if (!isActivated || isMoving || !GetObject().ActiveInHierarchy()) return;
-    const PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     if (!hero) return;
     const engine::Vector2 input = hero->MovementDirection();
     const std::optional<CowChickenRules::Side> side = CowChickenRules::Push(

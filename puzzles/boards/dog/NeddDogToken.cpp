@@ -4,7 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "player/InputController.h"
@@ -15,13 +16,13 @@
 namespace {
 
 InputController* HubInput() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetInputController() : nullptr;
 }
 
 UIFader* Fader() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->fadeInGame.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    return hub ? hub->GetFadeInGame() : nullptr;
 }
 
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {

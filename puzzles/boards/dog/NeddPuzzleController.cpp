@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/ui/UIFader.h"
 #include "player/interaction/InteractionSource.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -42,7 +42,7 @@ void NeddPuzzleController::LightPedestal(int index) {
 }
 
 void NeddPuzzleController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     SetPedestal(1, false);
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save || !save->CheckPuzzleStatus()) return;
@@ -65,7 +65,7 @@ void NeddPuzzleController::OpenPuzzle(int index) {
 
 void NeddPuzzleController::ClosePuzzle() {
     closePuzzleRoutine = StartRoutine(CloseActivePuzzle());
-    if (GameController* hub = GameController::Instance()) hub->HideBigScreenPuzzleInteractionOptions();
+    if (HubHud* hub = HubHud::Current()) hub->HideBigScreenPuzzleInteractionOptions();
 }
 
 engine::Routine NeddPuzzleController::CloseActivePuzzle() {
@@ -78,8 +78,8 @@ engine::Routine NeddPuzzleController::CloseActivePuzzle() {
     co_await engine::WaitForSeconds{CloseSeconds};
     window.Close();
     window.Release();
-    GameController* hub = GameController::Instance();
-    UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    UIFader* fader = hub ? hub->GetFadeInGame() : nullptr;
     const engine::ui::Image* image = fader ? fader->uiElement.Get() : nullptr;
     if (image && image->GetObject().ActiveInHierarchy()) fader->FadeOut(CloseSeconds);
 }

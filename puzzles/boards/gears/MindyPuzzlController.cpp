@@ -2,9 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/common/PuzzleWindow.h"
 #include "puzzles/boards/gears/GearRules.h"
 #include "puzzles/boards/gears/MindySnapController.h"
@@ -24,7 +24,7 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 
 void MindyPuzzlController::OnStart() {
     if (SavePuzzleController* save = savePuzzleController.Get()) {
-        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = save->RoomIndex;
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(save->RoomIndex);
     }
     SetShown(punteroPuzzle, false);
     if (scrambleTurns < 0)
@@ -120,7 +120,7 @@ engine::Routine MindyPuzzlController::SolvedCheck() {
     ClosePuzzle();
     SetShown(CameraPizzleone, true);
     co_await engine::WaitForSeconds{1.0f};
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
     TowerRoomStart::PlaySound("LV_Fanfarria_8");
     co_await engine::WaitForSeconds{1.5f};
     SetShown(CameraPizzleone, false);

@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/hanoi/HanoiDisk.h"
 #include "puzzles/boards/hanoi/HanoiPuzzleController.h"
 
@@ -19,7 +19,7 @@ void PointerHanoiPuzzle::OnStart() {
 engine::Routine PointerHanoiPuzzle::ListenToActionLater() {
     co_await engine::WaitForSeconds{ListenDelaySeconds};
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) co_return;
     inputKnown = gameData->AddInputControllerListener([this] {
         inputController = engine::Ref<InputController>(gameData->InputController());
@@ -31,7 +31,7 @@ engine::Routine PointerHanoiPuzzle::ListenToActionLater() {
 }
 
 void PointerHanoiPuzzle::OnFrame() {
-    const PlayerController* hero = PlayerController::Instance();
+    HeroControl* hero = HeroControl::Current();
     const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
     const float step = Speed * engine::Time::DeltaTime();
     newPos = roam.Clamp(newPos + engine::Vector3{direction.x * step, direction.y * step, 0.0f});

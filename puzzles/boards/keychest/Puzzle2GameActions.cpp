@@ -1,11 +1,11 @@
 #include "puzzles/boards/keychest/Puzzle2GameActions.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/SaveData.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/common/PuzzleCombinationsLogic.h"
 
 namespace {
@@ -19,7 +19,7 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 engine::Event<>* Puzzle2GameActions::ActionButton() const {
     InputController* input = gameData ? gameData->InputController() : nullptr;
     if (!input)
-        if (GameController* hub = GameController::Instance()) input = hub->GetInputController();
+        if (HubWorld* hub = HubWorld::Current()) input = hub->GetInputController();
     return input ? &input->ActionPerformed : nullptr;
 }
 
@@ -81,8 +81,8 @@ engine::Routine Puzzle2GameActions::CompleteQuest() {
     for (TowerQuestSaveData& record : SaveData::current().Dungeonquest) {
         if (record.ID != RoomIndex || record.IsItDone != 0) continue;
         record.IsItDone = 1;
-        GameController* hub = GameController::Instance();
-        if (AnalyticsManager* analytics = hub ? hub->AnalyticsController.Get() : nullptr)
+        HubWorld* hub = HubWorld::Current();
+        if (AnalyticsManager* analytics = hub ? hub->GetAnalyticsController() : nullptr)
             analytics->setAnalyticsPuzzleDoneEvent(RoomIndex);
     }
     SetShown(key, true);
@@ -91,8 +91,8 @@ engine::Routine Puzzle2GameActions::CompleteQuest() {
     session.HoldHero();
     SetShown(keyCamera, false);
     SetShown(winCamera, true);
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    if (!hero) hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Of(gameData ? gameData->Player() : nullptr);
+    if (!hero) hero = HeroBody::Current();
     if (hero) hero->Celebrate();
     co_await engine::WaitForSeconds{CelebratePause};
     SetShown(winCamera, false);

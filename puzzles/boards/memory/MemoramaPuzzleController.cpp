@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "puzzles/boards/memory/MemoramaToken.h"
 #include "puzzles/boards/memory/MemoryRules.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -181,12 +181,12 @@ engine::Routine MemoramaPuzzleController::Check(int board, engine::RoutineHandle
     if (isFireEnabled.size() < Boards) isFireEnabled.resize(Boards, false);
     if (!isFireEnabled[static_cast<std::size_t>(board)]) {
         window.Hold();
-        if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
         co_await engine::WaitForSeconds{CheckSeconds};
         ++currentPuzzlesCompleted;
         releaseRoutine.Stop();
         window.Release();
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
         if (board < static_cast<int>(pedestal.size()))
             pedestalFades.push_back(StartRoutine(PuzzleWindow::FadeAlpha(
                 pedestal[static_cast<std::size_t>(board)], 0.0f, 1.0f, PedestalFadeSeconds)));
@@ -216,10 +216,10 @@ void MemoramaPuzzleController::ClosePuzzle() {
 
 engine::Routine MemoramaPuzzleController::ReleaseLater() {
     // The menus come back with the hero, half a second after the window.
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     co_await engine::WaitForSeconds{ReleaseDelaySeconds};
     window.Release();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void MemoramaPuzzleController::ForceClosePuzzle() {

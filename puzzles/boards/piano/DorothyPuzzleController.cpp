@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <string>
@@ -32,7 +32,7 @@ void Play(const char* id) {
 }
 
 ItemsInventory* Bag() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     return hero ? hero->GetInventory() : nullptr;
 }
 
@@ -54,7 +54,7 @@ void DorothyPuzzleController::OnStart() {
         engine::Log::Info("Save Puzzle controller not asigned");
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     canClosePuzzle = true;
     if (save->CheckPuzzleStatus()) {
         engine::Log::Info("Puzzle Completed");
@@ -282,8 +282,7 @@ void DorothyPuzzleController::OpenRandomPhase() {
 }
 
 void DorothyPuzzleController::ResetZad() {
-    if (PlayerController* hero = PlayerController::Instance())
-        hero->GetTransform().SetPosition(posZadWhenReset);
+    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(posZadWhenReset);
     Play("LV_05_TOWER_TELEPORT_PLATE_01");
 }
 

@@ -2,11 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "puzzles/boards/slidingtile/Puzzle1Logic.h"
 
 namespace {
@@ -19,7 +21,7 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 
 void Puzzle1GameActions::OnStart() {
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (Puzzle1Logic* board = puzzle.Get()) {
         solvedListen = board->PuzzleCompleted.Subscribe([this] { OnPuzzleCompleted(); });
         // The scene's solved layout is the home layout; the board's own start then leaves it be.
@@ -32,7 +34,7 @@ void Puzzle1GameActions::OnStart() {
 }
 
 void Puzzle1GameActions::OnDestroy() {
-    if (GameController::Instance())
+    if (HubHud::Current())
         if (InputController* input = Input()) input->ActionClosePuzzle.Clear();
 }
 
@@ -47,8 +49,8 @@ void Puzzle1GameActions::ShowParts(bool shown) {
 }
 
 void Puzzle1GameActions::ShowPuzzle() {
-    GameController* hub = GameController::Instance();
-    if (hub && hub->IsGlassActive()) return;
+    HubHud* hub = HubHud::Current();
+    if (hub && HubStory::Current()->IsGlassActive()) return;
     if (SaveData::current().HanzoIsDead != 0) return;
     if (isOpening) return;
     isOpening = true;
@@ -60,7 +62,7 @@ void Puzzle1GameActions::ShowPuzzle() {
         if (Puzzle1Logic* board = puzzle.Get()) board->ShuffleTokens();
     if (hub) {
         hub->DeactivatePauseWindowAndBag();
-        Show(hub->JoystickCanvas, true);
+        Show(hub->GetJoystickCanvas(), true);
     }
     if (InputController* input = Input())
         closeListen = input->ActionClosePuzzle.Subscribe([this] { HidePuzzle(); });
@@ -75,11 +77,11 @@ void Puzzle1GameActions::HidePuzzle() {
     StartRoutine(waitForClose());
     Show(darkScreen, false);
     if (puzzleCompleted) {
-        if (PlayerController* hero = gameData ? gameData->Player() : nullptr)
+        if (HeroControl* hero = HeroControl::Of(gameData ? gameData->Player() : nullptr))
             hero->DisablePlayerInteraction();
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     hold.Release();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
 #include "puzzles/boards/turaco/TuracoMovement.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -34,7 +34,7 @@ template <class T> const engine::Ref<T>* At(const std::vector<engine::Ref<T>>& l
 
 void TuracoPuzzleController::OnStart() {
     progress = TuracoProgress(static_cast<int>(puzzles.size()));
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save) {
         engine::Log::Info("TuracoPuzzleController: no save component, the boards play without a record");
@@ -221,6 +221,6 @@ void TuracoPuzzleController::OnDeactivate() {
 }
 
 void TuracoPuzzleController::OnDestroy() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->EnablePlayerInteraction();
+    if (HeroControl* hero = HeroControl::Current()) hero->EnablePlayerInteraction();
     PuzzleWindow::ClearCloseListeners();
 }

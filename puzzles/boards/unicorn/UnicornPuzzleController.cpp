@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "puzzles/boards/unicorn/GoalLaserUnicornPuzzle.h"
 #include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
 #include "tower/blocks/Door.h"
@@ -29,7 +29,7 @@ AudioManagerController* Sound() {
 } // namespace
 
 void UnicornPuzzleController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save) {
         engine::Log::Info("UnicornPuzzleController: no save component, the boards play without a record");

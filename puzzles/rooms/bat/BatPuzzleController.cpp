@@ -1,8 +1,8 @@
 #include "puzzles/rooms/bat/BatPuzzleController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/PlayerController.h"
 #include "puzzles/rooms/bat/SoundReceiver.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -33,8 +33,9 @@ void BatPuzzleController::OnStart() {
 
 engine::Routine BatPuzzleController::TakeHero() {
     co_await engine::WaitForSeconds{TakeHeroSeconds};
-    GameController* hub = GameController::Instance();
-    player = engine::Ref<PlayerController>(hub && hub->gameData ? hub->gameData->Player() : nullptr);
+    HubWorld* hub = HubWorld::Current();
+    player =
+        engine::Ref<PlayerController>(hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr);
 }
 
 void BatPuzzleController::CheckFirstRoomCompleted() {

@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/tween/Toggle.h"
-#include "player/PlayerController.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -39,7 +39,7 @@ void CarryBy(engine::Object* splash, engine::Transform& hero, engine::Vector3 at
 void BeaverPuzzleController::OnStart() {
     SavePuzzleController* save = savePuzzleController.Get();
     TowerRoomStart::Begin(save ? save->RoomIndex : 0);
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         CarryBy(rightSplash.Get(), hero->GetTransform(), {0.24f, 0.1f, 0.0f});
         CarryBy(leftSplash.Get(), hero->GetTransform(), {-0.24f, 0.1f, 0.0f});
     }

@@ -1,6 +1,6 @@
 #include "puzzles/rooms/book/BookControllerPuzzle.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/Waiter.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -23,7 +23,7 @@ void BookControllerPuzzle::OnStart() {
     }
     currentQuest = records[*recordAt];
     if (currentQuest.IsItDone == 1) AlreadyOpen();
-    if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = RoomIndex;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(RoomIndex);
 }
 
 TowerQuestSaveData* BookControllerPuzzle::Record() {

@@ -1,7 +1,7 @@
 #include "puzzles/rooms/catlaser/LaserRoomController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/blocks/CatEyesController.h"
@@ -82,7 +82,7 @@ void LaserRoomController::saveItemColected() {
 }
 
 void LaserRoomController::OpenWindowSigns() {
-    if (GameController* hub = GameController::Instance()) hub->OpenWindowCatnissPuzzle();
+    if (HubWindows* hub = HubWindows::Current()) hub->OpenWindowCatnissPuzzle();
 }
 
 void LaserRoomController::OnDeactivate() {

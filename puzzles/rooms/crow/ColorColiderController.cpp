@@ -1,10 +1,10 @@
 #include "puzzles/rooms/crow/ColorColiderController.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "puzzles/rooms/crow/CrowPuzzleController.h"
 
 void ColorColiderController::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.GetObject().GetComponent<PlayerController>()) return;
+    if (!HeroBody::On(other.GetObject())) return;
     if (CrowPuzzleController* room = controller.Get()) room->ChangeColor(ColorCol);
 }

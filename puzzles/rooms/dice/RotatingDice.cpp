@@ -7,8 +7,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/PlayerController.h"
 #include <algorithm>
 
@@ -29,7 +29,7 @@ engine::Routine RotatingDice::TakeHero() {
 
 void RotatingDice::FindHero() {
     PlayerController* hero = nullptr;
-    if (GameController* hub = GameController::Instance())
+    if (HubWorld* hub = HubWorld::Current())
         if (GameData* data = hub->GetGameData()) hero = data->Player();
     if (!hero) hero = PlayerController::Instance();
     player = engine::Ref<PlayerController>(hero);

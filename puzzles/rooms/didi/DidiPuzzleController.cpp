@@ -3,9 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/ui/UIFader.h"
-#include "player/PlayerController.h"
 #include "tower/rooms/SavePuzzleController.h"
 
 namespace {
@@ -15,8 +15,8 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 }
 
 UIFader* Fader() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->fadeInGame.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    return hub ? hub->GetFadeInGame() : nullptr;
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void DidiPuzzleController::ToggleFloors() {
 void DidiPuzzleController::ZadFalls() {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
     const engine::Vector3 back = floors.Fall();
-    if (PlayerController* hero = PlayerController::Instance()) hero->GetTransform().SetPosition(back);
+    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(back);
     if (!smokeTemplate.empty()) GetRuntime().Instantiate(smokeTemplate, back);
     ShowColours();
 }
@@ -65,7 +65,7 @@ engine::Routine DidiPuzzleController::ChangingRoom(int chamber, engine::Vector3 
     hold.Hold();
     if (UIFader* fader = Fader()) fader->FadeIn();
     co_await engine::WaitForSeconds{CoveredSeconds};
-    if (PlayerController* hero = PlayerController::Instance()) hero->GetTransform().SetPosition(arrival);
+    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(arrival);
     for (const engine::Ref<engine::Object>& room : rooms)
         SetActive(room, false);
     SetActive(rooms[static_cast<std::size_t>(chamber)], true);

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
@@ -36,7 +36,7 @@ void DuckPuzzleController::OnStart() {
         HangOn(splashRight ? &splashRight->GetObject() : nullptr, *hero, {0.4f, 0.2f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    if (GameController* hub = GameController::Instance(); hub && save) hub->RoomSaveIndex = save->RoomIndex;
+    if (HubWorld* hub = HubWorld::Current(); hub && save) hub->SetRoomSaveIndex(save->RoomIndex);
     if (save && save->CheckPuzzleStatus()) {
         if (save->CheckItemStatus()) {
             FirstRoomState();

@@ -3,14 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 #include "puzzles/boards/common/PuzzleCombinationsLogic.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 
 void ControllerRoomB::OnStart() {
-    if (GameController* hub = GameController::Instance()) {
-        glassOpened = hub->goldenGlassOpened.Subscribe([this] { ActivateClues(); });
-        glassClosed = hub->goldenGlassClosed.Subscribe([this] { DeactivateClues(); });
+    if (HubStory* hub = HubStory::Current()) {
+        glassOpened = hub->GetGoldenGlassOpened().Subscribe([this] { ActivateClues(); });
+        glassClosed = hub->GetGoldenGlassClosed().Subscribe([this] { DeactivateClues(); });
     }
     if (PuzzleCombinationsLogic* logic = puzzleLogic.Get())
         solved = logic->PuzzleCompleted.Subscribe([this] { PuzzleCompleted(); });

@@ -5,8 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/blocks/Chalice.h"
 #include <algorithm>
@@ -20,16 +21,16 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 }
 
 PlayerController* RegisteredHero() {
-    GameController* hub = GameController::Instance();
-    return hub && hub->gameData ? hub->gameData->Player() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    return hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr;
 }
 
 } // namespace
 
 void ControllerRoomC::OnStart() {
-    if (GameController* hub = GameController::Instance()) {
-        glassOpened = hub->goldenGlassOpened.Subscribe([this] { ShowLineRenderer(); });
-        glassClosed = hub->goldenGlassClosed.Subscribe([this] { HideLineRenderer(); });
+    if (HubStory* hub = HubStory::Current()) {
+        glassOpened = hub->GetGoldenGlassOpened().Subscribe([this] { ShowLineRenderer(); });
+        glassClosed = hub->GetGoldenGlassClosed().Subscribe([this] { HideLineRenderer(); });
     }
     RestartPuzzle();
 }

@@ -4,13 +4,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/movement/Movement.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include <string>
 
 void TeleportFloorMinidungeon::TeleportToDestination() {
-    if (!PlayerController::Instance()) return;
+    if (!HeroBody::Current()) return;
     if (!destination) {
         engine::Log::Error("Teleport plate " + GetObject().name + " has no destination");
         return;
@@ -20,11 +21,11 @@ void TeleportFloorMinidungeon::TeleportToDestination() {
 
 void TeleportFloorMinidungeon::SendHero(engine::Runtime& runtime, engine::Vector3 at, const std::string& puff,
                                         bool logged) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
-    hero->stopRoll();
+    HeroControl::Current()->stopRoll();
     if (Movement* mover = hero->Movement()) mover->Move({0.0f, 0.0f}, false);
-    if (engine::Animator* animator = hero->animator.Get()) {
+    if (engine::Animator* animator = hero->GetAnimator()) {
         animator->Rebind();
         animator->Update(0.0f);
     }

@@ -1,12 +1,12 @@
 #include "puzzles/rooms/glass/GlassRoomController.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "puzzles/rooms/shared/OwnRoomRecord.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 
 void GlassRoomController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = RoomIndex;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(RoomIndex);
     OwnRoomRecord record{RoomIndex, Label, {}};
     const OwnRoomRecord::Status status = record.Start(SaveData::current().Dungeonquest);
     if (status.appended) tSaveData = record.tSaveData;

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -29,7 +29,7 @@ engine::Rigidbody2D* BodyOf(PlayerController& hero) {
 } // namespace
 
 void HelenaPuzzleController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     takeHero = StartRoutine(TakeHero());
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save || !save->CheckPuzzleStatus()) return;

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -22,7 +22,7 @@ void RebindAnimator(PlayerController& hero) {
 } // namespace
 
 void HorsePuzzleController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     playerController = engine::Ref<PlayerController>(PlayerController::Instance());
     takeHero = StartRoutine(TakeHero());
     SavePuzzleController* save = savePuzzleController.Get();
@@ -40,8 +40,8 @@ engine::Routine HorsePuzzleController::TakeHero() {
 }
 
 void HorsePuzzleController::ShowTouchControls(bool shown) const {
-    if (GameController* hub = GameController::Instance())
-        if (engine::Object* joystick = hub->JoystickCanvas.Get()) joystick->SetActive(shown);
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* joystick = hub->GetJoystickCanvas()) joystick->SetActive(shown);
 }
 
 void HorsePuzzleController::StartRunning() {

@@ -5,7 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushSkill.h"
 #include "player/tools/PushableObject.h"
@@ -36,12 +37,12 @@ void DarkZad::OnStart() {
 }
 
 void DarkZad::TakeHero() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
-    if (!playerMovement) playerMovement = hero->movement;
-    if (!playerPushSkill) playerPushSkill = hero->pushSkill;
+    if (!playerMovement) playerMovement = hero->Movement();
+    if (!playerPushSkill) playerPushSkill = hero->GetPushSkill();
     if (!playerStopped.IsConnected())
-        playerStopped = hero->OnPlayerStopped.Subscribe([this] {
+        playerStopped = HeroControl::Current()->GetOnPlayerStopped().Subscribe([this] {
             if (Movement* own = movement.Get()) own->Stop();
         });
 }

@@ -3,8 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
@@ -37,11 +38,11 @@ void LucyPuzzleController::OnStart() {
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (save && save->skipAssignIndexOnStart) {
         if (hub) {
-            floorOnEntry = hub->RoomSaveIndex;
-            hub->TurnFogOn();
+            floorOnEntry = hub->GetRoomSaveIndex();
+            HubHud::Current()->TurnFogOn();
         }
     } else {
         TowerRoomStart::Begin(save ? save->RoomIndex : 0);
@@ -244,7 +245,7 @@ engine::Routine LucyPuzzleController::EndAndTeleport() {
     TowerRoomStart::PlaySound("LV_Fanfarria_8");
     co_await engine::WaitForSeconds{2.0f};
     roomHold.Release();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr)
         scenes->ChangeScene(ArrivalScene, arrivalX, arrivalY);
     else
@@ -265,6 +266,6 @@ bool LucyPuzzleController::ItemTaken() {
     if (!save) return false;
     const bool taken = save->CheckItemStatus();
     if (floorOnEntry >= 0)
-        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = floorOnEntry;
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorOnEntry);
     return taken;
 }

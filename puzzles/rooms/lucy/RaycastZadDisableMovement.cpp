@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushSkill.h"
 
@@ -22,10 +22,10 @@ std::vector<MirrorRules::Hit> RaycastZadDisableMovement::Cast(const MirrorRules:
 }
 
 void RaycastZadDisableMovement::OnStart() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
-    if (!playerMovement) playerMovement = hero->movement;
-    if (!playerPushSkill) playerPushSkill = hero->pushSkill;
+    if (!playerMovement) playerMovement = hero->Movement();
+    if (!playerPushSkill) playerPushSkill = hero->GetPushSkill();
 }
 
 void RaycastZadDisableMovement::OnPhysicsStep() {

@@ -3,7 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/PlayerController.h"
 #include "puzzles/rooms/merlin/MerlinPhases.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -18,11 +19,11 @@ void MerlinPuzzleController::OnStart() {
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (save && save->skipAssignIndexOnStart) {
         if (hub) {
-            floorOnEntry = hub->RoomSaveIndex;
-            hub->TurnFogOn();
+            floorOnEntry = hub->GetRoomSaveIndex();
+            HubHud::Current()->TurnFogOn();
         }
     } else {
         TowerRoomStart::Begin(save ? save->RoomIndex : 0);
@@ -119,6 +120,6 @@ bool MerlinPuzzleController::ItemTaken() {
     if (!save) return false;
     const bool taken = save->CheckItemStatus();
     if (floorOnEntry >= 0)
-        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = floorOnEntry;
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorOnEntry);
     return taken;
 }

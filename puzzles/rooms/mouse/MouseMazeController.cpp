@@ -1,11 +1,12 @@
 #include "puzzles/rooms/mouse/MouseMazeController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "puzzles/rooms/mouse/MouseMaze.h"
 #include "puzzles/rooms/shared/OwnRoomRecord.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -56,8 +57,8 @@ void MouseMazeController::FinishPuzzle() {
 }
 
 ItemsInventory* MouseMazeController::Bag() const {
-    PlayerController* hero = PlayerController::Instance();
-    return hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? hero->GetInventory() : nullptr;
 }
 
 int MouseMazeController::PiecesHeld() const {
@@ -108,7 +109,7 @@ engine::Routine MouseMazeController::Finish() {
         break;
     case MouseMaze::Payout::BagRefuses:
         engine::Log::Info(FullBagLine);
-        if (PlayerController* hero = PlayerController::Instance())
+        if (HeroHint* hero = HeroHint::Current())
             hero->ShakeFullBagDialog(CheeseComplete ? CheeseComplete->sprite : nullptr);
         co_return;
     }

@@ -1,7 +1,7 @@
 #include "puzzles/rooms/owl/MaskController.h"
 #include "engine/core/Object.h"
 #include "engine/render/Light2D.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 
 void MaskController::OnStart() {
     if (!isItfairies) SetRadius(0.0f);
@@ -10,7 +10,7 @@ void MaskController::OnStart() {
 
 engine::Routine MaskController::FollowHero() {
     co_await engine::WaitForSeconds{FollowDelay};
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) co_return;
     GetTransform().SetParent(&hero->GetTransform());
     GetTransform().SetPosition(hero->GetTransform().Position() + engine::Vector3{0.0f, 0.5f, 0.0f});

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "puzzles/rooms/potion/WaterSimulation.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -29,7 +29,7 @@ void PotionPuzzleController::OnCreate() {
 }
 
 void PotionPuzzleController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save || !save->CheckPuzzleStatus()) return;
     // Only the cage is given back: the boards play again before the way out shows.

@@ -2,8 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/LineRendererDrawer.h"
 #include "npc/speech/DialogController.h"
@@ -28,13 +28,13 @@ template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index, con
 }
 
 InputController* Input() {
-    GameController* hub = GameController::Instance();
-    return hub && hub->gameData ? hub->gameData->InputController() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    return hub && hub->SharedGameData() ? hub->GetGameData()->InputController() : nullptr;
 }
 
 PlayerController* Hero() {
-    GameController* hub = GameController::Instance();
-    return hub && hub->gameData ? hub->gameData->Player() : PlayerController::Instance();
+    HubWorld* hub = HubWorld::Current();
+    return hub && hub->SharedGameData() ? hub->GetGameData()->Player() : PlayerController::Instance();
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "puzzles/rooms/raglan/RaglanPuzzleController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/SavePuzzleController.h"
 
 void RaglanPuzzleController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     ShowBluePath();
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save || !save->CheckPuzzleStatus()) return;

@@ -4,23 +4,24 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include <string>
 
 void TowerRoomStart::Begin(int roomIndex) {
-    GameController* hub = GameController::Instance();
+    HubHud* hub = HubHud::Current();
     if (!hub) {
         engine::Log::Warning("Room " + std::to_string(roomIndex) + " started without a hub");
         return;
     }
     hub->TurnFogOn();
-    hub->RoomSaveIndex = roomIndex;
+    HubWorld::Current()->SetRoomSaveIndex(roomIndex);
 }
 
 void TowerRoomStart::ReportSolved(int roomIndex, int times) {
-    GameController* hub = GameController::Instance();
-    AnalyticsManager* analytics = hub ? hub->AnalyticsController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    AnalyticsManager* analytics = hub ? hub->GetAnalyticsController() : nullptr;
     for (int i = 0; i < times; ++i) {
         if (!analytics) {
             engine::Log::Warning("No analytics manager; room " + std::to_string(roomIndex) +

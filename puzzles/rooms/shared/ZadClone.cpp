@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushSkill.h"
 
@@ -14,9 +14,9 @@ void ZadClone::OnActivate() {
     if (!anim) anim = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
     if (!cloneMovement) cloneMovement = engine::Ref<Movement>(GetComponent<Movement>());
     Movement::animToUpdate = anim;
-    if (PlayerController* hero = PlayerController::Instance())
-        if (PushSkill* push = hero->pushSkill.Get()) push->animToUpdate = anim;
-    GameController* hub = GameController::Instance();
+    if (HeroBody* hero = HeroBody::Current())
+        if (PushSkill* push = hero->GetPushSkill()) push->animToUpdate = anim;
+    HubWorld* hub = HubWorld::Current();
     if (InputController* input = hub ? hub->GetInputController() : nullptr)
         actionPerformed = input->ActionPerformed.Subscribe([this] { InteractAnimation(); });
     if (started) ShowPuppet();
@@ -26,9 +26,9 @@ void ZadClone::OnStart() {
     started = true;
     life.secondsOfLife = secondsOfLife;
     life.Begin();
-    if (PlayerController* hero = PlayerController::Instance()) {
+    if (HeroBody* hero = HeroBody::Current()) {
         player = &hero->GetTransform();
-        playerPushSkill = hero->pushSkill;
+        playerPushSkill = hero->GetPushSkill();
     }
     if (!rb2D) rb2D = engine::Ref<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>());
     if (player) offsetPos = CloneLife::OffsetOf(player->Position(), GetTransform().Position());
@@ -41,7 +41,7 @@ bool ZadClone::HeroHolds() const {
 }
 
 void ZadClone::OnFrame() {
-    if (!player && PlayerController::Instance()) player = &PlayerController::Instance()->GetTransform();
+    if (!player && HeroBody::Current()) player = &HeroBody::Current()->GetTransform();
     if (player) {
         if (HeroHolds()) {
             const CloneLife::Held held =
@@ -50,7 +50,7 @@ void ZadClone::OnFrame() {
             newPosition = held.newPosition;
             if (held.turns) GetTransform().SetRotation(player->Rotation());
         } else if (Movement* own = cloneMovement.Get()) {
-            const PlayerController* hero = PlayerController::Instance();
+            HeroBody* hero = HeroBody::Current();
             const Movement* his = hero ? hero->Movement() : nullptr;
             own->currentDirection = his ? his->CurrentMovement() : engine::Vector2{};
         }
@@ -92,8 +92,8 @@ void ZadClone::ShowPuppet() const {
 void ZadClone::OnDeactivate() {
     // Only our own registration is removed: another clone may have registered since.
     if (Movement::animToUpdate == anim) Movement::animToUpdate = {};
-    if (PlayerController* hero = PlayerController::Instance())
-        if (PushSkill* push = hero->pushSkill.Get(); push && push->animToUpdate == anim)
+    if (HeroBody* hero = HeroBody::Current())
+        if (PushSkill* push = hero->GetPushSkill(); push && push->animToUpdate == anim)
             push->animToUpdate = {};
     actionPerformed.Release();
     if (Movement* own = cloneMovement.Get()) own->currentDirection = {};

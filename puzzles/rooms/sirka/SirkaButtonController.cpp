@@ -2,8 +2,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "puzzles/rooms/sirka/SirkaPuzzleController.h"
 
@@ -15,7 +15,7 @@ void SirkaButtonController::OnStart() {
 }
 
 void SirkaButtonController::TurnOn(engine::Collider2D& other) {
-    if (!other.GetObject().GetComponent<PlayerController>()) return;
+    if (!HeroBody::On(other.GetObject())) return;
     SirkaPuzzleController* room = manager.Get();
     // While a wrong pair goes out the half takes no press: the button stays as it was.
     if (canDoStuff && room && room->ResetPending(isItBigPuzzle)) return;
@@ -35,5 +35,5 @@ void SirkaButtonController::ChangeButon(bool off) {
 }
 
 void SirkaButtonController::TurnOff(engine::Collider2D& other) {
-    if (other.GetObject().GetComponent<PlayerController>() && canDoStuff) ChangeButon(true);
+    if (HeroBody::On(other.GetObject()) && canDoStuff) ChangeButon(true);
 }

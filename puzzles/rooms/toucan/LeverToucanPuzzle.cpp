@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
@@ -18,7 +18,7 @@ engine::Routine LeverToucanPuzzle::TakeHero() {
     PlayerController* hero = PlayerController::Instance();
     player = engine::Ref<PlayerController>(hero);
     if (hero) initialVelocityPlayer = hero->iniSpeed;
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     if (!input) co_return;
     // The press is kept so that a hold arriving after a quick tap's release grabs nothing.

@@ -1,10 +1,10 @@
 #include "puzzles/rooms/toucan/TucanPuzzleController.h"
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "tower/rooms/SavePuzzleController.h"
 
 namespace {
@@ -17,7 +17,7 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 
 void TucanPuzzleController::OnStart() {
     SavePuzzleController* save = savePuzzleController.Get();
-    if (GameController* hub = GameController::Instance(); hub && save) hub->RoomSaveIndex = save->RoomIndex;
+    if (HubWorld* hub = HubWorld::Current(); hub && save) hub->SetRoomSaveIndex(save->RoomIndex);
     const bool solved = save && save->CheckPuzzleStatus();
     SetActive(Coin, solved);
     SetActive(Star, !solved);
@@ -36,11 +36,11 @@ engine::Routine TucanPuzzleController::EndSequence() {
         save->savePuzzleCompleted();
     }
     co_await engine::WaitForSeconds{2.0f};
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(FanfareSound);
     co_await engine::WaitForSeconds{2.0f};
     hold.Release();
-    if (GameController* hub = GameController::Instance())
+    if (HubWorld* hub = HubWorld::Current())
         if (SceneController* scenes = hub->GetSceneController())
             scenes->ChangeScene(BeachScene, ArrivalX, ArrivalY);
 }

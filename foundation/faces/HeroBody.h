@@ -1,0 +1,114 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include <memory>
+#include <string>
+
+namespace engine {
+class Animator;
+class Object;
+class Sprite;
+class Transform;
+} // namespace engine
+class CollisionListener;
+class CutingTreesSkill;
+class GameData;
+class PhotoCameraSkill;
+class InventoryItem;
+class ItemsInventory;
+class Movement;
+class PickaxeSkill;
+class PlayerInteraction;
+class PlayerRewardController;
+class PushSkill;
+class QuestRewardSceneContoller;
+class ShovelSkill;
+class WateringCanSkill;
+class ZadClothing;
+class PlayerController;
+
+// The hero's body as the game code reaches it: his object and parts, his bag and coins, his tools
+// and his one-shot animations.
+// The hero (PlayerController) is the game's own; tests install their own.
+class HeroBody {
+public:
+    virtual ~HeroBody() = default;
+
+    // The installed face, else the hero; null when there is neither.
+    static HeroBody* Current();
+    // Null puts the game's own back. The caller keeps `face` alive while installed.
+    static void Install(HeroBody* face) { installed = face; }
+    // The face of a hero the caller already holds; null for null.
+    static HeroBody* Of(PlayerController* hero);
+    // The face of the hero on `object`; null when he is not on it.
+    static HeroBody* On(engine::Object& object);
+
+    virtual engine::Object& GetObject() const = 0;
+    virtual engine::Transform& GetTransform() const = 0;
+    virtual engine::Transform& Center() const = 0;
+    virtual engine::Transform& Body() const = 0;
+    virtual engine::Transform& RightHand() const = 0;
+    virtual engine::Object* GroundShadow() const = 0;
+    virtual ::Movement* Movement() const = 0;
+    virtual PlayerInteraction* Interaction() const = 0;
+    virtual ItemsInventory* GetInventory() = 0;
+    virtual int coins() const = 0;
+    virtual void coins(int value) = 0;
+    virtual ::CutingTreesSkill* CutingTreesSkill() const = 0;
+    virtual ::PickaxeSkill* PickaxeSkill() const = 0;
+    virtual ::ShovelSkill* ShovelSkill() const = 0;
+    virtual ::WateringCanSkill* WateringCanSkill() const = 0;
+    virtual void EnableTreeCutting() = 0;
+    virtual void DisableTreeCutting() = 0;
+    virtual void EnablePickaxeSkill() = 0;
+    virtual void EnablePickaxeStrongSkill() = 0;
+    virtual void DisablePickaxeSkill() = 0;
+    virtual void EnableShovel() = 0;
+    virtual void DisableShovel() = 0;
+    virtual void EnableWaterind() = 0;
+    virtual void DisableWatering() = 0;
+    virtual void SitDown() = 0;
+    virtual void StandUp() = 0;
+    virtual void MoveCharacterToPosition(engine::Vector3 target, float timeToMove) = 0;
+    virtual void Celebrate() = 0;
+    virtual void ActionAnimation() = 0;
+    virtual void ThrowItemBagAnimation() = 0;
+    virtual void OpenMirrorAnimation() = 0;
+    virtual void CloseMirrorAnimation() = 0;
+    virtual void StartSadAnimation() = 0;
+    virtual void ResetAnimations() = 0;
+    virtual void ShowPuffParticule() = 0;
+    virtual std::shared_ptr<ItemsInventory> SharedInventory() const = 0;
+    virtual engine::Animator* GetAnimator() const = 0;
+    virtual PlayerRewardController* GetPlayerReward() const = 0;
+    virtual QuestRewardSceneContoller* GetQuestSceneController() const = 0;
+    virtual ZadClothing* GetClothingSystem() const = 0;
+    virtual ::PushSkill* GetPushSkill() const = 0;
+    virtual std::shared_ptr<InventoryItem> GetCurrentSelectedItem() const = 0;
+    virtual void SetCurrentSelectedItem(std::shared_ptr<InventoryItem> value) = 0;
+    virtual engine::Event<>& GetChangedItemSelected() = 0;
+    virtual ::PhotoCameraSkill* PhotoSkill() const = 0;
+    virtual void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite) = 0;
+    virtual void HideItemPuzzle() = 0;
+    virtual void StartHomeDecorationTutorial() = 0;
+    virtual void ResetNpcNameToInteract() = 0;
+    virtual std::string& GetNpcNameToInteract() = 0;
+    virtual std::shared_ptr<GameData> SharedGameData() const = 0;
+    virtual bool GetInTreasureArea() const = 0;
+    virtual void SetInTreasureArea(bool value) = 0;
+    virtual bool GetInGardeningArea() const = 0;
+    virtual void SetInGardeningArea(bool value) = 0;
+    virtual bool GetInTrashCanArea() const = 0;
+    virtual void SetInTrashCanArea(bool value) = 0;
+    virtual engine::Vector2 GetPosTreasureArea() const = 0;
+    virtual void SetPosTreasureArea(engine::Vector2 value) = 0;
+    virtual engine::Vector3 GetSpawnPosition() const = 0;
+    virtual void SetSpawnPosition(engine::Vector3 value) = 0;
+    virtual engine::Object* GetInteractionCamera() const = 0;
+    virtual CollisionListener* GetEditorListener() const = 0;
+    virtual engine::Event<>& GetOnUseItemRequested() = 0;
+
+private:
+    static inline HeroBody* installed = nullptr;
+};

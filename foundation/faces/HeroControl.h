@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Vector2.h"
+#include <string_view>
+
+namespace engine {
+class Object;
+class PlayerInput;
+} // namespace engine
+class PlayerController;
+
+// The hero's control as the game code holds and steers him: keyed holds (a key is held at most
+// once; he is free when the last goes), the direct switches that bypass the keys, the action map
+// and the movement direction.
+// The hero (PlayerController) is the game's own; tests install their own.
+class HeroControl {
+public:
+    virtual ~HeroControl() = default;
+
+    // The installed face, else the hero; null when there is neither.
+    static HeroControl* Current();
+    // Null puts the game's own back. The caller keeps `face` alive while installed.
+    static void Install(HeroControl* face) { installed = face; }
+    // The face of a hero the caller already holds; null for null.
+    static HeroControl* Of(PlayerController* hero);
+    // The face of the hero on `object`; null when he is not on it.
+    static HeroControl* On(engine::Object& object);
+
+    virtual void StopPlayerActions(std::string_view id) = 0;
+    virtual void ResumePlayerActions(std::string_view id) = 0;
+    virtual bool IsHeld(std::string_view id) const = 0;
+    virtual void SetEnabled(bool value) = 0;
+    virtual bool allowOpenUI() const = 0;
+    virtual void SwitchCurActionMap(std::string_view id) = 0;
+    virtual bool InHeroMap() const = 0;
+    virtual bool MenuInputsPass() const = 0;
+    virtual void DisablePlayerInteraction() = 0;
+    virtual void EnablePlayerInteraction() = 0;
+    virtual void StopInteracting() = 0;
+    virtual void DisablePlayerMovement() = 0;
+    virtual void EnablePlayerMovement() = 0;
+    virtual void DisableAudioListener() = 0;
+    virtual void EnableAudioListener() = 0;
+    virtual void DeactivateCollider() = 0;
+    virtual void ActivateCollider() = 0;
+    virtual void stopRoll() = 0;
+    virtual engine::Vector2 MovementDirection() const = 0;
+    virtual void MovementDirection(engine::Vector2 value) = 0;
+    virtual bool GetIsInteracting() const = 0;
+    virtual void SetIsInteracting(bool value) = 0;
+    virtual bool GetIsInteractingWithNPC() const = 0;
+    virtual void SetIsInteractingWithNPC(bool value) = 0;
+    virtual bool GetControlsStopped() const = 0;
+    virtual void SetControlsStopped(bool value) = 0;
+    virtual bool GetCanOpenSpecialObjects() const = 0;
+    virtual void SetCanOpenSpecialObjects(bool value) = 0;
+    virtual bool GetIsRolling() const = 0;
+    virtual void SetIsRolling(bool value) = 0;
+    virtual float GetNormalSpeed() const = 0;
+    virtual void SetNormalSpeed(float value) = 0;
+    virtual float GetIniSpeed() const = 0;
+    virtual void SetIniSpeed(float value) = 0;
+    virtual engine::Event<>& GetOnPlayerStopped() = 0;
+    virtual void UseRemoteDirection(bool useRemote) = 0;
+    virtual bool GetUsingRemoteDirection() const = 0;
+    virtual void SetUsingRemoteDirection(bool value) = 0;
+    virtual engine::PlayerInput* GetPlayerInput() const = 0;
+
+private:
+    static inline HeroControl* installed = nullptr;
+};

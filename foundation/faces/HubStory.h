@@ -1,0 +1,103 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "foundation/core/Enums.h"
+#include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+class GameController;
+
+// The hub's story state as the game code reads and raises it: the cutscene and tutorial flags that
+// story steps set and the cutscenes clear, the game-wide story events and the videos.
+// The hub (GameController) is the game's own; tests install their own.
+class HubStory {
+public:
+    virtual ~HubStory() = default;
+
+    // The installed face, else the hub; null when there is neither.
+    static HubStory* Current();
+    // Null puts the game's own back. The caller keeps `face` alive while installed.
+    static void Install(HubStory* face) { installed = face; }
+    // The face of a hub the caller already holds; null for null.
+    static HubStory* Of(GameController* hub);
+
+    virtual void PlayVideo(const std::string& IDVideoToPlay, bool isWeatherVideo, float delay) = 0;
+    virtual bool IsGlassActive() const = 0;
+    virtual void InitializeGlassEvents() = 0;
+    virtual void EndGlassEvents() = 0;
+    virtual void GlassClosed() = 0;
+    virtual void WaitForCH4R() = 0;
+    virtual void OpenMapForMarkers(int markerIndex) = 0;
+    virtual void PreviewChapter2Badge() = 0;
+    virtual void HighlightJournalElementNewFlower() = 0;
+    virtual std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const = 0;
+    virtual bool GetGlassActiveState() const = 0;
+    virtual void SetGlassActiveState(bool value) = 0;
+    virtual bool GetIsTutorialHomeDecorActive() const = 0;
+    virtual void SetIsTutorialHomeDecorActive(bool value) = 0;
+    virtual bool GetShowHotelTutorialScene() const = 0;
+    virtual void SetShowHotelTutorialScene(bool value) = 0;
+    virtual bool GetShowCompaniopnTejonCutsene() const = 0;
+    virtual void SetShowCompaniopnTejonCutsene(bool value) = 0;
+    virtual bool GetShowEzraSuspiciousVillageScene() const = 0;
+    virtual void SetShowEzraSuspiciousVillageScene(bool value) = 0;
+    virtual bool GetShowEzraSuspiciousMountainScene() const = 0;
+    virtual void SetShowEzraSuspiciousMountainScene(bool value) = 0;
+    virtual bool GetShowBeaverCutsene() const = 0;
+    virtual void SetShowBeaverCutsene(bool value) = 0;
+    virtual bool GetShowChapter4Scene() const = 0;
+    virtual void SetShowChapter4Scene(bool value) = 0;
+    virtual engine::Event<>& GetWateringCanUsedOnTutorialGardening() = 0;
+    virtual engine::Event<>& GetShovelUsedOnTutorialGardening() = 0;
+    virtual engine::Event<>& GetSeedsUsedOnTutorialGardening() = 0;
+    virtual engine::Event<>& GetTutorialHotel() = 0;
+    virtual engine::Event<>& GetTutorialCamera() = 0;
+    virtual engine::Event<>& GetTutorialGardening() = 0;
+    virtual engine::Event<>& GetTutorialTreasureHunt() = 0;
+    virtual engine::Event<>& GetEventWhenVideoStarts() = 0;
+    virtual engine::Event<>& GetEventOpenMapWindow() = 0;
+    virtual engine::Event<>& GetEventOpenJournalFromInventory() = 0;
+    virtual engine::Event<>& GetOnTutorialTeleportOpened() = 0;
+    virtual engine::Event<>& GetEventWhenNormalGlassHits() = 0;
+    virtual engine::Event<int>& GetEventAfterVideoWeatherPlays() = 0;
+    virtual bool GetShowingItem() const = 0;
+    virtual void SetShowingItem(bool value) = 0;
+    virtual bool GetTutorialInteractionActive() const = 0;
+    virtual void SetTutorialInteractionActive(bool value) = 0;
+    virtual bool GetTutorialShakeTree() const = 0;
+    virtual void SetTutorialShakeTree(bool value) = 0;
+    virtual bool GetTutorialMovementActive() const = 0;
+    virtual void SetTutorialMovementActive(bool value) = 0;
+    virtual bool GetShowIntroScene() const = 0;
+    virtual void SetShowIntroScene(bool value) = 0;
+    virtual bool GetShowOwlCutscene() const = 0;
+    virtual void SetShowOwlCutscene(bool value) = 0;
+    virtual bool GetShowInstrumnetCutscene() const = 0;
+    virtual void SetShowInstrumnetCutscene(bool value) = 0;
+    virtual bool GetShowCraftyCutsene() const = 0;
+    virtual void SetShowCraftyCutsene(bool value) = 0;
+    virtual bool GetShowEzraEnteringScene() const = 0;
+    virtual void SetShowEzraEnteringScene(bool value) = 0;
+    virtual bool GetShowZadDadEnterVillageScene() const = 0;
+    virtual void SetShowZadDadEnterVillageScene(bool value) = 0;
+    virtual bool GetIsInventoryOpened() const = 0;
+    virtual void SetIsInventoryOpened(bool value) = 0;
+    virtual bool GetIsBuildingBridgeActive() const = 0;
+    virtual void SetIsBuildingBridgeActive(bool value) = 0;
+    virtual engine::Event<>& GetEventGiveItemToNPC() = 0;
+    virtual engine::Event<>& GetEventWhenVideoStops() = 0;
+    virtual engine::Event<>& GetBuildForestBridge() = 0;
+    virtual engine::Event<>& GetGoldenGlassOpened() = 0;
+    virtual engine::Event<>& GetGoldenGlassClosed() = 0;
+    virtual engine::Event<>& GetNormalGlassOpened() = 0;
+    virtual engine::Event<>& GetNormalGlassClosed() = 0;
+    virtual engine::Event<>& GetEventWhenGoldenGlassHits() = 0;
+    virtual engine::Event<>& GetEventOnUseItem() = 0;
+    virtual engine::Event<>& GetShowBrokenBridgeMountains() = 0;
+    virtual engine::Event<>& GetOnDisableAlwaysNightMode() = 0;
+
+private:
+    static inline HubStory* installed = nullptr;
+};

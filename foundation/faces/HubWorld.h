@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class AnalyticsManager;
+class AudioManagerController;
+class GameData;
+class ItemDataSaveController;
+class InputController;
+class MusicController;
+class SceneController;
+class TimeController;
+namespace engine {
+class Object;
+}
+class GameController;
+
+// The hub's world state as the game code reads and sets it: the registry, the services, the
+// tower floor in play, the always-night mode and the slot in play.
+// The hub (GameController) is the game's own; tests install their own.
+class HubWorld {
+public:
+    virtual ~HubWorld() = default;
+
+    // The installed face, else the hub; null when there is neither.
+    static HubWorld* Current();
+    // Null puts the game's own back. The caller keeps `face` alive while installed.
+    static void Install(HubWorld* face) { installed = face; }
+    // The face of a hub the caller already holds; null for null.
+    static HubWorld* Of(GameController* hub);
+
+    static constexpr int DefaultRoomSaveIndex = 14;
+    virtual GameData* GetGameData() const = 0;
+    virtual SceneController* GetSceneController() const = 0;
+    virtual InputController* GetInputController() const = 0;
+    virtual TimeController* GetTimeController() const = 0;
+    virtual MusicController* GetMusicController() const = 0;
+    virtual bool CheckIfPlayerOnTower() const = 0;
+    virtual bool CheckIfPlayerOnCaves() const = 0;
+    virtual void SetUpLigths() = 0;
+    virtual void EnableAlwaysNightMode() = 0;
+    virtual void CheckIfNightModeEnabled() = 0;
+    virtual void DisableAlwaysNightMode() = 0;
+    virtual void SetRandomHourTime() = 0;
+    virtual void CheckSelfies() = 0;
+    virtual void CompleteJournalSection(const std::string& section) = 0;
+    virtual void StartFadeMusic(const std::string& exposedParam, float duration, float targetVolume) = 0;
+    virtual void StopPlayerMovementDelay(float delay) = 0;
+    virtual void ResumePlayerMovementDelay(float delay) = 0;
+    virtual void SetUpInventory() = 0;
+    virtual void SetUpgradeBag1ToDefault() = 0;
+    virtual std::shared_ptr<GameData> SharedGameData() const = 0;
+    virtual int GetRoomSaveIndex() const = 0;
+    virtual void SetRoomSaveIndex(int value) = 0;
+    virtual bool GetIsAlwaysNightMode() const = 0;
+    virtual void SetIsAlwaysNightMode(bool value) = 0;
+    virtual int GetCurrentSaveFileIndex() const = 0;
+    virtual void SetCurrentSaveFileIndex(int value) = 0;
+    virtual AnalyticsManager* GetAnalyticsController() const = 0;
+    virtual AudioManagerController* GetAudioPoolController() const = 0;
+    virtual engine::Object* GetNPCFollowerObject() const = 0;
+    virtual std::shared_ptr<ItemDataSaveController> SharedItems() const = 0;
+    virtual int GetLastNPCRescuedSaveIndex() const = 0;
+    virtual void SetLastNPCRescuedSaveIndex(int value) = 0;
+
+private:
+    static inline HubWorld* installed = nullptr;
+};
