@@ -1,12 +1,6 @@
 # Sources of content: the pack's entry, then one list per role.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentPack.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DepthSort.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FacingParameter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutscene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuestBubbleZone.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
 )
 foreach(part kit data scenes/boot scenes/overworld scenes/tower scenes/rooms scenes/boards art/kit art sound/synth sound)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)

@@ -1,6 +1,4 @@
 #include "content/data/GuideEvents.h"
-#include "content/DepthSort.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -20,6 +18,7 @@
 #include "foundation/core/GameController.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
+#include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "quests/guide/CoronyaEventController.h"
@@ -27,6 +26,7 @@
 #include "quests/guide/CoronyaIRLController.h"
 #include "quests/guide/CoronyaMirrorController.h"
 #include "quests/guide/MarkMapEvent.h"
+#include "world/scenery/DepthSort.h"
 #include <string>
 #include <vector>
 

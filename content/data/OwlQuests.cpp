@@ -1,5 +1,4 @@
 #include "content/data/OwlQuests.h"
-#include "content/QuestBubbleZone.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CraftingArt.h"
 #include "content/data/Items.h"
@@ -14,6 +13,7 @@
 #include "foundation/util/CollisionListener.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
+#include "npc/older/QuestBubbleZone.h"
 #include "player/PlayerController.h"
 #include "quests/older/NpcQuestController.h"
 #include "quests/older/QuestSaveData.h"

@@ -1,9 +1,9 @@
 #include "content/kit/CharacterViews.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
 #include "engine/animation/AnimatorController.h"
+#include "player/movement/FacingParameter.h"
 #include <utility>
 
 namespace content {

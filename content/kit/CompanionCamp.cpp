@@ -1,5 +1,4 @@
 #include "content/kit/CompanionCamp.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/CompanionArt.h"
@@ -29,6 +28,7 @@
 #include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
+#include "world/scenery/DepthSort.h"
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,4 @@
 #include "content/kit/HeroClone.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/SpriteSheet.h"
@@ -16,6 +15,7 @@
 #include "foundation/audio/AudiosPlayerInvoke.h"
 #include "player/movement/Movement.h"
 #include "puzzles/rooms/shared/ZadClone.h"
+#include "world/scenery/DepthSort.h"
 
 namespace content {
 

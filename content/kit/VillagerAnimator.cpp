@@ -1,9 +1,9 @@
 #include "content/kit/VillagerAnimator.h"
-#include "content/FacingParameter.h"
 #include "content/art/CharacterSheets.h"
 #include "content/kit/CharacterViews.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
+#include "player/movement/FacingParameter.h"
 
 namespace content {
 

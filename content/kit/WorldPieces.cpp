@@ -1,5 +1,4 @@
 #include "content/kit/WorldPieces.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/SoundTable.h"
@@ -56,6 +55,7 @@
 #include "world/gates/GateData.h"
 #include "world/hours/AutomaticLamp.h"
 #include "world/hours/TimeControlledLight.h"
+#include "world/scenery/DepthSort.h"
 #include "world/travel/TeleportWindowController.h"
 #include "world/views/RelaxationView.h"
 #include <algorithm>

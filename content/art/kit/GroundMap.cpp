@@ -1,5 +1,4 @@
 #include "content/art/kit/GroundMap.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundLayout.h"
 #include "content/art/kit/Noise.h"
@@ -12,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
+#include "world/scenery/DepthSort.h"
 #include <algorithm>
 #include <cmath>
 

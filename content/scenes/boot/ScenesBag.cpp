@@ -1,5 +1,4 @@
 #include "content/scenes/boot/ScenesBag.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/data/Items.h"
@@ -38,6 +37,7 @@
 #include "items/pickups/ItemCollectedOnSceneSave.h"
 #include "items/pickups/ItemSource.h"
 #include "items/pickups/TrashController.h"
+#include "world/scenery/DepthSort.h"
 #include <memory>
 #include <string>
 

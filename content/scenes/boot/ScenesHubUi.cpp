@@ -1,5 +1,4 @@
 #include "content/scenes/boot/ScenesHubUi.h"
-#include "content/DialogueBoxLayout.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/data/SoundTable.h"
@@ -18,6 +17,7 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/localization/TextTranslate.h"
+#include "foundation/ui/DialogueBoxLayout.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "items/bag/InventoryWindowController.h"

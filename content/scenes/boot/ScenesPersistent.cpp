@@ -1,7 +1,5 @@
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "bosses/FlashMaterial.h"
-#include "content/DepthSort.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -89,6 +87,7 @@
 #include "player/camera/CameraShakeFromPlayer.h"
 #include "player/camera/ZadLighting.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
 #include "player/tools/CutingTreesSkill.h"
 #include "player/tools/InstrumentSkill.h"
@@ -101,6 +100,7 @@
 #include "screens/reward/PlayerRewardController.h"
 #include "world/gates/GateConnector.h"
 #include "world/hours/TimeController.h"
+#include "world/scenery/DepthSort.h"
 #include <memory>
 
 namespace content {

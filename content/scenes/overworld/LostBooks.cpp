@@ -1,7 +1,5 @@
 #include "content/scenes/overworld/LostBooks.h"
 #include "activities/digging/BookHunting.h"
-#include "content/DepthSort.h"
-#include "content/VillagerFacing.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/BooksArt.h"
 #include "content/art/CharacterArt.h"
@@ -42,6 +40,7 @@
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
+#include "npc/villagers/VillagerFacing.h"
 #include "player/interaction/InteractionSource.h"
 #include "quests/books/CheckIfHanzoDead.h"
 #include "quests/books/HanzoBookPedestal.h"
@@ -49,6 +48,7 @@
 #include "quests/books/HanzoBooksEndedUtility.h"
 #include "quests/books/HanzoBooksWindowController.h"
 #include "world/gates/Gate.h"
+#include "world/scenery/DepthSort.h"
 #include <memory>
 #include <string>
 

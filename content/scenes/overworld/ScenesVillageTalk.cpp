@@ -1,6 +1,4 @@
 #include "content/scenes/overworld/ScenesVillageTalk.h"
-#include "content/DepthSort.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -36,9 +34,11 @@
 #include "npc/talk/NPCTalk.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
 #include "quests/cafeteria/Cafeteria_Raglan.h"
 #include "screens/journal/JornalWindowController.h"
+#include "world/scenery/DepthSort.h"
 #include <algorithm>
 #include <string>
 #include <utility>

@@ -1,5 +1,4 @@
 #include "content/scenes/overworld/StoryTriggers.h"
-#include "content/InstrumentCutscene.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -12,6 +11,7 @@
 #include "npc/dialogue/NPCInfoDictionary.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
+#include "quests/story/InstrumentCutscene.h"
 #include "quests/triggers/ActivateOnStartCondition.h"
 #include "quests/triggers/GhostPath.h"
 

@@ -1,6 +1,4 @@
 #include "content/scenes/overworld/VillageCrafting.h"
-#include "content/DepthSort.h"
-#include "content/VillagerFacing.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -34,7 +32,9 @@
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_Movement.h"
+#include "npc/villagers/VillagerFacing.h"
 #include "player/interaction/InteractionSource.h"
+#include "world/scenery/DepthSort.h"
 #include <memory>
 #include <string>
 

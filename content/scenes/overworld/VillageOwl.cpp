@@ -1,6 +1,4 @@
 #include "content/scenes/overworld/VillageOwl.h"
-#include "content/DepthSort.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -31,8 +29,10 @@
 #include "npc/older/NPCController.h"
 #include "npc/speech/DialogController.h"
 #include "npc/speech/DialogObject.h"
+#include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
 #include "world/hours/HouseTimeController.h"
+#include "world/scenery/DepthSort.h"
 #include <initializer_list>
 
 namespace content {

@@ -1,6 +1,4 @@
 #include "content/scenes/overworld/VillageRequests.h"
-#include "content/DepthSort.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -28,9 +26,11 @@
 #include "npc/speech/DialogController.h"
 #include "npc/speech/DialogObject.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/movement/FacingParameter.h"
 #include "quests/oldest/QuestController.h"
 #include "quests/oldest/QuestData.h"
 #include "quests/oldest/RequestData.h"
+#include "world/scenery/DepthSort.h"
 #include <memory>
 #include <string>
 #include <utility>

@@ -1,6 +1,4 @@
 #include "content/scenes/overworld/VillageScenes.h"
-#include "content/DepthSort.h"
-#include "content/FacingParameter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -33,6 +31,7 @@
 #include "npc/older/NPCController.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "quests/mouse/MouseAskingWood.h"
@@ -49,6 +48,7 @@
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include "world/rewards/RewardSpotRecords.h"
+#include "world/scenery/DepthSort.h"
 #include <initializer_list>
 #include <memory>
 #include <string>

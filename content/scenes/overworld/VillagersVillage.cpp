@@ -1,6 +1,4 @@
 #include "content/scenes/overworld/VillagersVillage.h"
-#include "content/DepthSort.h"
-#include "content/VillagerFacing.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/BubbleArt.h"
 #include "content/art/CharacterArt.h"
@@ -37,11 +35,13 @@
 #include "npc/villagers/NPC_Behaviours.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
 #include "npc/villagers/NPC_Movement.h"
+#include "npc/villagers/VillagerFacing.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "quests/runner/NPC_QuestSystem.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
+#include "world/scenery/DepthSort.h"
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -1,5 +1,4 @@
 #include "content/scenes/rooms/ScenesFinalStage.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -59,6 +58,7 @@
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include "world/scenery/DepthSort.h"
 #include <cmath>
 #include <functional>
 #include <memory>

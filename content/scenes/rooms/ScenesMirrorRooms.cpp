@@ -1,5 +1,4 @@
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
-#include "content/DepthSort.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
@@ -49,6 +48,7 @@
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
+#include "world/scenery/DepthSort.h"
 #include "world/travel/TeleportWindowController.h"
 #include <functional>
 #include <memory>

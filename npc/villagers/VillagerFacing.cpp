@@ -1,7 +1,7 @@
-#include "content/VillagerFacing.h"
-#include "content/FacingParameter.h"
+#include "npc/villagers/VillagerFacing.h"
 #include "engine/animation/Animator.h"
 #include "npc/villagers/NPC_Movement.h"
+#include "player/movement/FacingParameter.h"
 #include <cmath>
 
 namespace {

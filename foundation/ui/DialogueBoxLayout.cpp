@@ -1,4 +1,4 @@
-#include "content/DialogueBoxLayout.h"
+#include "foundation/ui/DialogueBoxLayout.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "content/QuestBubbleZone.h"
+#include "npc/older/QuestBubbleZone.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"

@@ -1,4 +1,4 @@
-#include "content/DepthSort.h"
+#include "world/scenery/DepthSort.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "content/FacingParameter.h"
+#include "player/movement/FacingParameter.h"
 #include "engine/animation/Animator.h"
 #include "player/movement/Movement.h"
 
