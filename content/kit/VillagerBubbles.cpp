@@ -1,7 +1,7 @@
 #include "content/kit/VillagerBubbles.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/SpriteSheet.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Vector2.h"

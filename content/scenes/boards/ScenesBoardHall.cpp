@@ -4,7 +4,7 @@
 #include "content/data/Items.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 class Runtime;
 }
@@ -11,9 +13,6 @@ namespace content {
 // lie about the hall). The turaco's and the unicorn's boards each open one of the two doors before
 // the plinth; the four solved bring the caged reward down. Reached through the hub's portal on its
 // floor, or by the developer jump (`zad --scene 047_Tower_BoardHall`).
-inline constexpr const char* BoardHallScene = "047_Tower_BoardHall";
-inline constexpr int BoardHallRoomIndex = 19;
-inline constexpr int BoardHallRewardItemId = 434;
 inline constexpr int PianoKeyItemId = 489;
 
 void RegisterBoardHall(engine::Runtime& runtime);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 class Runtime;
 }
@@ -10,16 +12,8 @@ namespace content {
 // solve lowers the barrier to the north hall, the gears, and, once both are solved, the memory
 // pairs, whose third board opens the cage. Reached by the hub's portal or the developer jump
 // (`zad --scene 048_Tower_BoardHall`).
-inline constexpr const char* BoardHall2Scene = "048_Tower_BoardHall";
-inline constexpr int BoardHall2RoomIndex = 15;
-inline constexpr int BoardHall2RewardItemId = 434;
-
 // The dog-token room: two maze boards, the second after the first, then the cage
 // (`zad --scene 049_Tower_DogPuzzle`).
-inline constexpr const char* DogPuzzleScene = "049_Tower_DogPuzzle";
-inline constexpr int DogPuzzleRoomIndex = 17;
-inline constexpr int DogPuzzleRewardItemId = 433;
-
 void RegisterBoardHall2Rooms(engine::Runtime& runtime);
 
 } // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -13,12 +14,6 @@ namespace content {
 // three pens of sliding animals on pedestals. The first pen opens the gate to the middle chamber,
 // the second the gate to the reward's chamber, and the third, in the middle chamber, lowers the cage
 // (`zad --scene 051_Tower_CowChickenHall`).
-inline constexpr const char* CowChickenHallScene = "051_Tower_CowChickenHall";
-inline constexpr int CowChickenHallRoomIndex = 71;
-inline constexpr int CowChickenHallRewardItemId = 433;
-inline constexpr const char* BoardHallToCowChickenGate = "BoardHall_CowChickenHall";
-inline constexpr const char* CowChickenToBoardHallGate = "CowChickenHall_BoardHall";
-
 // The doorway in the board hall that leads here, with the hero set down in front of it on the way back.
 void AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at);
 

@@ -6,7 +6,6 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
-#include "content/scenes/overworld/ScenesVillage.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "engine/animation/Animator.h"

@@ -4,8 +4,6 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/DataPaths.h"
+
 namespace engine {
 class Object;
 class ResourceStore;
@@ -7,11 +9,6 @@ class Scene;
 } // namespace engine
 
 namespace content {
-
-// Resource paths of the shared data assets the boot road needs.
-inline constexpr const char* GameDataPath = "Data/GameData";
-inline constexpr const char* CompletedQuestsDataPath = "Data/CompletedQuestsData";
-inline constexpr const char* HeroInventoryPath = "Items/ItemsInventory";
 
 // The shared data assets, registered once; a later call keeps what is there.
 void RegisterSharedData(engine::ResourceStore& store);

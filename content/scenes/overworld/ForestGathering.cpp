@@ -4,7 +4,7 @@
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"

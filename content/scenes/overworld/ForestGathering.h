@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/Templates.h"
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -9,12 +11,6 @@ namespace content {
 
 inline constexpr int WoodItemId = 111;
 inline constexpr int StoneItemId = 128;
-// The tools as the hero holds them, and the lens the magnifying glass opens.
-inline constexpr const char* AxeVisualTemplate = "AxeVisual";
-inline constexpr const char* PickaxeVisualTemplate = "PickaxeVisual";
-inline constexpr const char* ShovelVisualTemplate = "ShovelVisual";
-inline constexpr const char* WateringCanVisualTemplate = "WateringCanVisual";
-inline constexpr const char* MagnifyingLensTemplate = "MagnifyingLens";
 inline constexpr const char* ForestTreeZoneId = "000_Forest_TreeZone_01";
 inline constexpr const char* ForestRockZoneId = "000_Forest_RockZone_01";
 

@@ -12,7 +12,7 @@
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/overworld/ScenesVillage.h"
+#include "content/names/WorldScenes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"

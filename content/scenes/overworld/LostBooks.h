@@ -1,4 +1,7 @@
 #pragma once
+
+#include "content/names/Rewards.h"
+#include "content/names/WorldScenes.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -11,15 +14,7 @@ class GameController;
 // the zones of the overworld, and the hub's reading window.
 namespace content {
 
-inline constexpr const char* HanzoHouseScene = "008_Village_HanzoHouse";
-inline constexpr const char* HanzoHouseRoomDataPath = "Rooms/008_Village_HanzoHouse";
-inline constexpr const char* VillageToHanzoHouseGate = "Village_HanzoHouse";
-inline constexpr const char* HanzoHouseToVillageGate = "HanzoHouse_Village";
 inline constexpr const char* HanzoId = "NPC_TURTLE_01";
-inline constexpr int HanzoSelfieId = 9;
-inline constexpr int LostBooks = 7;
-// The books' item ids, book 0 first.
-inline constexpr int FirstLostBookItemId = 300;
 inline constexpr const char* HanzoIdeologyPath = "Villagers/NPC_TURTLE_01/IdeologySet";
 
 // Hanzo's house and its ways to the village.

@@ -7,7 +7,6 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesBag.h"
-#include "content/scenes/boot/ScenesPersistent.h"
 #include "content/scenes/overworld/ForestGathering.h"
 #include "content/scenes/overworld/ScenesStage.h"
 #include "content/scenes/overworld/ScenesVillage.h"

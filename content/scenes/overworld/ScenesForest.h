@@ -1,13 +1,13 @@
 #pragma once
 
+#include "content/names/WorldScenes.h"
+
 namespace engine {
 class Runtime;
 }
 
 namespace content {
 
-inline constexpr const char* ForestScene = "000_Forest";
-inline constexpr const char* ForestRoomDataPath = "Rooms/000_Forest";
 // The sign's line; the English file holds it.
 inline constexpr const char* ForestSignKey = "Forest_Sign_01";
 

@@ -3,7 +3,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/overworld/LakesUnlock.h"
 #include "content/scenes/overworld/LostBooks.h"
 #include "engine/camera/VirtualCamera.h"

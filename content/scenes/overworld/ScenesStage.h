@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/names/Rewards.h"
+#include "content/names/WorldScenes.h"
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -7,13 +10,6 @@ class Scene;
 class GameController;
 
 namespace content {
-
-// The village's stage square: a house door, a lamp, the village bell and a berry bush.
-inline constexpr const char* StageScene = "000_Stage";
-inline constexpr const char* StageRoomDataPath = "Rooms/000_Stage";
-inline constexpr const char* ForestToStageGate = "Forest_Stage";
-inline constexpr const char* StageToForestGate = "Stage_Forest";
-inline constexpr int BerryItemId = 40;
 
 // Registers the square and its gate data.
 void RegisterStageScene(engine::Runtime& runtime);

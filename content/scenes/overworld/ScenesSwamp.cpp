@@ -2,7 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/overworld/LostBooks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"

@@ -10,7 +10,7 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/overworld/VillageOwl.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -7,7 +7,7 @@
 #include "content/kit/CharacterViews.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"

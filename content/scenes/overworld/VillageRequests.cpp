@@ -7,7 +7,7 @@
 #include "content/data/Items.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/overworld/VillageOwl.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

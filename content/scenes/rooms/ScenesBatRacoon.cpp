@@ -5,7 +5,7 @@
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -9,7 +9,7 @@
 #include "content/kit/HeroClone.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 class Runtime;
 }
@@ -11,11 +13,6 @@ class Runtime;
 // hub's portal on floor 45, or by the developer jump (`zad --scene 054_Tower_FinalStage`), which
 // brings the hub and the hero.
 namespace content {
-
-inline constexpr const char* FinalStageScene = "054_Tower_FinalStage";
-inline constexpr int FinalStageRoomIndex = 45;      // the last floor's save index
-inline constexpr int FinalStageCloneRoomIndex = 74; // the clone hall's own record: its door opened
-inline constexpr int FinalStageRewardItemId = 433;
 
 void RegisterFinalStage(engine::Runtime& runtime);
 

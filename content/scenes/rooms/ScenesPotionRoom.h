@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 struct Vector3;
 class Runtime;
@@ -13,13 +15,6 @@ namespace content {
 // water runs from the spout into the flasks. The first two boards open the stone door to the third;
 // the three bring the caged reward down and lay the planks over the gutter to the way out. Also
 // reached by the developer jump (`zad --scene 050_Tower_PotionPuzzle`).
-inline constexpr const char* PotionPuzzleScene = "050_Tower_PotionPuzzle";
-inline constexpr int PotionPuzzleRoomIndex = 70;
-inline constexpr int PotionPuzzleRewardItemId = 433;
-inline constexpr const char* BoardHallToPotionGate = "BoardHall_PotionRoom";
-inline constexpr const char* PotionToBoardHallGate = "PotionRoom_BoardHall";
-inline constexpr const char* PotionWayOutGate = "PotionRoomWayOut_BoardHall";
-
 // The board hall's doorway into the potion room, at `at` in a north wall.
 void AddPotionRoomDoorway(engine::Scene& scene, engine::Vector3 at);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 class Object;
 class Runtime;
@@ -13,12 +15,6 @@ namespace content {
 
 // The tower's blocker room between the first and the second floor: its statue
 // asks for an offering before its door opens the way up.
-inline constexpr const char* BlockerRoomScene = "001_Tower_BlockerRoom";
-inline constexpr const char* BlockerRoomDataPath = "Tower/BlockerRoomData";
-inline constexpr int BlockerRoomId = 50; // the room's own id, clear of every floor's index
-inline constexpr int BlockerAfterFloor = 14;
-inline constexpr int BlockerBeforeFloor = 15;
-
 void RegisterBlockerRoom(engine::Runtime& runtime);
 // The floors around the blocker room say so in the tower's data.
 void MarkBlockerFloors(TowerData& tower);

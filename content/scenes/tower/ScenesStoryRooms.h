@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -12,17 +14,10 @@ namespace content {
 // coyote cult master speaks, the video of Hanzo's death plays, and Zad is led out and sent back to
 // the forest into the endless night. Also reached by the developer jump
 // (`zad --scene 055_Tower_GoldenGlass`), which brings the hub and the hero along.
-inline constexpr const char* GoldenGlassScene = "055_Tower_GoldenGlass";
-inline constexpr const char* GlassToGoldenGate = "GlassPuzzle_GoldenGlass";
-inline constexpr const char* GoldenToGlassGate = "GoldenGlass_GlassPuzzle";
-
 // The staff's room, through the doorway in the north wall of the story picture's boards hall: the
 // coyote father waits by the pedestal and tells Zad to solve it; reading the pedestal wakes its
 // letters, the staff appears on the rock, and the father takes it and leaves with his minions
 // through the south door, Zad after them into the golden glass room.
-inline constexpr const char* SlidePuzzleRoomScene = "056_Tower_SlidePuzzleRoom";
-inline constexpr const char* StoryToStaffGate = "StoryPicture_SlidePuzzleRoom";
-inline constexpr const char* StaffToStoryGate = "SlidePuzzleRoom_StoryPicture";
 inline constexpr const char* StaffSmokeTemplate = "StaffSmoke";
 
 void RegisterStoryRooms(engine::Runtime& runtime);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/names/DataPaths.h"
+#include "content/names/TowerRooms.h"
 #include "engine/core/Vector3.h"
 #include <functional>
 #include <string>
@@ -17,13 +19,6 @@ namespace content {
 // The tower's proving hall: a plate, a statue pushed into its hole, fire bowls lighting a beam that
 // mirrors carry to an eye, a rune the eye reveals, and the caged reward; a locked door beside it.
 // Reached by the developer jump (`zad --scene 002_Tower_BlocksHall`) until the hub leads here.
-inline constexpr const char* BlocksHallScene = "002_Tower_BlocksHall";
-inline constexpr const char* BlocksHallRoomDataPath = "Rooms/002_Tower_BlocksHall";
-inline constexpr const char* TowerRoomNamesPath = "Data/TowerRoomNames";
-inline constexpr int BlocksHallRoomIndex = 68; // a room of its own, on no floor of the list
-inline constexpr int BlocksHallRewardItemId = 433;
-inline constexpr const char* BlocksHallHoleRecord = "holeSwitch.BlocksHall";
-
 void RegisterTowerBlocksRoom(engine::Runtime& runtime);
 
 // A fire bowl, left switched off for the caller to finish: glow and flame grow as it lights, and

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
+
 namespace engine {
 class Scene;
 }
 class TowerHubController;
 
 namespace content {
-
-// The elevator's own floor record, made done on its first start; clear of every floor's index.
-inline constexpr int ElevatorRoomIndex = 66;
 
 // The elevator in the hub's north-west corner: its call pedestal opens the floor list, and the ride
 // changes the hall around the cabin to the floor chosen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/names/TowerRooms.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -11,8 +12,6 @@ namespace content {
 
 // The tower's hub, one scene for every floor: up the stairs or down them the floor changes in place,
 // the portal takes the hero into the floor's room, the statue waits for the room's reward.
-inline constexpr const char* TowerHubScene = "000_Tower_Hub";
-
 void RegisterTowerHubScene(engine::Runtime& runtime);
 
 // The tower's door on the terrace: used, it takes the hero up into the hub (walking against it does not).
