@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/boot/ScenesPersistent.h"
@@ -54,15 +55,7 @@ constexpr const char* RoomKey = "leverpuzzle";
 
 // One stone hall, walls all round.
 art::GroundMap LeverRoomGround() {
-    art::GroundMap map;
-    map.origin = {-8.0f, -6.0f};
-    map.seed = 14;
-    map.rows = {
-        "+++++++++++++++++", "+^^^^^^^^^^^^^^^+", "#################", "#ooooooooooooooo#",
-        "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#",
-        "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#", "#################",
-    };
-    return map;
+    return WalledHall({-8.0f, -6.0f}, 15, 8, 14);
 }
 
 engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name, engine::Object& target,
@@ -249,24 +242,10 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
 
     engine::Object& room = scene.CreateObject("LeverPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = LeverPuzzleRoomIndex;
-    save.questName = "LeverPuzzle";
-    PuzzleRewardController& reward = room.AddComponent<PuzzleRewardController>();
-    reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    reward.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    reward.heroKey = RoomKey;
-    reward.rewardPause = 1.5f;
-    reward.releasePause = 0.5f;
-    reward.highlightCamera = engine::Ref<engine::Object>(&AddCamera(room, "RoomCamera", PlinthAt, 7.0f));
+    SavePuzzleController& save = AddRoomRecord(room, LeverPuzzleRoomIndex, "LeverPuzzle");
+    PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
 
-    CageItemPuzzles& cage = AddCagedReward(scene, reward, PlinthAt);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    if (ItemSource* item = reward.itemObject->GetComponent<ItemSource>())
-        item->ItemCollected.AddListener([saveRef] {
-            if (saveRef) saveRef->saveItemColected();
-        });
-    (void)cage;
+    AddPaidReward(scene, reward, save, PlinthAt);
     AddLever(scene, reward);
     AddWayHomePad(scene, LeverPuzzleScene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f});
     room.SetActive(true);

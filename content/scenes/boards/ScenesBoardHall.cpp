@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -61,7 +62,6 @@ constexpr engine::Vector3 FirstBoardAt{80.0f, 0.0f, 0.0f};
 constexpr float BoardSpacing = 16.0f;
 constexpr float BoardViewSize = 4.5f;
 constexpr int BoardPieceLayer = 12; // what the unicorn's beams hit, and nothing else
-constexpr const char* ClickTag = "Token";
 constexpr const char* HallKey = "boardhall";
 
 engine::Vector3 BoardAt(Kind kind) {
@@ -89,13 +89,6 @@ void AddLights(engine::Scene& scene) {
         AddHallLamp(scene, at);
 }
 
-// Something on a board the pointer clicks, or a finger taps.
-PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
-    object.tag = ClickTag;
-    AddTrigger(object, size);
-    return object.AddComponent<PointerInteractuable>();
-}
-
 // A board: its sheet, its camera (live while the board shows) and its click pointer.
 engine::Object& AddBoard(engine::Scene& scene, Kind kind, const char* sheet) {
     engine::Object& board = scene.CreateObject(std::string(KindNames[kind]) + "Board");
@@ -114,14 +107,7 @@ engine::Object& AddBoardCamera(engine::Object& parent) {
 }
 
 engine::Object& AddPointer(engine::Object& board) {
-    engine::SpriteRenderer& look = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.0f, 0.0f}, 5);
-    engine::Object& pointer = look.GetObject();
-    pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(pointer, {0.2f, 0.2f});
-    PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
-    click.tagObjToCollide = ClickTag;
-    click.mobileSpeed = 3.0f;
-    return pointer;
+    return AddBoardPointer(board, {0.0f, 3.0f, 0.0f}, 5).GetObject();
 }
 
 // The board's frame stops the bird: four rims tagged "Finish".
@@ -191,7 +177,7 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
                      const char* blue) {
         engine::SpriteRenderer& look = AddFlat(board, name, normal, at, 0);
         engine::Object& object = look.GetObject();
-        PointerInteractuable& click = Clickable(object, {0.9f, 0.9f});
+        PointerInteractuable& click = AddBoardClickable(object, {0.9f, 0.9f});
         TuracoPuzzleToken& piece = object.AddComponent<TuracoPuzzleToken>();
         piece.changeDirectionClockWise = clockWise;
         piece.turaco = engine::Ref<TuracoMovement>(&bird);
@@ -261,32 +247,9 @@ void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const 
     engine::Object& board = AddBoard(scene, Unicorn, "Tangram.Board");
     TokensLasers tokens;
     auto emitter = [&](engine::Vector3 at, float degrees, bool start) -> LaserEmitterUnicornPuzzle& {
-        engine::SpriteRenderer& look =
-            AddFlat(board, start ? "StartEmitter" : "Emitter", "BoardHall.Emitter.Off", at, 1);
-        engine::Object& object = look.GetObject();
-        object.layer = BoardPieceLayer;
-        object.transform.SetEulerAngles({0.0f, 0.0f, degrees});
-        engine::LineRenderer& beam = object.AddComponent<engine::LineRenderer>();
-        beam.startWidth = beam.endWidth = 0.12f;
-        beam.startColor = beam.endColor = {1.0f, 0.55f, 0.85f, 1.0f};
-        beam.sortingOrder = 0;
-        LaserEmitterUnicornPuzzle& laser = object.AddComponent<LaserEmitterUnicornPuzzle>();
-        laser.link.isStartLaser = start;
-        laser.layerToCollide = 1 << BoardPieceLayer;
-        laser.offSprite = art::Art("BoardHall.Emitter.Off");
-        laser.onSprite = art::Art("BoardHall.Emitter.On");
-        laser.renderer = engine::Ref<engine::SpriteRenderer>(&look);
-        laser.lineRenderer = engine::Ref<engine::LineRenderer>(&beam);
-        if (start) {
-            object.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
-        } else {
-            PointerInteractuable& click = Clickable(object, {0.8f, 0.8f});
-            click.GetObject().GetComponent<engine::BoxCollider2D>()->isTrigger = false;
-            const engine::Ref<LaserEmitterUnicornPuzzle> laserRef(&laser);
-            click.eventWhenPointerClicks.AddListener([laserRef] {
-                if (laserRef) laserRef->Interact();
-            });
-        }
+        LaserEmitterUnicornPuzzle& laser =
+            AddBoardEmitter(board, start ? "StartEmitter" : "Emitter", at, degrees, start,
+                            {1.0f, 0.55f, 0.85f, 1.0f}, BoardPieceLayer);
         tokens.laserEmitters.emplace_back(&laser);
         return laser;
     };
@@ -336,7 +299,7 @@ void AddChameleonBoard(engine::Scene& scene, CameleonPuzzleController& room, con
         engine::SpriteRenderer& look =
             AddFlat(board, std::string(colours[c]) + "Button", std::string("BoardHall.Button.") + colours[c],
                     {3.6f, 2.2f - 2.2f * static_cast<float>(c), 0.0f}, 1);
-        Clickable(look.GetObject(), {1.1f, 1.1f}).eventWhenPointerClicks.AddListener([roomRef, c] {
+        AddBoardClickable(look.GetObject(), {1.1f, 1.1f}).eventWhenPointerClicks.AddListener([roomRef, c] {
             if (roomRef) roomRef->RotateInspector(c);
         });
     }
@@ -371,7 +334,7 @@ void AddPianoBoard(engine::Scene& scene, DorothyPuzzleController& room, const Pe
         engine::SpriteRenderer& look =
             AddFlat(board, "Key" + std::to_string(k + 1), "BoardHall.PianoKey", place, 1);
         engine::Object& key = look.GetObject();
-        Clickable(key, {1.3f, 3.4f}).eventWhenPointerClicks.AddListener([roomRef, k] {
+        AddBoardClickable(key, {1.3f, 3.4f}).eventWhenPointerClicks.AddListener([roomRef, k] {
             if (roomRef) roomRef->CheckIndexKeyPressed(k + 1);
         });
         room.keysSimonSays.emplace_back(&look);
@@ -448,9 +411,7 @@ void BuildBoardHallScene(engine::Scene& scene) {
 
     engine::Object& hallObject = scene.CreateObject("BoardHall");
     hallObject.SetActive(false); // the scene's references go in before the hall starts
-    SavePuzzleController& save = hallObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BoardHallRoomIndex;
-    save.questName = "BoardHall";
+    SavePuzzleController& save = AddRoomRecord(hallObject, BoardHallRoomIndex, "BoardHall");
     PuzzleRewardController& reward = hallObject.AddComponent<PuzzleRewardController>();
     reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     reward.gameData = engine::Resources::Load<GameData>(GameDataPath);

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boards/ScenesCowChickenHall.h"
@@ -81,15 +82,6 @@ Pedestal AddPedestal(engine::Scene& scene, const std::string& name, engine::Vect
     engine::Object& front = pedestal.CreateChild("Front");
     front.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
     return {pedestal, AddInteractable(front, {1.6f, 1.6f}), glow};
-}
-
-void PayOnTake(const RewardCage& reward, SavePuzzleController& save) {
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    reward.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    reward.item.SetActive(false);
-    reward.coin.SetActive(false);
 }
 
 // ---- The hall of boards ----
@@ -404,11 +396,9 @@ void BuildBoardHall(engine::Scene& scene) {
 
     engine::Object& hallRoom = scene.CreateObject("BoardHallRoom");
     hallRoom.SetActive(false); // the scene's references go in before the boards start
-    SavePuzzleController& save = hallRoom.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BoardHall2RoomIndex;
-    save.questName = "BoardHall2";
+    SavePuzzleController& save = AddRoomRecord(hallRoom, BoardHall2RoomIndex, "BoardHall2");
     const RewardCage reward = AddRewardCage(scene, HallPlinthAt, BoardHall2RewardItemId);
-    PayOnTake(reward, save);
+    RecordOnTake(reward, save);
 
     HanoiPuzzleController& hanoi = BuildHanoi(scene, hallRoom);
     MindyPuzzlController& gears = BuildGears(scene, hallRoom);
@@ -570,13 +560,11 @@ void BuildDogRoom(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("DogPuzzleRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = DogPuzzleRoomIndex;
-    save.questName = "DogPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, DogPuzzleRoomIndex, "DogPuzzle");
     NeddPuzzleController& room = roomObject.AddComponent<NeddPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     const RewardCage reward = AddRewardCage(scene, DogPlinthAt, DogPuzzleRewardItemId);
-    PayOnTake(reward, save);
+    RecordOnTake(reward, save);
     room.item = engine::Ref<engine::Object>(&reward.item);
     room.coin = engine::Ref<engine::Object>(&reward.coin);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&reward.cage);

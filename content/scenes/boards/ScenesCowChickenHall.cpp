@@ -1,6 +1,7 @@
 #include "content/scenes/boards/ScenesCowChickenHall.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/TowerRooms.h"
@@ -278,18 +279,10 @@ void BuildHall(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("CowChickenRoom");
     roomObject.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = CowChickenHallRoomIndex;
-    save.questName = "CowChickenHall";
+    SavePuzzleController& save = AddRoomRecord(roomObject, CowChickenHallRoomIndex, "CowChickenHall");
     CowNChickenPuzzleController& room = roomObject.AddComponent<CowNChickenPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    const RewardCage reward = AddRewardCage(scene, PlinthAt, CowChickenHallRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    reward.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    reward.item.SetActive(false);
-    reward.coin.SetActive(false);
+    const RewardCage reward = AddRecordedReward(scene, save, PlinthAt, CowChickenHallRewardItemId);
     room.item = engine::Ref<engine::Object>(&reward.item);
     room.coin = engine::Ref<engine::Object>(&reward.coin);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&reward.cage);

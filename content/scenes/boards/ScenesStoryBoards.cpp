@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/StoryBoardsArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -72,15 +73,7 @@ constexpr float KeySpacing = 1.2f;
 constexpr const char* RoomKey = "numberlockpuzzle";
 
 art::GroundMap NumberLockGround() {
-    art::GroundMap map;
-    map.origin = {-8.0f, -6.0f};
-    map.seed = 32;
-    map.rows = {
-        "+++++++++++++++++", "+^^^^^^^^^^^^^^^+", "#################", "#ooooooooooooooo#",
-        "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#",
-        "#ooooooooooooooo#", "#ooooooooooooooo#", "#ooooooooooooooo#", "#################",
-    };
-    return map;
+    return WalledHall({-8.0f, -6.0f}, 15, 8, 32);
 }
 
 void AddLights(engine::Scene& scene) {
@@ -151,22 +144,9 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
 
     engine::Object& room = scene.CreateObject("NumberLockPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = NumberLockPuzzleRoomIndex;
-    save.questName = "NumberLockPuzzle";
-    PuzzleRewardController& reward = room.AddComponent<PuzzleRewardController>();
-    reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    reward.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    reward.heroKey = RoomKey;
-    reward.rewardPause = 1.5f;
-    reward.releasePause = 0.5f;
-    reward.highlightCamera = engine::Ref<engine::Object>(&AddCamera(room, "RoomCamera", PlinthAt, 7.0f));
-    AddCagedReward(scene, reward, PlinthAt);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    if (ItemSource* item = reward.itemObject->GetComponent<ItemSource>())
-        item->ItemCollected.AddListener([saveRef] {
-            if (saveRef) saveRef->saveItemColected();
-        });
+    SavePuzzleController& save = AddRoomRecord(room, NumberLockPuzzleRoomIndex, "NumberLockPuzzle");
+    PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
+    AddPaidReward(scene, reward, save, PlinthAt);
 
     engine::Object& canvas = AddScreenCanvas(scene, "NumberLockCanvas", 2);
     Puzzle2Logic& lock = AddKeypad(scene, canvas);

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/TangramArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/camera/VirtualCamera.h"
@@ -175,19 +176,11 @@ void BuildTangramPuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("TangramPuzzleRoom");
     roomObject.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = TangramPuzzleRoomIndex;
-    save.questName = "TangramPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, TangramPuzzleRoomIndex, "TangramPuzzle");
     TangramPuzzleController& room = roomObject.AddComponent<TangramPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
 
-    const RewardCage reward = AddRewardCage(scene, PlinthAt, TangramPuzzleRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    reward.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    reward.item.SetActive(false);
-    reward.coin.SetActive(false);
+    const RewardCage reward = AddRecordedReward(scene, save, PlinthAt, TangramPuzzleRewardItemId);
     room.item = engine::Ref<engine::Object>(&reward.item);
     room.coin = engine::Ref<engine::Object>(&reward.coin);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&reward.cage);

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/art/kit/SpriteSheet.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -187,9 +188,7 @@ void BuildBatScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("BatRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BatPuzzleRoomIndex;
-    save.questName = "BatPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, BatPuzzleRoomIndex, "BatPuzzle");
     BatPuzzleController& room = roomObject.AddComponent<BatPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.highlightCamera = engine::Ref<engine::Object>(&AddCamera(roomObject, "HighlightCamera", {}, 4.5f));
@@ -227,13 +226,7 @@ void BuildBatScene(engine::Scene& scene) {
     room.rightReceiverThirdRoom = AddReceiver(scene, "ThirdRightReceiver", {9.0f, 16.0f, 0.0f},
                                               &BatPuzzleController::CheckThirdRoomCompleted, room);
 
-    const RewardCage reward = AddRewardCage(scene, BatPlinthAt, BatPuzzleRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    reward.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    reward.item.SetActive(false);
-    reward.coin.SetActive(false);
+    const RewardCage reward = AddRecordedReward(scene, save, BatPlinthAt, BatPuzzleRewardItemId);
     room.item = engine::Ref<engine::Object>(&reward.item);
     room.coin = engine::Ref<engine::Object>(&reward.coin);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&reward.cage);

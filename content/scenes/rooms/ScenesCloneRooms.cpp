@@ -3,6 +3,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/WorldPieces.h"
@@ -80,17 +81,11 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color back
 // One stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `walls` puts the crow room's two
 // inner walls in, each with a doorway two cells high.
 art::GroundMap Hall(std::uint32_t seed, bool walls) {
-    art::GroundMap map;
-    map.origin = {-10.0f, -7.0f};
-    map.seed = seed;
-    map.rows = {std::string(21, '+'), "+" + std::string(19, '^') + "+", std::string(21, '#')};
+    art::GroundMap map = WalledHall({-10.0f, -7.0f}, 19, 12, seed);
     for (int row = 3; row < 15; ++row) {
-        std::string line = "#" + std::string(19, 'o') + "#";
         const float y = -7.0f + static_cast<float>(15 - row);
-        if (walls && y != 0.0f && y != -1.0f) line[5] = line[15] = '#';
-        map.rows.push_back(line);
+        if (walls && y != 0.0f && y != -1.0f) map.rows[row][5] = map.rows[row][15] = '#';
     }
-    map.rows.push_back(std::string(21, '#'));
     return map;
 }
 
@@ -99,18 +94,6 @@ engine::Object& AddPiece(engine::Object& parent, const std::string& name, const 
     engine::Object& piece = parent.CreateChild(name);
     piece.transform.SetPosition(at);
     AddLook(piece, look).sortingOrder = order;
-    return piece;
-}
-
-// Painted on the floor: drawn with the ground, over its stones, never in front of anyone.
-engine::Object& AddFloorPiece(engine::Object& parent, const std::string& name, const char* look,
-                              engine::Vector3 at, int order) {
-    engine::Object& piece = parent.CreateChild(name);
-    piece.transform.SetPosition(at);
-    engine::SpriteRenderer& renderer = piece.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = art::Art(look);
-    renderer.sortingLayerName = "Ground";
-    renderer.sortingOrder = order;
     return piece;
 }
 
@@ -276,9 +259,7 @@ void BuildPigPuzzleScene(engine::Scene& scene) {
 
     engine::Object& room = scene.CreateObject("PigPuzzleRoom");
     room.SetActive(false);
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = PigPuzzleRoomIndex;
-    save.questName = "PigPuzzle";
+    SavePuzzleController& save = AddRoomRecord(room, PigPuzzleRoomIndex, "PigPuzzle");
     PigTrapped& pig = room.AddComponent<PigTrapped>();
     pig.saveController = engine::Ref<SavePuzzleController>(&save);
     pig.gameData = engine::Resources::Load<GameData>(GameDataPath);
@@ -380,9 +361,12 @@ void AddDoorway(engine::Scene& scene, engine::Object& group, const char* look, f
 
 void AddColourPlate(engine::Object& holder, CrowPuzzleController& crow,
                     ColorColiderController::TypeOfColider colour, engine::Vector3 at) {
-    engine::Object& plate = AddFloorPiece(
-        holder, "ColourPlate",
-        colour == ColorColiderController::TypeOfColider::Red ? "Crow.Plate.Red" : "Crow.Plate.Green", at, 6);
+    engine::Object& plate =
+        AddFloorPiece(holder, "ColourPlate",
+                      colour == ColorColiderController::TypeOfColider::Red ? "Crow.Plate.Red"
+                                                                           : "Crow.Plate.Green",
+                      at, 6)
+            .GetObject();
     engine::BoxCollider2D& area = plate.AddComponent<engine::BoxCollider2D>();
     area.size = {0.9f, 0.6f};
     area.isTrigger = true;
@@ -507,18 +491,7 @@ CatEyesController& AddEye(engine::Scene& scene, const std::string& name, engine:
     AddLook(eyeObject, "Blocks.Eye");
     eyeObject.layer = BeamLayer;
     eyeObject.tag = LaserController::StopTag; // the beam ends on it, so it stays open
-    eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
-    engine::Object& pupil = eyeObject.CreateChild("Pupil");
-    pupil.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
-    engine::SpriteRenderer& pupilLook = pupil.AddComponent<engine::SpriteRenderer>();
-    pupilLook.sprite = art::Art("Blocks.Pupil");
-    pupilLook.sortingOrder = 2;
-    pupilLook.color.a = 0.0f;
-    CatEyesController& eye = eyeObject.AddComponent<CatEyesController>();
-    eye.pupilObject = engine::Ref<engine::Object>(&pupil);
-    eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
-    eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    CatEyesController& eye = AddCatEye(eyeObject);
     eyeObject.AddComponent<FocusCatEyesEvent>().timeToFocus = 1.0f;
     return eye;
 }
@@ -530,17 +503,7 @@ void AddEmitter(engine::Scene& scene, const std::string& name, engine::Vector3 a
     AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
     engine::Object& beam = emitter.CreateChild("Beam");
     beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
-    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.14f;
-    line.endWidth = 0.14f;
-    line.startColor = {1.0f, 0.25f, 0.2f, 0.9f};
-    line.endColor = {1.0f, 0.55f, 0.3f, 0.9f};
-    line.sortingOrder = 6;
-    LaserController& laser = beam.AddComponent<LaserController>();
-    laser.maxReflections = 3;
-    laser.maxLength = 20.0f;
-    laser.laserLayer = 1 << BeamLayer;
-    laser.disableParticles = true;
+    AddLaserBeam(beam, {0.14f, {1.0f, 0.25f, 0.2f, 0.9f}, {1.0f, 0.55f, 0.3f, 0.9f}, 6, 3, 20.0f, BeamLayer});
 }
 
 // A mirror on a pivot: each use turns it a quarter round, between sending the beam on to its eye

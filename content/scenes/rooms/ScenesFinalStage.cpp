@@ -7,6 +7,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/kit/HeroAnimator.h"
 #include "content/kit/HeroClone.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -179,7 +180,6 @@ engine::Transform& AddMark(engine::Scene& scene, const std::string& name, engine
 constexpr float BoardsY = 60.0f;
 constexpr float BoardViewSize = 4.5f;
 constexpr int BoardPieceLayer = 12; // what the laser board's beams hit, and nothing else
-constexpr const char* ClickTag = "Token";
 // In each chamber, around its own x: the arrival, the pedestal north of it, the way on to the east.
 constexpr engine::Vector3 ChamberArrival{0.0f, -5.0f, 0.0f};
 constexpr engine::Vector3 ChamberPedestal{0.0f, -2.0f, 0.0f};
@@ -218,12 +218,6 @@ constexpr engine::Vector3 In(float hallX, engine::Vector3 at) {
     return {hallX + at.x, at.y, at.z};
 }
 
-PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
-    object.tag = ClickTag;
-    AddTrigger(object, size);
-    return object.AddComponent<PointerInteractuable>();
-}
-
 // A board's sheet, its camera (live while the board shows) and its click pointer.
 engine::Object& AddBoardSheet(engine::Scene& scene, const std::string& name, float hallX) {
     engine::Object& board = scene.CreateObject(name);
@@ -234,13 +228,7 @@ engine::Object& AddBoardSheet(engine::Scene& scene, const std::string& name, flo
     engine::VirtualCamera& view = camera.AddComponent<engine::VirtualCamera>();
     view.orthographicSize = BoardViewSize;
     view.priority = 20;
-    engine::SpriteRenderer& look = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.0f, 0.0f}, 5);
-    engine::Object& pointer = look.GetObject();
-    pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(pointer, {0.2f, 0.2f});
-    PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
-    click.tagObjToCollide = ClickTag;
-    click.mobileSpeed = 3.0f;
+    AddBoardPointer(board, {0.0f, 3.0f, 0.0f}, 5);
     board.SetActive(false);
     return board;
 }
@@ -307,32 +295,8 @@ void AddLaserChamber(engine::Scene& scene, engine::Object& view, engine::Object&
     engine::Object& board = AddBoardSheet(scene, "LaserBoard", LaserHallX);
     engine::Object& tiles = board.CreateChild("Tiles");
     auto emitter = [&](engine::Vector3 at, float degrees, bool start, engine::Color colour) {
-        engine::SpriteRenderer& look =
-            AddFlat(tiles, start ? "StartEmitter" : "Crystal", "BoardHall.Emitter.Off", at, 1);
-        engine::Object& object = look.GetObject();
-        object.layer = BoardPieceLayer;
-        object.transform.SetEulerAngles({0.0f, 0.0f, degrees});
-        engine::LineRenderer& beam = object.AddComponent<engine::LineRenderer>();
-        beam.startWidth = beam.endWidth = 0.12f;
-        beam.startColor = beam.endColor = colour;
-        LaserEmitterUnicornPuzzle& laser = object.AddComponent<LaserEmitterUnicornPuzzle>();
-        laser.link.isStartLaser = start;
-        laser.layerToCollide = 1 << BoardPieceLayer;
-        laser.offSprite = art::Art("BoardHall.Emitter.Off");
-        laser.onSprite = art::Art("BoardHall.Emitter.On");
-        laser.renderer = engine::Ref<engine::SpriteRenderer>(&look);
-        laser.lineRenderer = engine::Ref<engine::LineRenderer>(&beam);
-        if (start) {
-            object.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
-        } else {
-            PointerInteractuable& click = Clickable(object, {0.8f, 0.8f});
-            click.GetObject().GetComponent<engine::BoxCollider2D>()->isTrigger = false;
-            const engine::Ref<LaserEmitterUnicornPuzzle> laserRef(&laser);
-            click.eventWhenPointerClicks.AddListener([laserRef] {
-                if (laserRef) laserRef->Interact();
-            });
-        }
-        return engine::Ref<LaserEmitterUnicornPuzzle>(&laser);
+        return engine::Ref<LaserEmitterUnicornPuzzle>(&AddBoardEmitter(
+            tiles, start ? "StartEmitter" : "Crystal", at, degrees, start, colour, BoardPieceLayer));
     };
     auto goal = [&](const char* name, engine::Vector3 at) {
         engine::SpriteRenderer& look = AddFlat(tiles, name, "BoardHall.LaserGoal", at, 1);
@@ -403,7 +367,7 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
             plate.runes.emplace_back(&runeObject);
         }
         const engine::Ref<PuzzleCombinationPlate> plateRef(&plate);
-        Clickable(plateObject, {1.2f, 1.2f}).eventWhenPointerClicks.AddListener([plateRef] {
+        AddBoardClickable(plateObject, {1.2f, 1.2f}).eventWhenPointerClicks.AddListener([plateRef] {
             if (plateRef) plateRef->MoveUp();
         });
         logic.plates.emplace_back(&plate);
@@ -483,7 +447,7 @@ void AddBirdBoard(engine::Scene& scene, ControllerRoomTuraco& room,
         return piece;
     };
     TuracoPuzzleToken& start = token("Perch", {-4.0f, -2.0f, 0.0f}, "BoardHall.Token.Start");
-    PointerInteractuable& startClick = Clickable(start.GetObject(), {0.9f, 0.9f});
+    PointerInteractuable& startClick = AddBoardClickable(start.GetObject(), {0.9f, 0.9f});
     start.pointerInteractuable = engine::Ref<PointerInteractuable>(&startClick);
     start.normalSpriteRight = start.normalSpriteLeft = art::Art("BoardHall.Token.Start");
     start.blueSpriteRight = start.blueSpriteLeft = art::Art("BoardHall.Token.Start.Blue");
@@ -494,7 +458,7 @@ void AddBirdBoard(engine::Scene& scene, ControllerRoomTuraco& room,
         if (startRef) startRef->StartTuraco();
     });
     TuracoPuzzleToken& turn = token("Turn", {1.0f, -2.0f, 0.0f}, "BoardHall.Token.Right");
-    PointerInteractuable& turnClick = Clickable(turn.GetObject(), {0.9f, 0.9f});
+    PointerInteractuable& turnClick = AddBoardClickable(turn.GetObject(), {0.9f, 0.9f});
     turn.pointerInteractuable = engine::Ref<PointerInteractuable>(&turnClick);
     turn.changeDirectionClockWise = true;
     turn.normalSpriteRight = art::Art("BoardHall.Token.Right");
@@ -643,18 +607,7 @@ CatEyesController& AddEye(engine::Scene& scene, const std::string& name, engine:
     eyeObject.layer = BeamLayer;
     eyeObject.tag = LaserController::StopTag; // the beam ends on the eye it lights
     AddLook(eyeObject, "Blocks.Eye");
-    eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
-    engine::Object& pupil = eyeObject.CreateChild("Pupil");
-    pupil.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
-    engine::SpriteRenderer& pupilLook = pupil.AddComponent<engine::SpriteRenderer>();
-    pupilLook.sprite = art::Art("Blocks.Pupil");
-    pupilLook.sortingOrder = 2;
-    pupilLook.color.a = 0.0f;
-    CatEyesController& eye = eyeObject.AddComponent<CatEyesController>();
-    eye.pupilObject = engine::Ref<engine::Object>(&pupil);
-    eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
-    eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    CatEyesController& eye = AddCatEye(eyeObject);
     return eye;
 }
 
@@ -675,17 +628,7 @@ void AddPlateCrystal(engine::Scene& scene, const std::string& name, engine::Vect
     engine::Object& beam = crystal.CreateChild("Beam");
     beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
     beam.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
-    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.12f;
-    line.endWidth = 0.12f;
-    line.startColor = {1.0f, 0.85f, 0.3f, 0.9f};
-    line.endColor = {1.0f, 0.95f, 0.6f, 0.9f};
-    line.sortingOrder = 55;
-    LaserController& laser = beam.AddComponent<LaserController>();
-    laser.maxReflections = 1;
-    laser.maxLength = 6.0f;
-    laser.laserLayer = 1 << BeamLayer;
-    laser.disableParticles = true;
+    AddLaserBeam(beam, {0.12f, {1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.95f, 0.6f, 0.9f}, 55, 1, 6.0f, BeamLayer});
 
     const engine::Vector3 from = at + engine::Vector3{0.0f, 0.45f, 0.0f};
     const float aimed = std::atan2(-(plateAt.x - from.x), EyeY - from.y) * 180.0f / 3.14159265f;
@@ -717,9 +660,7 @@ void AddPlateCrystal(engine::Scene& scene, const std::string& name, engine::Vect
 void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object& cloneView) {
     engine::Object& roomObject = scene.CreateObject("CloneRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = FinalStageCloneRoomIndex;
-    save.questName = "FinalStageCloneDoor";
+    SavePuzzleController& save = AddRoomRecord(roomObject, FinalStageCloneRoomIndex, "FinalStageCloneDoor");
     save.skipAssignIndexOnStart = true; // the floor in play stays the last floor
     ControllerRoomD& room = roomObject.AddComponent<ControllerRoomD>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
@@ -784,9 +725,7 @@ void AddCloneHall(engine::Scene& scene, engine::Object& hallView, engine::Object
 void AddFloorReward(engine::Scene& scene) {
     engine::Object& rewardObject = scene.CreateObject("FinalStageReward");
     rewardObject.SetActive(false);
-    SavePuzzleController& save = rewardObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = FinalStageRoomIndex;
-    save.questName = "FinalStage";
+    SavePuzzleController& save = AddRoomRecord(rewardObject, FinalStageRoomIndex, "FinalStage");
     PuzzleRewardController& reward = rewardObject.AddComponent<PuzzleRewardController>();
     reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     reward.gameData = engine::Resources::Load<GameData>(GameDataPath);

@@ -5,6 +5,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/HeroAnimator.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -104,21 +105,9 @@ void PrepareMirrorRoom(engine::Scene& scene, const char* sceneName, engine::Colo
     camera.priority = 15;
 }
 
-engine::Object& Group(engine::Scene& scene, const std::string& name, bool shown) {
-    engine::Object& group = scene.CreateObject(name);
-    group.SetActive(shown);
-    return group;
-}
-
 engine::Object& FloorPiece(engine::Object& parent, const std::string& name, const char* look,
                            engine::Vector3 at, int order) {
-    engine::Object& piece = parent.CreateChild(name);
-    piece.transform.SetPosition(at);
-    engine::SpriteRenderer& renderer = piece.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = art::Art(look);
-    renderer.sortingLayerName = "Ground";
-    renderer.sortingOrder = order;
-    return piece;
+    return AddFloorPiece(parent, name, look, at, order).GetObject();
 }
 
 // A row of stone posts, solid along its length, under `parent` at a local place.
@@ -264,9 +253,7 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("LucyPuzzleRoom");
     roomObject.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = LucyPuzzleRoomIndex;
-    save.questName = "LucyPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, LucyPuzzleRoomIndex, "LucyPuzzle");
     save.skipAssignIndexOnStart = true; // an annex: the crow's floor stays the current one
     LucyPuzzleController& room = roomObject.AddComponent<LucyPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
@@ -284,8 +271,8 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
 
     // The first phase: two switches, one for each of the pair, and a bar across the double's straight
     // way, so the pair must go round it.
-    engine::Object& first = Group(scene, "Phase0", false);
-    engine::Object& firstTiles = Group(scene, "Phase0Tiles", false);
+    engine::Object& first = AddGroup(scene, "Phase0", false);
+    engine::Object& firstTiles = AddGroup(scene, "Phase0Tiles", false);
     FloorPiece(firstTiles, "Phase0Mark", "Crow.Floor.Red", {0.0f, 0.0f, 0.0f}, 4);
     room.switch1FirstPhase = engine::Ref<TriggerEventCollisionStay>(
         &AddHoldSwitch(first, "FirstSwitchA", {-2.0f, -2.0f, 0.0f}, [roomRef] {
@@ -298,8 +285,8 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
     AddBar(first, "FirstBar", {6.0f, 0.0f, 0.0f}, 3);
 
     // The second phase: one switch across the hall, with the eye floor on the way.
-    engine::Object& second = Group(scene, "Phase1", false);
-    engine::Object& secondTiles = Group(scene, "Phase1Tiles", false);
+    engine::Object& second = AddGroup(scene, "Phase1", false);
+    engine::Object& secondTiles = AddGroup(scene, "Phase1Tiles", false);
     FloorPiece(secondTiles, "Phase1Mark", "Crow.Floor.Green", {0.0f, 0.0f, 0.0f}, 4);
     room.switch1SecondPhase = engine::Ref<TriggerEventCollisionStay>(
         &AddHoldSwitch(second, "SecondSwitch", {3.0f, -2.0f, 0.0f}, [roomRef] {
@@ -316,10 +303,10 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
     PushableObject& pushable = crate.AddComponent<PushableObject>();
     pushable.rigidbody = engine::Ref<engine::Rigidbody2D>(&crateBody);
     pushable.friction = 0.3f;
-    engine::Object& eyesOpen = Group(scene, "EyesOpenedTiles", false);
-    engine::Object& eyesClosed = Group(scene, "EyesClosedTiles", true);
-    engine::Object& eyesOpenSolid = Group(scene, "EyesOpenedColliders", false);
-    engine::Object& eyesClosedSolid = Group(scene, "EyesClosedColliders", true);
+    engine::Object& eyesOpen = AddGroup(scene, "EyesOpenedTiles", false);
+    engine::Object& eyesClosed = AddGroup(scene, "EyesClosedTiles", true);
+    engine::Object& eyesOpenSolid = AddGroup(scene, "EyesOpenedColliders", false);
+    engine::Object& eyesClosedSolid = AddGroup(scene, "EyesClosedColliders", true);
     eyesOpen.transform.SetParent(&second.transform);
     eyesClosed.transform.SetParent(&second.transform);
     eyesOpenSolid.transform.SetParent(&second.transform);
@@ -345,8 +332,8 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
         });
 
     // The third phase: the plate that finishes the room.
-    engine::Object& third = Group(scene, "Phase2", false);
-    engine::Object& thirdTiles = Group(scene, "Phase2Tiles", false);
+    engine::Object& third = AddGroup(scene, "Phase2", false);
+    engine::Object& thirdTiles = AddGroup(scene, "Phase2Tiles", false);
     FloorPiece(thirdTiles, "Phase2Mark", "Crow.Floor.Done", {0.0f, 0.0f, 0.0f}, 4);
     AddPlate(third, "FinishPlate", "Blocks.Plate.Up", {-6.0f, -3.0f, 0.0f}, {1.2f, 1.2f})
         .TriggerEnter.AddListener([roomRef](engine::Collider2D& other) {
@@ -359,12 +346,12 @@ void BuildLucyPuzzleScene(engine::Scene& scene) {
                              engine::Ref<engine::Object>(&thirdTiles)};
 
     // The room's walls while it plays, and the finished layout with the reward and the way out.
-    engine::Object& wallsNormal = Group(scene, "GridWallsNormal", true);
+    engine::Object& wallsNormal = AddGroup(scene, "GridWallsNormal", true);
     AddBar(wallsNormal, "MiddlePillar", {0.0f, 0.6f, 0.0f}, 1);
-    engine::Object& decorations = Group(scene, "Decorations", true);
+    engine::Object& decorations = AddGroup(scene, "Decorations", true);
     for (float x : {-7.0f, 7.0f})
         FloorPiece(decorations, "Rune", "Blocks.Rune", {x, -5.0f, 0.0f}, 5);
-    engine::Object& wallsFinal = Group(scene, "GridWallsFinal", false);
+    engine::Object& wallsFinal = AddGroup(scene, "GridWallsFinal", false);
     const OpenReward reward =
         AddOpenReward(wallsFinal, RewardAt, LucyPuzzleRewardItemId, engine::Ref<SavePuzzleController>(&save));
     AddPlate(wallsFinal, "JunglePortal", "Hub.ReturnPad", {5.0f, -3.0f, 0.0f}, {1.2f, 1.2f})
@@ -434,9 +421,7 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("MerlinPuzzleRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = MerlinPuzzleRoomIndex;
-    save.questName = "MerlinPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, MerlinPuzzleRoomIndex, "MerlinPuzzle");
     save.skipAssignIndexOnStart = true; // an annex: the cat statue's floor stays the current one
     MerlinPuzzleController& room = roomObject.AddComponent<MerlinPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
@@ -448,7 +433,7 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
     room.darkZadStartPos = {DarkStart, DarkStart, DarkStart, -rewardStart};
 
     // Phase 0: the switch by the door slides both bars away, one across each of the pair's ways.
-    engine::Object& phase0 = Group(scene, "MerlinPhase0", false);
+    engine::Object& phase0 = AddGroup(scene, "MerlinPhase0", false);
     SwitchMerlinPuzzle& firstSwitch = AddToggleSwitch(phase0, "Switch0", {-4.0f, 2.8f, 0.0f});
     firstSwitch.walls = {engine::Ref<TweenUtilities>(&AddSlidingBar(phase0, "Bar0West", {-5.0f, -1.0f, 0.0f},
                                                                     {-5.0f, -9.0f, 0.0f}, 5)),
@@ -457,19 +442,19 @@ void BuildMerlinPuzzleScene(engine::Scene& scene) {
     AddPhaseGate(phase0, "Gate0", {-4.0f, -4.0f, 0.0f}, room, 1);
 
     // Phase 1: straight across, with a post in the double's way.
-    engine::Object& phase1 = Group(scene, "MerlinPhase1", false);
+    engine::Object& phase1 = AddGroup(scene, "MerlinPhase1", false);
     AddBar(phase1, "Post1", {-3.0f, -2.8f, 0.0f}, 1);
     AddPhaseGate(phase1, "Gate1", {5.0f, 2.0f, 0.0f}, room, 2);
 
     // Phase 2: a switch out of the way slides the bar before the gate.
-    engine::Object& phase2 = Group(scene, "MerlinPhase2", false);
+    engine::Object& phase2 = AddGroup(scene, "MerlinPhase2", false);
     SwitchMerlinPuzzle& secondSwitch = AddToggleSwitch(phase2, "Switch2", {-5.0f, 1.8f, 0.0f});
     secondSwitch.walls = {engine::Ref<TweenUtilities>(
         &AddSlidingBar(phase2, "Bar2", {-6.0f, 0.0f, 0.0f}, {-6.0f, -9.0f, 0.0f}, 3))};
     AddPhaseGate(phase2, "Gate2", {-6.0f, -4.0f, 0.0f}, room, 3);
 
     // Phase 3: the reward, and no double.
-    engine::Object& phase3 = Group(scene, "MerlinPhase3", false);
+    engine::Object& phase3 = AddGroup(scene, "MerlinPhase3", false);
     const OpenReward reward =
         AddOpenReward(phase3, RewardAt, MerlinPuzzleRewardItemId, engine::Ref<SavePuzzleController>(&save));
     reward.item.SetActive(true); // shown with its phase

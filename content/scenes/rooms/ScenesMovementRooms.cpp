@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -95,19 +96,10 @@ engine::Object& AddRoomView(engine::Scene& scene, engine::Vector3 at, float size
 // The reward and the coin start hidden; the room shows one of them.
 RoomReward AddCagedReward(engine::Scene& scene, engine::Object& room, int roomIndex, const char* questName,
                           int itemId, engine::Vector3 plinthAt) {
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = roomIndex;
-    save.questName = questName;
-
-    const RewardCage parts = AddRewardCage(scene, plinthAt, itemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    parts.item.SetActive(false);
-    parts.coin.SetActive(false);
-    return {saveRef, engine::Ref<CageItemPuzzles>(&parts.cage), engine::Ref<engine::Object>(&parts.item),
-            engine::Ref<engine::Object>(&parts.coin)};
+    SavePuzzleController& save = AddRoomRecord(room, roomIndex, questName);
+    const RewardCage parts = AddRecordedReward(scene, save, plinthAt, itemId);
+    return {engine::Ref<SavePuzzleController>(&save), engine::Ref<CageItemPuzzles>(&parts.cage),
+            engine::Ref<engine::Object>(&parts.item), engine::Ref<engine::Object>(&parts.coin)};
 }
 
 // A trigger the hero walks (or rides) into; the scene's binding runs then.
@@ -788,9 +780,7 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
 
     engine::Object& room = scene.CreateObject("ToucanPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = ToucanPuzzleRoomIndex;
-    save.questName = "ToucanPuzzle";
+    SavePuzzleController& save = AddRoomRecord(room, ToucanPuzzleRoomIndex, "ToucanPuzzle");
     TucanPuzzleController& toucan = room.AddComponent<TucanPuzzleController>();
     toucan.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
 

@@ -1,6 +1,7 @@
 #include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/TowerRooms.h"
@@ -53,7 +54,6 @@ constexpr float RecipeStandOffset = 1.5f;
 constexpr engine::Vector3 FirstBoardAt{100.0f, 0.0f, 0.0f};
 constexpr float BoardSpacing = 24.0f;
 constexpr float BoardViewSize = 4.5f;
-constexpr const char* ClickTag = "Token";
 
 // Where a column's pieces lie on a board: the spout's mouth at the top, pieces a step apart below it,
 // the outlet into the flask under them.
@@ -105,21 +105,8 @@ void AddLights(engine::Scene& scene) {
         AddHallLamp(scene, at);
 }
 
-// Something on a board the pointer clicks, or a finger taps.
-PointerInteractuable& Clickable(engine::Object& object, engine::Vector2 size) {
-    object.tag = ClickTag;
-    AddTrigger(object, size);
-    return object.AddComponent<PointerInteractuable>();
-}
-
 void AddPointer(engine::Object& board) {
-    engine::SpriteRenderer& look = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 3.6f, 0.0f}, 8);
-    engine::Object& pointer = look.GetObject();
-    pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(pointer, {0.2f, 0.2f});
-    PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
-    click.tagObjToCollide = ClickTag;
-    click.mobileSpeed = 3.0f;
+    AddBoardPointer(board, {0.0f, 3.6f, 0.0f}, 8);
 }
 
 // A solid strip under `parent`, for the water to run against.
@@ -204,7 +191,7 @@ WaterSimulation& AddColumn(engine::Object& board, PotionPuzzleController& room, 
         TubePiecePuzzle& tube = piece.AddComponent<TubePiecePuzzle>();
         tube.rightRotation = {0, 180};
         const engine::Ref<TubePiecePuzzle> tubeRef(&tube);
-        Clickable(piece, {1.0f, 1.15f}).eventWhenPointerClicks.AddListener([tubeRef] {
+        AddBoardClickable(piece, {1.0f, 1.15f}).eventWhenPointerClicks.AddListener([tubeRef] {
             if (tubeRef) tubeRef->Interact();
         });
     }
@@ -306,7 +293,7 @@ void AddBoard(engine::Scene& scene, PotionPuzzleController& room, int board, con
         room.waterSims.emplace_back(&water);
     }
     engine::SpriteRenderer& valveLook = AddFlat(view, "Valve", "Potion.Valve", {-5.5f, 3.0f, 0.0f}, 2);
-    Clickable(valveLook.GetObject(), {1.0f, 1.0f}).eventWhenPointerClicks.AddListener([sources] {
+    AddBoardClickable(valveLook.GetObject(), {1.0f, 1.0f}).eventWhenPointerClicks.AddListener([sources] {
         for (const engine::Ref<WaterSimulation>& source : sources)
             if (source) source->StartSimulation();
     });
@@ -362,9 +349,7 @@ void BuildPotionRoomScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("PotionRoom");
     roomObject.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = PotionPuzzleRoomIndex;
-    save.questName = "PotionPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, PotionPuzzleRoomIndex, "PotionPuzzle");
     PotionPuzzleController& room = roomObject.AddComponent<PotionPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.puzzle1WaterDropsRequired = 1;

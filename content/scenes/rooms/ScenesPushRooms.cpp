@@ -7,6 +7,7 @@
 #include "content/data/Items.h"
 #include "content/kit/HeroAnimator.h"
 #include "content/kit/HeroClone.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -92,19 +93,11 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color back
 // A stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `split` walls it across at y = 0,
 // leaving a doorway two cells wide at x = 0 and 1.
 art::GroundMap Hall(std::uint32_t seed, bool split = false) {
-    art::GroundMap map;
-    map.origin = {-10.0f, -7.0f};
-    map.seed = seed;
-    map.rows = {std::string(21, '+'), "+" + std::string(19, '^') + "+", std::string(21, '#')};
-    for (int row = 3; row < 15; ++row) {
-        std::string line = "#" + std::string(19, 'o') + "#";
-        if (split && row == 8) {
-            line = std::string(21, '#');
-            line[10] = line[11] = 'o';
-        }
-        map.rows.push_back(line);
+    art::GroundMap map = WalledHall({-10.0f, -7.0f}, 19, 12, seed);
+    if (split) {
+        map.rows[8] = std::string(21, '#');
+        map.rows[8][10] = map.rows[8][11] = 'o';
     }
-    map.rows.push_back(std::string(21, '#'));
     return map;
 }
 
@@ -189,9 +182,7 @@ void BuildBallPuzzleScene(engine::Scene& scene) {
     engine::Object& room = scene.CreateObject("BallPuzzleRoom");
     room.SetActive(false); // the scene's references go in before the room starts
     room.transform.SetPosition(Entry);
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BallPuzzleRoomIndex;
-    save.questName = "BallPuzzle";
+    SavePuzzleController& save = AddRoomRecord(room, BallPuzzleRoomIndex, "BallPuzzle");
     BallPuzzle2Controller& balls = room.AddComponent<BallPuzzle2Controller>();
     balls.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     balls.gameData = gameData;
@@ -336,17 +327,11 @@ void BuildRabbitPuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("RabbitPuzzleRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = RabbitPuzzleRoomIndex;
-    save.questName = "RabbitPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, RabbitPuzzleRoomIndex, "RabbitPuzzle");
     RabbitPuzzleController& room = roomObject.AddComponent<RabbitPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    const RewardCage parts = AddRewardCage(scene, {0.0f, 4.3f, 0.0f}, RabbitPuzzleRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    parts.coin.SetActive(false);
+    const RewardCage parts =
+        AddRecordedReward(scene, save, {0.0f, 4.3f, 0.0f}, RabbitPuzzleRewardItemId, true);
     // The reward shows from the start, but only the cage's opening lets the hero take it.
     if (engine::CapsuleCollider2D* area = parts.item.GetComponent<engine::CapsuleCollider2D>())
         area->SetEnabled(false);
@@ -488,19 +473,11 @@ void BuildDicePuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("DicePuzzleRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = DicePuzzleRoomIndex;
-    save.questName = "DicePuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, DicePuzzleRoomIndex, "DicePuzzle");
     DicePuzzleController& room = roomObject.AddComponent<DicePuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.humoParticulas = SmokeTemplate;
-    const RewardCage parts = AddRewardCage(scene, {0.0f, 3.6f, 0.0f}, DicePuzzleRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    parts.item.SetActive(false);
-    parts.coin.SetActive(false);
+    const RewardCage parts = AddRecordedReward(scene, save, {0.0f, 3.6f, 0.0f}, DicePuzzleRewardItemId);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&parts.cage);
     room.item = engine::Ref<engine::Object>(&parts.item);
     room.coin = engine::Ref<engine::Object>(&parts.coin);
@@ -510,6 +487,7 @@ void BuildDicePuzzleScene(engine::Scene& scene) {
     room.dices.emplace_back(&die);
     SwitchDicePuzzle& red = AddDiceSwitch(scene, "RedSwitch", {1.16f, -1.44f, 0.0f}, DiceColors::Red);
     const engine::Ref<DicePuzzleController> roomRef(&room);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
     red.eventWhenActivated.AddListener([roomRef, saveRef] {
         if (saveRef) saveRef->savePuzzleCompleted();
         if (roomRef) roomRef->ActivateItem();
@@ -638,18 +616,10 @@ void BuildBeaverPuzzleScene(engine::Scene& scene) {
     engine::BoxCollider2D& water = roomObject.AddComponent<engine::BoxCollider2D>();
     water.size = {19.0f, 1.0f};
     water.isTrigger = true;
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BeaverPuzzleRoomIndex;
-    save.questName = "BeaverPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, BeaverPuzzleRoomIndex, "BeaverPuzzle");
     BeaverPuzzleController& room = roomObject.AddComponent<BeaverPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    const RewardCage parts = AddRewardCage(scene, {0.5f, 3.8f, 0.0f}, BeaverPuzzleRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    parts.item.SetActive(false);
-    parts.coin.SetActive(false);
+    const RewardCage parts = AddRecordedReward(scene, save, {0.5f, 3.8f, 0.0f}, BeaverPuzzleRewardItemId);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&parts.cage);
     room.item = engine::Ref<engine::Object>(&parts.item);
     room.coin = engine::Ref<engine::Object>(&parts.coin);
@@ -847,18 +817,10 @@ void BuildSuePuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("SuePuzzleRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = SuePuzzleRoomIndex;
-    save.questName = "SuePuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, SuePuzzleRoomIndex, "SuePuzzle");
     SuePuzzleController& room = roomObject.AddComponent<SuePuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    const RewardCage parts = AddRewardCage(scene, {-5.3f, 4.4f, 0.0f}, SuePuzzleRewardItemId);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
-    parts.item.SetActive(false);
-    parts.coin.SetActive(false);
+    const RewardCage parts = AddRecordedReward(scene, save, {-5.3f, 4.4f, 0.0f}, SuePuzzleRewardItemId);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&parts.cage);
     room.item = engine::Ref<engine::Object>(&parts.item);
     room.coin = engine::Ref<engine::Object>(&parts.coin);
@@ -962,17 +924,8 @@ void AddBearEmitter(engine::Scene& scene, const std::string& name, engine::Vecto
     AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
     engine::Object& beam = emitter.CreateChild("Beam");
     beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
-    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.12f;
-    line.endWidth = 0.12f;
-    line.startColor = {1.0f, 0.85f, 0.3f, 0.9f};
-    line.endColor = {1.0f, 0.95f, 0.6f, 0.9f};
-    line.sortingOrder = 55;
-    LaserController& laser = beam.AddComponent<LaserController>();
-    laser.maxReflections = 1;
-    laser.maxLength = 12.0f;
-    laser.laserLayer = 1 << BearBeamLayer;
-    laser.disableParticles = true;
+    AddLaserBeam(beam,
+                 {0.12f, {1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.95f, 0.6f, 0.9f}, 55, 1, 12.0f, BearBeamLayer});
     const engine::Vector3 from = at + engine::Vector3{0.0f, 0.45f, 0.0f};
     const float aimed = std::atan2(-(eye.x - from.x), eye.y - from.y) * 180.0f / 3.14159265f;
 
@@ -1086,9 +1039,7 @@ void BuildBearPuzzleScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("BearPuzzleRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BearPuzzleRoomIndex;
-    save.questName = "BearPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, BearPuzzleRoomIndex, "BearPuzzle");
     BearPuzzleController& room = roomObject.AddComponent<BearPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.humoTemplate = SmokeTemplate;

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -72,34 +73,9 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 en
 
 // A stone hall of `width` by `height` floor cells whose middle cell is centred on `centre`.
 art::GroundMap Hall(engine::Vector2 centre, int width, int height, std::uint32_t seed) {
-    art::GroundMap map;
-    map.origin = {centre.x - static_cast<float>(width / 2 + 1),
-                  centre.y - static_cast<float>(height / 2 + 1)};
-    map.seed = seed;
-    map.rows = {std::string(width + 2, '+'), "+" + std::string(width, '^') + "+",
-                std::string(width + 2, '#')};
-    for (int row = 0; row < height; ++row)
-        map.rows.push_back("#" + std::string(width, 'o') + "#");
-    map.rows.push_back(std::string(width + 2, '#'));
-    return map;
-}
-
-engine::Object& Group(engine::Scene& scene, const std::string& name, bool shown) {
-    engine::Object& group = scene.CreateObject(name);
-    group.SetActive(shown);
-    return group;
-}
-
-// Painted on the floor: drawn with the ground, over its stones, never in front of anyone.
-engine::SpriteRenderer& AddFloorPiece(engine::Object& parent, const std::string& name, const char* look,
-                                      engine::Vector3 at, int order) {
-    engine::Object& piece = parent.CreateChild(name);
-    piece.transform.SetPosition(at);
-    engine::SpriteRenderer& renderer = piece.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = art::Art(look);
-    renderer.sortingLayerName = "Ground";
-    renderer.sortingOrder = order;
-    return renderer;
+    return WalledHall(
+        {centre.x - static_cast<float>(width / 2 + 1), centre.y - static_cast<float>(height / 2 + 1)}, width,
+        height, seed);
 }
 
 // A pressure plate that runs `pressed` each time the hero steps on it.
@@ -180,8 +156,8 @@ class DirStage {
 public:
     DirStage(engine::Scene& scene, int stage, ChangeDirectionPuzzleController& room)
         : scene(scene), room(room), number(std::to_string(stage)),
-          tiles(Group(scene, "Phase" + number + "Tiles", false)),
-          objects(Group(scene, "Phase" + number + "Object", false)) {}
+          tiles(AddGroup(scene, "Phase" + number + "Tiles", false)),
+          objects(AddGroup(scene, "Phase" + number + "Object", false)) {}
 
     // A point a tile sends the token towards.
     engine::Ref<engine::Object> Point(const std::string& name, float x, float y) {
@@ -329,9 +305,8 @@ void BuildChangeDirectionScene(engine::Scene& scene) {
     engine::Object& roomObject = scene.CreateObject("ChangeDirectionRoom");
     roomObject.SetActive(false);
     roomObject.transform.SetPosition(entry); // where Zad stands as each stage begins
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = ChangeDirectionPuzzleRoomIndex;
-    save.questName = "ChangeDirectionPuzzle";
+    SavePuzzleController& save =
+        AddRoomRecord(roomObject, ChangeDirectionPuzzleRoomIndex, "ChangeDirectionPuzzle");
     ChangeDirectionPuzzleController& room = roomObject.AddComponent<ChangeDirectionPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.acertSound =
@@ -418,17 +393,17 @@ void BuildChangeDirectionScene(engine::Scene& scene) {
     room.piecesToRotatePhase3 = {TileRef(third.topLeft), TileRef(&cut)};
 
     // The finished room: a mosaic floor, banners on the wall and pillars in the corners.
-    engine::Object& ground = Group(scene, "GroundTiles", false);
+    engine::Object& ground = AddGroup(scene, "GroundTiles", false);
     for (float x = -4.0f; x <= 4.0f; x += 2.0f)
         for (float y = -3.0f; y <= 1.0f; y += 2.0f)
             AddFloorPiece(ground, "Mosaic", "ChangeDir.Mosaic", DirAt(x, y), 3);
-    engine::Object& walls = Group(scene, "WallTiles", false);
+    engine::Object& walls = AddGroup(scene, "WallTiles", false);
     for (float x : {-7.0f, -1.8f, 1.8f, 7.0f}) {
         engine::Object& banner = walls.CreateChild("Banner");
         banner.transform.SetPosition(DirAt(x, 6.3f));
         AddLook(banner, "ChangeDir.Banner");
     }
-    engine::Object& corners = Group(scene, "CornerTiles", false);
+    engine::Object& corners = AddGroup(scene, "CornerTiles", false);
     for (float x : {-8.0f, 8.0f})
         for (float y : {-5.0f, 4.0f}) {
             engine::Object& pillar = corners.CreateChild("Pillar");
@@ -614,9 +589,7 @@ void BuildSirkaScene(engine::Scene& scene) {
 
     engine::Object& roomObject = scene.CreateObject("SirkaRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = SirkaPuzzleRoomIndex;
-    save.questName = "SirkaPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, SirkaPuzzleRoomIndex, "SirkaPuzzle");
     SirkaPuzzleController& sirka = roomObject.AddComponent<SirkaPuzzleController>();
     sirka.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
 
@@ -743,20 +716,18 @@ void BuildRaglanScene(engine::Scene& scene) {
     art::BuildGround(scene, RaglanHall());
     engine::Object& roomObject = scene.CreateObject("RaglanRoom");
     roomObject.SetActive(false);
-    SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
-    save.RoomIndex = RaglanPuzzleRoomIndex;
-    save.questName = "RaglanPuzzle";
+    SavePuzzleController& save = AddRoomRecord(roomObject, RaglanPuzzleRoomIndex, "RaglanPuzzle");
     RaglanPuzzleController& raglan = roomObject.AddComponent<RaglanPuzzleController>();
     raglan.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
 
     // Blue climbs the left side and the right; red runs across between them, so the way over takes
     // blue, red and blue again.
-    engine::Object& blueTiles = Group(scene, "BlueTiles", false);
-    engine::Object& blueStairs = Group(scene, "BlueStairs", false);
-    engine::Object& blueColliders = Group(scene, "BlueColliders", false);
-    engine::Object& redTiles = Group(scene, "RedTiles", false);
-    engine::Object& redStairs = Group(scene, "RedStairs", false);
-    engine::Object& redColliders = Group(scene, "RedColliders", false);
+    engine::Object& blueTiles = AddGroup(scene, "BlueTiles", false);
+    engine::Object& blueStairs = AddGroup(scene, "BlueStairs", false);
+    engine::Object& blueColliders = AddGroup(scene, "BlueColliders", false);
+    engine::Object& redTiles = AddGroup(scene, "RedTiles", false);
+    engine::Object& redStairs = AddGroup(scene, "RedStairs", false);
+    engine::Object& redColliders = AddGroup(scene, "RedColliders", false);
     std::vector<Cell> blue;
     std::vector<Cell> red;
     for (int x : {-7, -6})
@@ -819,7 +790,7 @@ void BuildBookScene(engine::Scene& scene) {
 
     Door& door = AddStoneDoor(scene, "BookDoor", {0.0f, 5.0f, 0.0f}, {2.0f, 1.0f});
     book.doorEnter = engine::Ref<Door>(&door);
-    engine::Object& doorway = Group(scene, "Doorway", false);
+    engine::Object& doorway = AddGroup(scene, "Doorway", false);
     AddFloorPiece(doorway, "DoorwayGlow", "Raglan.Tile.Blue", {0.0f, 4.3f, 0.0f}, 3);
     book.doorEnterObjerct = engine::Ref<engine::Object>(&doorway);
     book.Camdoor = engine::Ref<engine::Object>(&AddCamera(roomObject, "CamDoor", {0.0f, 10.0f, 0.0f}, 4.0f));
@@ -841,7 +812,7 @@ void BuildBookScene(engine::Scene& scene) {
         if (bookRef) bookRef->CompleteRead();
     });
     book.interactionBook = engine::Ref<engine::Object>(&reading);
-    engine::Object& read = Group(scene, "BookRead", false);
+    engine::Object& read = AddGroup(scene, "BookRead", false);
     AddFloorPiece(read, "ReadGlow", "Raglan.Tile.Blue", {0.0f, -0.6f, 0.0f}, 2);
     book.bookColliderObject = engine::Ref<engine::Object>(&read);
     roomObject.SetActive(true);
@@ -870,7 +841,7 @@ void BuildGlassScene(engine::Scene& scene) {
     // The glass to take, on a plinth before the statue, and the plaque that tells its story.
     const OpenReward pickUp = AddOpenReward(scene, {2.5f, 0.6f, 0.0f}, 5);
     pickUp.item.SetActive(true);
-    engine::Object& container = Group(scene, "GlassContainer", true);
+    engine::Object& container = AddGroup(scene, "GlassContainer", true);
     AddFloorPiece(container, "GlassCircle", "ChangeDir.Goal", {2.5f, -0.6f, 0.0f}, 2);
     glass.ItemContainer = engine::Ref<engine::Object>(&container);
     glass.ItemScource = engine::Ref<engine::Object>(&pickUp.item);

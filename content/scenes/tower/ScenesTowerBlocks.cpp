@@ -3,6 +3,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
@@ -265,18 +266,7 @@ engine::Object& AddBeam(engine::Scene& scene, CatEyesController*& eyeOut) {
     eyeObject.SetActive(false);
     eyeObject.layer = BeamLayer;
     eyeObject.tag = LaserController::StopTag; // the beam ends on it, so it stays open
-    eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
-    engine::Object& pupil = eyeObject.CreateChild("Pupil");
-    pupil.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
-    engine::SpriteRenderer& pupilLook = pupil.AddComponent<engine::SpriteRenderer>();
-    pupilLook.sprite = art::Art("Blocks.Pupil");
-    pupilLook.sortingOrder = 2;
-    pupilLook.color.a = 0.0f;
-    CatEyesController& eye = eyeObject.AddComponent<CatEyesController>();
-    eye.pupilObject = engine::Ref<engine::Object>(&pupil);
-    eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
-    eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    CatEyesController& eye = AddCatEye(eyeObject);
     eyeObject.AddComponent<FocusCatEyesEvent>().timeToFocus = 1.0f;
     eyeObject.SetActive(true);
     eyeOut = &eye;
@@ -286,17 +276,7 @@ engine::Object& AddBeam(engine::Scene& scene, CatEyesController*& eyeOut) {
     engine::Object& beam = emitter.CreateChild("Beam");
     beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
     beam.SetActive(false); // until every bowl burns
-    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
-    line.startWidth = 0.14f;
-    line.endWidth = 0.14f;
-    line.startColor = {1.0f, 0.25f, 0.2f, 0.9f};
-    line.endColor = {1.0f, 0.55f, 0.3f, 0.9f};
-    line.sortingOrder = 6;
-    LaserController& laser = beam.AddComponent<LaserController>();
-    laser.maxReflections = 3;
-    laser.maxLength = 20.0f;
-    laser.laserLayer = 1 << BeamLayer;
-    laser.disableParticles = true;
+    AddLaserBeam(beam, {0.14f, {1.0f, 0.25f, 0.2f, 0.9f}, {1.0f, 0.55f, 0.3f, 0.9f}, 6, 3, 20.0f, BeamLayer});
     return beam;
 }
 
@@ -366,16 +346,8 @@ void BuildBlocksHallScene(engine::Scene& scene) {
 
     engine::Object& room = scene.CreateObject("BlocksHallRoom");
     room.SetActive(false);
-    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
-    save.RoomIndex = BlocksHallRoomIndex;
-    save.questName = "BlocksHall";
-    PuzzleRewardController& reward = room.AddComponent<PuzzleRewardController>();
-    reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-    reward.gameData = engine::Resources::Load<GameData>(GameDataPath);
-    reward.heroKey = RoomKey;
-    reward.rewardPause = 1.5f;
-    reward.releasePause = 0.5f;
-    reward.highlightCamera = engine::Ref<engine::Object>(&AddCamera(room, "RoomCamera", PlinthAt, 7.0f));
+    SavePuzzleController& save = AddRoomRecord(room, BlocksHallRoomIndex, "BlocksHall");
+    PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
     PuzzleNameDisplayTrigger& banner = room.AddComponent<PuzzleNameDisplayTrigger>();
     banner.overWritteRoomIndex = true; // the hall is on no floor of the tower's list
     banner.newIndex = BlocksHallRoomIndex;
