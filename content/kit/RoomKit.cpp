@@ -1,6 +1,7 @@
 #include "content/kit/RoomKit.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/data/Items.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Object.h"
@@ -8,10 +9,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
+#include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
@@ -20,8 +23,28 @@
 #include "tower/blocks/LaserController.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <memory>
 
 namespace content {
+
+ItemSource& AddRewardItem(engine::Object& item, int itemId) {
+    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
+    const std::shared_ptr<ItemData> reward = FindItem(itemId);
+    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
+    itemLook.sortingOrder = 1;
+    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
+    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
+    area.isTrigger = true;
+    ItemSource& source = item.AddComponent<ItemSource>();
+    source.SetItem(reward);
+    return source;
+}
+
+void AddRewardCoinLook(engine::Object& coin) {
+    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
+    coinLook.sprite = art::Art("Item.Coins");
+    coinLook.sortingOrder = 1;
+}
 
 SavePuzzleController& AddRoomRecord(engine::Object& room, int roomIndex, const char* questName) {
     SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
@@ -77,6 +100,12 @@ art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::ui
     for (int row = 0; row < height; ++row)
         map.rows.push_back("#" + std::string(width, 'o') + "#");
     map.rows.push_back(std::string(width + 2, '#'));
+    return map;
+}
+
+art::GroundMap SplitHall(engine::Vector2 origin, std::uint32_t seed) {
+    art::GroundMap map = WalledHall(origin, 19, 12, seed);
+    map.rows[8] = "##########oo#########";
     return map;
 }
 
@@ -143,6 +172,22 @@ PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3
     click.tagObjToCollide = BoardClickTag;
     click.mobileSpeed = 3.0f;
     return click;
+}
+
+void AddBoardRims(engine::Object& board) {
+    const struct {
+        engine::Vector3 at;
+        engine::Vector2 size;
+    } rims[] = {{{0, 3.9f, 0}, {11.0f, 0.4f}},
+                {{0, -3.9f, 0}, {11.0f, 0.4f}},
+                {{-5.3f, 0, 0}, {0.4f, 8.2f}},
+                {{5.3f, 0, 0}, {0.4f, 8.2f}}};
+    for (const auto& rim : rims) {
+        engine::Object& edge = board.CreateChild("Rim");
+        edge.tag = "Finish";
+        edge.transform.SetLocalPosition(rim.at);
+        AddTrigger(edge, rim.size);
+    }
 }
 
 LaserEmitterUnicornPuzzle& AddBoardEmitter(engine::Object& parent, const std::string& name,

@@ -16,6 +16,7 @@ class CatEyesController;
 class LaserEmitterUnicornPuzzle;
 class PointerBSPuzzleOnlyClick;
 class PointerInteractuable;
+class ItemSource;
 class PuzzleRewardController;
 class LaserController;
 class SavePuzzleController;
@@ -28,6 +29,11 @@ struct GroundMap;
 // painted on the floor and the groups shown by turns.
 namespace content {
 
+// The reward's look on `item`, its area and its source: the hero takes it from the plinth's foot.
+ItemSource& AddRewardItem(engine::Object& item, int itemId);
+// The coin the room shows where its reward was once taken.
+void AddRewardCoinLook(engine::Object& coin);
+
 // The room's save record on its object: its floor's index and its quest's name.
 SavePuzzleController& AddRoomRecord(engine::Object& room, int roomIndex, const char* questName);
 // Taking the reward marks the room's record. The coin starts hidden, and the reward too unless
@@ -39,6 +45,8 @@ RewardCage AddRecordedReward(engine::Scene& scene, SavePuzzleController& save, e
 
 // A stone hall walled all round: `width` by `height` floor cells inside, under the wall's two top rows.
 art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed);
+// The 19 by 12 hall split by a wall across its middle, with a doorway of two cells in the wall.
+art::GroundMap SplitHall(engine::Vector2 origin, std::uint32_t seed);
 
 // The room's reward payer on its object: it holds the hero by `heroKey` while it pays, and its
 // camera looks at the plinth at `plinthAt`.
@@ -75,6 +83,8 @@ inline constexpr const char* BoardClickTag = "Token";
 PointerInteractuable& AddBoardClickable(engine::Object& object, engine::Vector2 size);
 // The board's pointer, which clicks what carries BoardClickTag.
 PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3 at, int order);
+// The board's frame: four rims tagged "Finish" that stop what runs on it.
+void AddBoardRims(engine::Object& board);
 // A laser emitter on a board, turned by `degrees`: the start one shines, the others turn when clicked.
 // Its beam hits what lies on `layer`.
 LaserEmitterUnicornPuzzle& AddBoardEmitter(engine::Object& parent, const std::string& name,

@@ -134,20 +134,10 @@ RewardCage AddRewardCage(engine::Scene& scene, engine::Vector3 plinthAt, int ite
     // The reward sits on the plinth's top; its area is what the hero's interaction finds.
     engine::Object& item = cageRoot.CreateChild("RewardItem");
     item.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
-    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
-    const std::shared_ptr<ItemData> rewardItem = FindItem(itemId);
-    itemLook.sprite = rewardItem ? rewardItem->sprite : art::Art("Item.Crown");
-    itemLook.sortingOrder = 1;
-    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
-    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
-    area.isTrigger = true;
-    ItemSource& source = item.AddComponent<ItemSource>();
-    source.SetItem(rewardItem);
+    ItemSource& source = AddRewardItem(item, itemId);
     engine::Object& coin = cageRoot.CreateChild("RewardCoin");
     coin.transform.SetLocalPosition({0.0f, 0.95f, 0.0f});
-    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
-    coinLook.sprite = art::Art("Item.Coins");
-    coinLook.sortingOrder = 1;
+    AddRewardCoinLook(coin);
 
     engine::Object& shadow = cageRoot.CreateChild("CageShadow");
     shadow.transform.SetLocalPosition({0.0f, 0.1f, 0.0f});
@@ -180,7 +170,7 @@ RewardCage AddRewardCage(engine::Scene& scene, engine::Vector3 plinthAt, int ite
     cage.vCamHighlightItem =
         engine::Ref<engine::Object>(&AddCamera(cageRoot, "VCamHighlightItem", {0.0f, 1.0f, 0.0f}, 4.0f));
     cage.shadowRenderer = engine::Ref<engine::SpriteRenderer>(&shadowLook);
-    cage.collider = engine::Ref<engine::CapsuleCollider2D>(&area);
+    cage.collider = engine::Ref<engine::CapsuleCollider2D>(item.GetComponent<engine::CapsuleCollider2D>());
     cage.gameData = engine::Resources::Load<GameData>(GameDataPath);
 
     return {cage, item, coin, source};

@@ -110,23 +110,6 @@ engine::Object& AddPointer(engine::Object& board) {
     return AddBoardPointer(board, {0.0f, 3.0f, 0.0f}, 5).GetObject();
 }
 
-// The board's frame stops the bird: four rims tagged "Finish".
-void AddRims(engine::Object& board) {
-    const struct {
-        engine::Vector3 at;
-        engine::Vector2 size;
-    } rims[] = {{{0, 3.9f, 0}, {11.0f, 0.4f}},
-                {{0, -3.9f, 0}, {11.0f, 0.4f}},
-                {{-5.3f, 0, 0}, {0.4f, 8.2f}},
-                {{5.3f, 0, 0}, {0.4f, 8.2f}}};
-    for (const auto& rim : rims) {
-        engine::Object& edge = board.CreateChild("Rim");
-        edge.tag = "Finish";
-        edge.transform.SetLocalPosition(rim.at);
-        AddTrigger(edge, rim.size);
-    }
-}
-
 // The stone lectern of a board, its kind's emblem over it; talking to it opens the board.
 struct Pedestal {
     engine::Object& root;
@@ -155,7 +138,7 @@ Pedestal AddPedestal(engine::Scene& scene, Kind kind) {
 void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pedestal& pedestal,
                     Door& door) {
     engine::Object& board = AddBoard(scene, Turaco, "Tangram.Board");
-    AddRims(board);
+    AddBoardRims(board);
     AddFlat(board, "Rock", "BoardHall.Rock", {1.0f, -3.2f, 0.0f}, -1);
     AddFlat(board, "RockWest", "BoardHall.Rock", {-1.5f, 2.0f, 0.0f}, -1);
 

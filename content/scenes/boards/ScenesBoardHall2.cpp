@@ -102,16 +102,7 @@ constexpr engine::Vector3 CowChickenDoorwayAt{7.0f, 4.1f, 0.0f};
 constexpr engine::Vector2 BoardPointerLimit{4.5f, 2.8f};
 
 art::GroundMap HallGround() {
-    art::GroundMap map;
-    map.origin = {-10.0f, -7.5f};
-    map.seed = 48;
-    map.rows = {
-        "+++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^+", "#####################", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#",
-        "##########oo#########", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#####################",
-    };
-    return map;
+    return SplitHall({-10.0f, -7.5f}, 48);
 }
 
 constexpr float PillarX[3] = {-3.0f, 0.0f, 3.0f};

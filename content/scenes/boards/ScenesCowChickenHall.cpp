@@ -61,15 +61,8 @@ constexpr engine::Vector3 HallViewAt{0.0f, 0.4f, 0.0f};
 constexpr float HallViewSize = 8.4f;
 
 art::GroundMap HallGround() {
-    art::GroundMap map;
-    map.origin = {-10.0f, -7.5f};
-    map.seed = 51;
-    map.rows = {
-        "+++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^+", "#####################", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooo#################", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooo#################", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#####################",
-    };
+    art::GroundMap map = WalledHall({-10.0f, -7.5f}, 19, 12, 51);
+    map.rows[6] = map.rows[10] = "#ooo#################"; // the pens' walls, open at the west
     return map;
 }
 

@@ -76,16 +76,7 @@ const std::vector<PiecePlace> BoardPieces[TangramBoards] = {
 
 // Two halls of stone, one over the other, with a doorway between them.
 art::GroundMap TangramGround() {
-    art::GroundMap map;
-    map.origin = {-10.0f, -7.5f};
-    map.seed = 19;
-    map.rows = {
-        "+++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^+", "#####################", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#",
-        "##########oo#########", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#",
-        "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#ooooooooooooooooooo#", "#####################",
-    };
-    return map;
+    return SplitHall({-10.0f, -7.5f}, 19);
 }
 
 void AddLights(engine::Scene& scene) {

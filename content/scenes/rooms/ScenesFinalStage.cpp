@@ -412,19 +412,7 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
 void AddBirdBoard(engine::Scene& scene, ControllerRoomTuraco& room,
                   const engine::Ref<ControllerRoomTuraco>& roomRef) {
     engine::Object& board = AddBoardSheet(scene, "BirdBoard", BirdHallX);
-    const struct {
-        engine::Vector3 at;
-        engine::Vector2 size;
-    } rims[] = {{{0, 3.9f, 0}, {11.0f, 0.4f}},
-                {{0, -3.9f, 0}, {11.0f, 0.4f}},
-                {{-5.3f, 0, 0}, {0.4f, 8.2f}},
-                {{5.3f, 0, 0}, {0.4f, 8.2f}}};
-    for (const auto& rim : rims) {
-        engine::Object& edge = board.CreateChild("Rim");
-        edge.tag = "Finish";
-        edge.transform.SetLocalPosition(rim.at);
-        AddTrigger(edge, rim.size);
-    }
+    AddBoardRims(board);
     const engine::Vector3 boardAt{BirdHallX, BoardsY, 0.0f};
     engine::Object& birdObject = scene.CreateObject("BoardBird");
     birdObject.tag = "Player"; // what the tokens know it by

@@ -208,24 +208,14 @@ OpenReward AddOpenReward(engine::Object& parent, engine::Vector3 itemAt, int ite
     foot.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.6f};
     engine::Object& item = parent.CreateChild("RewardItem");
     item.transform.SetPosition(itemAt);
-    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
-    const std::shared_ptr<ItemData> reward = FindItem(itemId);
-    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
-    itemLook.sortingOrder = 1;
-    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
-    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
-    area.isTrigger = true;
-    ItemSource& source = item.AddComponent<ItemSource>();
-    source.SetItem(reward);
+    ItemSource& source = AddRewardItem(item, itemId);
     source.ItemCollected.AddListener([save] {
         if (SavePuzzleController* record = save.Get()) record->saveItemColected();
     });
     item.SetActive(false);
     engine::Object& coin = parent.CreateChild("RewardCoin");
     coin.transform.SetPosition(itemAt);
-    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
-    coinLook.sprite = art::Art("Item.Coins");
-    coinLook.sortingOrder = 1;
+    AddRewardCoinLook(coin);
     coin.SetActive(false);
     return {item, coin};
 }

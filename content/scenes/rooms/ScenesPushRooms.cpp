@@ -93,12 +93,7 @@ void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color back
 // A stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `split` walls it across at y = 0,
 // leaving a doorway two cells wide at x = 0 and 1.
 art::GroundMap Hall(std::uint32_t seed, bool split = false) {
-    art::GroundMap map = WalledHall({-10.0f, -7.0f}, 19, 12, seed);
-    if (split) {
-        map.rows[8] = std::string(21, '#');
-        map.rows[8][10] = map.rows[8][11] = 'o';
-    }
-    return map;
+    return split ? SplitHall({-10.0f, -7.0f}, seed) : WalledHall({-10.0f, -7.0f}, 19, 12, seed);
 }
 
 // ---- The ball room ----------------------------------------------------------------------------

@@ -115,21 +115,11 @@ OpenReward AddOpenReward(engine::Scene& scene, engine::Vector3 itemAt, int itemI
     AddWall(scene, "RewardPlinthWall", plinthAt + engine::Vector3{0.0f, 0.3f, 0.0f}, {1.4f, 0.6f});
     engine::Object& item = scene.CreateObject("RewardItem");
     item.transform.SetPosition(itemAt);
-    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
-    const std::shared_ptr<ItemData> reward = FindItem(itemId);
-    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
-    itemLook.sortingOrder = 1;
-    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
-    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
-    area.isTrigger = true;
-    ItemSource& source = item.AddComponent<ItemSource>();
-    source.SetItem(reward);
+    ItemSource& source = AddRewardItem(item, itemId);
     item.SetActive(false);
     engine::Object& coin = scene.CreateObject("RewardCoin");
     coin.transform.SetPosition(itemAt);
-    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
-    coinLook.sprite = art::Art("Item.Coins");
-    coinLook.sortingOrder = 1;
+    AddRewardCoinLook(coin);
     coin.SetActive(false);
     return {item, coin, source};
 }
