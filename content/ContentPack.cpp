@@ -2,7 +2,6 @@
 #include "content/data/LocalizationContent.h"
 #include "content/data/SoundTable.h"
 #include "content/data/Videos.h"
-#include "content/kit/ScenesTower.h"
 #include "content/scenes/boards/ScenesBoardHall.h"
 #include "content/scenes/boards/ScenesBoardHall2.h"
 #include "content/scenes/boards/ScenesCowChickenHall.h"
@@ -32,6 +31,7 @@
 #include "content/scenes/rooms/ScenesPushRooms.h"
 #include "content/scenes/rooms/ScenesWalkInRooms.h"
 #include "content/scenes/tower/ScenesBlockerRoom.h"
+#include "content/scenes/tower/ScenesLeverRoom.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
 #include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
@@ -57,7 +57,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterSwampScene(runtime);
     RegisterTowerExteriorScene(runtime);
     RegisterTitleScene(runtime);
-    RegisterTowerRooms(runtime);
+    RegisterLeverRoom(runtime);
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);

@@ -1,7 +1,6 @@
 #include "content/kit/RoomKit.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
-#include "content/data/Items.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Object.h"
@@ -9,12 +8,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
-#include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
@@ -23,28 +20,8 @@
 #include "tower/blocks/LaserController.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
-#include <memory>
 
 namespace content {
-
-ItemSource& AddRewardItem(engine::Object& item, int itemId) {
-    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
-    const std::shared_ptr<ItemData> reward = FindItem(itemId);
-    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
-    itemLook.sortingOrder = 1;
-    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
-    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
-    area.isTrigger = true;
-    ItemSource& source = item.AddComponent<ItemSource>();
-    source.SetItem(reward);
-    return source;
-}
-
-void AddRewardCoinLook(engine::Object& coin) {
-    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
-    coinLook.sprite = art::Art("Item.Coins");
-    coinLook.sortingOrder = 1;
-}
 
 SavePuzzleController& AddRoomRecord(engine::Object& room, int roomIndex, const char* questName) {
     SavePuzzleController& save = room.AddComponent<SavePuzzleController>();

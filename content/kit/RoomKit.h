@@ -16,7 +16,6 @@ class CatEyesController;
 class LaserEmitterUnicornPuzzle;
 class PointerBSPuzzleOnlyClick;
 class PointerInteractuable;
-class ItemSource;
 class PuzzleRewardController;
 class LaserController;
 class SavePuzzleController;
@@ -28,11 +27,6 @@ struct GroundMap;
 // The blocks the tower's rooms repeat: the room's record, the reward that marks it, the pieces
 // painted on the floor and the groups shown by turns.
 namespace content {
-
-// The reward's look on `item`, its area and its source: the hero takes it from the plinth's foot.
-ItemSource& AddRewardItem(engine::Object& item, int itemId);
-// The coin the room shows where its reward was once taken.
-void AddRewardCoinLook(engine::Object& coin);
 
 // The room's save record on its object: its floor's index and its quest's name.
 SavePuzzleController& AddRoomRecord(engine::Object& room, int roomIndex, const char* questName);

@@ -2,7 +2,6 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
-#include "content/kit/RoomKit.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/boot/ScenesPersistent.h"
@@ -44,19 +43,10 @@ namespace content {
 
 namespace {
 
-constexpr engine::Vector3 Entry{0.0f, -4.0f, 0.0f};
-constexpr engine::Vector3 PlinthAt{0.0f, 0.2f, 0.0f};
-constexpr engine::Vector3 LeverAt{-3.6f, -3.9f, 0.0f};
 constexpr engine::Vector3 CageRaised{0.0f, 4.2f, 0.0f}; // over the plinth, up in the rafters
 constexpr engine::Vector3 CageLowered{0.0f, 0.45f, 0.0f};
 constexpr engine::Vector3 DoorShut{0.0f, 1.25f, 0.0f};
 constexpr engine::Vector3 DoorOpen{0.0f, 2.05f, 0.0f};
-constexpr const char* RoomKey = "leverpuzzle";
-
-// One stone hall, walls all round.
-art::GroundMap LeverRoomGround() {
-    return WalledHall({-8.0f, -6.0f}, 15, 8, 14);
-}
 
 engine::Ref<TweenGroup> MoveGroup(engine::Object& owner, const std::string& name, engine::Object& target,
                                   engine::Vector3 from, engine::Vector3 to, float seconds) {
@@ -119,6 +109,25 @@ engine::Object& AddCamera(engine::Object& parent, const std::string& name, engin
     view.priority = 20; // over the room's follow camera while on
     camera.SetActive(false);
     return camera;
+}
+
+ItemSource& AddRewardItem(engine::Object& item, int itemId) {
+    engine::SpriteRenderer& itemLook = item.AddComponent<engine::SpriteRenderer>();
+    const std::shared_ptr<ItemData> reward = FindItem(itemId);
+    itemLook.sprite = reward ? reward->sprite : art::Art("Item.Crown");
+    itemLook.sortingOrder = 1;
+    engine::CapsuleCollider2D& area = item.AddComponent<engine::CapsuleCollider2D>();
+    area.size = {1.6f, 2.6f}; // down to the plinth's foot, where the hero stands to take it
+    area.isTrigger = true;
+    ItemSource& source = item.AddComponent<ItemSource>();
+    source.SetItem(reward);
+    return source;
+}
+
+void AddRewardCoinLook(engine::Object& coin) {
+    engine::SpriteRenderer& coinLook = coin.AddComponent<engine::SpriteRenderer>();
+    coinLook.sprite = art::Art("Item.Coins");
+    coinLook.sortingOrder = 1;
 }
 
 RewardCage AddRewardCage(engine::Scene& scene, engine::Vector3 plinthAt, int itemId) {
@@ -185,64 +194,6 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
     return parts.cage;
 }
 
-namespace {
-
-// The lever by the door: pulling it solves the room.
-void AddLever(engine::Scene& scene, PuzzleRewardController& reward) {
-    engine::Object& lever = scene.CreateObject("Lever");
-    lever.transform.SetPosition(LeverAt);
-    engine::SpriteRenderer& look = AddLook(lever, "Lever.Up");
-    AddWall(scene, "LeverSocket", LeverAt + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.8f, 0.4f});
-    InteractionSource& source = AddInteractable(lever, {1.2f, 1.2f});
-    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
-    const engine::Ref<InteractionSource> sourceRef(&source);
-    const engine::Ref<PuzzleRewardController> rewardRef(&reward);
-    // Pulled, it stays down and answers no more.
-    auto pulled = [lookRef, sourceRef] {
-        if (lookRef) lookRef->sprite = art::Art("Lever.Pulled");
-        if (sourceRef) sourceRef->SetEnabled(false);
-    };
-    source.InteractionReceived.AddListener([pulled, rewardRef] {
-        pulled();
-        if (AudioManagerController* sound = AudioManagerController::Instance())
-            sound->PlaySFX(Audios::LV_00_TOWER_LEVER_DOWN);
-        if (rewardRef) rewardRef->PuzzleSolved();
-    });
-    reward.OnRestoredSolved.AddListener(pulled);
-}
-
-void AddRoomLights(engine::Scene& scene) {
-    AddHallLight(scene, {0.72f, 0.7f, 0.9f, 1.0f}); // the tower's cool stone light
-    for (float side : {-2.6f, 2.6f})
-        AddHallLamp(scene, PlinthAt + engine::Vector3{side, 0.2f, 0.0f}, "PlinthLamp", 4.0f);
-}
-
-void BuildLeverPuzzleScene(engine::Scene& scene) {
-    // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
-    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
-    art::BuildGround(scene, LeverRoomGround());
-    AddRoomLights(scene);
-    // The whole hall in view, still, under the room's own cameras.
-    engine::Object& hallView =
-        AddCamera(scene.CreateObject("HallViewRig"), "HallView", {0.5f, 0.2f, 0.0f}, 6.8f);
-    hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
-    hallView.SetActive(true);
-
-    engine::Object& room = scene.CreateObject("LeverPuzzleRoom");
-    room.SetActive(false); // the scene's references go in before the room starts
-    SavePuzzleController& save = AddRoomRecord(room, LeverPuzzleRoomIndex, "LeverPuzzle");
-    PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
-
-    AddPaidReward(scene, reward, save, PlinthAt);
-    AddLever(scene, reward);
-    AddWayHomePad(scene, LeverPuzzleScene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f});
-    room.SetActive(true);
-}
-
-} // namespace
-
 void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
     engine::ResourceStore& store = runtime.GetResources();
     const std::string path = RoomPath(sceneName);
@@ -291,10 +242,6 @@ void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground) {
     view.confineMin = {ground.origin.x - 0.5f, ground.origin.y - 0.5f};
     view.confineMax = {ground.origin.x + static_cast<float>(ground.Columns()) - 0.5f,
                        ground.origin.y + static_cast<float>(ground.Rows()) - 0.5f};
-}
-
-void RegisterTowerRooms(engine::Runtime& runtime) {
-    RegisterTowerRoom(runtime, LeverPuzzleScene, BuildLeverPuzzleScene);
 }
 
 } // namespace content

@@ -25,11 +25,6 @@ namespace art {
 struct GroundMap;
 }
 
-// The tower's first puzzle room: pull the lever and the caged reward comes down. Until the hub's
-// portals lead here it is reached by a developer jump (`zad --scene 001_Tower_LeverPuzzle`), which
-// brings the hub and the hero along when they are not there yet.
-void RegisterTowerRooms(engine::Runtime& runtime);
-
 // What every tower room shares. A room's data under its scene's name, and its scene:
 void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&));
 // The room's start: the hub and the hero when a developer jump finds none (the hero at `entry`), the
@@ -68,5 +63,9 @@ struct RewardCage {
     ItemSource& source;
 };
 RewardCage AddRewardCage(engine::Scene& scene, engine::Vector3 plinthAt, int itemId);
+// The reward's look on `item`, its area and its source: the hero takes it from the plinth's foot.
+ItemSource& AddRewardItem(engine::Object& item, int itemId);
+// The coin the room shows where its reward was once taken.
+void AddRewardCoinLook(engine::Object& coin);
 
 } // namespace content

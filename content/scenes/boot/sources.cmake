@@ -7,4 +7,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesShop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TouchControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TowerHud.cpp
 )

@@ -5,7 +5,6 @@
 #include "content/art/VillageScenesArt.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
-#include "content/kit/RoomKit.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -278,7 +277,9 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     // The cage, with the mouse calling for help inside; a shake of its door lets it out.
     engine::Object& cageRoom = scene.CreateObject("MouseCage");
     cageRoom.SetActive(false);
-    SavePuzzleController& cageSave = AddRoomRecord(cageRoom, MouseCageRecord, "MouseCage");
+    SavePuzzleController& cageSave = cageRoom.AddComponent<SavePuzzleController>();
+    cageSave.RoomIndex = MouseCageRecord;
+    cageSave.questName = "MouseCage";
     cageSave.skipAssignIndexOnStart = true;
     MouseTrapped& trapped = cageRoom.AddComponent<MouseTrapped>();
     trapped.saveController = engine::Ref<SavePuzzleController>(&cageSave);

@@ -26,7 +26,4 @@ void RegisterTowerBlocksRoom(engine::Runtime& runtime);
 Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
                      std::function<void(Chalice&)> use);
 
-// The tower's pieces of the hub's HUD: the room-name banner and the dark meter.
-void AddTowerHud(engine::Object& canvas, GameController& hub);
-
 } // namespace content
