@@ -3,8 +3,8 @@
 // with its villagers walking, and the square under the clock's sky by noon and at ten in the evening;
 // the hero standing, the HUD over it. The game's own steps between frames are left out of the time.
 #include "content/ContentPack.h"
-#include "content/ScenesStage.h"
-#include "content/ScenesVillage.h"
+#include "content/scenes/overworld/ScenesStage.h"
+#include "content/scenes/overworld/ScenesVillage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

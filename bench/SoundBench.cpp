@@ -1,12 +1,12 @@
 // The synthesizer: what registering the sound content costs at load, and what making every clip
 // would cost (each is made on its first play instead).
-#include "content/SoundTable.h"
+#include "content/data/SoundTable.h"
 #include "content/sound/MusicStyles.h"
-#include "content/sound/SongRenderer.h"
+#include "content/sound/synth/SongRenderer.h"
 #include "content/sound/SoundDrawing.h"
-#include "content/sound/SoundRandom.h"
+#include "content/sound/synth/SoundRandom.h"
 #include "content/sound/SoundRecipes.h"
-#include "content/sound/SoundSketch.h"
+#include "content/sound/synth/SoundSketch.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

@@ -1,6 +1,6 @@
 #include "content/art/CharacterSheets.h"
-#include "content/art/Palette.h"
-#include "content/art/SpriteSheet.h"
+#include "content/art/kit/Palette.h"
+#include "content/art/kit/SpriteSheet.h"
 #include <string>
 
 namespace content::art {

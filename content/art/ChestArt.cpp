@@ -1,7 +1,7 @@
 #include "content/art/ChestArt.h"
-#include "content/art/Palette.h"
-#include "content/art/PixelCanvas.h"
-#include "content/art/SpriteSheet.h"
+#include "content/art/kit/Palette.h"
+#include "content/art/kit/PixelCanvas.h"
+#include "content/art/kit/SpriteSheet.h"
 
 namespace content::art {
 

@@ -1,9 +1,9 @@
 #include "content/art/SelfieArt.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
-#include "content/art/Palette.h"
-#include "content/art/PixelCanvas.h"
-#include "content/art/SpriteSheet.h"
+#include "content/art/kit/Palette.h"
+#include "content/art/kit/PixelCanvas.h"
+#include "content/art/kit/SpriteSheet.h"
 
 namespace content::art {
 

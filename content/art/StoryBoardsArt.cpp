@@ -1,7 +1,7 @@
 #include "content/art/StoryBoardsArt.h"
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
-#include "content/art/SpriteSheet.h"
+#include "content/art/kit/Noise.h"
+#include "content/art/kit/Palette.h"
+#include "content/art/kit/SpriteSheet.h"
 #include <cmath>
 #include <string>
 

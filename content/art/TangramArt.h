@@ -1,5 +1,5 @@
 #pragma once
-#include "content/art/PixelCanvas.h"
+#include "content/art/kit/PixelCanvas.h"
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "content/art/TileArt.h"
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
+#include "content/art/kit/Noise.h"
+#include "content/art/kit/Palette.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

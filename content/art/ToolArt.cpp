@@ -1,5 +1,5 @@
 #include "content/art/ToolArt.h"
-#include "content/art/Palette.h"
+#include "content/art/kit/Palette.h"
 
 namespace content::art {
 

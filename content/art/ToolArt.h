@@ -1,6 +1,6 @@
 #pragma once
 #include "content/art/CharacterArt.h"
-#include "content/art/PixelCanvas.h"
+#include "content/art/kit/PixelCanvas.h"
 
 namespace content::art {
 

@@ -1,10 +1,10 @@
 #include "content/art/VillageDayArt.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
-#include "content/art/Noise.h"
-#include "content/art/Palette.h"
-#include "content/art/PixelCanvas.h"
-#include "content/art/SpriteSheet.h"
+#include "content/art/kit/Noise.h"
+#include "content/art/kit/Palette.h"
+#include "content/art/kit/PixelCanvas.h"
+#include "content/art/kit/SpriteSheet.h"
 #include <cmath>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "content/art/WindowArt.h"
-#include "content/art/Palette.h"
-#include "content/art/SpriteSheet.h"
+#include "content/art/kit/Palette.h"
+#include "content/art/kit/SpriteSheet.h"
 #include <utility>
 
 namespace content::art {

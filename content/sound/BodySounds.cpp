@@ -1,7 +1,7 @@
 #include "content/sound/BodySounds.h"
-#include "content/sound/SoundRecipe.h"
-#include "content/sound/SoundSketch.h"
-#include "content/sound/SoundStrokes.h"
+#include "content/sound/synth/SoundRecipe.h"
+#include "content/sound/synth/SoundSketch.h"
+#include "content/sound/synth/SoundStrokes.h"
 
 namespace content::sound {
 

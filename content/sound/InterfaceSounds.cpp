@@ -1,8 +1,8 @@
 #include "content/sound/InterfaceSounds.h"
-#include "content/sound/MusicTheory.h"
-#include "content/sound/SoundRecipe.h"
-#include "content/sound/SoundSketch.h"
-#include "content/sound/SoundStrokes.h"
+#include "content/sound/synth/MusicTheory.h"
+#include "content/sound/synth/SoundRecipe.h"
+#include "content/sound/synth/SoundSketch.h"
+#include "content/sound/synth/SoundStrokes.h"
 #include <cmath>
 #include <initializer_list>
 

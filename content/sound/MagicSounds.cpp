@@ -1,8 +1,8 @@
 #include "content/sound/MagicSounds.h"
-#include "content/sound/Instrument.h"
-#include "content/sound/SoundRecipe.h"
-#include "content/sound/SoundSketch.h"
-#include "content/sound/SoundStrokes.h"
+#include "content/sound/synth/Instrument.h"
+#include "content/sound/synth/SoundRecipe.h"
+#include "content/sound/synth/SoundSketch.h"
+#include "content/sound/synth/SoundStrokes.h"
 #include <initializer_list>
 
 namespace content::sound {

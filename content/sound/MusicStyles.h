@@ -1,5 +1,5 @@
 #pragma once
-#include "content/sound/SongStyle.h"
+#include "content/sound/synth/SongStyle.h"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "content/sound/SongBook.h"
-#include "content/sound/SoundRandom.h"
-#include "content/sound/SoundSketch.h"
+#include "content/sound/synth/SoundRandom.h"
+#include "content/sound/synth/SoundSketch.h"
 #include <algorithm>
 #include <array>
 #include <initializer_list>

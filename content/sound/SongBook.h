@@ -1,5 +1,5 @@
 #pragma once
-#include "content/sound/Instrument.h"
+#include "content/sound/synth/Instrument.h"
 #include <string_view>
 #include <vector>
 

@@ -4,11 +4,11 @@
 #include "content/sound/InterfaceSounds.h"
 #include "content/sound/MagicSounds.h"
 #include "content/sound/ObjectSounds.h"
-#include "content/sound/SoundRecipe.h"
-#include "content/sound/SoundSketch.h"
 #include "content/sound/ToolSounds.h"
 #include "content/sound/TuneSounds.h"
 #include "content/sound/VoiceSounds.h"
+#include "content/sound/synth/SoundRecipe.h"
+#include "content/sound/synth/SoundSketch.h"
 
 namespace content::sound {
 

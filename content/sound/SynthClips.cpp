@@ -1,10 +1,10 @@
 #include "content/sound/SynthClips.h"
 #include "content/sound/MusicStyles.h"
 #include "content/sound/SongBook.h"
-#include "content/sound/SongRenderer.h"
 #include "content/sound/SoundDrawing.h"
-#include "content/sound/SoundRandom.h"
-#include "content/sound/SoundSketch.h"
+#include "content/sound/synth/SongRenderer.h"
+#include "content/sound/synth/SoundRandom.h"
+#include "content/sound/synth/SoundSketch.h"
 #include "engine/audio/AudioClip.h"
 
 namespace content::sound {

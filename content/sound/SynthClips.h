@@ -1,5 +1,5 @@
 #pragma once
-#include "content/sound/SoundRecipe.h"
+#include "content/sound/synth/SoundRecipe.h"
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "content/sound/VoiceSounds.h"
-#include "content/sound/Oscillator.h"
-#include "content/sound/SoundRecipe.h"
-#include "content/sound/SoundSketch.h"
-#include "content/sound/SoundStrokes.h"
-#include "content/sound/StateVariableFilter.h"
+#include "content/sound/synth/Oscillator.h"
+#include "content/sound/synth/SoundRecipe.h"
+#include "content/sound/synth/SoundSketch.h"
+#include "content/sound/synth/SoundStrokes.h"
+#include "content/sound/synth/StateVariableFilter.h"
 #include <array>
 #include <cmath>
 

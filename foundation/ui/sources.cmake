@@ -14,4 +14,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SkipButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIFader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewLoadingScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogueBoxLayout.cpp
 )

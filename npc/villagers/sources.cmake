@@ -7,4 +7,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NPC_DialogsSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NPC_Movement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationWaypoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillagerFacing.cpp
 )

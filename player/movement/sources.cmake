@@ -5,4 +5,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlayerFollowWaypoint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerRemoteControlArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WayPoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FacingParameter.cpp
 )

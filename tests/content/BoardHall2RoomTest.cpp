@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesBoardHall2.h"
+#include "content/scenes/boards/ScenesBoardHall2.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "foundation/save/SaveData.h"

@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesBoardHall.h"
+#include "content/scenes/boards/ScenesBoardHall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"

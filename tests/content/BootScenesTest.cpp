@@ -1,6 +1,6 @@
 #include "content/ContentPack.h"
-#include "content/ScenesBoot.h"
-#include "content/ScenesPersistent.h"
+#include "content/scenes/boot/ScenesBoot.h"
+#include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "foundation/core/GameController.h"

@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesCloneRooms.h"
+#include "content/scenes/rooms/ScenesCloneRooms.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "foundation/core/GameController.h"

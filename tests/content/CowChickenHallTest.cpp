@@ -1,5 +1,5 @@
-#include "content/ScenesBoardHall2.h"
-#include "content/ScenesCowChickenHall.h"
+#include "content/scenes/boards/ScenesBoardHall2.h"
+#include "content/scenes/boards/ScenesCowChickenHall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputInjector.h"

@@ -1,4 +1,4 @@
-#include "content/ScenesFinalStage.h"
+#include "content/scenes/rooms/ScenesFinalStage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"

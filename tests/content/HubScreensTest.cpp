@@ -1,6 +1,6 @@
 #include "content/ContentPack.h"
-#include "content/ScenesBoot.h"
-#include "content/ScenesForest.h"
+#include "content/scenes/boot/ScenesBoot.h"
+#include "content/scenes/overworld/ScenesForest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"

@@ -1,5 +1,5 @@
-#include "content/InputActions.h"
-#include "content/HeroAnimator.h"
+#include "content/data/InputActions.h"
+#include "content/kit/HeroAnimator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/InputActionAsset.h"
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "content/InstrumentCutscene.h"
+#include "quests/story/InstrumentCutscene.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputInjector.h"
 #include "foundation/core/GameController.h"

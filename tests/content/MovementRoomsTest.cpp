@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesMovementRooms.h"
+#include "content/scenes/rooms/ScenesMovementRooms.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Tilemap.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/ContentPack.h"
-#include "content/ScenesBoot.h"
-#include "content/ScenesForest.h"
+#include "content/scenes/boot/ScenesBoot.h"
+#include "content/scenes/overworld/ScenesForest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "foundation/core/CinematicController.h"

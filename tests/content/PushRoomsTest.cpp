@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesPushRooms.h"
+#include "content/scenes/rooms/ScenesPushRooms.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider2D.h"

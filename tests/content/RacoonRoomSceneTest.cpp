@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesBatRacoon.h"
+#include "content/scenes/rooms/ScenesBatRacoon.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputInjector.h"

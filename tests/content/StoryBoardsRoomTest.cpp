@@ -1,4 +1,4 @@
-#include "content/ScenesStoryBoards.h"
+#include "content/scenes/boards/ScenesStoryBoards.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputInjector.h"

@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesTowerBlocks.h"
+#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"

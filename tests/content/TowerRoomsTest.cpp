@@ -1,5 +1,5 @@
 #include "content/ContentPack.h"
-#include "content/ScenesTower.h"
+#include "content/kit/ScenesTower.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"

@@ -1,5 +1,5 @@
-#include "content/VillageOwl.h"
-#include "content/ScenesVillage.h"
+#include "content/scenes/overworld/VillageOwl.h"
+#include "content/scenes/overworld/ScenesVillage.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"

@@ -11,4 +11,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SplashesOnWater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteMaskScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdatePlayerPosToShader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DepthSort.cpp
 )

@@ -1,6 +1,6 @@
-#include "content/sound/Composer.h"
+#include "content/sound/synth/Composer.h"
 #include "content/sound/MusicStyles.h"
-#include "content/sound/SoundRandom.h"
+#include "content/sound/synth/SoundRandom.h"
 #include <gtest/gtest.h>
 #include <set>
 

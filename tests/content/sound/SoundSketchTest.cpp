@@ -1,6 +1,6 @@
-#include "content/sound/SoundSketch.h"
-#include "content/sound/Instrument.h"
-#include "content/sound/MusicTheory.h"
+#include "content/sound/synth/SoundSketch.h"
+#include "content/sound/synth/Instrument.h"
+#include "content/sound/synth/MusicTheory.h"
 #include "tests/content/sound/ClipMeasures.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/SoundTable.h"
+#include "content/data/SoundTable.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "foundation/audio/Audios.h"
 #include "tests/foundation/audio/SoundRig.h"

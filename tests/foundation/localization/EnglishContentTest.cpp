@@ -1,4 +1,4 @@
-#include "content/LocalizationContent.h"
+#include "content/data/LocalizationContent.h"
 #include "engine/core/Resources.h"
 #include "foundation/localization/FontLocalizationSettings.h"
 #include "foundation/localization/LanguageData.h"

@@ -1,4 +1,4 @@
-#include "content/InputActions.h"
+#include "content/data/InputActions.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"

@@ -1,4 +1,4 @@
-#include "content/ScenesPotionRoom.h"
+#include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

@@ -1,0 +1,105 @@
+#include "content/data/OwlQuests.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CraftingArt.h"
+#include "content/data/Items.h"
+#include "content/kit/WorldPieces.h"
+#include "content/scenes/overworld/VillageOwl.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/util/CollisionListener.h"
+#include "npc/older/ActiveQuestIndicador.h"
+#include "npc/older/NPCController.h"
+#include "npc/older/QuestBubbleZone.h"
+#include "player/PlayerController.h"
+#include "quests/older/NpcQuestController.h"
+#include "quests/older/QuestSaveData.h"
+#include <memory>
+
+namespace content {
+
+namespace {
+
+constexpr int StoneId = 128;
+
+std::shared_ptr<NpcQuestController> MakeOwlQuests() {
+    auto gather = std::make_shared<QuestSaveData>();
+    gather->name = OwlGatherQuestId;
+    gather->IdKey = OwlGatherQuestId;
+    gather->quest.type = Enums::TypeOfQuest::Gather;
+    gather->quest.items = {{FindItem(StoneId), 2}};
+    gather->quest.dialogueNpc = {"Owl_Q1_Ask"};
+    gather->quest.dialogueNpcQuestCompleted = {"Owl_Q1_Thanks"};
+    gather->rewards.items = {FindItem(BenchKitId)};
+    gather->rewards.money = 10;
+    gather->rewards.qntOfHearts = 1;
+    auto list = std::make_shared<NpcQuestController>();
+    list->name = "OwlQuests";
+    list->_quest = {gather};
+    return list;
+}
+
+bool IsHero(engine::Collider2D& other) {
+    return other.GetObject().GetComponentInParent<PlayerController>() != nullptr;
+}
+
+} // namespace
+
+void AddOwlQuests(NPCController& owl, ActiveQuestIndicador& bubble) {
+    engine::ResourceStore& store = engine::Resources::Store();
+    std::shared_ptr<NpcQuestController> quests = store.Load<NpcQuestController>(OwlQuestsPath);
+    if (!quests) {
+        quests = MakeOwlQuests();
+        store.Add(OwlQuestsPath, quests);
+    }
+    owl.questList = quests;
+    bubble.alertExpretion = art::Art(art::QuestMarkArt);
+    bubble.starExpretion = bubble.alertExpretion;
+    bubble.starSilverExpretion = bubble.alertExpretion;
+    bubble.thinkingExpretion = art::Art(art::ThinkingMarkArt);
+    bubble.coinsExpretion = art::Art("Item.Coins");
+    bubble.happyExpretion = art::Art("Emotion.Happy");
+    bubble.sadExpretion = art::Art("Emotion.Sad");
+    bubble.scareExpretion = art::Art("Emotion.Scared");
+    for (auto* icon : {&bubble.bankExpretion, &bubble.bookExpretion, &bubble.questionExpretion,
+                       &bubble.readExpretion, &bubble.serioursExpretion})
+        *icon = bubble.thinkingExpretion;
+    if (engine::SpriteRenderer* picture = bubble.picture.Get()) {
+        engine::Object& heart = picture->GetObject().Parent()->CreateChild("Heart");
+        heart.transform.SetLocalPosition({0.32f, 0.05f, 0.0f});
+        engine::SpriteRenderer& look = heart.AddComponent<engine::SpriteRenderer>();
+        look.sprite = art::Art(art::HeartMarkArt);
+        look.sortingLayerName = picture->sortingLayerName;
+        look.sortingOrder = picture->sortingOrder + 1;
+        heart.SetActive(false);
+        bubble.heartImage = engine::Ref<engine::Object>(&heart);
+        engine::Object& mark = picture->GetObject().CreateChild("CheckMark");
+        mark.transform.SetLocalPosition({0.15f, -0.12f, 0.0f});
+        engine::SpriteRenderer& tick = mark.AddComponent<engine::SpriteRenderer>();
+        tick.sprite = art::Art("Bubble.Check");
+        tick.sortingLayerName = picture->sortingLayerName;
+        tick.sortingOrder = picture->sortingOrder + 1;
+        mark.SetActive(false);
+        bubble.checkMark = engine::Ref<engine::Object>(&mark);
+    }
+
+    // Near the Owl its bubble shows what it asks for; walking off hides it again.
+    CollisionListener& near = AddArea(owl.GetObject(), "QuestBubbleZone", {0.0f, 0.0f, 0.0f}, {2.4f, 2.0f});
+    if (engine::Collider2D* area = near.GetObject().GetComponent<engine::Collider2D>())
+        area->isTrigger = true;
+    QuestBubbleZone& zone = near.GetObject().AddComponent<QuestBubbleZone>();
+    zone.bubble = engine::Ref<ActiveQuestIndicador>(&bubble);
+    zone.villager = engine::Ref<NPCController>(&owl);
+    const engine::Ref<QuestBubbleZone> zoneRef(&zone);
+    near.TriggerEnter.AddListener([zoneRef](engine::Collider2D& other) {
+        if (QuestBubbleZone* shown = zoneRef.Get(); shown && IsHero(other)) shown->HeroArrived();
+    });
+    near.TriggerExit.AddListener([zoneRef](engine::Collider2D& other) {
+        if (QuestBubbleZone* shown = zoneRef.Get(); shown && IsHero(other)) shown->HeroLeft();
+    });
+}
+
+} // namespace content

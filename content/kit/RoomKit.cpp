@@ -1,0 +1,200 @@
+#include "content/kit/RoomKit.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/kit/GroundMap.h"
+#include "content/names/DataPaths.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameData.h"
+#include "items/pickups/ItemSource.h"
+#include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
+#include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
+#include "tower/blocks/CatEyesController.h"
+#include "tower/blocks/LaserController.h"
+#include "tower/rooms/PuzzleRewardController.h"
+#include "tower/rooms/SavePuzzleController.h"
+
+namespace content {
+
+SavePuzzleController& AddRoomRecord(engine::Object& room, int roomIndex, const char* questName) {
+    SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
+    save.RoomIndex = roomIndex;
+    save.questName = questName;
+    return save;
+}
+
+void RecordOnTake(const RewardCage& reward, SavePuzzleController& save, bool itemShown) {
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    reward.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    if (!itemShown) reward.item.SetActive(false);
+    reward.coin.SetActive(false);
+}
+
+RewardCage AddRecordedReward(engine::Scene& scene, SavePuzzleController& save, engine::Vector3 plinthAt,
+                             int itemId, bool itemShown) {
+    const RewardCage reward = AddRewardCage(scene, plinthAt, itemId);
+    RecordOnTake(reward, save, itemShown);
+    return reward;
+}
+
+PuzzleRewardController& AddRewardPayer(engine::Object& room, SavePuzzleController& save, const char* heroKey,
+                                       engine::Vector3 plinthAt) {
+    PuzzleRewardController& reward = room.AddComponent<PuzzleRewardController>();
+    reward.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
+    reward.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    reward.heroKey = heroKey;
+    reward.rewardPause = 1.5f;
+    reward.releasePause = 0.5f;
+    reward.highlightCamera = engine::Ref<engine::Object>(&AddCamera(room, "RoomCamera", plinthAt, 7.0f));
+    return reward;
+}
+
+void AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
+                   engine::Vector3 plinthAt) {
+    AddCagedReward(scene, reward, plinthAt);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    if (ItemSource* item = reward.itemObject->GetComponent<ItemSource>())
+        item->ItemCollected.AddListener([saveRef] {
+            if (saveRef) saveRef->saveItemColected();
+        });
+}
+
+art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed) {
+    art::GroundMap map;
+    map.origin = origin;
+    map.seed = seed;
+    map.rows = {std::string(width + 2, '+'), "+" + std::string(width, '^') + "+",
+                std::string(width + 2, '#')};
+    for (int row = 0; row < height; ++row)
+        map.rows.push_back("#" + std::string(width, 'o') + "#");
+    map.rows.push_back(std::string(width + 2, '#'));
+    return map;
+}
+
+art::GroundMap SplitHall(engine::Vector2 origin, std::uint32_t seed) {
+    art::GroundMap map = WalledHall(origin, 19, 12, seed);
+    map.rows[8] = "##########oo#########";
+    return map;
+}
+
+engine::SpriteRenderer& AddFloorPiece(engine::Object& parent, const std::string& name, const char* look,
+                                      engine::Vector3 at, int order) {
+    engine::Object& piece = parent.CreateChild(name);
+    piece.transform.SetPosition(at);
+    engine::SpriteRenderer& renderer = piece.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = art::Art(look);
+    renderer.sortingLayerName = "Ground";
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+engine::Object& AddGroup(engine::Scene& scene, const std::string& name, bool shown) {
+    engine::Object& group = scene.CreateObject(name);
+    group.SetActive(shown);
+    return group;
+}
+
+LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look) {
+    engine::LineRenderer& line = beam.AddComponent<engine::LineRenderer>();
+    line.startWidth = look.width;
+    line.endWidth = look.width;
+    line.startColor = look.start;
+    line.endColor = look.end;
+    line.sortingOrder = look.order;
+    LaserController& laser = beam.AddComponent<LaserController>();
+    laser.maxReflections = look.reflections;
+    laser.maxLength = look.length;
+    laser.laserLayer = 1 << look.layer;
+    laser.disableParticles = true;
+    return laser;
+}
+
+CatEyesController& AddCatEye(engine::Object& eyeObject) {
+    eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
+    engine::Object& pupil = eyeObject.CreateChild("Pupil");
+    pupil.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    engine::SpriteRenderer& pupilLook = pupil.AddComponent<engine::SpriteRenderer>();
+    pupilLook.sprite = art::Art("Blocks.Pupil");
+    pupilLook.sortingOrder = 2;
+    pupilLook.color.a = 0.0f;
+    CatEyesController& eye = eyeObject.AddComponent<CatEyesController>();
+    eye.pupilObject = engine::Ref<engine::Object>(&pupil);
+    eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
+    eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    return eye;
+}
+
+PointerInteractuable& AddBoardClickable(engine::Object& object, engine::Vector2 size) {
+    object.tag = BoardClickTag;
+    AddTrigger(object, size);
+    return object.AddComponent<PointerInteractuable>();
+}
+
+PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3 at, int order) {
+    engine::SpriteRenderer& look = AddFlat(board, "Pointer", "Tangram.Pointer", at, order);
+    engine::Object& pointer = look.GetObject();
+    pointer.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    AddTrigger(pointer, {0.2f, 0.2f});
+    PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
+    click.tagObjToCollide = BoardClickTag;
+    click.mobileSpeed = 3.0f;
+    return click;
+}
+
+void AddBoardRims(engine::Object& board) {
+    const struct {
+        engine::Vector3 at;
+        engine::Vector2 size;
+    } rims[] = {{{0, 3.9f, 0}, {11.0f, 0.4f}},
+                {{0, -3.9f, 0}, {11.0f, 0.4f}},
+                {{-5.3f, 0, 0}, {0.4f, 8.2f}},
+                {{5.3f, 0, 0}, {0.4f, 8.2f}}};
+    for (const auto& rim : rims) {
+        engine::Object& edge = board.CreateChild("Rim");
+        edge.tag = "Finish";
+        edge.transform.SetLocalPosition(rim.at);
+        AddTrigger(edge, rim.size);
+    }
+}
+
+LaserEmitterUnicornPuzzle& AddBoardEmitter(engine::Object& parent, const std::string& name,
+                                           engine::Vector3 at, float degrees, bool start,
+                                           engine::Color colour, int layer) {
+    engine::SpriteRenderer& look = AddFlat(parent, name, "BoardHall.Emitter.Off", at, 1);
+    engine::Object& object = look.GetObject();
+    object.layer = layer;
+    object.transform.SetEulerAngles({0.0f, 0.0f, degrees});
+    engine::LineRenderer& beam = object.AddComponent<engine::LineRenderer>();
+    beam.startWidth = beam.endWidth = 0.12f;
+    beam.startColor = beam.endColor = colour;
+    LaserEmitterUnicornPuzzle& laser = object.AddComponent<LaserEmitterUnicornPuzzle>();
+    laser.link.isStartLaser = start;
+    laser.layerToCollide = 1 << layer;
+    laser.offSprite = art::Art("BoardHall.Emitter.Off");
+    laser.onSprite = art::Art("BoardHall.Emitter.On");
+    laser.renderer = engine::Ref<engine::SpriteRenderer>(&look);
+    laser.lineRenderer = engine::Ref<engine::LineRenderer>(&beam);
+    if (start) {
+        object.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
+    } else {
+        PointerInteractuable& click = AddBoardClickable(object, {0.8f, 0.8f});
+        click.GetObject().GetComponent<engine::BoxCollider2D>()->isTrigger = false;
+        const engine::Ref<LaserEmitterUnicornPuzzle> laserRef(&laser);
+        click.eventWhenPointerClicks.AddListener([laserRef] {
+            if (laserRef) laserRef->Interact();
+        });
+    }
+    return laser;
+}
+
+} // namespace content

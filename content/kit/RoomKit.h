@@ -1,0 +1,88 @@
+#pragma once
+
+#include "content/kit/ScenesTower.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Object;
+class Scene;
+class SpriteRenderer;
+} // namespace engine
+
+class CatEyesController;
+class LaserEmitterUnicornPuzzle;
+class PointerBSPuzzleOnlyClick;
+class PointerInteractuable;
+class PuzzleRewardController;
+class LaserController;
+class SavePuzzleController;
+
+namespace content::art {
+struct GroundMap;
+}
+
+// The blocks the tower's rooms repeat: the room's record, the reward that marks it, the pieces
+// painted on the floor and the groups shown by turns.
+namespace content {
+
+// The room's save record on its object: its floor's index and its quest's name.
+SavePuzzleController& AddRoomRecord(engine::Object& room, int roomIndex, const char* questName);
+// Taking the reward marks the room's record. The coin starts hidden, and the reward too unless
+// `itemShown`: the room shows one of them.
+void RecordOnTake(const RewardCage& reward, SavePuzzleController& save, bool itemShown = false);
+// The plinth with the caged reward whose taking marks the room's record (see RecordOnTake).
+RewardCage AddRecordedReward(engine::Scene& scene, SavePuzzleController& save, engine::Vector3 plinthAt,
+                             int itemId, bool itemShown = false);
+
+// A stone hall walled all round: `width` by `height` floor cells inside, under the wall's two top rows.
+art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed);
+// The 19 by 12 hall split by a wall across its middle, with a doorway of two cells in the wall.
+art::GroundMap SplitHall(engine::Vector2 origin, std::uint32_t seed);
+
+// The room's reward payer on its object: it holds the hero by `heroKey` while it pays, and its
+// camera looks at the plinth at `plinthAt`.
+PuzzleRewardController& AddRewardPayer(engine::Object& room, SavePuzzleController& save, const char* heroKey,
+                                       engine::Vector3 plinthAt);
+// The caged reward the payer brings down at `plinthAt`; its taking marks the room's record.
+void AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
+                   engine::Vector3 plinthAt);
+
+// Painted on the floor: drawn with the ground, over its stones, never in front of anyone.
+engine::SpriteRenderer& AddFloorPiece(engine::Object& parent, const std::string& name, const char* look,
+                                      engine::Vector3 at, int order);
+// A group of the room's pieces, shown or hidden together.
+engine::Object& AddGroup(engine::Scene& scene, const std::string& name, bool shown);
+
+// The look and the reach of a crystal's beam.
+struct BeamLook {
+    float width;
+    engine::Color start;
+    engine::Color end;
+    int order;
+    int reflections;
+    float length;
+    int layer; // what stops the beam lies on this layer
+};
+// The beam's line and its laser, on the beam's own object.
+LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look);
+// A cat's eye on `eyeObject`: solid for the beam that ends on it, with the pupil that opens then.
+CatEyesController& AddCatEye(engine::Object& eyeObject);
+
+// The boards' pieces the pointer clicks carry this tag.
+inline constexpr const char* BoardClickTag = "Token";
+// Something on a board the pointer clicks, or a finger taps.
+PointerInteractuable& AddBoardClickable(engine::Object& object, engine::Vector2 size);
+// The board's pointer, which clicks what carries BoardClickTag.
+PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3 at, int order);
+// The board's frame: four rims tagged "Finish" that stop what runs on it.
+void AddBoardRims(engine::Object& board);
+// A laser emitter on a board, turned by `degrees`: the start one shines, the others turn when clicked.
+// Its beam hits what lies on `layer`.
+LaserEmitterUnicornPuzzle& AddBoardEmitter(engine::Object& parent, const std::string& name,
+                                           engine::Vector3 at, float degrees, bool start,
+                                           engine::Color colour, int layer);
+
+} // namespace content

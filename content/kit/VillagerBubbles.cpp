@@ -1,0 +1,92 @@
+#include "content/kit/VillagerBubbles.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/kit/SpriteSheet.h"
+#include "content/names/DataPaths.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameData.h"
+#include "npc/older/ActiveQuestIndicador.h"
+#include "npc/speech/DialogController.h"
+#include "npc/villagers/NPC_DialogsSystem.h"
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr float BubbleHeight = 1.2f;
+
+float Pixels(float count) {
+    return count / art::PixelsPerUnit;
+}
+
+// A bubble with the picture it holds, both in the foreground, the picture over the bubble.
+engine::SpriteRenderer& AddBubble(engine::Object& holder, const std::string& name, const char* art,
+                                  engine::Object*& bubble, float pictureX, float pictureY) {
+    engine::Object& made = holder.CreateChild(name);
+    made.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
+    engine::SpriteRenderer& look = made.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingLayerName = "Foreground";
+    engine::Object& picture = made.CreateChild("Picture");
+    picture.transform.SetLocalPosition({Pixels(pictureX), Pixels(pictureY), 0.0f});
+    engine::SpriteRenderer& pictureLook = picture.AddComponent<engine::SpriteRenderer>();
+    pictureLook.sortingLayerName = "Foreground";
+    pictureLook.sortingOrder = 1;
+    bubble = &made;
+    return pictureLook;
+}
+
+} // namespace
+
+ActiveQuestIndicador& AddFeelingsBubble(engine::Object& holder) {
+    engine::Object* bubble = nullptr;
+    engine::SpriteRenderer& picture =
+        AddBubble(holder, "EmotionsBubble", "Bubble.Quick", bubble, -7.0f, 13.0f);
+    ActiveQuestIndicador& feelings = bubble->AddComponent<ActiveQuestIndicador>();
+    feelings.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    bubble->SetActive(false);
+    return feelings;
+}
+
+DialogController& AddSpeechBubble(engine::Object& villager, engine::Object& holder) {
+    engine::Object* bubble = nullptr;
+    engine::SpriteRenderer& said = AddBubble(holder, "SpeechBubble", "Bubble.Talk", bubble, -10.0f, 16.0f);
+    bubble->SetActive(false);
+    DialogController& speech = villager.AddComponent<DialogController>();
+    speech.dialogue = engine::Ref<engine::Object>(bubble);
+    speech.speakerDialog = engine::Ref<engine::SpriteRenderer>(&said);
+    speech.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    return speech;
+}
+
+engine::SpriteRenderer& AddBubblePart(engine::Object& parent, const std::string& name, const char* art,
+                                      engine::Vector2 at, int order) {
+    engine::Object& part = parent.CreateChild(name);
+    part.transform.SetLocalPosition({at.x, at.y, 0.0f});
+    engine::SpriteRenderer& look = part.AddComponent<engine::SpriteRenderer>();
+    if (art) look.sprite = art::Art(art);
+    look.sortingLayerName = "Foreground";
+    look.sortingOrder = order;
+    look.SetEnabled(false);
+    return look;
+}
+
+engine::Object& AddTalkBubbles(engine::Object& villager, NPC_DialogsSystem& dialog, float height) {
+    engine::Object& bubbles = villager.CreateChild("Bubbles");
+    bubbles.transform.SetLocalPosition({0.0f, height, 0.0f});
+    dialog.mainDialogTransform = engine::Ref<engine::Object>(&bubbles);
+    engine::SpriteRenderer& talk = AddBubblePart(bubbles, "TalkBubble", "Bubble.Talk", {}, 0);
+    dialog.conversationGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&talk);
+    dialog.ConversationGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
+        &AddBubblePart(talk.GetObject(), "Picture", nullptr, {Pixels(-10.0f), Pixels(16.0f)}, 1));
+    engine::SpriteRenderer& quick = AddBubblePart(bubbles, "QuickBubble", "Bubble.Quick", {}, 0);
+    dialog.quickGlobeRenderer = engine::Ref<engine::SpriteRenderer>(&quick);
+    dialog.quickGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
+        &AddBubblePart(quick.GetObject(), "Picture", nullptr, {Pixels(-7.0f), Pixels(13.0f)}, 1));
+    return bubbles;
+}
+
+} // namespace content

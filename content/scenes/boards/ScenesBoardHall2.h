@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/names/TowerRooms.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+// The second hall of boards: the tower of Hanoi, whose board the hall's stone slabs copy and whose
+// solve lowers the barrier to the north hall, the gears, and, once both are solved, the memory
+// pairs, whose third board opens the cage. Reached by the hub's portal or the developer jump
+// (`zad --scene 048_Tower_BoardHall`).
+// The dog-token room: two maze boards, the second after the first, then the cage
+// (`zad --scene 049_Tower_DogPuzzle`).
+void RegisterBoardHall2Rooms(engine::Runtime& runtime);
+
+} // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/names/DataPaths.h"
+
+namespace engine {
+class Object;
+class ResourceStore;
+class Scene;
+} // namespace engine
+
+namespace content {
+
+// The shared data assets, registered once; a later call keeps what is there.
+void RegisterSharedData(engine::ResourceStore& store);
+
+// The persistent hub with the services it carries. It claims its singleton slot when built.
+engine::Object& BuildHub(engine::Scene& scene);
+// The persistent hero, tag "Player".
+engine::Object& BuildHero(engine::Scene& scene);
+
+} // namespace content

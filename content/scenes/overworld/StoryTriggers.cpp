@@ -1,0 +1,99 @@
+#include "content/scenes/overworld/StoryTriggers.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/kit/WorldPieces.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameController.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
+#include "player/movement/Movement.h"
+#include "player/movement/WayPoint.h"
+#include "quests/story/InstrumentCutscene.h"
+#include "quests/triggers/ActivateOnStartCondition.h"
+#include "quests/triggers/GhostPath.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* MusicianId = "NPC_BEAR_02";
+constexpr const char* MusicianLook = "Bear";
+constexpr engine::Vector3 MusicianAt{-2.2f, 0.6f, 0.0f};
+
+std::shared_ptr<engine::Sprite> Standing(const char* look) {
+    return art::Art(art::FrameName(look, "Idle", art::Facing::Down, 0));
+}
+
+void AddMusicianSpeaker() {
+    GameController* hub = GameController::Instance();
+    if (hub && hub->NPCDictionary && !hub->NPCDictionary->Find(MusicianId))
+        hub->NPCDictionary->currentNPCList.push_back({MusicianId, "Dorothy"});
+}
+
+// The musician with her ukulele by the bench; the gate decides when the scene starts whether she is
+// there to play her scene.
+void AddInstrumentCutscene(engine::Scene& scene) {
+    engine::Object& cutscene = scene.CreateObject("InstrumentCutscene");
+    cutscene.SetActive(false);
+    cutscene.transform.SetPosition(MusicianAt);
+    AddLook(cutscene, art::FrameName(MusicianLook, "Talk", art::Facing::Down, 0), 0.6f);
+    engine::Object& ukulele = cutscene.CreateChild("Ukulele");
+    ukulele.transform.SetLocalPosition({0.55f, 0.1f, 0.0f});
+    AddLook(ukulele, "Item.Ukulele", 0.0f).sortingOrder = 1;
+    InstrumentCutscene& play = cutscene.AddComponent<InstrumentCutscene>();
+    play.head = Standing(MusicianLook);
+    play.speakerId = MusicianId;
+    play.lineKeys = {"Dorothy_Instrument_01", "Dorothy_Instrument_02", "Dorothy_Instrument_03"};
+
+    engine::Object& gateObject = scene.CreateObject("InstrumentCutsceneGate");
+    gateObject.SetActive(false);
+    ActivateOnStartCondition& gate = gateObject.AddComponent<ActivateOnStartCondition>();
+    gate.ObjectToEnable = engine::Ref<engine::Object>(&cutscene);
+    gate.CutsceneType = Enums::TypeOfTowerCutscene::Elephant;
+    gateObject.SetActive(true);
+}
+
+// A pale shape that drifts round the square all day and is seen from nine at night.
+void AddNightGhost(engine::Scene& scene) {
+    const engine::Vector3 corners[] = {
+        {-6.0f, -3.0f, 0.0f}, {6.0f, -3.0f, 0.0f}, {6.0f, -5.0f, 0.0f}, {-6.0f, -5.0f, 0.0f}};
+    engine::Object& walk = scene.CreateObject("GhostWalk");
+    WayPoint& path = walk.AddComponent<WayPoint>();
+    path.isCyclic = true;
+    for (const engine::Vector3& corner : corners) {
+        engine::Object& point = walk.CreateChild("GhostPoint");
+        point.transform.SetPosition(corner);
+        path.waypoints.emplace_back(&point);
+    }
+    engine::Object& ghost = scene.CreateObject("NightGhost");
+    ghost.SetActive(false);
+    ghost.transform.SetPosition(corners[0]);
+    engine::Rigidbody2D& body = ghost.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    Movement& mover = ghost.AddComponent<Movement>();
+    mover.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
+    mover.velocity = 0.8f;
+    engine::Object& visual = ghost.CreateChild("GhostVisual");
+    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
+    look.sprite = Standing("Owl");
+    look.color = {0.8f, 0.9f, 1.0f, 0.45f};
+    look.sortingOrder = 5;
+    path.SetTarget(mover);
+    GhostPath& haunt = ghost.AddComponent<GhostPath>();
+    haunt.ghostPath = engine::Ref<WayPoint>(&path);
+    haunt.ghostVisual = engine::Ref<engine::Object>(&visual);
+    ghost.SetActive(true);
+}
+
+} // namespace
+
+void AddVillageStoryTriggers(engine::Scene& scene) {
+    AddMusicianSpeaker();
+    AddInstrumentCutscene(scene);
+    AddNightGhost(scene);
+}
+
+} // namespace content

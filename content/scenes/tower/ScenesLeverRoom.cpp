@@ -1,0 +1,97 @@
+#include "content/scenes/tower/ScenesLeverRoom.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/kit/GroundMap.h"
+#include "content/kit/RoomKit.h"
+#include "content/kit/ScenesTower.h"
+#include "content/kit/WorldPieces.h"
+#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/scenes/tower/ScenesTowerHub.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/AudioManagerController.h"
+#include "foundation/audio/Audios.h"
+#include "foundation/core/GameController.h"
+#include "player/PlayerController.h"
+#include "player/interaction/InteractionSource.h"
+#include "tower/rooms/PuzzleRewardController.h"
+#include "tower/rooms/SavePuzzleController.h"
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vector3 Entry{0.0f, -4.0f, 0.0f};
+constexpr engine::Vector3 PlinthAt{0.0f, 0.2f, 0.0f};
+constexpr engine::Vector3 LeverAt{-3.6f, -3.9f, 0.0f};
+constexpr const char* RoomKey = "leverpuzzle";
+
+// One stone hall, walls all round.
+art::GroundMap LeverRoomGround() {
+    return WalledHall({-8.0f, -6.0f}, 15, 8, 14);
+}
+
+// The lever by the door: pulling it solves the room.
+void AddLever(engine::Scene& scene, PuzzleRewardController& reward) {
+    engine::Object& lever = scene.CreateObject("Lever");
+    lever.transform.SetPosition(LeverAt);
+    engine::SpriteRenderer& look = AddLook(lever, "Lever.Up");
+    AddWall(scene, "LeverSocket", LeverAt + engine::Vector3{0.0f, 0.2f, 0.0f}, {0.8f, 0.4f});
+    InteractionSource& source = AddInteractable(lever, {1.2f, 1.2f});
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    const engine::Ref<InteractionSource> sourceRef(&source);
+    const engine::Ref<PuzzleRewardController> rewardRef(&reward);
+    // Pulled, it stays down and answers no more.
+    auto pulled = [lookRef, sourceRef] {
+        if (lookRef) lookRef->sprite = art::Art("Lever.Pulled");
+        if (sourceRef) sourceRef->SetEnabled(false);
+    };
+    source.InteractionReceived.AddListener([pulled, rewardRef] {
+        pulled();
+        if (AudioManagerController* sound = AudioManagerController::Instance())
+            sound->PlaySFX(Audios::LV_00_TOWER_LEVER_DOWN);
+        if (rewardRef) rewardRef->PuzzleSolved();
+    });
+    reward.OnRestoredSolved.AddListener(pulled);
+}
+
+void AddRoomLights(engine::Scene& scene) {
+    AddHallLight(scene, {0.72f, 0.7f, 0.9f, 1.0f}); // the tower's cool stone light
+    for (float side : {-2.6f, 2.6f})
+        AddHallLamp(scene, PlinthAt + engine::Vector3{side, 0.2f, 0.0f}, "PlinthLamp", 4.0f);
+}
+
+void BuildLeverPuzzleScene(engine::Scene& scene) {
+    // A developer jump straight here finds no hub and no hero yet.
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
+    AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    art::BuildGround(scene, LeverRoomGround());
+    AddRoomLights(scene);
+    // The whole hall in view, still, under the room's own cameras.
+    engine::Object& hallView =
+        AddCamera(scene.CreateObject("HallViewRig"), "HallView", {0.5f, 0.2f, 0.0f}, 6.8f);
+    hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
+    hallView.SetActive(true);
+
+    engine::Object& room = scene.CreateObject("LeverPuzzleRoom");
+    room.SetActive(false); // the scene's references go in before the room starts
+    SavePuzzleController& save = AddRoomRecord(room, LeverPuzzleRoomIndex, "LeverPuzzle");
+    PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
+
+    AddPaidReward(scene, reward, save, PlinthAt);
+    AddLever(scene, reward);
+    AddWayHomePad(scene, LeverPuzzleScene, Entry + engine::Vector3{0.0f, 1.0f, 0.0f});
+    room.SetActive(true);
+}
+
+} // namespace
+
+void RegisterLeverRoom(engine::Runtime& runtime) {
+    RegisterTowerRoom(runtime, LeverPuzzleScene, BuildLeverPuzzleScene);
+}
+
+} // namespace content

@@ -1,0 +1,567 @@
+#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/kit/GroundMap.h"
+#include "content/data/Items.h"
+#include "content/kit/ScenesTower.h"
+#include "content/kit/WorldPieces.h"
+#include "content/names/DataPaths.h"
+#include "content/names/TowerRooms.h"
+#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/scenes/tower/ScenesBlockerRoom.h"
+#include "content/scenes/tower/ScenesTowerElevator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "foundation/core/GameController.h"
+#include "foundation/core/RoomData.h"
+#include "foundation/util/CollisionListener.h"
+#include "foundation/util/FadeRendererUtil.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
+#include "player/PlayerController.h"
+#include "player/interaction/InteractionSource.h"
+#include "tower/blocks/Door.h"
+#include "tower/floors/TowerData.h"
+#include "tower/hub/DiscoveredRoomController.h"
+#include "tower/hub/HubRewardTicketController.h"
+#include "tower/hub/PedestalTicketController.h"
+#include "tower/hub/TowerHeartsDoorContoller.h"
+#include "tower/hub/TowerHubController.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr const char* HubTowerGate = "Hub_Tower";       // the hub's way down, out to the terrace
+constexpr const char* TowerHubGate = "Tower_Hub";       // the terrace's tower door
+constexpr const char* HubPortalGate = "Hub_RoomPortal"; // where a room's way back arrives
+constexpr const char* TowerDataPath = "Tower/TowerData";
+
+constexpr engine::Vector3 PortalAt{-36.0f, 57.2f, 0.0f};
+constexpr engine::Vector3 StatueAt{-31.5f, 52.6f, 0.0f};
+constexpr engine::Vector3 PedestalAt{-41.0f, 51.4f, 0.0f};
+constexpr engine::Vector3 TicketAt{-39.6f, 56.2f, 0.0f};
+constexpr engine::Vector3 UpStairsAt{-27.0f, 57.4f, 0.0f};
+constexpr engine::Vector3 DownStairsAt{-46.0f, 51.0f, 0.0f};
+
+std::string RoomGateId(int floorIndex) {
+    return "TowerRoom_" + std::to_string(floorIndex);
+}
+
+struct FloorRoom {
+    int floorIndex;
+    const char* sceneName;
+    int rewardItemId;
+};
+// The floors whose rooms are built; every other floor's portal is shut.
+constexpr FloorRoom BuiltRooms[] = {
+    {LeverPuzzleRoomIndex, LeverPuzzleScene, LeverPuzzleRewardItemId},
+    {BoatPuzzleRoomIndex, BoatPuzzleScene, BoatPuzzleRewardItemId},
+    {IcePuzzleRoomIndex, IcePuzzleScene, IcePuzzleRewardItemId},
+    {HelenaPuzzleRoomIndex, HelenaPuzzleScene, HelenaPuzzleRewardItemId},
+    {ToucanPuzzleRoomIndex, ToucanPuzzleScene, 0},
+    {DidiPuzzleRoomIndex, DidiPuzzleScene, DidiPuzzleRewardItemId},
+    {HorsePuzzleRoomIndex, HorsePuzzleScene, HorsePuzzleRewardItemId},
+    {DarkPuzzleRoomIndex, DarkPuzzleScene, DarkPuzzleRewardItemId},
+    {PigPuzzleRoomIndex, PigPuzzleScene, PigPuzzleRewardItemId},
+    {CrowPuzzleRoomIndex, CrowPuzzleScene, CrowPuzzleRewardItemId},
+    {CatLaserPuzzleRoomIndex, CatLaserPuzzleScene, CatLaserPuzzleRewardItemId},
+    {TangramPuzzleRoomIndex, TangramPuzzleScene, TangramPuzzleRewardItemId},
+    {DuckPuzzleRoomIndex, DuckPuzzleScene, DuckPuzzleRewardItemId},
+    {DicePuzzleRoomIndex, DicePuzzleScene, DicePuzzleRewardItemId},
+    {BallPuzzleRoomIndex, BallPuzzleScene, BallPuzzleRewardItemId},
+    {RabbitPuzzleRoomIndex, RabbitPuzzleScene, RabbitPuzzleRewardItemId},
+    {BearPuzzleRoomIndex, BearPuzzleScene, BearPuzzleRewardItemId},
+    {BeaverPuzzleRoomIndex, BeaverPuzzleScene, BeaverPuzzleRewardItemId},
+    {SuePuzzleRoomIndex, SuePuzzleScene, SuePuzzleRewardItemId},
+    {ChangeDirectionPuzzleRoomIndex, ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRewardItemId},
+    {MousePuzzleRoomIndex, MousePuzzleScene, WholeCheeseItemId},
+    {SirkaPuzzleRoomIndex, SirkaPuzzleScene, SirkaPuzzleRewardItemId},
+    {RaglanPuzzleRoomIndex, RaglanPuzzleScene, RaglanPuzzleRewardItemId},
+    {BookPuzzleRoomIndex, BookPuzzleScene, 0},
+    {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
+    {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
+    {BoardHallRoomIndex, BoardHallScene, BoardHallRewardItemId},
+    {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
+    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
+    {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
+    {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
+    {FinalStageRoomIndex, FinalStageScene, FinalStageRewardItemId},
+};
+
+// The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).
+constexpr const char* TrappedVillagers[] = {"Owl", "Dog", "Cat", "Rabbit", "Bear", "Pig"};
+
+std::string VillagerTemplate(const char* who) {
+    return std::string("TowerVillager.") + who;
+}
+
+void RegisterVillagerTemplates(engine::Runtime& runtime) {
+    for (const char* who : TrappedVillagers)
+        AddTemplate(runtime, VillagerTemplate(who), [who](engine::Object& root) {
+            root.name = std::string("Trapped") + who;
+            AddLook(root, art::FrameName(who, "Idle", art::Facing::Down, 0));
+        });
+}
+
+// The five stages climb the tower in bands of floors.
+TowerData::Stages StageOf(int position) {
+    return static_cast<TowerData::Stages>(std::min(position / 7, 4));
+}
+
+const engine::Color FloorTints[] = {
+    {0.95f, 0.9f, 0.82f, 1.0f}, {0.8f, 0.95f, 0.8f, 1.0f}, {0.85f, 0.9f, 1.0f, 1.0f},
+    {1.0f, 0.92f, 0.75f, 1.0f}, {0.9f, 0.9f, 0.98f, 1.0f},
+};
+
+std::shared_ptr<TowerData> MakeTower(engine::ResourceStore& store) {
+    auto tower = std::make_shared<TowerData>();
+    tower->name = "TowerData";
+    for (std::size_t position = 0; position < tower->Rooms.size(); ++position) {
+        TowerData::RoomData& floor = tower->Rooms[position];
+        floor.stage = StageOf(static_cast<int>(position));
+        floor.floorColor = FloorTints[static_cast<int>(floor.stage)];
+        floor.heartDoorColor = {1.0f, 0.75f, 0.8f, 1.0f};
+        floor.Statue_A = art::Art("Hub.Statue");
+        floor.Statue_C = art::Art("Hub.Statue.Broken");
+        floor.Door_Complete = art::Art("Hub.FloorDoor");
+        floor.NPC = VillagerTemplate(TrappedVillagers[position % std::size(TrappedVillagers)]);
+    }
+    for (const FloorRoom& room : BuiltRooms) {
+        const int position = tower->PositionOf(room.floorIndex);
+        if (position < 0) continue;
+        TowerData::RoomData& floor = tower->Rooms[static_cast<std::size_t>(position)];
+        floor.SceneName = room.sceneName;
+        floor.Gate = engine::Resources::Load<GateData>(GatePath(RoomGateId(room.floorIndex).c_str()));
+        if (room.rewardItemId) floor.CompletionItem = FindItem(room.rewardItemId);
+    }
+    MarkBlockerFloors(*tower);
+    store.Add(TowerDataPath, tower);
+    return tower;
+}
+
+// One stone hall for every floor, the stairs down at the west, up at the east.
+art::GroundMap HubGround() {
+    art::GroundMap map;
+    map.origin = {-48.0f, 46.0f};
+    map.seed = 45;
+    map.rows = {
+        "++++++++++++++++++++++++", "+^^^^^^^^^^^^^^^^^^^^^^+", "########################",
+        "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#",
+        "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#",
+        "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#",
+        "#oooooooooooooooooooooo#", "#oooooooooooooooooooooo#", "###########oo###########",
+        "###########oo###########",
+    };
+    return map;
+}
+
+// A flat piece of the floor (carpet, steps): drawn on the ground, under everyone walking over it.
+engine::SpriteRenderer& FloorLook(engine::Object& object, const char* art) {
+    engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art);
+    look.sortingLayerName = "Ground";
+    look.sortingOrder = 20;
+    return look;
+}
+
+engine::SpriteRenderer& Look(engine::Object& parent, const std::string& name, const char* art,
+                             engine::Vector3 at, int order = 0) {
+    engine::Object& object = parent.CreateChild(name);
+    object.transform.SetLocalPosition(at);
+    engine::SpriteRenderer& look = AddLook(object, art);
+    look.sortingOrder += order;
+    return look;
+}
+
+void AddSolid(engine::Object& object, engine::Vector2 size, engine::Vector2 offset) {
+    object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    engine::BoxCollider2D& box = object.AddComponent<engine::BoxCollider2D>();
+    box.size = size;
+    box.offset = offset;
+}
+
+void AddHubLights(engine::Scene& scene) {
+    engine::Light2D& hall = scene.CreateObject("HubLight").AddComponent<engine::Light2D>();
+    hall.lightType = engine::Light2DType::Global;
+    hall.color = {0.74f, 0.72f, 0.92f, 1.0f};
+    for (float x : {-44.0f, -28.0f}) {
+        engine::Object& lamp = scene.CreateObject("HubLamp");
+        lamp.transform.SetPosition({x, 58.4f, 0.0f});
+        AddLook(lamp, "Lamp.On", 0.1f);
+        engine::Light2D& glow = lamp.CreateChild("HubLampLight").AddComponent<engine::Light2D>();
+        glow.color = {1.0f, 0.85f, 0.55f, 1.0f};
+        glow.pointLightOuterRadius = 5.0f;
+    }
+}
+
+// The way up: the stairs behind the floor's door (or its heart door), and the trigger at their top.
+void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorContoller& hearts) {
+    engine::Object& stairs = scene.CreateObject("StairsUp");
+    stairs.transform.SetPosition(UpStairsAt);
+    FloorLook(stairs, "Hub.Stairs.Up");
+    hub.goUpListener =
+        engine::Ref<CollisionListener>(&AddArea(stairs, "GoUpTrigger", {0.0f, 0.9f, 0.0f}, {1.6f, 0.8f}));
+
+    engine::Object& nextDoor = scene.CreateObject("NextRoomDoor");
+    nextDoor.transform.SetPosition(UpStairsAt + engine::Vector3{0.0f, -1.2f, 0.0f});
+    engine::Object& leaf = nextDoor.CreateChild("FloorDoorLeaf");
+    engine::SpriteRenderer& leafLook = AddLook(leaf, "Hub.FloorDoor");
+    AddSolid(leaf, {2.0f, 0.6f}, {0.0f, 0.3f});
+    Door& door = nextDoor.AddComponent<Door>();
+    door.doorObject = engine::Ref<engine::Object>(&leaf);
+    hub.roomDoor = engine::Ref<Door>(&door);
+    hub.NextRoomDoor = engine::Ref<engine::Object>(&nextDoor);
+    hub.Door_Complete = engine::Ref<engine::SpriteRenderer>(&leafLook);
+    hub.objsCloseDoor.emplace_back(&leafLook);
+
+    engine::Object& heartDoor = scene.CreateObject("HeartDoor");
+    heartDoor.transform.SetPosition(UpStairsAt + engine::Vector3{0.0f, -1.2f, 0.0f});
+    engine::Object& heartLeaf = heartDoor.CreateChild("HeartDoorLeaf");
+    engine::SpriteRenderer& heartLook = AddLook(heartLeaf, "Hub.HeartDoor");
+    AddSolid(heartLeaf, {2.0f, 0.6f}, {0.0f, 0.3f});
+    Door& heartLock = heartDoor.AddComponent<Door>();
+    heartLock.doorObject = engine::Ref<engine::Object>(&heartLeaf);
+    hub.Door_HeartDoor.emplace_back(&heartLook);
+    engine::Object& sign = scene.CreateObject("HeartDoorSign");
+    sign.transform.SetPosition(UpStairsAt + engine::Vector3{-2.0f, -1.6f, 0.0f});
+    AddLook(sign, "Sign");
+    engine::Object& needed = sign.CreateChild("0");
+
+    hearts.NextRoomDoor = engine::Ref<engine::Object>(&nextDoor);
+    hearts.HeartDoor = engine::Ref<engine::Object>(&heartDoor);
+    hearts.heartReq = engine::Ref<engine::Object>(&sign);
+    hearts.heartDoorController = engine::Ref<Door>(&heartLock);
+    hearts.textQntScen = engine::Ref<engine::Object>(&needed);
+    hearts.hubcontroller = engine::Ref<TowerHubController>(&hub);
+    engine::Object& trigger = heartDoor.CreateChild("HeartDoorTrigger");
+    hearts.triggetCutscen = engine::Ref<engine::Object>(&trigger);
+    hearts.checkDoorListener =
+        engine::Ref<CollisionListener>(&AddArea(trigger, "CheckDoor", {0.0f, -1.0f, 0.0f}, {2.4f, 1.2f}));
+    hearts.cameraScene =
+        engine::Ref<engine::Object>(&AddCamera(heartDoor, "HeartDoorCamera", {0.0f, 0.5f, 0.0f}, 6.0f));
+    // Floors whose way up asks for friendship hearts.
+    hearts.doorsConditions = {{1, 16, 3}, {2, 19, 6}, {3, 26, 10}, {4, 33, 15}, {5, 40, 20}};
+}
+
+void AddPortal(engine::Scene& scene, TowerHubController& hub) {
+    engine::Object& portal = scene.CreateObject("FloorPortal");
+    portal.transform.SetPosition(PortalAt);
+    engine::SpriteRenderer& look = AddLook(portal, "Hub.Portal");
+    hub.portalMat = std::make_shared<engine::Material>();
+    hub.portalMat->name = "PortalGlow";
+    look.SetSharedMaterial(hub.portalMat);
+    AddSolid(portal, {2.0f, 0.5f}, {0.0f, 0.25f});
+    hub.normalColor = engine::Color::White();
+    hub.completedColor = {1.0f, 0.9f, 0.55f, 1.0f};
+    hub.portalTransform = engine::Ref<engine::Object>(&portal);
+    InteractionSource& enter = AddInteractable(portal, {2.4f, 2.2f});
+    enter.InteractionReceived.Bind(engine::Ref<TowerHubController>(&hub), &TowerHubController::GoToPuzzle);
+    // A floor without a room shows its portal shut.
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    const engine::Ref<TowerHubController> hubRef(&hub);
+    hub.OnFloorUpdatedEvent.AddListener([lookRef, hubRef] {
+        if (!lookRef || !hubRef) return;
+        const bool open = hubRef->PuzzleGate && hubRef->PuzzleGate->connectedGate;
+        lookRef->sprite = art::Art(open ? "Hub.Portal" : "Hub.Portal.Closed");
+    });
+    engine::Object& swirl = portal.CreateChild("PortalSwirl");
+    hub.particlesZadPortal = engine::Ref<engine::ParticleSystem>(
+        &AddParticles(swirl, "Swirl", {}, {0.75f, 0.6f, 1.0f, 1.0f}, 30.0f, 1.2f, 1.0f, false));
+    swirl.SetActive(false);
+
+    // The portal's gate: reached only from code, so it has no areas of its own.
+    engine::Object& gateObject = scene.CreateObject("PuzzleGate");
+    gateObject.transform.SetPosition(PortalAt + engine::Vector3{0.0f, -1.6f, 0.0f});
+    gateObject.SetActive(false);
+    Gate& gate = gateObject.AddComponent<Gate>();
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(HubPortalGate));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    gateObject.SetActive(true);
+    hub.PuzzleGate = engine::Ref<Gate>(&gate);
+}
+
+void AddStatue(engine::Scene& scene, TowerHubController& hub) {
+    engine::Object& statue = scene.CreateObject("Statue");
+    statue.transform.SetPosition(StatueAt);
+    AddSolid(statue, {1.8f, 0.6f}, {0.0f, 0.3f});
+    engine::Object& whole = statue.CreateChild("StatueAnimated");
+    hub.Statue_A = engine::Ref<engine::SpriteRenderer>(&AddLook(whole, "Hub.Statue"));
+    engine::Object& broken = statue.CreateChild("StaticStatue");
+    hub.Statue_D_Complete = engine::Ref<engine::SpriteRenderer>(&AddLook(broken, "Hub.Statue.Broken"));
+    engine::Object& light = whole.CreateChild("MaskedStatue");
+    light.transform.SetLocalPosition({0.0f, 1.2f, 0.0f});
+    engine::Light2D& glow = light.AddComponent<engine::Light2D>();
+    glow.color = {1.0f, 0.9f, 0.6f, 1.0f};
+    glow.pointLightOuterRadius = 2.5f;
+    hub.StatueAnimated = engine::Ref<engine::Object>(&whole);
+    hub.StaticStatue = engine::Ref<engine::Object>(&broken);
+    hub.masckedStatue = engine::Ref<engine::Object>(&light);
+    engine::Object& spawn = statue.CreateChild("NPCSpanPos");
+    spawn.transform.SetLocalPosition({0.0f, -1.2f, 0.0f});
+    hub.NPCSpanPos = engine::Ref<engine::Object>(&spawn);
+    hub.smokeParticles = SmokeTemplate;
+
+    engine::Object& glowGround = scene.CreateObject("GlowDoorGround");
+    glowGround.transform.SetPosition(UpStairsAt + engine::Vector3{0.0f, -2.0f, 0.0f});
+    engine::Light2D& doorGlow = glowGround.AddComponent<engine::Light2D>();
+    doorGlow.color = {1.0f, 0.85f, 0.5f, 1.0f};
+    doorGlow.pointLightOuterRadius = 3.0f;
+    hub.glowDoorGround = engine::Ref<engine::Object>(&glowGround);
+
+    // The item pedestal: the hero uses the completion item standing at it.
+    engine::Object& pedestal = scene.CreateObject("ItemPedestal");
+    pedestal.transform.SetPosition(PedestalAt);
+    hub.pedestalArray = {art::Art("Hub.Pedestal.Stone"), art::Art("Hub.Pedestal.Moss"),
+                         art::Art("Hub.Pedestal.Sand"), art::Art("Hub.Pedestal.Warm"),
+                         art::Art("Hub.Pedestal.Snow")};
+    hub.pedestal = engine::Ref<engine::SpriteRenderer>(&AddLook(pedestal, "Hub.Pedestal.Stone"));
+    AddSolid(pedestal, {0.8f, 0.4f}, {0.0f, 0.2f});
+    hub.inactiveSprite = engine::Ref<engine::SpriteRenderer>(
+        &Look(pedestal, "ItemShadow", "Item.Crown", {0.0f, 1.75f, 0.0f}, 2));
+    hub.inactiveSprite->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    hub.activeSprite = engine::Ref<engine::SpriteRenderer>(
+        &Look(pedestal, "ItemGiven", "Item.Crown", {0.0f, 1.75f, 0.0f}, 3));
+    const engine::Ref<TowerHubController> hubRef(&hub);
+    AddHeroArea(
+        pedestal, "ItemBase", {0.0f, -0.6f, 0.0f}, {2.0f, 1.6f},
+        [hubRef] {
+            if (hubRef) hubRef->CheckIfPlayerEnterItemBase();
+        },
+        [hubRef] {
+            if (hubRef) hubRef->CheckIfPlayerExitItemBase();
+        });
+    engine::Object& plate = scene.CreateObject("FloorNumber");
+    plate.transform.SetPosition(PedestalAt + engine::Vector3{0.0f, 2.7f, 0.0f});
+    AddLook(plate, "Hub.NumberPlate").sortingOrder = 4;
+    hub.roomTextPedestal = engine::Ref<engine::Object>(&plate.CreateChild("1"));
+}
+
+void AddTicketPedestal(engine::Scene& scene, TowerHubController& hub) {
+    engine::Object& stand = scene.CreateObject("TicketPedestal");
+    stand.transform.SetPosition(TicketAt);
+    hub.ticketPedestal = engine::Ref<engine::SpriteRenderer>(&AddLook(stand, "Hub.TicketPedestal"));
+    AddSolid(stand, {0.9f, 0.4f}, {0.0f, 0.2f});
+    PedestalTicketController& ticket = stand.AddComponent<PedestalTicketController>();
+    ticket.hubController = engine::Ref<TowerHubController>(&hub);
+    ticket.ticketItem = FindItem(ItemsInventory::ticketId);
+    ticket.ticketSprite =
+        engine::Ref<engine::SpriteRenderer>(&Look(stand, "Ticket", "Hub.Ticket", {0.0f, 1.05f, 0.0f}, 2));
+    engine::Object& glow = stand.CreateChild("TicketGlow");
+    glow.transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    engine::Light2D& light = glow.AddComponent<engine::Light2D>();
+    light.color = {0.9f, 0.8f, 0.4f, 1.0f};
+    light.pointLightOuterRadius = 1.8f;
+    ticket.glow = engine::Ref<engine::Object>(&glow);
+    engine::Object& spot = stand.CreateChild("TicketInteraction");
+    InteractionSource& use = AddInteractable(spot, {1.6f, 1.6f});
+    use.InteractionReceived.Bind(engine::Ref<PedestalTicketController>(&ticket),
+                                 &PedestalTicketController::FishishPuzzle);
+    ticket.interactionSource = engine::Ref<engine::Object>(&spot);
+    hub.pedestalTicket = engine::Ref<PedestalTicketController>(&ticket);
+}
+
+// The fairy who offers a reward ticket once a floor's room has been hard going.
+void AddFairy(engine::Scene& scene, engine::Object& root, TowerHubController& hub) {
+    HubRewardTicketController& fairy = root.AddComponent<HubRewardTicketController>();
+    fairy.hubController = engine::Ref<TowerHubController>(&hub);
+    fairy.flyFrom = PortalAt + engine::Vector3{0.0f, 1.5f, 0.0f};
+    fairy.coronyaDescriptionDialogKey = "Fairy_Ticket_Description";
+    fairy.coronyaGiveTicketKey = "Fairy_Ticket_Given";
+    fairy.coronyaCantGiveTicketKey = "Fairy_Ticket_CantGive";
+    fairy.coronyaDeclinedGiveTicketKey = "Fairy_Ticket_Declined";
+    fairy.coronyaHeadSprite = art::Art("Hub.Fairy.0");
+    fairy.ticket = FindItem(ItemsInventory::ticketId);
+    engine::Object& flying = scene.CreateObject("FairyFlying");
+    flying.transform.SetPosition(fairy.flyFrom);
+    AddLook(flying, "Hub.Fairy.0").sortingLayerName = "Foreground";
+    flying.SetActive(false);
+    fairy.coronyaMoving = engine::Ref<engine::Object>(&flying);
+    engine::Object& standing = scene.CreateObject("FairyInPlace");
+    standing.transform.SetPosition(TicketAt + engine::Vector3{1.4f, -0.6f, 0.0f});
+    AddLook(standing, "Hub.Fairy.1");
+    InteractionSource& talk = AddInteractable(standing, {1.4f, 1.4f});
+    talk.InteractionReceived.Bind(engine::Ref<HubRewardTicketController>(&fairy),
+                                  &HubRewardTicketController::CoronyaInPlaceOnInteractionEvent);
+    standing.SetActive(false);
+    fairy.coronyaInPlaceObject = engine::Ref<engine::Object>(&standing);
+    fairy.focusCameraObject =
+        engine::Ref<engine::Object>(&AddCamera(standing, "FairyCamera", {0.0f, 0.5f, 0.0f}, 5.0f));
+}
+
+void BuildTowerHubScene(engine::Scene& scene) {
+    if (!GameController::Instance()) BuildHub(scene);
+    if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition({-36.0f, 48.6f, 0.0f});
+    AddRoomAndCameras(scene, RoomPath(TowerHubScene).c_str(), engine::Color(0.04f, 0.04f, 0.08f, 1.0f));
+    // The whole hall in view, still: the follow camera showed more of the dark outside than of the hall.
+    engine::Object& hallView = scene.CreateObject("HallView");
+    hallView.transform.SetPosition({-36.0f, 53.8f, 0.0f});
+    hallView.AddComponent<engine::VirtualCamera>().orthographicSize = 8.6f;
+    hallView.GetComponent<engine::VirtualCamera>()->priority = 15;
+    engine::Object& ground = art::BuildGround(scene, HubGround());
+    AddHubLights(scene);
+
+    engine::Object& root = scene.CreateObject("TowerHub");
+    root.SetActive(false); // every reference goes in before the hub starts
+    TowerHubController& hub = root.AddComponent<TowerHubController>();
+    hub.TowerStrcuture = engine::Resources::Load<TowerData>(TowerDataPath);
+    const std::vector<engine::Tilemap*> maps = ground.GetComponentsInChildren<engine::Tilemap>();
+    if (!maps.empty()) hub.floorTiles = engine::Ref<engine::Tilemap>(maps.front());
+    if (maps.size() > 1) hub.wallsTiles = engine::Ref<engine::Tilemap>(maps.back());
+    hub.colorWallsTiles = {engine::Color::White(),
+                           {0.85f, 1.0f, 0.85f, 1.0f},
+                           {0.85f, 0.9f, 1.0f, 1.0f},
+                           {1.0f, 0.92f, 0.78f, 1.0f},
+                           {0.92f, 0.92f, 1.0f, 1.0f}};
+    hub.colorCloseDoors = hub.colorWallsTiles;
+
+    engine::Object& carpet = scene.CreateObject("Carpet");
+    carpet.transform.SetPosition({-36.0f, 49.5f, 0.0f});
+    engine::SpriteRenderer& carpetLook = FloorLook(carpet, "Hub.Carpet.Red");
+    hub.carpet = engine::Ref<engine::SpriteRenderer>(&carpetLook);
+    hub.carpetArray = {art::Art("Hub.Carpet.Red"), art::Art("Hub.Carpet.Green"), art::Art("Hub.Carpet.Blue"),
+                       art::Art("Hub.Carpet.Yellow"), art::Art("Hub.Carpet.Purple")};
+    hub.rock1 = engine::Ref<engine::SpriteRenderer>(
+        &AddLook(AddProp(scene, "Rock1", "Hub.Rock.A", {-45.0f, 57.0f, 0.0f}, {1.0f, 0.5f}), "Hub.Rock.A"));
+    hub.rock1Array = {art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A"),
+                      art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A")};
+    AddProp(scene, "Rock2", "Hub.Rock.B", {-26.5f, 48.5f, 0.0f}, {1.0f, 0.5f});
+
+    engine::Object& down = scene.CreateObject("StairsDown");
+    down.transform.SetPosition(DownStairsAt);
+    FloorLook(down, "Hub.Stairs.Down");
+    hub.goDownListener =
+        engine::Ref<CollisionListener>(&AddArea(down, "GoDownTrigger", {-0.6f, 0.6f, 0.0f}, {0.8f, 1.6f}));
+
+    TowerHeartsDoorContoller& hearts = root.AddComponent<TowerHeartsDoorContoller>();
+    hub.heartDoors = engine::Ref<TowerHeartsDoorContoller>(&hearts);
+    AddWayUp(scene, hub, hearts);
+    AddPortal(scene, hub);
+    AddStatue(scene, hub);
+    AddTicketPedestal(scene, hub);
+    AddFairy(scene, root, hub);
+    AddElevator(scene, hub);
+    // The floor door's leaf, not its object: the hub still opens the door (a routine) after the burst.
+    if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
+        if (engine::Object* leaf = hub.roomDoor ? hub.roomDoor->doorObject.Get() : nullptr;
+            leaf && hub.goDownListener)
+            AddBlockerWays(
+                scene, root, hub,
+                {*stairsUp, *leaf, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
+
+    Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
+    hub.BackGate = engine::Ref<Gate>(&back);
+    hub.GlassRoom = engine::Resources::Load<GateData>(GatePath(TowerHubGate));
+    hub.HubBackRoom = hub.GlassRoom;
+
+    if (PlayerController* hero = PlayerController::Instance()) {
+        if (engine::Object* shadow = hero->GroundShadow()) {
+            FadeRendererUtil& fader = root.AddComponent<FadeRendererUtil>();
+            fader.SetTarget(shadow->GetComponent<engine::SpriteRenderer>());
+            hub.shadowFader = engine::Ref<FadeRendererUtil>(&fader);
+        }
+        // The hero's look takes the hub's dissolve material while he is here.
+        if (engine::SpriteRenderer* body =
+                hero->GetObject().GetComponentInChildren<engine::SpriteRenderer>()) {
+            if (!body->GetSharedMaterial()) {
+                auto mat = std::make_shared<engine::Material>();
+                mat->name = "ZadDissolve";
+                body->SetSharedMaterial(mat);
+            }
+            hub.zadMat = body->GetSharedMaterial();
+        }
+    }
+
+    DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();
+    discovered.towerController = engine::Ref<TowerHubController>(&hub);
+    discovered.floorsData = hub.TowerStrcuture;
+    root.SetActive(true);
+}
+
+} // namespace
+
+void AddTowerDoorEntry(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& entry = scene.CreateObject("TowerDoorEntry");
+    entry.transform.SetPosition(at);
+    entry.SetActive(false);
+    engine::Object& arrival = entry.CreateChild("SpawnPoint");
+    arrival.transform.SetLocalPosition({0.0f, -1.6f, 0.0f}); // a step down the terrace from the door
+    Gate& gate = entry.AddComponent<Gate>();
+    gate.spawnPoint = engine::Ref<engine::Object>(&arrival);
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(TowerHubGate));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubTowerGate));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    InteractionSource& use = AddInteractable(entry, {2.4f, 1.6f});
+    use.InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    entry.SetActive(true);
+}
+
+void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex) {
+    engine::Object& point = scene.CreateObject("FromHubPortal");
+    point.transform.SetPosition(arrival);
+    point.SetActive(false);
+    Gate& gate = point.AddComponent<Gate>();
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(RoomGateId(floorIndex).c_str()));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    point.SetActive(true);
+}
+
+void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival) {
+    for (const FloorRoom& room : BuiltRooms) {
+        if (std::string_view(room.sceneName) != sceneName) continue;
+        AddHubArrival(scene, arrival, room.floorIndex);
+        engine::Object& pad = scene.CreateObject("WayHomePad");
+        pad.transform.SetPosition(arrival);
+        pad.SetActive(false);
+        FloorLook(pad, "Hub.ReturnPad");
+        Gate& gate = pad.AddComponent<Gate>();
+        const std::string backId = RoomGateId(room.floorIndex) + "_Back";
+        gate.gateData = engine::Resources::Load<GateData>(GatePath(backId.c_str()));
+        gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubPortalGate));
+        gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+        InteractionSource& use = AddInteractable(pad, {1.6f, 1.2f});
+        use.InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+        pad.SetActive(true);
+    }
+}
+
+void RegisterTowerHubScene(engine::Runtime& runtime) {
+    engine::ResourceStore& store = runtime.GetResources();
+    RegisterZoneRoom(store, TowerHubScene, ZoneWay{HubTowerGate, TowerHubGate},
+                     ZoneWay{HubPortalGate, nullptr});
+    AddGateData(store, TowerHubGate, RoomPath(TowerExteriorScene).c_str());
+    for (const FloorRoom& room : BuiltRooms) {
+        const std::string path = RoomPath(room.sceneName);
+        if (!store.Contains(path)) {
+            auto roomData = std::make_shared<RoomData>();
+            roomData->name = room.sceneName;
+            roomData->sceneName = room.sceneName;
+            store.Add(path, roomData);
+        }
+        AddGateData(store, RoomGateId(room.floorIndex).c_str(), path.c_str());
+        AddGateData(store, (RoomGateId(room.floorIndex) + "_Back").c_str(), path.c_str());
+    }
+    RegisterVillagerTemplates(runtime);
+    if (!store.Contains(TowerDataPath)) MakeTower(store);
+    runtime.Scenes().RegisterScene(TowerHubScene, BuildTowerHubScene);
+}
+
+} // namespace content
