@@ -6,7 +6,7 @@
 #include "items/catalogue/ItemData.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "quests/older/QuestSaveData.h"
 #include <memory>
 #include <string>
@@ -30,9 +30,9 @@ void QuestBubbleZone::HeroLeft() {
     if (ActiveQuestIndicador* shown = bubble.Get()) {
         shown->Restart();
         // Only its own name: the hero may stand in another villager's zone by now.
-        const PlayerController* hero = PlayerController::Instance();
+        HeroBody* hero = HeroBody::Current();
         const NPCController* npc = villager.Get();
-        if (hero && npc && hero->npcNameToInteract == npc->NPCName()) shown->ResetPlayerNPCNameToInteract();
+        if (hero && npc && hero->GetNpcNameToInteract() == npc->NPCName()) shown->ResetPlayerNPCNameToInteract();
         shown->HideDialog();
     }
 }

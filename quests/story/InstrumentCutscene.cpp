@@ -1,9 +1,10 @@
 #include "quests/story/InstrumentCutscene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubStory.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
 #include "quests/triggers/ActivateOnStartCondition.h"
 
 void InstrumentCutscene::OnStart() {
@@ -15,15 +16,15 @@ engine::Routine InstrumentCutscene::Play() {
     hold.HideMenus();
     co_await engine::WaitForSeconds{1.0f};
     for (const std::string& key : std::vector<std::string>(lineKeys)) {
-        GameController* hub = GameController::Instance();
+        HubDialogue* hub = HubDialogue::Current();
         if (!hub) break;
         hub->OpenNPCDialog(head, speakerId, key);
         lineOpen = true;
         co_await engine::WaitForSeconds{1.0f};
-        if (!(hub = GameController::Instance())) break;
+        if (!(hub = HubDialogue::Current())) break;
         hub->NPCDialogShowNextArrow();
         co_await hub->WaitForInputAndCheckDialogue();
-        if (!(hub = GameController::Instance())) break;
+        if (!(hub = HubDialogue::Current())) break;
         hub->CloseNPCDialog();
         lineOpen = false;
         co_await engine::WaitForSeconds{0.4f};
@@ -37,9 +38,9 @@ engine::Routine InstrumentCutscene::Play() {
     if (!recorded)
         SaveData::current().CinematicsSavedData.push_back(
             {ActivateOnStartCondition::InstrumentCinematicId, 1, 1});
-    if (GameController* hub = GameController::Instance()) hub->showInstrumnetCutscene = false;
+    if (HubStory* story = HubStory::Current()) story->SetShowInstrumnetCutscene(false);
     hold.ReleaseAll();
-    const PlayerController* hero = PlayerController::Instance();
+    const HeroControl* hero = HeroControl::Current();
     engine::Log::Info("The instrument cutscene played; keys still held: " +
                       std::string(hero && !hero->allowOpenUI() ? "some" : "none"));
     GetObject().SetActive(false);
@@ -49,7 +50,7 @@ void InstrumentCutscene::OnDeactivate() {
     playing.Stop();
     if (lineOpen) {
         lineOpen = false;
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     }
     hold.ReleaseAll();
 }
