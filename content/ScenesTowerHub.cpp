@@ -232,7 +232,9 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
 
     engine::Object& nextDoor = scene.CreateObject("NextRoomDoor");
     nextDoor.transform.SetPosition(UpStairsAt + engine::Vector3{0.0f, -1.2f, 0.0f});
-    engine::Object& leaf = nextDoor.CreateChild("FloorDoorLeaf");
+    // The blocker floors hide the way, the hub shows the door and the door its leaf: one object each.
+    engine::Object& way = nextDoor.CreateChild("FloorDoorWay");
+    engine::Object& leaf = way.CreateChild("FloorDoorLeaf");
     engine::SpriteRenderer& leafLook = AddLook(leaf, "Hub.FloorDoor");
     AddSolid(leaf, {2.0f, 0.6f}, {0.0f, 0.3f});
     Door& door = nextDoor.AddComponent<Door>();
@@ -468,13 +470,15 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
     AddElevator(scene, hub);
-    // The floor door's leaf, not its object: the hub still opens the door (a routine) after the burst.
+    // The way round the floor door's leaf: its object stays on for the hub's opening (a routine) after
+    // the burst, and the leaf stays as the floor's record left it.
     if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
-        if (engine::Object* leaf = hub.roomDoor ? hub.roomDoor->doorObject.Get() : nullptr;
-            leaf && hub.goDownListener)
+        if (engine::Object* way =
+                hub.roomDoor && hub.roomDoor->doorObject ? hub.roomDoor->doorObject->Parent() : nullptr;
+            way && hub.goDownListener)
             AddBlockerWays(
                 scene, root, hub,
-                {*stairsUp, *leaf, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
+                {*stairsUp, *way, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

@@ -1,0 +1,72 @@
+#include "content/ScenesTower.h"
+#include "content/ScenesTowerHub.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/Key.h"
+#include "foundation/save/SaveData.h"
+#include "tests/content/PackRoadTest.h"
+#include "tower/blocks/Door.h"
+#include "tower/hub/TowerHubController.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// The tower's hub as the pack builds it, entered on a floor the save has prepared.
+class TowerHubSceneTest : public PackRoadTest {
+protected:
+    void Record(int floor, int done, int statue, int item) {
+        TowerQuestSaveData record;
+        record.ID = floor;
+        record.IsItDone = done;
+        record.ShowedStatue = statue;
+        record.ItemColected = item;
+        SaveData::current().Dungeonquest.push_back(record);
+    }
+    TowerHubController* EnterHub(int floor) {
+        hub->currentSaveFileIndex = 1;
+        hub->RoomSaveIndex = floor;
+        EnterScene(content::TowerHubScene, 1.0f);
+        StartPlay();
+        return world.runtime.FindObjectOfType<TowerHubController>();
+    }
+    // Up the hall from the front of the floor door, as far as the stairs take him.
+    void WalkNorth(float seconds) {
+        hero->GetObject().transform.SetPosition({-27.0f, 54.4f, 0.0f});
+        world.StepFrames(2);
+        inject.PressKey(engine::Key::W);
+        world.StepSeconds(seconds);
+        inject.ReleaseKey(engine::Key::W);
+        world.StepSeconds(1.5f);
+    }
+
+    engine::InputInjector inject{world.runtime};
+};
+
+// A floor freed on an earlier visit keeps its way up open when the hub is built anew for it.
+TEST_F(TowerHubSceneTest, TheStairsOfACompletedFloorLeadUpAfterAFreshSetUp) {
+    Record(17, 1, 1, 1);
+    TowerHubController* tower = EnterHub(17);
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->HubIndex, 17);
+    ASSERT_TRUE(tower->roomDoor);
+    engine::Object* leaf = tower->roomDoor->doorObject.Get();
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "the completed floor's door stands open";
+    WalkNorth(2.5f);
+    EXPECT_EQ(hub->RoomSaveIndex, 18) << "the hero climbed the stairs to the next floor";
+    EXPECT_EQ(tower->HubIndex, 18);
+}
+
+// A floor whose statue still stands keeps its door shut, so the stairs stay out of reach.
+TEST_F(TowerHubSceneTest, TheStairsOfAFloorNotYetFreedStayShut) {
+    Record(17, 1, 0, 1);
+    TowerHubController* tower = EnterHub(17);
+    ASSERT_NE(tower, nullptr);
+    WalkNorth(2.5f);
+    EXPECT_EQ(hub->RoomSaveIndex, 17);
+}
+
+} // namespace
