@@ -1,5 +1,6 @@
 #include "content/ScenesTowerHub.h"
 #include "content/Items.h"
+#include "content/ScenesBag.h"
 #include "content/ScenesBatRacoon.h"
 #include "content/ScenesBlockerRoom.h"
 #include "content/ScenesBoardHall.h"
@@ -34,14 +35,17 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/RoomData.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/FadeRendererUtil.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/DiscoveredRoomController.h"
 #include "tower/hub/HubRewardTicketController.h"
 #include "tower/hub/PedestalTicketController.h"
@@ -86,7 +90,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {BoatPuzzleRoomIndex, BoatPuzzleScene, BoatPuzzleRewardItemId},
     {IcePuzzleRoomIndex, IcePuzzleScene, IcePuzzleRewardItemId},
     {HelenaPuzzleRoomIndex, HelenaPuzzleScene, HelenaPuzzleRewardItemId},
-    {ToucanPuzzleRoomIndex, ToucanPuzzleScene, 0},
+    {ToucanPuzzleRoomIndex, ToucanPuzzleScene, SeaStarItemId},
     {DidiPuzzleRoomIndex, DidiPuzzleScene, DidiPuzzleRewardItemId},
     {HorsePuzzleRoomIndex, HorsePuzzleScene, HorsePuzzleRewardItemId},
     {DarkPuzzleRoomIndex, DarkPuzzleScene, DarkPuzzleRewardItemId},
@@ -105,12 +109,12 @@ constexpr FloorRoom BuiltRooms[] = {
     {MousePuzzleRoomIndex, MousePuzzleScene, WholeCheeseItemId},
     {SirkaPuzzleRoomIndex, SirkaPuzzleScene, SirkaPuzzleRewardItemId},
     {RaglanPuzzleRoomIndex, RaglanPuzzleScene, RaglanPuzzleRewardItemId},
-    {BookPuzzleRoomIndex, BookPuzzleScene, 0},
-    {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
+    {BookPuzzleRoomIndex, BookPuzzleScene, GildedQuillItemId},
+    {GlassPuzzleRoomIndex, GlassPuzzleScene, GlassPrismItemId},
     {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
     {BoardHallRoomIndex, BoardHallScene, BoardHallRewardItemId},
     {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
-    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
+    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, SilverGearItemId},
     {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
     {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
     {FinalStageRoomIndex, FinalStageScene, FinalStageRewardItemId},
@@ -554,6 +558,39 @@ void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 
         use.InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
         pad.SetActive(true);
     }
+}
+
+int FloorCompletionItemId(int floorIndex) {
+    for (const FloorRoom& room : BuiltRooms)
+        if (room.floorIndex == floorIndex) return room.rewardItemId;
+    return 0;
+}
+
+std::function<void()> AddFloorPrize(engine::Scene& scene, int floorIndex, engine::Vector3 at) {
+    ItemSource& prize = AddWorldPickup(scene, "FloorPrize", FloorCompletionItemId(floorIndex), 1, at);
+    prize.isItQuestItem = true; // it never expires where it lies
+    prize.isItPuzzleItem = true;
+    prize.ItemCollected.AddListener(
+        [floorIndex] { TowerQuestRecords::MarkItemTaken(SaveData::current().Dungeonquest, floorIndex); });
+    engine::Object& object = prize.GetObject();
+    const auto& records = SaveData::current().Dungeonquest;
+    object.SetActive(TowerQuestRecords::IsDone(records, floorIndex) &&
+                     !TowerQuestRecords::IsItemTaken(records, floorIndex));
+    const engine::Ref<engine::Object> shown(&object);
+    return [shown, floorIndex] {
+        if (!shown || TowerQuestRecords::IsItemTaken(SaveData::current().Dungeonquest, floorIndex)) return;
+        shown->SetActive(true);
+    };
+}
+
+void GiveFloorPrize(int floorIndex) {
+    if (TowerQuestRecords::IsItemTaken(SaveData::current().Dungeonquest, floorIndex)) return;
+    PlayerController* hero = PlayerController::Instance();
+    const std::shared_ptr<ItemData> item = FindItem(FloorCompletionItemId(floorIndex));
+    if (!hero || !hero->inventory || !item) return;
+    if (!hero->inventory->AddItem(item, 1, false, true))
+        engine::Log::Warning("Backpack is full: the prize of floor " + std::to_string(floorIndex) +
+                             " stays out of the bag");
 }
 
 void RegisterTowerHubScene(engine::Runtime& runtime) {

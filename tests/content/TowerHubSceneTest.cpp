@@ -1,13 +1,21 @@
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
+#include "engine/render/Sprite.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemDataSaveController.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/blocks/Door.h"
+#include "tower/floors/TowerData.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/TowerHubController.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -42,6 +50,17 @@ protected:
         world.StepSeconds(1.5f);
     }
 
+    // The floor's item in the bag, chosen, and used at the pedestal.
+    void Feed(TowerHubController& statue, const TowerData::RoomData& floor) {
+        ASSERT_NE(floor.CompletionItem, nullptr);
+        ItemsInventory& bag = *hero->inventory;
+        ASSERT_TRUE(bag.AddItem(floor.CompletionItem, floor.CompletionItemQuantity, true, false));
+        hero->currentSelectedItem = bag.GetItemByItemData(floor.CompletionItem.get());
+        statue.CheckIfPlayerEnterItemBase();
+        hub->eventOnUseItem.Invoke();
+        statue.CheckIfPlayerExitItemBase();
+    }
+
     engine::InputInjector inject{world.runtime};
 };
 
@@ -67,6 +86,42 @@ TEST_F(TowerHubSceneTest, TheStairsOfAFloorNotYetFreedStayShut) {
     ASSERT_NE(tower, nullptr);
     WalkNorth(2.5f);
     EXPECT_EQ(hub->RoomSaveIndex, 17);
+}
+
+// Every floor of the tower names an item of the pack, drawn, for its statue: without one the statue
+// can never break and the floors above stay out of reach on foot.
+TEST_F(TowerHubSceneTest, EveryFloorHasADrawnCompletionItem) {
+    const auto tower = engine::Resources::Load<TowerData>("Tower/TowerData");
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->Rooms.size(), 32u);
+    for (const TowerData::RoomData& floor : tower->Rooms) {
+        SCOPED_TRACE(floor.SaveIndex);
+        ASSERT_NE(floor.CompletionItem, nullptr);
+        EXPECT_FALSE(ItemDataSaveController::IsPlaceholder(*floor.CompletionItem))
+            << floor.CompletionItem->name;
+        EXPECT_NE(floor.CompletionItem->sprite, nullptr);
+        EXPECT_GE(floor.CompletionItemQuantity, 1);
+    }
+}
+
+// On every floor, solved and its item in the bag, using the item at the pedestal breaks the statue.
+TEST_F(TowerHubSceneTest, FeedingEachFloorsItemBreaksItsStatue) {
+    const auto tower = engine::Resources::Load<TowerData>("Tower/TowerData");
+    ASSERT_NE(tower, nullptr);
+    for (const TowerData::RoomData& floor : tower->Rooms) {
+        SCOPED_TRACE(floor.SaveIndex);
+        SaveData::current().Dungeonquest.clear();
+        Record(floor.SaveIndex, 1, 0, 1);
+        TowerHubController* statue = EnterHub(floor.SaveIndex);
+        ASSERT_NE(statue, nullptr);
+        ASSERT_NE(floor.CompletionItem, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Feed(*statue, floor));
+        EXPECT_TRUE(statue->StatueExploted);
+        EXPECT_TRUE(TowerQuestRecords::IsStatueShown(SaveData::current().Dungeonquest, floor.SaveIndex));
+        EXPECT_FALSE(hero->inventory->ContainsItemData(floor.CompletionItem.get()));
+        world.StepSeconds(12.0f);
+        hero->currentSelectedItem = nullptr;
+    }
 }
 
 } // namespace
