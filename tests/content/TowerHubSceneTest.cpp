@@ -1,3 +1,4 @@
+#include "content/ScenesBoardHall.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
 #include "engine/core/Object.h"
@@ -122,6 +123,25 @@ TEST_F(TowerHubSceneTest, FeedingEachFloorsItemBreaksItsStatue) {
         world.StepSeconds(12.0f);
         hero->currentSelectedItem = nullptr;
     }
+}
+
+// The musician's board stands in the first board hall: freeing its floor makes her cutscene possible.
+TEST_F(TowerHubSceneTest, TheBoardHallsRescueMakesTheMusiciansCutscenePossible) {
+    const auto tower = engine::Resources::Load<TowerData>("Tower/TowerData");
+    ASSERT_NE(tower, nullptr);
+    const TowerData::RoomData* floor = tower->FindBySaveIndex(content::BoardHallRoomIndex);
+    ASSERT_NE(floor, nullptr);
+    Record(floor->SaveIndex, 1, 0, 1);
+    TowerHubController* statue = EnterHub(floor->SaveIndex);
+    ASSERT_NE(statue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Feed(*statue, *floor));
+    world.StepSeconds(12.0f);
+    int possible = 0;
+    for (const CinematicSaveData& record : SaveData::current().CinematicsSavedData)
+        if (record.CinematicID == "DorothyCinematic" && record.CanDoneCinematic == 1) ++possible;
+    EXPECT_EQ(possible, 1);
+    EXPECT_TRUE(hub->showInstrumnetCutscene);
+    EXPECT_TRUE(hub->showCraftyCutsene);
 }
 
 } // namespace

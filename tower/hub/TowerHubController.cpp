@@ -455,6 +455,9 @@ engine::Routine TowerHubController::ExplosionSequence() {
     if (TowerHeartsDoorContoller* doors = heartDoors.Get())
         IsItHeartDoor = doors->SetUpElements(HubIndex, true);
     const TowerHubRules::StoryAfterRescue story = TowerHubRules::StoryAfter(sceneName);
+    if (story.dorothyCinematic)
+        TowerHubRules::OfferCinematic(SaveData::current().CinematicsSavedData,
+                                      TowerHubRules::InstrumentCinematicId);
     if (hub) {
         hub->showInstrumnetCutscene = hub->showInstrumnetCutscene || story.showInstrumentCutscene;
         hub->showOwlCutscene = hub->showOwlCutscene || story.showOwlCutscene;

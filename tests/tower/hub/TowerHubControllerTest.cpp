@@ -8,6 +8,7 @@
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/PedestalTicketController.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -225,6 +226,24 @@ TEST_F(TowerHubControllerTest, Floor15sRescueOffersTheOwlsCinematic) {
     ASSERT_EQ(cinematics.size(), 1u);
     EXPECT_EQ(cinematics[0].CinematicID, "EarlMap_TowerEntrance");
     EXPECT_EQ(rig->hub->lastNPCRescuedSaveIndex, 15);
+}
+
+// Freeing the villagers of the hall where the musician's board stands makes her cutscene possible.
+TEST_F(TowerHubControllerTest, TheBoardHallsRescueWritesTheMusiciansCinematic) {
+    Start(15, [](TowerRig& r) { r.Records().push_back(TowerRig::Record(15, "", 1, 0, 1)); });
+    towerHub->sceneName = "047_Tower_BoardHall";
+    rig->bag->AddItem(crown, 1, true, false);
+    towerHub->ChechStatue();
+    world->StepSeconds(12.0f);
+    const auto& cinematics = SaveData::current().CinematicsSavedData;
+    const auto dorothy = std::find_if(cinematics.begin(), cinematics.end(), [](const CinematicSaveData& c) {
+        return c.CinematicID == "DorothyCinematic";
+    });
+    ASSERT_NE(dorothy, cinematics.end());
+    EXPECT_EQ(dorothy->CanDoneCinematic, 1);
+    EXPECT_EQ(dorothy->CinematicAlreadyDone, 0);
+    EXPECT_TRUE(rig->hub->showInstrumnetCutscene);
+    EXPECT_TRUE(rig->hub->showCraftyCutsene);
 }
 
 TEST_F(TowerHubControllerTest, Floor17HandsOverToTheWolfWithoutTheExplodedNotice) {
