@@ -20,6 +20,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/GroundMap.h"
+#include "content/art/SpriteSheet.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -38,6 +39,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/FadeRendererUtil.h"
+#include "foundation/util/SpriteNumber.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
@@ -212,6 +214,21 @@ void AddSolid(engine::Object& object, engine::Vector2 size, engine::Vector2 offs
     box.offset = offset;
 }
 
+// Brass digits on a plate or a sign (its feet at its own place), drawn just in front of it.
+SpriteNumber& AddDigits(engine::Object& parent, engine::Vector3 at, int places) {
+    engine::Object& number = parent.CreateChild("Digits");
+    number.transform.SetLocalPosition(at);
+    SpriteNumber& digits = number.AddComponent<SpriteNumber>();
+    for (int digit = 0; digit < 10; ++digit)
+        digits.digits.push_back(art::Art("Hub.Digit." + std::to_string(digit)));
+    digits.spacing = 7.0f / art::PixelsPerUnit;
+    for (int place = 0; place < places; ++place) {
+        engine::Object& shown = number.CreateChild("Digit" + std::to_string(place));
+        digits.places.emplace_back(&AddLook(shown, "Hub.Digit.0", at.y + 0.1f));
+    }
+    return digits;
+}
+
 void AddHubLights(engine::Scene& scene) {
     engine::Light2D& hall = scene.CreateObject("HubLight").AddComponent<engine::Light2D>();
     hall.lightType = engine::Light2DType::Global;
@@ -258,14 +275,13 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
     hub.Door_HeartDoor.emplace_back(&heartLook);
     engine::Object& sign = scene.CreateObject("HeartDoorSign");
     sign.transform.SetPosition(UpStairsAt + engine::Vector3{-2.0f, -1.6f, 0.0f});
-    AddLook(sign, "Sign");
-    engine::Object& needed = sign.CreateChild("0");
+    AddLook(sign, "Hub.HeartSign");
 
     hearts.NextRoomDoor = engine::Ref<engine::Object>(&nextDoor);
     hearts.HeartDoor = engine::Ref<engine::Object>(&heartDoor);
     hearts.heartReq = engine::Ref<engine::Object>(&sign);
     hearts.heartDoorController = engine::Ref<Door>(&heartLock);
-    hearts.textQntScen = engine::Ref<engine::Object>(&needed);
+    hearts.textQntScen = engine::Ref<SpriteNumber>(&AddDigits(sign, {0.2f, 0.7f, 0.0f}, 2));
     hearts.hubcontroller = engine::Ref<TowerHubController>(&hub);
     engine::Object& trigger = heartDoor.CreateChild("HeartDoorTrigger");
     hearts.triggetCutscen = engine::Ref<engine::Object>(&trigger);
@@ -273,6 +289,16 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
         engine::Ref<CollisionListener>(&AddArea(trigger, "CheckDoor", {0.0f, -1.0f, 0.0f}, {2.4f, 1.2f}));
     hearts.cameraScene =
         engine::Ref<engine::Object>(&AddCamera(heartDoor, "HeartDoorCamera", {0.0f, 0.5f, 0.0f}, 6.0f));
+    // Before the shut door, the hearts counter rumbles while it asks for more hearts than there are.
+    const engine::Ref<TowerHubController> hubRef(&hub);
+    AddHeroArea(
+        heartDoor, "HeartsNeeded", {0.0f, -1.0f, 0.0f}, {2.4f, 1.2f},
+        [hubRef] {
+            if (hubRef) hubRef->ActivateHeartsUIAnimation();
+        },
+        [hubRef] {
+            if (hubRef) hubRef->DeactivateHeartsUIAnimation();
+        });
     // Floors whose way up asks for friendship hearts.
     hearts.doorsConditions = {{1, 16, 3}, {2, 19, 6}, {3, 26, 10}, {4, 33, 15}, {5, 40, 20}};
 }
@@ -366,8 +392,8 @@ void AddStatue(engine::Scene& scene, TowerHubController& hub) {
         });
     engine::Object& plate = scene.CreateObject("FloorNumber");
     plate.transform.SetPosition(PedestalAt + engine::Vector3{0.0f, 2.7f, 0.0f});
-    AddLook(plate, "Hub.NumberPlate").sortingOrder = 4;
-    hub.roomTextPedestal = engine::Ref<engine::Object>(&plate.CreateChild("1"));
+    AddLook(plate, "Hub.NumberPlate");
+    hub.roomTextPedestal = engine::Ref<SpriteNumber>(&AddDigits(plate, {0.0f, 0.0f, 0.0f}, 2));
 }
 
 void AddTicketPedestal(engine::Scene& scene, TowerHubController& hub) {

@@ -1,6 +1,7 @@
 #include "content/ScenesBoardHall.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -8,7 +9,9 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/util/SpriteNumber.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
@@ -17,6 +20,7 @@
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
+#include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -87,6 +91,40 @@ TEST_F(TowerHubSceneTest, TheStairsOfAFloorNotYetFreedStayShut) {
     ASSERT_NE(tower, nullptr);
     WalkNorth(2.5f);
     EXPECT_EQ(hub->RoomSaveIndex, 17);
+}
+
+// The floor's number on the pedestal's plate and the hearts a door asks for on its sign are drawn in
+// brass digits, as a player reads them.
+TEST_F(TowerHubSceneTest, ThePlatesShowTheFloorsNumberAndTheHeartsItsDoorAsksFor) {
+    const struct {
+        int floor;
+        const char* number;
+        const char* hearts; // "" for a floor with no heart door
+    } cases[] = {{14, "1", ""}, {16, "3", "3"}, {17, "4", ""}, {40, "27", "20"}, {45, "32", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        SaveData::current().Dungeonquest.clear();
+        TowerHubController* tower = EnterHub(c.floor);
+        ASSERT_NE(tower, nullptr);
+        ASSERT_TRUE(tower->roomTextPedestal);
+        EXPECT_EQ(tower->roomTextPedestal->Shown(), c.number);
+        for (std::size_t i = 0; i < tower->roomTextPedestal->places.size(); ++i) {
+            const engine::SpriteRenderer* place = tower->roomTextPedestal->places[i].Get();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->GetObject().ActiveInHierarchy(), i < std::string(c.number).size());
+            if (i < std::string(c.number).size()) {
+                ASSERT_NE(place->sprite, nullptr);
+                EXPECT_EQ(place->sprite, content::art::Art(std::string("Hub.Digit.") + c.number[i]));
+            }
+        }
+        ASSERT_TRUE(tower->heartDoors);
+        const SpriteNumber* hearts = tower->heartDoors->textQntScen.Get();
+        ASSERT_NE(hearts, nullptr);
+        EXPECT_EQ(hearts->GetObject().ActiveInHierarchy(), *c.hearts != '\0');
+        if (*c.hearts) {
+            EXPECT_EQ(hearts->Shown(), c.hearts);
+        }
+    }
 }
 
 // Every floor of the tower names an item of the pack, drawn, for its statue: without one the statue

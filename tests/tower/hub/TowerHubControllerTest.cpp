@@ -1,6 +1,9 @@
 #include "tower/hub/TowerHubController.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CollisionListener.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
@@ -8,6 +11,7 @@
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/PedestalTicketController.h"
+#include "tower/hub/TowerHeartsDoorContoller.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -244,6 +248,44 @@ TEST_F(TowerHubControllerTest, TheBoardHallsRescueWritesTheMusiciansCinematic) {
     EXPECT_EQ(dorothy->CinematicAlreadyDone, 0);
     EXPECT_TRUE(rig->hub->showInstrumnetCutscene);
     EXPECT_TRUE(rig->hub->showCraftyCutsene);
+}
+
+// Before a heart door, the hub's hearts counter rumbles once while the player lacks hearts, and is
+// put back at rest when he walks away.
+TEST_F(TowerHubControllerTest, TheHeartsCounterRumblesOnlyWhileHeartsAreShort) {
+    Start(15);
+    engine::Object& counter = rig->CreateObject("HeartsCounter");
+    TweenUtilities& rumble = counter.AddComponent<TweenUtilities>();
+    TweenSettings shake;
+    shake.tweenType = TweenType::Position;
+    shake.initialValue = {0.0f, 0.0f, 0.0f};
+    shake.endValue = {1.0f, 0.0f, 0.0f};
+    shake.tweenDuration = 0.5f;
+    shake.ease = engine::Ease::Linear;
+    rumble.tweens.push_back(std::move(shake));
+    rig->hub->tweenHeartUI = engine::Ref<TweenUtilities>(&rumble);
+    TowerHeartsDoorContoller& doors =
+        rig->CreateObject("HeartDoors").AddComponent<TowerHeartsDoorContoller>();
+    doors.currentHeartsDoor = 5;
+    towerHub->heartDoors = engine::Ref<TowerHeartsDoorContoller>(&doors);
+    world->StepFrames(1);
+
+    SaveData::current().HeartsCollected = 5;
+    towerHub->ActivateHeartsUIAnimation();
+    world->StepSeconds(0.25f);
+    EXPECT_FALSE(towerHub->IsHeartsRumbling()) << "hearts enough: no rumble";
+    EXPECT_FLOAT_EQ(counter.transform.LocalPosition().x, 0.0f);
+
+    SaveData::current().HeartsCollected = 4;
+    towerHub->ActivateHeartsUIAnimation();
+    EXPECT_TRUE(towerHub->IsHeartsRumbling());
+    world->StepSeconds(0.25f);
+    EXPECT_GT(counter.transform.LocalPosition().x, 0.1f) << "the counter moves";
+    towerHub->DeactivateHeartsUIAnimation();
+    world->StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(counter.transform.LocalPosition().x, 0.0f) << "walking away puts it back at rest";
+    world->StepSeconds(0.3f);
+    EXPECT_FALSE(towerHub->IsHeartsRumbling()) << "the rumble ends after its first tween's time";
 }
 
 TEST_F(TowerHubControllerTest, Floor17HandsOverToTheWolfWithoutTheExplodedNotice) {
