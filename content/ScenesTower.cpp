@@ -239,6 +239,7 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomNameBanner(scene, LeverPuzzleScene);
     art::BuildGround(scene, LeverRoomGround());
     AddRoomLights(scene);
     // The whole hall in view, still, under the room's own cameras.
@@ -292,6 +293,7 @@ engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneN
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
     engine::VirtualCamera& follow = AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
     AddWayHomePad(scene, sceneName, entry);
+    AddRoomNameBanner(scene, sceneName);
     return follow;
 }
 

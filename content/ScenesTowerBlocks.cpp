@@ -2,6 +2,7 @@
 #include "content/Items.h"
 #include "content/ScenesPersistent.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesTowerHub.h"
 #include "content/ScenesUi.h"
 #include "content/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
@@ -569,7 +570,7 @@ void RegisterTowerBlocksRoom(engine::Runtime& runtime) {
     }
     if (!store.Contains(TowerRoomNamesPath)) {
         auto names = std::make_shared<PuzzleNamesScriptable>();
-        names->puzzleNames = {{14, "Tower_Room_Lever"}, {BlocksHallRoomIndex, "Tower_Room_Blocks"}};
+        FillTowerRoomNames(*names);
         store.Add(TowerRoomNamesPath, names);
     }
     runtime.Scenes().RegisterScene(BlocksHallScene, BuildBlocksHallScene);

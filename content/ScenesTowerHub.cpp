@@ -6,13 +6,18 @@
 #include "content/ScenesBoardHall.h"
 #include "content/ScenesBoardHall2.h"
 #include "content/ScenesCloneRooms.h"
+#include "content/ScenesCowChickenHall.h"
 #include "content/ScenesFinalStage.h"
+#include "content/ScenesMirrorRooms.h"
 #include "content/ScenesMovementRooms.h"
 #include "content/ScenesPersistent.h"
+#include "content/ScenesPotionRoom.h"
 #include "content/ScenesPushRooms.h"
 #include "content/ScenesStoryBoards.h"
+#include "content/ScenesStoryRooms.h"
 #include "content/ScenesTangram.h"
 #include "content/ScenesTower.h"
+#include "content/ScenesTowerBlocks.h"
 #include "content/ScenesTowerElevator.h"
 #include "content/ScenesVillage.h"
 #include "content/ScenesWalkInRooms.h"
@@ -46,6 +51,8 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "tower/blocks/Door.h"
+#include "tower/blocks/PuzzleNameDisplayTrigger.h"
+#include "tower/blocks/PuzzleNamesScriptable.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/DiscoveredRoomController.h"
@@ -120,6 +127,57 @@ constexpr FloorRoom BuiltRooms[] = {
     {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
     {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
     {FinalStageRoomIndex, FinalStageScene, FinalStageRewardItemId},
+};
+
+// The names of the rooms, as the banner shows them as a room starts: a floor's room by its floor's
+// save index, the rooms off the floors by ids of their own, clear of every floor and record.
+struct RoomName {
+    const char* sceneName;
+    int index;
+    const char* key;
+};
+constexpr RoomName RoomNames[] = {
+    {LeverPuzzleScene, LeverPuzzleRoomIndex, "Tower_Room_Lever"},
+    {BoardHall2Scene, BoardHall2RoomIndex, "Tower_Room_BoardHall2"},
+    {BatPuzzleScene, BatPuzzleRoomIndex, "Tower_Room_Bat"},
+    {DogPuzzleScene, DogPuzzleRoomIndex, "Tower_Room_Dog"},
+    {RacoonPuzzleScene, RacoonPuzzleRoomIndex, "Tower_Room_Racoon"},
+    {BoardHallScene, BoardHallRoomIndex, "Tower_Room_BoardHall"},
+    {BoatPuzzleScene, BoatPuzzleRoomIndex, "Tower_Room_Boat"},
+    {IcePuzzleScene, IcePuzzleRoomIndex, "Tower_Room_Ice"},
+    {HelenaPuzzleScene, HelenaPuzzleRoomIndex, "Tower_Room_Helena"},
+    {ToucanPuzzleScene, ToucanPuzzleRoomIndex, "Tower_Room_Toucan"},
+    {DidiPuzzleScene, DidiPuzzleRoomIndex, "Tower_Room_Didi"},
+    {HorsePuzzleScene, HorsePuzzleRoomIndex, "Tower_Room_Horse"},
+    {DarkPuzzleScene, DarkPuzzleRoomIndex, "Tower_Room_Dark"},
+    {PigPuzzleScene, PigPuzzleRoomIndex, "Tower_Room_Pig"},
+    {CrowPuzzleScene, CrowPuzzleRoomIndex, "Tower_Room_Crow"},
+    {CatLaserPuzzleScene, CatLaserPuzzleRoomIndex, "Tower_Room_CatLaser"},
+    {TangramPuzzleScene, TangramPuzzleRoomIndex, "Tower_Room_Tangram"},
+    {DuckPuzzleScene, DuckPuzzleRoomIndex, "Tower_Room_Duck"},
+    {DicePuzzleScene, DicePuzzleRoomIndex, "Tower_Room_Dice"},
+    {BallPuzzleScene, BallPuzzleRoomIndex, "Tower_Room_Ball"},
+    {RabbitPuzzleScene, RabbitPuzzleRoomIndex, "Tower_Room_Rabbit"},
+    {BearPuzzleScene, BearPuzzleRoomIndex, "Tower_Room_Bear"},
+    {ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRoomIndex, "Tower_Room_ChangeDirection"},
+    {MousePuzzleScene, MousePuzzleRoomIndex, "Tower_Room_Mouse"},
+    {SirkaPuzzleScene, SirkaPuzzleRoomIndex, "Tower_Room_Sirka"},
+    {RaglanPuzzleScene, RaglanPuzzleRoomIndex, "Tower_Room_Raglan"},
+    {BookPuzzleScene, BookPuzzleRoomIndex, "Tower_Room_Book"},
+    {GlassPuzzleScene, GlassPuzzleRoomIndex, "Tower_Room_Glass"},
+    {NumberLockPuzzleScene, NumberLockPuzzleRoomIndex, "Tower_Room_NumberLock"},
+    {BeaverPuzzleScene, BeaverPuzzleRoomIndex, "Tower_Room_Beaver"},
+    {SuePuzzleScene, SuePuzzleRoomIndex, "Tower_Room_Sue"},
+    {FinalStageScene, FinalStageRoomIndex, "Tower_Room_FinalStage"},
+    {BlockerRoomScene, BlockerRoomId, "Tower_Room_Blocker"},
+    {BlocksHallScene, BlocksHallRoomIndex, "Tower_Room_Blocks"},
+    {PotionPuzzleScene, PotionPuzzleRoomIndex, "Tower_Room_Potion"},
+    {CowChickenHallScene, CowChickenHallRoomIndex, "Tower_Room_CowChicken"},
+    {LucyPuzzleScene, LucyPuzzleRoomIndex, "Tower_Room_Lucy"},
+    {MerlinPuzzleScene, MerlinPuzzleRoomIndex, "Tower_Room_Merlin"},
+    {StoryPictureScene, 80, "Tower_Room_StoryPicture"},
+    {GoldenGlassScene, 81, "Tower_Room_GoldenGlass"},
+    {SlidePuzzleRoomScene, 82, "Tower_Room_SlidePuzzle"},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).
@@ -617,6 +675,29 @@ void GiveFloorPrize(int floorIndex) {
     if (!hero->inventory->AddItem(item, 1, false, true))
         engine::Log::Warning("Backpack is full: the prize of floor " + std::to_string(floorIndex) +
                              " stays out of the bag");
+}
+
+int RoomNameIndex(const char* sceneName) {
+    for (const RoomName& room : RoomNames)
+        if (std::string_view(room.sceneName) == sceneName) return room.index;
+    return -1;
+}
+
+void FillTowerRoomNames(PuzzleNamesScriptable& names) {
+    names.puzzleNames.clear();
+    for (const RoomName& room : RoomNames)
+        names.puzzleNames.push_back({room.index, room.key});
+}
+
+void AddRoomNameBanner(engine::Scene& scene, const char* sceneName) {
+    const int index = RoomNameIndex(sceneName);
+    if (index < 0) return;
+    PuzzleNameDisplayTrigger& banner =
+        scene.CreateObject("RoomNameBanner").AddComponent<PuzzleNameDisplayTrigger>();
+    // Each room names its own index: a floor's room its floor's, whatever floor the hero last stood on
+    // (some rooms leave the current floor alone), a room off the floors its own.
+    banner.overWritteRoomIndex = true;
+    banner.newIndex = index;
 }
 
 void RegisterTowerHubScene(engine::Runtime& runtime) {

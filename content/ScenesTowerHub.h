@@ -8,6 +8,8 @@ class Runtime;
 class Scene;
 } // namespace engine
 
+class PuzzleNamesScriptable;
+
 namespace content {
 
 // The tower's hub, one scene for every floor: up the stairs or down them the floor changes in place,
@@ -31,5 +33,13 @@ int FloorCompletionItemId(int floorIndex);
 std::function<void()> AddFloorPrize(engine::Scene& scene, int floorIndex, engine::Vector3 at);
 // The floor's completion item straight into the hero's bag, unless the floor's record says it was taken.
 void GiveFloorPrize(int floorIndex);
+
+// The index a tower room's name banner shows, -1 for a scene that is no tower room: a floor's room
+// shows its floor's name, the rooms off the floors a name of their own.
+int RoomNameIndex(const char* sceneName);
+// The banner's table: one name for every floor and every room off the floors.
+void FillTowerRoomNames(PuzzleNamesScriptable& names);
+// The room's name banner, shown as the room starts (nothing for a scene that is no tower room).
+void AddRoomNameBanner(engine::Scene& scene, const char* sceneName);
 
 } // namespace content

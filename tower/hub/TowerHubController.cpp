@@ -24,6 +24,7 @@
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "tower/blocks/Door.h"
+#include "tower/blocks/PuzzleNameDisplayController.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/PedestalTicketController.h"
@@ -83,7 +84,11 @@ void TowerHubController::OnStart() {
                            &GetObject());
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOff();
+    if (GameController* hub = GameController::Instance()) {
+        // A room's name banner still playing as the hero comes back does not hang over the hub.
+        if (PuzzleNameDisplayController* banner = hub->puzzleNameDisplayController.Get()) banner->StopName();
+        hub->TurnFogOff();
+    }
     if (CollisionListener* up = goUpListener.Get()) {
         goUp = up->TriggerEnter.Subscribe([this](engine::Collider2D& other) { GoUpTriggerEnter(other); });
         up->SetAsTrigger(true);
