@@ -650,6 +650,19 @@ int FloorCompletionItemId(int floorIndex) {
     return 0;
 }
 
+namespace {
+
+// The floor's completion item is owed while the floor's statue stands and the bag holds none: a prize
+// sold or dropped, or a room solved before it laid its prize out, gives it again.
+bool PrizeOwed(int floorIndex) {
+    if (TowerQuestRecords::IsStatueShown(SaveData::current().Dungeonquest, floorIndex)) return false;
+    const std::shared_ptr<ItemData> item = FindItem(FloorCompletionItemId(floorIndex));
+    const PlayerController* hero = PlayerController::Instance();
+    return item && !(hero && hero->inventory && hero->inventory->ContainsItemData(item.get()));
+}
+
+} // namespace
+
 std::function<void()> AddFloorPrize(engine::Scene& scene, int floorIndex, engine::Vector3 at) {
     ItemSource& prize = AddWorldPickup(scene, "FloorPrize", FloorCompletionItemId(floorIndex), 1, at);
     prize.isItQuestItem = true; // it never expires where it lies
@@ -657,22 +670,19 @@ std::function<void()> AddFloorPrize(engine::Scene& scene, int floorIndex, engine
     prize.ItemCollected.AddListener(
         [floorIndex] { TowerQuestRecords::MarkItemTaken(SaveData::current().Dungeonquest, floorIndex); });
     engine::Object& object = prize.GetObject();
-    const auto& records = SaveData::current().Dungeonquest;
-    object.SetActive(TowerQuestRecords::IsDone(records, floorIndex) &&
-                     !TowerQuestRecords::IsItemTaken(records, floorIndex));
+    object.SetActive(TowerQuestRecords::IsDone(SaveData::current().Dungeonquest, floorIndex) &&
+                     PrizeOwed(floorIndex));
     const engine::Ref<engine::Object> shown(&object);
     return [shown, floorIndex] {
-        if (!shown || TowerQuestRecords::IsItemTaken(SaveData::current().Dungeonquest, floorIndex)) return;
-        shown->SetActive(true);
+        if (shown && PrizeOwed(floorIndex)) shown->SetActive(true);
     };
 }
 
 void GiveFloorPrize(int floorIndex) {
-    if (TowerQuestRecords::IsItemTaken(SaveData::current().Dungeonquest, floorIndex)) return;
+    if (!PrizeOwed(floorIndex)) return;
     PlayerController* hero = PlayerController::Instance();
-    const std::shared_ptr<ItemData> item = FindItem(FloorCompletionItemId(floorIndex));
-    if (!hero || !hero->inventory || !item) return;
-    if (!hero->inventory->AddItem(item, 1, false, true))
+    if (!hero || !hero->inventory) return;
+    if (!hero->inventory->AddItem(FindItem(FloorCompletionItemId(floorIndex)), 1, false, true))
         engine::Log::Warning("Backpack is full: the prize of floor " + std::to_string(floorIndex) +
                              " stays out of the bag");
 }

@@ -29,9 +29,10 @@ void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 
 // The item a floor's statue takes, by the floor's save index; 0 for a floor with no room built.
 int FloorCompletionItemId(int floorIndex);
 // For a room whose puzzle cages no reward: the floor's completion item on the room's floor, shown
-// while the floor is done and the item not yet taken. The call returned shows it once the room is done.
+// while the floor is done, its statue stands and the bag holds none. The call returned shows it once
+// the room is done.
 std::function<void()> AddFloorPrize(engine::Scene& scene, int floorIndex, engine::Vector3 at);
-// The floor's completion item straight into the hero's bag, unless the floor's record says it was taken.
+// The floor's completion item straight into the hero's bag, while its statue stands and the bag holds none.
 void GiveFloorPrize(int floorIndex);
 
 // The index a tower room's name banner shows, -1 for a scene that is no tower room: a floor's room

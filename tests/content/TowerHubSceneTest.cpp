@@ -1,6 +1,9 @@
+#include "content/Items.h"
 #include "content/ScenesBoardHall.h"
+#include "content/ScenesMovementRooms.h"
 #include "content/ScenesTower.h"
 #include "content/ScenesTowerHub.h"
+#include "content/ScenesWalkInRooms.h"
 #include "content/art/ArtLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -16,6 +19,8 @@
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
+#include "items/pickups/ItemSource.h"
+#include "player/interaction/InteractionSource.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
@@ -161,6 +166,60 @@ TEST_F(TowerHubSceneTest, FeedingEachFloorsItemBreaksItsStatue) {
         world.StepSeconds(12.0f);
         hero->currentSelectedItem = nullptr;
     }
+}
+
+// A room that cages no reward lays its floor's item out once it is done, while the floor's statue
+// stands and the bag holds none of it (also for a room solved before it had a prize to lay out).
+TEST_F(TowerHubSceneTest, ARoomWithoutACageLaysOutItsFloorsItemWhileTheStatueWaits) {
+    const std::shared_ptr<ItemData> quill = content::FindItem(content::GildedQuillItemId);
+    ASSERT_NE(quill, nullptr);
+    const struct {
+        const char* behaviour;
+        int done, statue, taken;
+        bool inBag, shown;
+    } cases[] = {
+        {"not solved yet", 0, 0, 0, false, false},
+        {"solved, not taken", 1, 0, 0, false, true},
+        {"solved and taken, then sold", 1, 0, 1, false, true},
+        {"in the bag already", 1, 0, 1, true, false},
+        {"the statue has it", 1, 1, 1, false, false},
+    };
+    hub->currentSaveFileIndex = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        SaveData::current().Dungeonquest.clear();
+        Record(content::BookPuzzleRoomIndex, c.done, c.statue, c.taken);
+        if (const auto held = hero->inventory->GetItemByItemData(quill.get()))
+            hero->inventory->ConsumeItem(quill, held->Quantity(), true);
+        if (c.inBag) {
+            ASSERT_TRUE(hero->inventory->AddItem(quill, 1, true, false));
+        }
+        EnterScene(content::BookPuzzleScene, 0.5f);
+        const engine::Object* prize = nullptr;
+        for (const ItemSource* source : world.runtime.FindObjectsOfType<ItemSource>(true))
+            if (source->GetObject().name == "FloorPrize") prize = &source->GetObject();
+        ASSERT_NE(prize, nullptr);
+        EXPECT_EQ(prize->ActiveSelf(), c.shown);
+    }
+}
+
+// The toucan's star is its floor's completion item: taking it puts the sea star in the bag, once.
+TEST_F(TowerHubSceneTest, TheToucansStarPutsItsFloorsItemInTheBagOnce) {
+    const std::shared_ptr<ItemData> star = content::FindItem(content::SeaStarItemId);
+    ASSERT_NE(star, nullptr);
+    hub->currentSaveFileIndex = 1;
+    EnterScene(content::ToucanPuzzleScene, 0.5f);
+    engine::Object* prize = world.runtime.Find("Star");
+    ASSERT_NE(prize, nullptr);
+    InteractionSource* take = prize->GetComponent<InteractionSource>();
+    ASSERT_NE(take, nullptr);
+    take->InteractionReceived.Invoke();
+    take->InteractionReceived.Invoke(); // a second press while the room ends
+    const auto held = hero->inventory->GetItemByItemData(star.get());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Quantity(), 1);
+    EXPECT_TRUE(
+        TowerQuestRecords::IsItemTaken(SaveData::current().Dungeonquest, content::ToucanPuzzleRoomIndex));
 }
 
 // The musician's board stands in the first board hall: freeing its floor makes her cutscene possible.
