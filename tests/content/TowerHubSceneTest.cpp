@@ -23,6 +23,7 @@
 #include "player/interaction/InteractionSource.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/blocks/Door.h"
+#include "tower/elevator/TowerSelectionController.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
@@ -96,6 +97,26 @@ TEST_F(TowerHubSceneTest, TheStairsOfAFloorNotYetFreedStayShut) {
     ASSERT_NE(tower, nullptr);
     WalkNorth(2.5f);
     EXPECT_EQ(hub->RoomSaveIndex, 17);
+}
+
+// In the pictures' chapter the hub's elevator offers no ride to the pictures room the pack does not
+// build: the hall is never rebuilt as a floor of that index, and no record of it is written.
+TEST_F(TowerHubSceneTest, TheElevatorRidesToNoPicturesRoomInItsChapter) {
+    SaveData::current().currentChapter = 6;
+    Record(15, 1, 1, 1);
+    TowerHubController* tower = EnterHub(14);
+    ASSERT_NE(tower, nullptr);
+    TowerSelectionController* elevator = world.runtime.FindObjectOfType<TowerSelectionController>();
+    ASSERT_NE(elevator, nullptr);
+    elevator->setWindow(true);
+    ASSERT_FALSE(elevator->Rules().Entries().empty());
+    EXPECT_FALSE(elevator->Rules().Entries().front().glowing);
+    elevator->ChangeFloor(69);
+    world.StepSeconds(8.0f);
+    EXPECT_EQ(hub->RoomSaveIndex, 14);
+    EXPECT_EQ(tower->HubIndex, 14);
+    EXPECT_FALSE(TowerQuestRecords::Exists(SaveData::current().Dungeonquest, 69));
+    elevator->closeWindow();
 }
 
 // The floor's number on the pedestal's plate and the hearts a door asks for on its sign are drawn in
