@@ -2,6 +2,8 @@
 #include "content/art/ToolArt.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
+#include <cmath>
+#include <vector>
 
 namespace content::art {
 
@@ -300,6 +302,59 @@ PixelCanvas Crown() {
         c.FillEllipse(x, x == 12.0f ? 5.0f : 8.0f, 1.3f, 1.3f, Palette::Gold.Shine());
     return Done(c);
 }
+PixelCanvas SilverGear() {
+    PixelCanvas c = Icon();
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * 3.14159265f / 4.0f;
+        const float x = 12.0f + 8.2f * std::cos(a);
+        const float y = 12.0f + 8.2f * std::sin(a);
+        c.FillEllipse(x, y, 1.8f, 1.8f, Palette::Metal.Base());
+    }
+    c.ShadeEllipse(12.0f, 12.0f, 7.5f, 7.5f, Palette::Metal);
+    c.ShadeEllipse(12.0f, 12.0f, 4.0f, 4.0f, Palette::Metal, 1);
+    c.FillEllipse(12.0f, 12.0f, 1.8f, 1.8f, Palette::Night.Deep());
+    c.Set(9, 8, Palette::Metal.Shine());
+    return Done(c);
+}
+
+PixelCanvas SeaStar() {
+    PixelCanvas c = Icon();
+    std::vector<Point> points;
+    for (int k = 0; k < 10; ++k) {
+        const float a = -3.14159265f / 2.0f + static_cast<float>(k) * 3.14159265f / 5.0f;
+        const float r = k % 2 == 0 ? 10.5f : 4.4f;
+        points.push_back({12.0f + r * std::cos(a), 12.5f + r * std::sin(a)});
+    }
+    c.FillPolygon(points, Palette::Autumn.Base());
+    c.ShadeEllipse(12.0f, 12.5f, 3.6f, 3.6f, Palette::Autumn, 1);
+    for (const Point& p : {Point{12.0f, 6.0f}, Point{7.0f, 11.0f}, Point{17.0f, 11.0f}})
+        c.FillEllipse(p.x, p.y, 0.7f, 0.7f, Palette::Autumn.Shine());
+    return Done(c);
+}
+
+PixelCanvas GildedQuill() {
+    PixelCanvas c = Icon();
+    c.FillPolygon({{19.0f, 2.0f}, {22.0f, 4.0f}, {14.0f, 15.0f}, {8.0f, 17.0f}, {11.0f, 11.0f}},
+                  Palette::Paper.Light());
+    c.FillPolygon({{19.0f, 2.0f}, {14.0f, 15.0f}, {8.0f, 17.0f}, {11.0f, 11.0f}}, Palette::Paper.Base());
+    c.Line(20, 3, 8, 17, Palette::Paper.Dark());
+    c.Line(8, 17, 4, 22, Palette::Gold.Base());
+    c.Line(7, 17, 3, 21, Palette::Gold.Shine());
+    return Done(c);
+}
+
+PixelCanvas GlassPrism() {
+    PixelCanvas c = Icon();
+    c.FillPolygon({{12.0f, 2.5f}, {21.5f, 20.0f}, {2.5f, 20.0f}}, Palette::Glass.Base());
+    c.FillPolygon({{12.0f, 2.5f}, {12.0f, 20.0f}, {2.5f, 20.0f}}, Palette::Glass.Light());
+    c.Line(12, 4, 12, 19, Palette::Glass.Shine());
+    // The light it splits, out of its foot.
+    c.FillRect(14, 20, 2, 2, Palette::ClothRed.Light());
+    c.FillRect(16, 20, 2, 2, Palette::ClothYellow.Light());
+    c.FillRect(18, 20, 2, 2, Palette::ClothBlue.Light());
+    return Done(c);
+}
+
 PixelCanvas Apple() {
     PixelCanvas c = Icon();
     c.ShadeEllipse(9.0f, 14.0f, 6.0f, 6.5f, Palette::ClothRed);
@@ -373,6 +428,10 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.ForestBridge", ForestBridge(), centre);
     sheet.Add("Item.AncientCoin", AncientCoin(), centre);
     sheet.Add("Item.Crown", Crown(), centre);
+    sheet.Add("Item.SilverGear", SilverGear(), centre);
+    sheet.Add("Item.SeaStar", SeaStar(), centre);
+    sheet.Add("Item.GildedQuill", GildedQuill(), centre);
+    sheet.Add("Item.GlassPrism", GlassPrism(), centre);
 }
 
 } // namespace content::art

@@ -3,6 +3,7 @@
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
 #include <cmath>
+#include <string>
 
 namespace content::art {
 
@@ -196,12 +197,50 @@ PixelCanvas Rock(int seed) {
     return c;
 }
 
-// The floor's number plate over the pedestal.
+// The floor's number plate over the pedestal: a dark field for two brass digits.
 PixelCanvas NumberPlate() {
-    PixelCanvas c(20, 12);
-    c.ShadeRect(0, 0, 20, 12, Palette::Gold);
-    c.FillRect(3, 3, 14, 6, Palette::Gold.Deep());
+    PixelCanvas c(24, 16);
+    c.ShadeRect(0, 0, 24, 16, Palette::Gold);
+    c.FillRect(2, 2, 20, 12, Palette::Gold.Deep());
     return Framed(c);
+}
+
+// Digits three pixels wide and five high, one row per string, '#' set.
+constexpr const char* DigitRows[10][5] = {
+    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
+    {"###", "..#", "###", "#..", "###"}, {"###", "..#", "###", "..#", "###"},
+    {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
+    {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"},
+};
+
+// One brass digit for the plates: the floor's number and the hearts a door asks for.
+PixelCanvas Digit(int digit) {
+    PixelCanvas c(8, 12);
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (DigitRows[digit][row][col] == '#')
+                c.FillRect(1 + col * 2, 1 + row * 2, 2, 2,
+                           row == 0 ? Palette::Gold.Shine() : Palette::Gold.Light());
+    c.Outline();
+    return c;
+}
+
+// The heart door's sign: a board on a post, a heart and room for the hearts it asks for.
+PixelCanvas HeartSign() {
+    PixelCanvas c(30, 24);
+    c.GroundShadow(15.0f, 22.0f, 5.0f, 1.5f);
+    PixelCanvas s(30, 24);
+    s.ShadeRect(13, 13, 4, 9, Palette::Wood);
+    s.ShadeRect(2, 2, 26, 13, Palette::Wood);
+    s.FillRect(12, 4, 15, 9, Palette::DarkWood.Dark());
+    s.FillEllipse(5.5f, 7.0f, 2.2f, 2.2f, Palette::ClothRed.Base());
+    s.FillEllipse(9.5f, 7.0f, 2.2f, 2.2f, Palette::ClothRed.Base());
+    s.FillPolygon({{3.3f, 7.8f}, {11.7f, 7.8f}, {7.5f, 12.5f}}, Palette::ClothRed.Base());
+    s.Set(5, 6, Palette::ClothRed.Shine());
+    s.Outline();
+    c.Blit(s, 0, 0);
+    return c;
 }
 
 // The fairy guide: a small glowing figure on bright wings.
@@ -251,7 +290,10 @@ void AddTowerHubArt(SpriteSheet& sheet) {
     sheet.Add("Hub.Rock.B", Rock(9), {11.0f, 16.0f});
     sheet.Add("Hub.Fairy.0", Fairy(true), {12.0f, 28.0f});
     sheet.Add("Hub.Fairy.1", Fairy(false), {12.0f, 28.0f});
-    sheet.Add("Hub.NumberPlate", NumberPlate(), {11.0f, 7.0f});
+    sheet.Add("Hub.NumberPlate", NumberPlate(), {13.0f, 9.0f});
+    sheet.Add("Hub.HeartSign", HeartSign(), {15.0f, 22.0f});
+    for (int digit = 0; digit < 10; ++digit)
+        sheet.Add("Hub.Digit." + std::to_string(digit), Digit(digit), {4.0f, 6.0f});
 }
 
 } // namespace content::art

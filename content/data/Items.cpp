@@ -139,6 +139,11 @@ const ItemEntry Table[] = {
      .toolLevel = 1},
     {.id = 433, .name = "Ancient Coin", .icon = "Item.AncientCoin", .kind = Kind::Treasure, .priceBuyer = 40},
     {.id = 434, .name = "Jewelled Crown", .icon = "Item.Crown", .kind = Kind::Treasure, .priceBuyer = 80},
+    // The prizes of the tower rooms that cage no reward of their own.
+    {.id = SilverGearItemId, .name = "Silver Gear", .icon = "Item.SilverGear", .kind = Kind::Treasure},
+    {.id = SeaStarItemId, .name = "Sea Star", .icon = "Item.SeaStar", .kind = Kind::Treasure},
+    {.id = GildedQuillItemId, .name = "Gilded Quill", .icon = "Item.GildedQuill", .kind = Kind::Treasure},
+    {.id = GlassPrismItemId, .name = "Glass Prism", .icon = "Item.GlassPrism", .kind = Kind::Treasure},
     {.id = 471,
      .name = "Strong Pickaxe",
      .icon = "Item.StrongPickaxe",

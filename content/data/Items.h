@@ -18,6 +18,11 @@ inline constexpr int WholeCheeseItemId = 488;
 // The game names no id for the watering can; this one is the pack's own, clear of every id with a role.
 inline constexpr int WateringCanItemId = 8;
 inline constexpr int BenchKitId = 9;
+// The prizes of the tower rooms that cage no reward of their own: the pack's own ids, in a gap.
+inline constexpr int SilverGearItemId = 435;
+inline constexpr int SeaStarItemId = 436;
+inline constexpr int GildedQuillItemId = 437;
+inline constexpr int GlassPrismItemId = 438;
 // The database runs without a gap up to the highest id the game names.
 inline constexpr int HighestItemId = 521;
 // What the pack's bag holds at most of one item.

@@ -212,6 +212,7 @@ engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneN
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
     engine::VirtualCamera& follow = AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
     AddWayHomePad(scene, sceneName, entry);
+    AddRoomNameBanner(scene, sceneName);
     return follow;
 }
 

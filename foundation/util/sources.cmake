@@ -5,6 +5,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DestroyOnTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnablerTrackerUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneSingleton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteNumber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIRaycastBlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateGameVersion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UtilitiesExtensionMethods.cpp

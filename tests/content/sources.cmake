@@ -116,6 +116,11 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomWayHomeTest.cpp
 )
+# The tower's hub as the pack builds it, entered on floors the save has prepared.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerHubSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomNamesTest.cpp
+)
 # The ball and rabbit rooms, reached by the developer jump.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PushRoomsTest.cpp

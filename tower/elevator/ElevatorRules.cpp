@@ -3,10 +3,11 @@
 #include <algorithm>
 
 void ElevatorRules::Build(const std::vector<int>& floorsInOrder, const Records& records, int chapterNow,
-                          int currentFloor) {
+                          int currentFloor, bool picturesRoomBuilt) {
     chapter = chapterNow;
+    picturesOpen = picturesRoomBuilt && chapter == PicturesChapter;
     entries.clear();
-    entries.push_back({PicturesRoom, chapter == PicturesChapter, currentFloor == PicturesRoom});
+    entries.push_back({PicturesRoom, picturesOpen, currentFloor == PicturesRoom});
     for (auto floor = floorsInOrder.rbegin(); floor != floorsInOrder.rend(); ++floor)
         entries.push_back(
             {*floor, TowerQuestRecords::ElevatorShowsFinished(records, *floor), currentFloor == *floor});
@@ -17,7 +18,7 @@ void ElevatorRules::Build(const std::vector<int>& floorsInOrder, const Records& 
 
 bool ElevatorRules::CanReach(int entry) const {
     if (entry < 0 || entry >= static_cast<int>(entries.size())) return false;
-    if (entry == 0) return chapter == PicturesChapter;
+    if (entry == 0) return picturesOpen;
     return entries[static_cast<size_t>(entry)].glowing;
 }
 
@@ -46,9 +47,10 @@ void ElevatorRules::StepScroll(bool up) {
     scroll = up ? std::min(std::max(scroll + step, 0.01f), 0.99f) : std::max(scroll - step, 0.01f);
 }
 
-ElevatorRules::Ride ElevatorRules::RideTo(const Records& records, int currentFloor, int index) {
+ElevatorRules::Ride ElevatorRules::RideTo(const Records& records, int currentFloor, int index,
+                                          bool picturesRoomBuilt) {
     if (index == currentFloor) return Ride::None;
-    if (index == PicturesRoom) return Ride::Pictures;
+    if (index == PicturesRoom) return picturesRoomBuilt ? Ride::Pictures : Ride::None;
     return TowerQuestRecords::IsDone(records, index) ? Ride::Floor : Ride::None;
 }
 

@@ -20,8 +20,10 @@ public:
 
     enum class Ride { None, Floor, Pictures };
 
-    // Rebuilds the list for the floors in climbing order and puts the arrow on the lowest floor.
-    void Build(const std::vector<int>& floorsInOrder, const Records& records, int chapter, int currentFloor);
+    // Rebuilds the list for the floors in climbing order and puts the arrow on the lowest floor. A
+    // pictures room not built stays unlit and out of reach, whatever the chapter.
+    void Build(const std::vector<int>& floorsInOrder, const Records& records, int chapter, int currentFloor,
+               bool picturesRoomBuilt = true);
 
     const std::vector<Entry>& Entries() const { return entries; }
     int FloorCount() const {
@@ -40,7 +42,7 @@ public:
     float Scroll() const { return scroll; }
 
     // What choosing that floor does: nothing for the hero's own floor or a floor not yet solved.
-    static Ride RideTo(const Records& records, int currentFloor, int index);
+    static Ride RideTo(const Records& records, int currentFloor, int index, bool picturesRoomBuilt = true);
     // The elevator's own record, made once and already done; true when it was made now.
     static bool EnsureElevatorRecord(Records& records, int roomIndex);
 
@@ -60,6 +62,7 @@ private:
 
     std::vector<Entry> entries;
     int chapter = 1;
+    bool picturesOpen = true;
     int normalIndex = 0;
     float scroll = 0.01f;
 };

@@ -45,7 +45,7 @@ void TowerSelectionController::Open() {
         for (const TowerData::RoomData& floor : towerData->Rooms)
             floorList.push_back(floor.SaveIndex);
     rules.Build(floorList, SaveData::current().Dungeonquest, SaveData::current().currentChapter,
-                CurrentFloor());
+                CurrentFloor(), picturesRoomBuilt);
     OnListChanged.Invoke();
     if (isItOpen) return;
     session.ShowPanel(window.Get());
@@ -91,8 +91,8 @@ void TowerSelectionController::MoveFloorConfirm() {
 
 void TowerSelectionController::ChangeFloor(int floorIndex) {
     if (!isItOpen || IsRiding()) return;
-    const ElevatorRules::Ride ride =
-        ElevatorRules::RideTo(SaveData::current().Dungeonquest, CurrentFloor(), floorIndex);
+    const ElevatorRules::Ride ride = ElevatorRules::RideTo(SaveData::current().Dungeonquest, CurrentFloor(),
+                                                           floorIndex, picturesRoomBuilt);
     if (ride == ElevatorRules::Ride::None) return;
     if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorIndex);
     engine::Log::Info("Elevator: ride to " + std::to_string(floorIndex));

@@ -28,6 +28,8 @@ public:
     // Scene objects of the cabin; the window may outlive them, so each may read as none.
     engine::Ref<engine::Object> movingCollider, halwayCover, doorClosed;
     bool isElevatorLocked = false;
+    // Until its scene exists the pictures room is shown unlit and never ridden to.
+    bool picturesRoomBuilt = true;
     std::vector<int> floorList; // save indexes of the floors offered, in tower order
     bool isItOpen = false;
 

@@ -7,6 +7,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenGroup.h"
 #include "foundation/util/CollisionListener.h"
+#include "foundation/util/SpriteNumber.h"
 #include "tower/blocks/Door.h"
 #include <string>
 
@@ -64,7 +65,7 @@ void TowerHeartsDoorContoller::SetUpHeartDoor() {
     SetActive(NextRoomDoor, false);
     SetActive(HeartDoor, true);
     SetActive(heartReq, true);
-    if (engine::Object* text = textQntScen.Get()) text->name = std::to_string(door.reqHearts);
+    if (SpriteNumber* needed = textQntScen.Get()) needed->SetNumber(door.reqHearts);
     currentHeartsDoor = door.reqHearts;
     if (HeartDoorRules::CheckedCutscene(SaveData::current().HeartDoors, door.index)) {
         OpenDoor();

@@ -14,6 +14,7 @@ class Object;
 } // namespace engine
 class CollisionListener;
 class Door;
+class SpriteNumber;
 class TowerHubController;
 class TweenGroup;
 
@@ -28,7 +29,7 @@ public:
     engine::Ref<engine::Object> NextRoomDoor, HeartDoor, heartReq;
     engine::Ref<engine::Object> LineEffect;
     engine::Ref<Door> heartDoorController;
-    engine::Ref<engine::Object> textQntScen; // named after the hearts needed
+    engine::Ref<SpriteNumber> textQntScen; // the hearts needed, on the door's sign
     engine::Ref<TowerHubController> hubcontroller;
     engine::Ref<engine::Object> triggetCutscen;
     engine::Ref<CollisionListener> checkDoorListener;

@@ -14,14 +14,17 @@
 #include "foundation/faces/HeroBody.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/FadeRendererUtil.h"
+#include "foundation/util/SpriteNumber.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "tower/blocks/Door.h"
+#include "tower/blocks/PuzzleNameDisplayController.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/PedestalTicketController.h"
@@ -81,7 +84,11 @@ void TowerHubController::OnStart() {
                            &GetObject());
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOff();
+    if (GameController* hub = GameController::Instance()) {
+        // A room's name banner still playing as the hero comes back does not hang over the hub.
+        if (PuzzleNameDisplayController* banner = hub->puzzleNameDisplayController.Get()) banner->StopName();
+        hub->TurnFogOff();
+    }
     if (CollisionListener* up = goUpListener.Get()) {
         goUp = up->TriggerEnter.Subscribe([this](engine::Collider2D& other) { GoUpTriggerEnter(other); });
         up->SetAsTrigger(true);
@@ -135,7 +142,7 @@ void TowerHubController::SetUpRoom() {
     if (position >= 0) {
         const TowerData::RoomData& room = *TowerStrcuture->RoomAt(position);
         CurrentIndex = position;
-        if (engine::Object* text = roomTextPedestal.Get()) text->name = std::to_string(position + 1);
+        if (SpriteNumber* number = roomTextPedestal.Get()) number->SetNumber(position + 1);
         const TowerData::Stages s = room.stage;
         SetSprite(carpet, carpetArray, s);
         SetSprite(pedestal, pedestalArray, s);
@@ -455,6 +462,9 @@ engine::Routine TowerHubController::ExplosionSequence() {
     if (TowerHeartsDoorContoller* doors = heartDoors.Get())
         IsItHeartDoor = doors->SetUpElements(HubIndex, true);
     const TowerHubRules::StoryAfterRescue story = TowerHubRules::StoryAfter(sceneName);
+    if (story.dorothyCinematic)
+        TowerHubRules::OfferCinematic(SaveData::current().CinematicsSavedData,
+                                      TowerHubRules::InstrumentCinematicId);
     if (hub) {
         hub->showInstrumnetCutscene = hub->showInstrumnetCutscene || story.showInstrumentCutscene;
         hub->showOwlCutscene = hub->showOwlCutscene || story.showOwlCutscene;
@@ -468,6 +478,29 @@ engine::Routine TowerHubController::ExplosionSequence() {
     StatueExploded.Invoke();
     if (story.leaveForVillage && hub)
         if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene("001_Village");
+}
+
+void TowerHubController::ActivateHeartsUIAnimation() {
+    const TowerHeartsDoorContoller* doors = heartDoors.Get();
+    if (SaveData::current().HeartsCollected >= (doors ? doors->currentHeartsDoor : 0)) return;
+    animationHeartUIRoutine.Stop();
+    animationHeartUIRoutine = StartRoutine(HeartsRumble());
+}
+
+engine::Routine TowerHubController::HeartsRumble() {
+    GameController* hub = GameController::Instance();
+    TweenUtilities* rumble = hub ? hub->tweenHeartUI.Get() : nullptr;
+    if (!rumble) co_return;
+    rumble->TweenAll();
+    co_await engine::WaitForSeconds{rumble->tweens.empty() ? 0.0f : rumble->tweens.front().tweenDuration};
+}
+
+void TowerHubController::DeactivateHeartsUIAnimation() {
+    if (GameController* hub = GameController::Instance())
+        if (TweenUtilities* rumble = hub->tweenHeartUI.Get()) {
+            rumble->KillAll();
+            rumble->TweenImmediatelyReversed(); // the counter back where it rests, not mid-shake
+        }
 }
 
 void TowerHubController::StopPlayerActionsInt() {

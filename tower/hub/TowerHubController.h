@@ -25,6 +25,7 @@ class FadeRendererUtil;
 class Gate;
 class GateData;
 class PedestalTicketController;
+class SpriteNumber;
 class TowerData;
 class TowerHeartsDoorContoller;
 class UIFader;
@@ -66,7 +67,7 @@ public:
     engine::Ref<Gate> BackGate;   // the way down out of the hub
     std::shared_ptr<GateData> GlassRoom, HubBackRoom;
     engine::Ref<CollisionListener> goUpListener, goDownListener;
-    engine::Ref<engine::Object> roomTextPedestal; // the floor's number, as its first child's digits
+    engine::Ref<SpriteNumber> roomTextPedestal; // the floor's number on its plate
     engine::Ref<engine::Object> glowDoorGround;
 
     bool QuestCompleted = false;
@@ -105,6 +106,10 @@ public:
     void CheckItemEquipped();
     void ChechStatue();
     void StopPlayerActionsInt();
+    // The hearts counter rumbles while the floor's heart door asks for more hearts than the player has.
+    void ActivateHeartsUIAnimation();
+    void DeactivateHeartsUIAnimation();
+    bool IsHeartsRumbling() const { return animationHeartUIRoutine.IsRunning(); }
 
     bool IsChangingFloor() const { return changeRoomRoutine.IsRunning(); }
     bool IsInPortal() const { return portalRoutine.IsRunning(); }
@@ -118,6 +123,7 @@ private:
     engine::Routine ChangeRoomSequence(bool up);
     engine::Routine PortalSequence();
     engine::Routine ExplosionSequence();
+    engine::Routine HeartsRumble();
     void SetUpRoom();
     void SetUPSave();
     void ShowClosedLook();
@@ -134,5 +140,6 @@ private:
     engine::RoutineSlot portalRoutine;
     engine::RoutineSlot explosionRoutine;
     engine::RoutineSlot startRoutine;
+    engine::RoutineSlot animationHeartUIRoutine;
     engine::Subscription goUp, goDown, useItem;
 };

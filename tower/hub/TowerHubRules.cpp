@@ -1,5 +1,6 @@
 #include "tower/hub/TowerHubRules.h"
 #include "tower/floors/TowerData.h"
+#include <string>
 
 int TowerHubRules::FloorAbove(const TowerData& tower, int position) {
     if (const TowerData::RoomData* next =
@@ -29,7 +30,11 @@ bool TowerHubRules::CanFeedStatue(bool questCompleted, bool statueExploded, int 
 
 TowerHubRules::StoryAfterRescue TowerHubRules::StoryAfter(std::string_view sceneName) {
     StoryAfterRescue story;
-    if (sceneName == "030_Tower_DorothyPuzzle") {
+    if (sceneName == "047_Tower_BoardHall") {
+        story.dorothyCinematic = true;
+        story.showInstrumentCutscene = true;
+        story.showCraftyCutscene = true;
+    } else if (sceneName == "030_Tower_DorothyPuzzle") {
         story.dorothyCinematic = true;
         story.showInstrumentCutscene = true;
     } else if (sceneName == "010_Tower_DarkPuzzle") {
@@ -56,15 +61,19 @@ bool TowerHubRules::UnlocksFriendsAchievement(int hubIndex) {
 }
 
 void TowerHubRules::OfferTowerEntranceCinematic(std::vector<CinematicSaveData>& cinematics) {
+    OfferCinematic(cinematics, "EarlMap_TowerEntrance");
+}
+
+void TowerHubRules::OfferCinematic(std::vector<CinematicSaveData>& cinematics, std::string_view id) {
     bool found = false;
     for (CinematicSaveData& record : cinematics)
-        if (record.CinematicID == "EarlMap_TowerEntrance") {
+        if (record.CinematicID == id) {
             record.CanDoneCinematic = 1;
             found = true;
         }
     if (found) return;
     CinematicSaveData record;
-    record.CinematicID = "EarlMap_TowerEntrance";
+    record.CinematicID = std::string(id);
     record.CanDoneCinematic = 1;
     cinematics.push_back(record);
 }

@@ -23,7 +23,8 @@ public:
     // Whether using the completion item at the pedestal feeds the statue.
     static bool CanFeedStatue(bool questCompleted, bool statueExploded, int itemsInBag, int itemsNeeded);
 
-    // What freeing a floor's villagers sets in the story, by the floor's puzzle scene.
+    // What freeing a floor's villagers sets in the story, by the floor's puzzle scene. The musician's
+    // and the crafter's boards both stand in the first board hall.
     struct StoryAfterRescue {
         bool dorothyCinematic = false; // the instrument cutscene becomes available
         bool showInstrumentCutscene = false;
@@ -42,4 +43,8 @@ public:
     // After floor 15's rescue the owl's tower-entrance cinematic may run: every record of it is
     // marked so, and one is appended when there is none.
     static void OfferTowerEntranceCinematic(std::vector<CinematicSaveData>& cinematics);
+    // A cinematic made possible: every record of it is marked so, and one is appended when there is
+    // none (a second record would leave the cinematic's state to whichever a reader finds first).
+    static void OfferCinematic(std::vector<CinematicSaveData>& cinematics, std::string_view id);
+    static constexpr std::string_view InstrumentCinematicId = "DorothyCinematic";
 };

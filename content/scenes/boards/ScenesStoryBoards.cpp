@@ -129,6 +129,7 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
                       engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomNameBanner(scene, NumberLockPuzzleScene);
     art::BuildGround(scene, NumberLockGround());
     AddLights(scene);
     // The whole hall in view and still, so a click lands on the key it points at.

@@ -18,6 +18,8 @@
 #include "foundation/core/GameData.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/ui/DialogueBoxLayout.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "items/bag/InventoryWindowController.h"
@@ -253,6 +255,26 @@ void AddHud(engine::Object& mainCanves, GameController& hub) {
     engine::Object& heart =
         AddRect(container, "Heart", {0.0f, 0.5f}, {0.0f, 0.5f}, {64.0f, 60.0f}, {48.0f, 0.0f});
     heart.AddComponent<engine::ui::Image>().sprite = art::Art(art::HeartSprite);
+    // The rumble of a heart door that asks for more hearts than the player has.
+    TweenUtilities& rumble = heart.AddComponent<TweenUtilities>();
+    TweenSettings shake;
+    shake.tweenType = TweenType::Position;
+    shake.useLayoutRect = true;
+    shake.initialValue = {42.0f, 0.0f, 0.0f};
+    shake.endValue = {54.0f, 0.0f, 0.0f};
+    shake.tweenDuration = 0.06f;
+    shake.loopType = engine::LoopType::Yoyo;
+    shake.loops = 7;
+    rumble.tweens.push_back(std::move(shake));
+    TweenSettings rest;
+    rest.tweenType = TweenType::Position;
+    rest.useLayoutRect = true;
+    rest.initialValue = {48.0f, 0.0f, 0.0f};
+    rest.endValue = {48.0f, 0.0f, 0.0f};
+    rest.tweenDuration = 0.01f;
+    rest.delay = 0.06f * 7.0f;
+    rumble.tweens.push_back(std::move(rest));
+    hub.tweenHeartUI = engine::Ref<TweenUtilities>(&rumble);
     counter.heartsText =
         engine::Ref<engine::ui::Text>(&AddTextBox(container, "HeartsText", "0", 48.0f, {0.42f, 0.0f},
                                                   {0.95f, 1.0f}, TextAlignment::Center, CreamOnWood));

@@ -1,4 +1,5 @@
 #include "content/scenes/rooms/ScenesBatRacoon.h"
+#include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/art/kit/SpriteSheet.h"
@@ -469,7 +470,11 @@ void BuildRacoonScene(engine::Scene& scene) {
 
     room.cameraShaking = engine::Ref<engine::Object>(&AddCamera(roomObject, "CameraShaking", StatueAt, 4.0f));
     room.cameraStatic = engine::Ref<engine::Object>(&AddCamera(roomObject, "CameraStatic", StatueAt, 5.0f));
-    room.roomDoor = engine::Ref<Door>(&AddStoneDoor(scene, "RacoonDoor", RacoonDoorAt, {2.0f, 1.0f}));
+    Door& racoonDoor = AddStoneDoor(scene, "RacoonDoor", RacoonDoorAt, {2.0f, 1.0f});
+    room.roomDoor = engine::Ref<Door>(&racoonDoor);
+    // The room cages nothing: the floor's completion item lies by the broken statue once the door opens.
+    racoonDoor.DoorOpenedEvent.AddListener(
+        AddFloorPrize(scene, RacoonPuzzleRoomIndex, StatueAt + engine::Vector3{1.8f, -1.0f, 0.0f}));
 
     // The racoon comes out before the statue, walks up to Zad and then out by the door.
     engine::Object& racoon = scene.CreateObject("Racoon");

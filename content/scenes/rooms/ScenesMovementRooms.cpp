@@ -866,7 +866,11 @@ void BuildToucanPuzzleScene(engine::Scene& scene) {
     const engine::Ref<TucanPuzzleController> toucanRef(&toucan);
     for (engine::Object* prize : {&star, &coin})
         AddInteractable(*prize, {1.4f, 1.4f}).InteractionReceived.AddListener([toucanRef] {
-            if (toucanRef) toucanRef->EndPuzzleAndTeleport();
+            if (!toucanRef) return;
+            // The star is the floor's completion item; once its record says taken (the first press
+            // marks it), the coin or a second press gives nothing more.
+            GiveFloorPrize(ToucanPuzzleRoomIndex);
+            toucanRef->EndPuzzleAndTeleport();
         });
     room.SetActive(true);
 }

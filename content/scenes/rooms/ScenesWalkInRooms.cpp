@@ -791,6 +791,8 @@ void BuildBookScene(engine::Scene& scene) {
         if (doorRef) doorRef->Open();
     });
     book.waiterCutscene = engine::Ref<Waiter>(&waiter);
+    // The book cages nothing: the floor's completion item lies before the door it opens.
+    door.DoorOpenedEvent.AddListener(AddFloorPrize(scene, BookPuzzleRoomIndex, {0.0f, 3.0f, 0.0f}));
 
     engine::Object& pedestal = scene.CreateObject("BookPedestal");
     pedestal.transform.SetPosition({0.0f, 0.0f, 0.0f});
@@ -841,8 +843,12 @@ void BuildGlassScene(engine::Scene& scene) {
     AddLook(plaque, "Glass.Plaque");
     AddWall(scene, "GlassPlaqueFoot", {-2.5f, -0.3f, 0.0f}, {0.5f, 0.3f});
     const engine::Ref<GlassRoomController> glassRef(&glass);
-    AddInteractable(plaque, {1.4f, 1.4f}).InteractionReceived.AddListener([glassRef] {
-        if (glassRef) glassRef->CompleteRead();
+    // The floor's completion item, at the statue's foot once the plaque is read.
+    std::function<void()> showPrize = AddFloorPrize(scene, GlassPuzzleRoomIndex, {0.0f, -0.8f, 0.0f});
+    AddInteractable(plaque, {1.4f, 1.4f}).InteractionReceived.AddListener([glassRef, showPrize] {
+        if (!glassRef) return;
+        glassRef->CompleteRead();
+        showPrize();
     });
     AddGoldenGlassDoorway(scene, {-4.0f, 4.1f, 0.0f});
     roomObject.SetActive(true);

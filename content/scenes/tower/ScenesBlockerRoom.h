@@ -23,7 +23,7 @@ void MarkBlockerFloors(TowerData& tower);
 // way up, and the way down back into the room. The hub's own ways are given to be swapped out.
 struct HubWays {
     engine::Object& stairsUp;
-    engine::Object& nextRoomDoor; // the floor door's leaf
+    engine::Object& nextRoomDoor; // the way round the floor door's leaf
     engine::Object& stairsDown;
     engine::Object& downTrigger;
     engine::Object* heartDoorOpener;

@@ -69,6 +69,7 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomNameBanner(scene, LeverPuzzleScene);
     art::BuildGround(scene, LeverRoomGround());
     AddRoomLights(scene);
     // The whole hall in view, still, under the room's own cameras.

@@ -1,4 +1,5 @@
 #include "content/scenes/tower/ScenesTowerBlocks.h"
+#include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -492,7 +493,7 @@ void RegisterTowerBlocksRoom(engine::Runtime& runtime) {
     }
     if (!store.Contains(TowerRoomNamesPath)) {
         auto names = std::make_shared<PuzzleNamesScriptable>();
-        names->puzzleNames = {{14, "Tower_Room_Lever"}, {BlocksHallRoomIndex, "Tower_Room_Blocks"}};
+        FillTowerRoomNames(*names);
         store.Add(TowerRoomNamesPath, names);
     }
     runtime.Scenes().RegisterScene(BlocksHallScene, BuildBlocksHallScene);

@@ -94,6 +94,7 @@ void AddElevator(engine::Scene& scene, TowerHubController& hub) {
     elevator.movingCollider = engine::Ref<engine::Object>(&moving);
     elevator.halwayCover = engine::Ref<engine::Object>(&cover);
     elevator.doorClosed = engine::Ref<engine::Object>(&shut);
+    elevator.picturesRoomBuilt = false; // its scene comes with the photographs
     const engine::Ref<TowerSelectionController> elevatorRef(&elevator);
     auto call = [elevatorRef](void (TowerSelectionController::*method)()) {
         return [elevatorRef, method] {

@@ -1,4 +1,10 @@
 #include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/scenes/boards/ScenesCowChickenHall.h"
+#include "content/scenes/boot/ScenesBag.h"
+#include "content/scenes/rooms/ScenesMirrorRooms.h"
+#include "content/scenes/rooms/ScenesPotionRoom.h"
+#include "content/scenes/tower/ScenesStoryRooms.h"
+#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
@@ -10,6 +16,7 @@
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "content/scenes/tower/ScenesBlockerRoom.h"
 #include "content/scenes/tower/ScenesTowerElevator.h"
+#include "content/art/kit/SpriteSheet.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -25,14 +32,20 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/RoomData.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/FadeRendererUtil.h"
+#include "foundation/util/SpriteNumber.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "tower/blocks/Door.h"
+#include "tower/blocks/PuzzleNameDisplayTrigger.h"
+#include "tower/blocks/PuzzleNamesScriptable.h"
 #include "tower/floors/TowerData.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/DiscoveredRoomController.h"
 #include "tower/hub/HubRewardTicketController.h"
 #include "tower/hub/PedestalTicketController.h"
@@ -77,7 +90,7 @@ constexpr FloorRoom BuiltRooms[] = {
     {BoatPuzzleRoomIndex, BoatPuzzleScene, BoatPuzzleRewardItemId},
     {IcePuzzleRoomIndex, IcePuzzleScene, IcePuzzleRewardItemId},
     {HelenaPuzzleRoomIndex, HelenaPuzzleScene, HelenaPuzzleRewardItemId},
-    {ToucanPuzzleRoomIndex, ToucanPuzzleScene, 0},
+    {ToucanPuzzleRoomIndex, ToucanPuzzleScene, SeaStarItemId},
     {DidiPuzzleRoomIndex, DidiPuzzleScene, DidiPuzzleRewardItemId},
     {HorsePuzzleRoomIndex, HorsePuzzleScene, HorsePuzzleRewardItemId},
     {DarkPuzzleRoomIndex, DarkPuzzleScene, DarkPuzzleRewardItemId},
@@ -96,15 +109,66 @@ constexpr FloorRoom BuiltRooms[] = {
     {MousePuzzleRoomIndex, MousePuzzleScene, WholeCheeseItemId},
     {SirkaPuzzleRoomIndex, SirkaPuzzleScene, SirkaPuzzleRewardItemId},
     {RaglanPuzzleRoomIndex, RaglanPuzzleScene, RaglanPuzzleRewardItemId},
-    {BookPuzzleRoomIndex, BookPuzzleScene, 0},
-    {GlassPuzzleRoomIndex, GlassPuzzleScene, 0},
+    {BookPuzzleRoomIndex, BookPuzzleScene, GildedQuillItemId},
+    {GlassPuzzleRoomIndex, GlassPuzzleScene, GlassPrismItemId},
     {NumberLockPuzzleRoomIndex, NumberLockPuzzleScene, NumberLockPuzzleRewardItemId},
     {BoardHallRoomIndex, BoardHallScene, BoardHallRewardItemId},
     {BatPuzzleRoomIndex, BatPuzzleScene, BatPuzzleRewardItemId},
-    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, 0},
+    {RacoonPuzzleRoomIndex, RacoonPuzzleScene, SilverGearItemId},
     {BoardHall2RoomIndex, BoardHall2Scene, BoardHall2RewardItemId},
     {DogPuzzleRoomIndex, DogPuzzleScene, DogPuzzleRewardItemId},
     {FinalStageRoomIndex, FinalStageScene, FinalStageRewardItemId},
+};
+
+// The names of the rooms, as the banner shows them as a room starts: a floor's room by its floor's
+// save index, the rooms off the floors by ids of their own, clear of every floor and record.
+struct RoomName {
+    const char* sceneName;
+    int index;
+    const char* key;
+};
+constexpr RoomName RoomNames[] = {
+    {LeverPuzzleScene, LeverPuzzleRoomIndex, "Tower_Room_Lever"},
+    {BoardHall2Scene, BoardHall2RoomIndex, "Tower_Room_BoardHall2"},
+    {BatPuzzleScene, BatPuzzleRoomIndex, "Tower_Room_Bat"},
+    {DogPuzzleScene, DogPuzzleRoomIndex, "Tower_Room_Dog"},
+    {RacoonPuzzleScene, RacoonPuzzleRoomIndex, "Tower_Room_Racoon"},
+    {BoardHallScene, BoardHallRoomIndex, "Tower_Room_BoardHall"},
+    {BoatPuzzleScene, BoatPuzzleRoomIndex, "Tower_Room_Boat"},
+    {IcePuzzleScene, IcePuzzleRoomIndex, "Tower_Room_Ice"},
+    {HelenaPuzzleScene, HelenaPuzzleRoomIndex, "Tower_Room_Helena"},
+    {ToucanPuzzleScene, ToucanPuzzleRoomIndex, "Tower_Room_Toucan"},
+    {DidiPuzzleScene, DidiPuzzleRoomIndex, "Tower_Room_Didi"},
+    {HorsePuzzleScene, HorsePuzzleRoomIndex, "Tower_Room_Horse"},
+    {DarkPuzzleScene, DarkPuzzleRoomIndex, "Tower_Room_Dark"},
+    {PigPuzzleScene, PigPuzzleRoomIndex, "Tower_Room_Pig"},
+    {CrowPuzzleScene, CrowPuzzleRoomIndex, "Tower_Room_Crow"},
+    {CatLaserPuzzleScene, CatLaserPuzzleRoomIndex, "Tower_Room_CatLaser"},
+    {TangramPuzzleScene, TangramPuzzleRoomIndex, "Tower_Room_Tangram"},
+    {DuckPuzzleScene, DuckPuzzleRoomIndex, "Tower_Room_Duck"},
+    {DicePuzzleScene, DicePuzzleRoomIndex, "Tower_Room_Dice"},
+    {BallPuzzleScene, BallPuzzleRoomIndex, "Tower_Room_Ball"},
+    {RabbitPuzzleScene, RabbitPuzzleRoomIndex, "Tower_Room_Rabbit"},
+    {BearPuzzleScene, BearPuzzleRoomIndex, "Tower_Room_Bear"},
+    {ChangeDirectionPuzzleScene, ChangeDirectionPuzzleRoomIndex, "Tower_Room_ChangeDirection"},
+    {MousePuzzleScene, MousePuzzleRoomIndex, "Tower_Room_Mouse"},
+    {SirkaPuzzleScene, SirkaPuzzleRoomIndex, "Tower_Room_Sirka"},
+    {RaglanPuzzleScene, RaglanPuzzleRoomIndex, "Tower_Room_Raglan"},
+    {BookPuzzleScene, BookPuzzleRoomIndex, "Tower_Room_Book"},
+    {GlassPuzzleScene, GlassPuzzleRoomIndex, "Tower_Room_Glass"},
+    {NumberLockPuzzleScene, NumberLockPuzzleRoomIndex, "Tower_Room_NumberLock"},
+    {BeaverPuzzleScene, BeaverPuzzleRoomIndex, "Tower_Room_Beaver"},
+    {SuePuzzleScene, SuePuzzleRoomIndex, "Tower_Room_Sue"},
+    {FinalStageScene, FinalStageRoomIndex, "Tower_Room_FinalStage"},
+    {BlockerRoomScene, BlockerRoomId, "Tower_Room_Blocker"},
+    {BlocksHallScene, BlocksHallRoomIndex, "Tower_Room_Blocks"},
+    {PotionPuzzleScene, PotionPuzzleRoomIndex, "Tower_Room_Potion"},
+    {CowChickenHallScene, CowChickenHallRoomIndex, "Tower_Room_CowChicken"},
+    {LucyPuzzleScene, LucyPuzzleRoomIndex, "Tower_Room_Lucy"},
+    {MerlinPuzzleScene, MerlinPuzzleRoomIndex, "Tower_Room_Merlin"},
+    {StoryPictureScene, 80, "Tower_Room_StoryPicture"},
+    {GoldenGlassScene, 81, "Tower_Room_GoldenGlass"},
+    {SlidePuzzleRoomScene, 82, "Tower_Room_SlidePuzzle"},
 };
 
 // The villagers trapped in the statues, one look each, taking turns up the tower (the owl first).
@@ -199,6 +263,21 @@ void AddSolid(engine::Object& object, engine::Vector2 size, engine::Vector2 offs
     box.offset = offset;
 }
 
+// Brass digits on a plate or a sign (its feet at its own place), drawn just in front of it.
+SpriteNumber& AddDigits(engine::Object& parent, engine::Vector3 at, int places) {
+    engine::Object& number = parent.CreateChild("Digits");
+    number.transform.SetLocalPosition(at);
+    SpriteNumber& digits = number.AddComponent<SpriteNumber>();
+    for (int digit = 0; digit < 10; ++digit)
+        digits.digits.push_back(art::Art("Hub.Digit." + std::to_string(digit)));
+    digits.spacing = 7.0f / art::PixelsPerUnit;
+    for (int place = 0; place < places; ++place) {
+        engine::Object& shown = number.CreateChild("Digit" + std::to_string(place));
+        digits.places.emplace_back(&AddLook(shown, "Hub.Digit.0", at.y + 0.1f));
+    }
+    return digits;
+}
+
 void AddHubLights(engine::Scene& scene) {
     engine::Light2D& hall = scene.CreateObject("HubLight").AddComponent<engine::Light2D>();
     hall.lightType = engine::Light2DType::Global;
@@ -223,7 +302,9 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
 
     engine::Object& nextDoor = scene.CreateObject("NextRoomDoor");
     nextDoor.transform.SetPosition(UpStairsAt + engine::Vector3{0.0f, -1.2f, 0.0f});
-    engine::Object& leaf = nextDoor.CreateChild("FloorDoorLeaf");
+    // The blocker floors hide the way, the hub shows the door and the door its leaf: one object each.
+    engine::Object& way = nextDoor.CreateChild("FloorDoorWay");
+    engine::Object& leaf = way.CreateChild("FloorDoorLeaf");
     engine::SpriteRenderer& leafLook = AddLook(leaf, "Hub.FloorDoor");
     AddSolid(leaf, {2.0f, 0.6f}, {0.0f, 0.3f});
     Door& door = nextDoor.AddComponent<Door>();
@@ -243,14 +324,13 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
     hub.Door_HeartDoor.emplace_back(&heartLook);
     engine::Object& sign = scene.CreateObject("HeartDoorSign");
     sign.transform.SetPosition(UpStairsAt + engine::Vector3{-2.0f, -1.6f, 0.0f});
-    AddLook(sign, "Sign");
-    engine::Object& needed = sign.CreateChild("0");
+    AddLook(sign, "Hub.HeartSign");
 
     hearts.NextRoomDoor = engine::Ref<engine::Object>(&nextDoor);
     hearts.HeartDoor = engine::Ref<engine::Object>(&heartDoor);
     hearts.heartReq = engine::Ref<engine::Object>(&sign);
     hearts.heartDoorController = engine::Ref<Door>(&heartLock);
-    hearts.textQntScen = engine::Ref<engine::Object>(&needed);
+    hearts.textQntScen = engine::Ref<SpriteNumber>(&AddDigits(sign, {0.2f, 0.7f, 0.0f}, 2));
     hearts.hubcontroller = engine::Ref<TowerHubController>(&hub);
     engine::Object& trigger = heartDoor.CreateChild("HeartDoorTrigger");
     hearts.triggetCutscen = engine::Ref<engine::Object>(&trigger);
@@ -258,6 +338,16 @@ void AddWayUp(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorCont
         engine::Ref<CollisionListener>(&AddArea(trigger, "CheckDoor", {0.0f, -1.0f, 0.0f}, {2.4f, 1.2f}));
     hearts.cameraScene =
         engine::Ref<engine::Object>(&AddCamera(heartDoor, "HeartDoorCamera", {0.0f, 0.5f, 0.0f}, 6.0f));
+    // Before the shut door, the hearts counter rumbles while it asks for more hearts than there are.
+    const engine::Ref<TowerHubController> hubRef(&hub);
+    AddHeroArea(
+        heartDoor, "HeartsNeeded", {0.0f, -1.0f, 0.0f}, {2.4f, 1.2f},
+        [hubRef] {
+            if (hubRef) hubRef->ActivateHeartsUIAnimation();
+        },
+        [hubRef] {
+            if (hubRef) hubRef->DeactivateHeartsUIAnimation();
+        });
     // Floors whose way up asks for friendship hearts.
     hearts.doorsConditions = {{1, 16, 3}, {2, 19, 6}, {3, 26, 10}, {4, 33, 15}, {5, 40, 20}};
 }
@@ -351,8 +441,8 @@ void AddStatue(engine::Scene& scene, TowerHubController& hub) {
         });
     engine::Object& plate = scene.CreateObject("FloorNumber");
     plate.transform.SetPosition(PedestalAt + engine::Vector3{0.0f, 2.7f, 0.0f});
-    AddLook(plate, "Hub.NumberPlate").sortingOrder = 4;
-    hub.roomTextPedestal = engine::Ref<engine::Object>(&plate.CreateChild("1"));
+    AddLook(plate, "Hub.NumberPlate");
+    hub.roomTextPedestal = engine::Ref<SpriteNumber>(&AddDigits(plate, {0.0f, 0.0f, 0.0f}, 2));
 }
 
 void AddTicketPedestal(engine::Scene& scene, TowerHubController& hub) {
@@ -459,13 +549,15 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
     AddElevator(scene, hub);
-    // The floor door's leaf, not its object: the hub still opens the door (a routine) after the burst.
+    // The way round the floor door's leaf: its object stays on for the hub's opening (a routine) after
+    // the burst, and the leaf stays as the floor's record left it.
     if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
-        if (engine::Object* leaf = hub.roomDoor ? hub.roomDoor->doorObject.Get() : nullptr;
-            leaf && hub.goDownListener)
+        if (engine::Object* way =
+                hub.roomDoor && hub.roomDoor->doorObject ? hub.roomDoor->doorObject->Parent() : nullptr;
+            way && hub.goDownListener)
             AddBlockerWays(
                 scene, root, hub,
-                {*stairsUp, *leaf, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
+                {*stairsUp, *way, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);
@@ -541,6 +633,72 @@ void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 
         use.InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
         pad.SetActive(true);
     }
+}
+
+int FloorCompletionItemId(int floorIndex) {
+    for (const FloorRoom& room : BuiltRooms)
+        if (room.floorIndex == floorIndex) return room.rewardItemId;
+    return 0;
+}
+
+namespace {
+
+// The floor's completion item is owed while the floor's statue stands and the bag holds none: a prize
+// sold or dropped, or a room solved before it laid its prize out, gives it again.
+bool PrizeOwed(int floorIndex) {
+    if (TowerQuestRecords::IsStatueShown(SaveData::current().Dungeonquest, floorIndex)) return false;
+    const std::shared_ptr<ItemData> item = FindItem(FloorCompletionItemId(floorIndex));
+    const PlayerController* hero = PlayerController::Instance();
+    return item && !(hero && hero->inventory && hero->inventory->ContainsItemData(item.get()));
+}
+
+} // namespace
+
+std::function<void()> AddFloorPrize(engine::Scene& scene, int floorIndex, engine::Vector3 at) {
+    ItemSource& prize = AddWorldPickup(scene, "FloorPrize", FloorCompletionItemId(floorIndex), 1, at);
+    prize.isItQuestItem = true; // it never expires where it lies
+    prize.isItPuzzleItem = true;
+    prize.ItemCollected.AddListener(
+        [floorIndex] { TowerQuestRecords::MarkItemTaken(SaveData::current().Dungeonquest, floorIndex); });
+    engine::Object& object = prize.GetObject();
+    object.SetActive(TowerQuestRecords::IsDone(SaveData::current().Dungeonquest, floorIndex) &&
+                     PrizeOwed(floorIndex));
+    const engine::Ref<engine::Object> shown(&object);
+    return [shown, floorIndex] {
+        if (shown && PrizeOwed(floorIndex)) shown->SetActive(true);
+    };
+}
+
+void GiveFloorPrize(int floorIndex) {
+    if (!PrizeOwed(floorIndex)) return;
+    PlayerController* hero = PlayerController::Instance();
+    if (!hero || !hero->inventory) return;
+    if (!hero->inventory->AddItem(FindItem(FloorCompletionItemId(floorIndex)), 1, false, true))
+        engine::Log::Warning("Backpack is full: the prize of floor " + std::to_string(floorIndex) +
+                             " stays out of the bag");
+}
+
+int RoomNameIndex(const char* sceneName) {
+    for (const RoomName& room : RoomNames)
+        if (std::string_view(room.sceneName) == sceneName) return room.index;
+    return -1;
+}
+
+void FillTowerRoomNames(PuzzleNamesScriptable& names) {
+    names.puzzleNames.clear();
+    for (const RoomName& room : RoomNames)
+        names.puzzleNames.push_back({room.index, room.key});
+}
+
+void AddRoomNameBanner(engine::Scene& scene, const char* sceneName) {
+    const int index = RoomNameIndex(sceneName);
+    if (index < 0) return;
+    PuzzleNameDisplayTrigger& banner =
+        scene.CreateObject("RoomNameBanner").AddComponent<PuzzleNameDisplayTrigger>();
+    // Each room names its own index: a floor's room its floor's, whatever floor the hero last stood on
+    // (some rooms leave the current floor alone), a room off the floors its own.
+    banner.overWritteRoomIndex = true;
+    banner.newIndex = index;
 }
 
 void RegisterTowerHubScene(engine::Runtime& runtime) {

@@ -3,6 +3,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CompletedQuestsDataTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceHelpersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneSingletonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteNumberTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UtilitiesTest.cpp
 )
 # Visual effect helpers and the distance optimizer.

@@ -86,6 +86,23 @@ TEST(ElevatorRulesTest, ThePicturesRoomIsReachedOnlyInItsChapter) {
     }
 }
 
+// Its chapter come, a pictures room with no scene yet stays unlit and out of the arrow's and the ride's
+// reach.
+TEST(ElevatorRulesTest, APicturesRoomNotBuiltStaysUnlitInItsChapter) {
+    Records records;
+    for (int floor : Floors)
+        records.push_back(Finished(floor));
+    ElevatorRules rules;
+    rules.Build(Floors, records, 6, 14, false);
+    EXPECT_FALSE(rules.Entries().front().glowing);
+    for (int i = 0; i < 10; ++i)
+        rules.Up();
+    EXPECT_EQ(rules.ArrowEntry(), 1);
+    EXPECT_EQ(rules.Chosen(), 18);
+    EXPECT_EQ(ElevatorRules::RideTo(records, 14, 69, false), ElevatorRules::Ride::None);
+    EXPECT_EQ(ElevatorRules::RideTo(records, 14, 18, false), ElevatorRules::Ride::Floor);
+}
+
 TEST(ElevatorRulesTest, GoingDownStopsAtTheLowestFloor) {
     ElevatorRules rules;
     rules.Build(Floors, {Finished(15)}, 1, 14);

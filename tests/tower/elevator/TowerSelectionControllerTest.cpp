@@ -95,6 +95,18 @@ TEST_F(TowerSelectionControllerTest, ARefusedClimbIsSilent) {
     EXPECT_EQ(elevator->Rules().Chosen(), 15);
 }
 
+// In the pictures' chapter, a pictures room with no scene is never ridden to: the hub is not rebuilt as it.
+TEST_F(TowerSelectionControllerTest, NoRideGoesToAPicturesRoomNotBuilt) {
+    SaveData::current().currentChapter = 6;
+    elevator->picturesRoomBuilt = false;
+    elevator->setWindow(true);
+    EXPECT_FALSE(elevator->Rules().Entries().front().glowing);
+    elevator->ChangeFloor(69);
+    EXPECT_FALSE(elevator->IsRiding());
+    EXPECT_TRUE(elevator->isItOpen);
+    EXPECT_EQ(rig.hub->RoomSaveIndex, 14);
+}
+
 TEST_F(TowerSelectionControllerTest, LeavingTheSceneMidRideFreesTheHero) {
     elevator->setWindow(true);
     elevator->ChangeFloor(15);

@@ -1,6 +1,9 @@
 #include "tower/hub/TowerHubController.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CollisionListener.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
@@ -8,6 +11,8 @@
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/PedestalTicketController.h"
+#include "tower/hub/TowerHeartsDoorContoller.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -225,6 +230,62 @@ TEST_F(TowerHubControllerTest, Floor15sRescueOffersTheOwlsCinematic) {
     ASSERT_EQ(cinematics.size(), 1u);
     EXPECT_EQ(cinematics[0].CinematicID, "EarlMap_TowerEntrance");
     EXPECT_EQ(rig->hub->lastNPCRescuedSaveIndex, 15);
+}
+
+// Freeing the villagers of the hall where the musician's board stands makes her cutscene possible.
+TEST_F(TowerHubControllerTest, TheBoardHallsRescueWritesTheMusiciansCinematic) {
+    Start(15, [](TowerRig& r) { r.Records().push_back(TowerRig::Record(15, "", 1, 0, 1)); });
+    towerHub->sceneName = "047_Tower_BoardHall";
+    rig->bag->AddItem(crown, 1, true, false);
+    towerHub->ChechStatue();
+    world->StepSeconds(12.0f);
+    const auto& cinematics = SaveData::current().CinematicsSavedData;
+    const auto dorothy = std::find_if(cinematics.begin(), cinematics.end(), [](const CinematicSaveData& c) {
+        return c.CinematicID == "DorothyCinematic";
+    });
+    ASSERT_NE(dorothy, cinematics.end());
+    EXPECT_EQ(dorothy->CanDoneCinematic, 1);
+    EXPECT_EQ(dorothy->CinematicAlreadyDone, 0);
+    EXPECT_TRUE(rig->hub->showInstrumnetCutscene);
+    EXPECT_TRUE(rig->hub->showCraftyCutsene);
+}
+
+// Before a heart door, the hub's hearts counter rumbles once while the player lacks hearts, and is
+// put back at rest when he walks away.
+TEST_F(TowerHubControllerTest, TheHeartsCounterRumblesOnlyWhileHeartsAreShort) {
+    Start(15);
+    engine::Object& counter = rig->CreateObject("HeartsCounter");
+    TweenUtilities& rumble = counter.AddComponent<TweenUtilities>();
+    TweenSettings shake;
+    shake.tweenType = TweenType::Position;
+    shake.initialValue = {0.0f, 0.0f, 0.0f};
+    shake.endValue = {1.0f, 0.0f, 0.0f};
+    shake.tweenDuration = 0.5f;
+    shake.ease = engine::Ease::Linear;
+    rumble.tweens.push_back(std::move(shake));
+    rig->hub->tweenHeartUI = engine::Ref<TweenUtilities>(&rumble);
+    TowerHeartsDoorContoller& doors =
+        rig->CreateObject("HeartDoors").AddComponent<TowerHeartsDoorContoller>();
+    doors.currentHeartsDoor = 5;
+    towerHub->heartDoors = engine::Ref<TowerHeartsDoorContoller>(&doors);
+    world->StepFrames(1);
+
+    SaveData::current().HeartsCollected = 5;
+    towerHub->ActivateHeartsUIAnimation();
+    world->StepSeconds(0.25f);
+    EXPECT_FALSE(towerHub->IsHeartsRumbling()) << "hearts enough: no rumble";
+    EXPECT_FLOAT_EQ(counter.transform.LocalPosition().x, 0.0f);
+
+    SaveData::current().HeartsCollected = 4;
+    towerHub->ActivateHeartsUIAnimation();
+    EXPECT_TRUE(towerHub->IsHeartsRumbling());
+    world->StepSeconds(0.25f);
+    EXPECT_GT(counter.transform.LocalPosition().x, 0.1f) << "the counter moves";
+    towerHub->DeactivateHeartsUIAnimation();
+    world->StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(counter.transform.LocalPosition().x, 0.0f) << "walking away puts it back at rest";
+    world->StepSeconds(0.3f);
+    EXPECT_FALSE(towerHub->IsHeartsRumbling()) << "the rumble ends after its first tween's time";
 }
 
 TEST_F(TowerHubControllerTest, Floor17HandsOverToTheWolfWithoutTheExplodedNotice) {

@@ -66,9 +66,13 @@ TEST(TowerHubRulesTest, TheScenesOfFreedVillagersSetTheirStoryFlags) {
     EXPECT_TRUE(TowerHubRules::StoryAfter("010_Tower_DarkPuzzle").showOwlCutscene);
     EXPECT_TRUE(TowerHubRules::StoryAfter("014_Tower_PuzzleTuraco").showCraftyCutscene);
     EXPECT_TRUE(TowerHubRules::StoryAfter("012_Tower_CrowPuzzle").showEzraEnteringScene);
+    // Both the musician's and the crafter's boards stand in the first board hall.
+    const S boards = TowerHubRules::StoryAfter("047_Tower_BoardHall");
+    EXPECT_TRUE(boards.dorothyCinematic && boards.showInstrumentCutscene && boards.showCraftyCutscene);
+    EXPECT_FALSE(boards.showOwlCutscene || boards.showEzraEnteringScene || boards.leaveForVillage);
     const S tangram = TowerHubRules::StoryAfter("019_Tower_TangramPuzzle");
     EXPECT_TRUE(tangram.showZadDadEnterVillageScene && tangram.leaveForVillage);
-    for (const char* quiet : {"005_Tower_BeaverPuzzle", "001_Tower_LeverPuzzle", ""}) {
+    for (const char* quiet : {"005_Tower_BeaverPuzzle", "001_Tower_LeverPuzzle", "048_Tower_BoardHall", ""}) {
         const S none = TowerHubRules::StoryAfter(quiet);
         EXPECT_FALSE(none.dorothyCinematic || none.showInstrumentCutscene || none.showOwlCutscene ||
                      none.showCraftyCutscene || none.showEzraEnteringScene ||
