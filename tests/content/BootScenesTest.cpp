@@ -2,6 +2,7 @@
 #include "content/ScenesBoot.h"
 #include "content/ScenesPersistent.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
@@ -89,6 +90,24 @@ TEST_F(BootScenesTest, ReturnToTheTitleRebuildsTheHubAndHeroOnABlankGame) {
     EXPECT_NE(PlayerController::Instance(), nullptr);
     EXPECT_EQ(world.runtime.FindObjectsOfType<GameController>(true).size(), 1u);
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+// A return to the title restarts the game's chances as the launch does, so what a resumed slot draws
+// (its hour among them) does not depend on the game played before it.
+TEST_F(BootScenesTest, AReturnToTheTitleStartsTheGamesChancesOverAsAtLaunch) {
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::SplashScene, 2.5f));
+    const engine::Rng atLaunch = engine::Random::Generator();
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 3.0f));
+    for (int i = 0; i < 17; ++i)
+        (void)engine::Random::Value(); // the game played before the return
+
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::SplashScene, 2.5f));
+    engine::Rng afterReturn = engine::Random::Generator();
+    engine::Rng launch = atLaunch;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(afterReturn.NextUInt(), launch.NextUInt()) << "draw " << i;
 }
 
 // Over the loading picture every menu key is refused: a window there would stop the clock the boot
