@@ -135,6 +135,18 @@ TEST_F(BootScenesTest, NoMenuOpensOverTheLoadingPictureAndTheBootReachesTheTitle
     PlayerController* hero = PlayerController::Instance();
     ASSERT_NE(hero, nullptr);
     EXPECT_FALSE(hero->IsHeld(CheckAnyInput::HeroKey)) << "the title gives the hero back";
+
+    // Nor over the title: the intro's end, skipped here, does not give the bag and the pause back.
+    world.StepSeconds(0.5f);
+    for (const engine::Key key :
+         {engine::Key::Escape, engine::Key::Tab, engine::Key::I, engine::Key::Escape}) {
+        inject.PressKey(key);
+        world.StepFrames(1);
+        inject.ReleaseKey(key);
+        world.StepSeconds(1.5f);
+        EXPECT_FALSE(hub->pauseWindow && hub->pauseWindow->isItPaused) << static_cast<int>(key);
+        EXPECT_FALSE(hub->inventoryWindow && hub->inventoryWindow->isItOpen) << static_cast<int>(key);
+    }
 }
 
 } // namespace
