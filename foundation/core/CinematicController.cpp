@@ -159,8 +159,7 @@ engine::Routine CinematicController::MenuMusic() {
 
 engine::Routine CinematicController::CutSequence() {
     // The intro's end gives the pause menu and the bag back to play; over the title they stay shut.
-    GameController* hub = GameController::Instance();
-    if (hub) hub->DeactivatePauseWindowAndBag();
+    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
     cardRoutine.Stop();
     SetCardsTransparent();
     musicRoutine = StartRoutine(MenuMusic());
