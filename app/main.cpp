@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/Camera.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameImage.h"
@@ -15,6 +16,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/UISystem.h"
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,6 +43,16 @@ struct Options {
     int width = 0;                   // --size WxH: the headless frame's size; 0 keeps the default
     int height = 0;
 };
+
+// One size for the whole run: the interface's layout and every screen camera, those of scenes
+// loaded later included, so pointer points are the run's own pixels with or without a picture.
+void MatchScreen(engine::Runtime& runtime, int width, int height) {
+    runtime.GetSystem<engine::ui::UISystem>().screenSize = {static_cast<float>(width),
+                                                            static_cast<float>(height)};
+    for (engine::Camera* camera : runtime.FindObjectsOfType<engine::Camera>(true))
+        if (!camera->targetTexture && (camera->PixelWidth() != width || camera->PixelHeight() != height))
+            camera->SetPixelSize(width, height);
+}
 
 void PrintUsage() {
     std::puts("usage: zad [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--log FILE] "
@@ -143,11 +155,9 @@ int main(int argc, char** argv) {
     const int height = windowed ? kWindowHeight : (options.height > 0 ? options.height : kHeadlessHeight);
     std::unique_ptr<engine::sdl::FramePainter> painter;
     engine::sdl::DrawList frameList;
-    if (painting) {
-        painter = std::make_unique<engine::sdl::FramePainter>(runtime);
-        // Before the first scene, so layouts and pointer points agree with the frame from the start.
-        painter->MatchScreen(width, height);
-    }
+    if (painting) painter = std::make_unique<engine::sdl::FramePainter>(runtime);
+    // Before the first scene, so layouts and pointer points agree with the frame from the start.
+    MatchScreen(runtime, width, height);
     std::unique_ptr<engine::sdl::SdlEventTranslator> events;
     std::unique_ptr<engine::sdl::SdlAudio> audio;
     if (windowed) {
@@ -171,6 +181,8 @@ int main(int argc, char** argv) {
         // Headless runs take a steady step, so a script plays the same on every machine; in real
         // time the game moves by the time the last frame really took.
         runtime.Step(options.headless ? 1.0f / 60.0f : clock.Tick(engine::sdl::FramePacer::Interval()));
+        // The cameras a step's scene brought take the run's size before the next step's input.
+        if (!windowed) MatchScreen(runtime, width, height);
         bool presented = false;
         if (windowed) {
             painter->Describe(frameList, width, height);

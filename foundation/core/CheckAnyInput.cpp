@@ -30,6 +30,8 @@ void CheckAnyInput::OnStart() {
     }
     if (textPressAnyKey) textPressAnyKey->GetObject().SetActive(false);
     if (zadLoading) zadLoading->SetActive(true);
+    // A held hero opens no pause menu, bag, map or journal.
+    menusShut.Hold();
     StartRoutine(LoadingSequence());
 }
 

@@ -2,8 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class AsyncOperation;
@@ -15,10 +17,12 @@ class Text;
 class TweenUtilities;
 
 // The loading splash: loads the title in the background with its activation held back and shows
-// the percentage until the title takes over.
+// the percentage until the title takes over. While it shows, no menu opens over it: a window would
+// stop the clock the load waits on.
 class CheckAnyInput final : public engine::Component {
 public:
     static constexpr const char* TitleScene = "000_CinematicMenu";
+    static constexpr std::string_view HeroKey = "loadingsplash";
     // The platform stops a held load here; the title is let in from this point.
     static constexpr float ActivationProgress = 0.9f;
 
@@ -41,4 +45,5 @@ private:
     engine::Routine LoadingSequence();
 
     std::shared_ptr<engine::AsyncOperation> loading;
+    HeroHold menusShut{HeroKey}; // given back when the title replaces the splash
 };

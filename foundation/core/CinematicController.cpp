@@ -160,11 +160,14 @@ engine::Routine CinematicController::MenuMusic() {
 }
 
 engine::Routine CinematicController::CutSequence() {
+    // The intro's end gives the pause menu and the bag back to play; over the title they stay shut.
+    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
     cardRoutine.Stop();
     SetCardsTransparent();
     musicRoutine = StartRoutine(MenuMusic());
     Show(bigCut, true);
     co_await engine::WaitForSeconds{CutHold};
+    if (GameController* still = GameController::Instance()) still->DeactivatePauseWindowAndBag();
 
     const bool night = engine::Random::Range(0, 2) == 0;
     Show(night ? backgroundNigth : backgroundDay, true);

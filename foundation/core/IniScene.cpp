@@ -1,6 +1,7 @@
 #include "foundation/core/IniScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "foundation/core/GameController.h"
@@ -60,6 +61,9 @@ void IniScene::TearDown() {
     }
     ViewLoadingScreen::OnLoadingScreenFadedIn.Clear();
     ViewLoadingScreen::OnLoadingScreenFadedOut.Clear();
+    // The game's chances start over too, so a slot resumed after a return to the title draws what it
+    // draws at launch (its random hour among them), whatever the game before it drew.
+    engine::Random::Generator() = engine::Rng();
 }
 
 void IniScene::goToMenuScene() {

@@ -7,16 +7,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(BoardHallDemo.cmake ZAD SCRIPT WORK)
 
 # The turaco board open, the bird on its way north to the second token.
-demo_run(SECONDS 13.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/turaco.png" SIZE 640x360 DATA "${WORK}/turaco-data"
+demo_run(SECONDS 13.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/turaco.png" DATA "${WORK}/turaco-data"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 60)
 demo_expect_not_flat("${WORK}/turaco.png" 6000 "The turaco board with the bird in flight")
 
 # The unicorn board with its chain lit to the horn.
-demo_run(SECONDS 28 SCRIPT "${SCRIPT}" PICTURE "${WORK}/unicorn.png" SIZE 640x360 DATA "${WORK}/unicorn-data"
+demo_run(SECONDS 28 SCRIPT "${SCRIPT}" PICTURE "${WORK}/unicorn.png" DATA "${WORK}/unicorn-data"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 90)
 demo_expect_not_flat("${WORK}/unicorn.png" 6000 "The unicorn board with its beams")
 
-demo_run(SECONDS 140 SCRIPT "${SCRIPT}" LOG "${WORK}/hall.log" PICTURE "${WORK}/hall.png" SIZE 640x360
+demo_run(SECONDS 140 SCRIPT "${SCRIPT}" LOG "${WORK}/hall.log" PICTURE "${WORK}/hall.png"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 240)
 demo_read_log("${WORK}/hall.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Board hall: the Turaco board is solved" "Laser board 0 solved"

@@ -36,3 +36,17 @@ math(EXPR needed "${blank_size} * 3 / 2")
 demo_expect_not_flat("${WORK}/title.png" ${needed} "The title's picture (a flat frame takes ${blank_size} bytes)")
 demo_expect_not_flat("${WORK}/intro.png" ${needed}
                      "The studio card does not show: the intro's picture (a flat frame takes ${blank_size} bytes)")
+
+# A menu key over the loading picture opens nothing there, and the boot still reaches the title.
+file(WRITE "${WORK}/keys.txt" "3.05 key down escape\n3.15 key up escape\n3.30 key down k\n3.40 key up k\n"
+                              "3.55 key down i\n3.65 key up i\n")
+demo_run(SECONDS 8 SCRIPT "${WORK}/keys.txt" LOG "${WORK}/keys.log")
+demo_read_log("${WORK}/keys.log" "The boot with keys pressed over the loading picture" keys_log)
+demo_expect_in_order("${keys_log}" "The boot with keys pressed over the loading picture" "Loading: 0%"
+                     "Loaded 000_CinematicMenu")
+foreach(window PauseWindow JournalWindow BagWindow)
+  string(FIND "${keys_log}" "${window} (${window})" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "A key over the loading picture opened the ${window}:\n${keys_log}")
+  endif()
+endforeach()

@@ -2,11 +2,19 @@
 #include "content/scenes/boot/ScenesBoot.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputInjector.h"
+#include "foundation/core/CheckAnyInput.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
+#include "items/bag/InventoryWindowController.h"
 #include "player/PlayerController.h"
+#include "screens/journal/JornalWindowController.h"
+#include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -82,6 +90,63 @@ TEST_F(BootScenesTest, ReturnToTheTitleRebuildsTheHubAndHeroOnABlankGame) {
     EXPECT_NE(PlayerController::Instance(), nullptr);
     EXPECT_EQ(world.runtime.FindObjectsOfType<GameController>(true).size(), 1u);
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+// A return to the title restarts the game's chances as the launch does, so what a resumed slot draws
+// (its hour among them) does not depend on the game played before it.
+TEST_F(BootScenesTest, AReturnToTheTitleStartsTheGamesChancesOverAsAtLaunch) {
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::SplashScene, 2.5f));
+    const engine::Rng atLaunch = engine::Random::Generator();
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 3.0f));
+    for (int i = 0; i < 17; ++i)
+        (void)engine::Random::Value(); // the game played before the return
+
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::SplashScene, 2.5f));
+    engine::Rng afterReturn = engine::Random::Generator();
+    engine::Rng launch = atLaunch;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(afterReturn.NextUInt(), launch.NextUInt()) << "draw " << i;
+}
+
+// Over the loading picture every menu key is refused: a window there would stop the clock the boot
+// waits on, and the boot must reach the title whatever is pressed.
+TEST_F(BootScenesTest, NoMenuOpensOverTheLoadingPictureAndTheBootReachesTheTitle) {
+    engine::InputInjector inject{world.runtime};
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::SplashScene, 2.5f));
+    world.StepSeconds(0.5f);
+    GameController* hub = GameController::Instance();
+    ASSERT_NE(hub, nullptr);
+    for (const engine::Key key : {engine::Key::Escape, engine::Key::I, engine::Key::Tab, engine::Key::M,
+                                  engine::Key::J, engine::Key::K}) {
+        inject.PressKey(key);
+        world.StepFrames(1);
+        inject.ReleaseKey(key);
+        world.StepFrames(1);
+        EXPECT_FALSE(hub->pauseWindow && hub->pauseWindow->isItPaused) << static_cast<int>(key);
+        EXPECT_FALSE(hub->inventoryWindow && hub->inventoryWindow->isItOpen) << static_cast<int>(key);
+        EXPECT_FALSE(hub->mapController && hub->mapController->isItOpen) << static_cast<int>(key);
+        EXPECT_FALSE(hub->jornalWindow && hub->jornalWindow->isItOpen) << static_cast<int>(key);
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << static_cast<int>(key);
+    }
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 3.0f));
+    PlayerController* hero = PlayerController::Instance();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->IsHeld(CheckAnyInput::HeroKey)) << "the title gives the hero back";
+
+    // Nor over the title: the intro's end, skipped here, does not give the bag and the pause back.
+    world.StepSeconds(0.5f);
+    for (const engine::Key key :
+         {engine::Key::Escape, engine::Key::Tab, engine::Key::I, engine::Key::Escape}) {
+        inject.PressKey(key);
+        world.StepFrames(1);
+        inject.ReleaseKey(key);
+        world.StepSeconds(1.5f);
+        EXPECT_FALSE(hub->pauseWindow && hub->pauseWindow->isItPaused) << static_cast<int>(key);
+        EXPECT_FALSE(hub->inventoryWindow && hub->inventoryWindow->isItOpen) << static_cast<int>(key);
+    }
 }
 
 } // namespace

@@ -7,11 +7,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(CowChickenDemo.cmake ZAD SCRIPT WORK)
 
 # The third pen, two hens herded and the cow about to be.
-demo_run(SECONDS 43.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/pen.png" SIZE 640x360 DATA "${WORK}/pen-data"
+demo_run(SECONDS 43.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/pen.png" DATA "${WORK}/pen-data"
          ARGS --scene 051_Tower_CowChickenHall TIMEOUT 60)
 demo_expect_not_flat("${WORK}/pen.png" 6000 "The third cow-and-chicken pen")
 
-demo_run(SECONDS 75 SCRIPT "${SCRIPT}" LOG "${WORK}/cowchicken.log" PICTURE "${WORK}/hall.png" SIZE 640x360
+demo_run(SECONDS 75 SCRIPT "${SCRIPT}" LOG "${WORK}/cowchicken.log" PICTURE "${WORK}/hall.png"
          ARGS --scene 051_Tower_CowChickenHall TIMEOUT 120)
 demo_read_log("${WORK}/cowchicken.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Cow and chicken board 1 completed" "Cow and chicken board 2 completed"

@@ -118,4 +118,25 @@ TEST_F(ForestGatheringTest, ThePickaxeBreaksStoneAndTheSpentRockRegrowsOnceLeft)
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(ForestGatheringTest, EachToolLiesInTheForestOncePerGame) {
+    TakeTool("ForestAxePickup", GatheringZoneController::AxeId);
+    world.runtime.Scenes().LoadScene(content::VillageScene);
+    world.StepFrames(3);
+    EnterScene(content::ForestScene, 0.7f);
+    EXPECT_EQ(world.runtime.Find("ForestAxePickup(Clone)"), nullptr) << "a taken tool does not come back";
+    EXPECT_NE(world.runtime.Find("ForestPickaxePickup(Clone)"), nullptr) << "the one left lies there still";
+    hero->GetObject().transform.SetPosition({3.0f, -21.4f, 0.0f}); // where the axe lay
+    world.StepFrames(2);
+    hero->Interaction()->StartInteraction();
+    EXPECT_EQ(hero->GetInventory()->GetItemById(GatheringZoneController::AxeId)->Quantity(), 1);
+
+    // A resumed game brings its record of what was taken.
+    auto resumed = std::make_shared<SaveData>(SaveData::current());
+    SaveData::current(resumed);
+    world.runtime.Scenes().LoadScene(content::VillageScene);
+    world.StepFrames(3);
+    EnterScene(content::ForestScene, 0.7f);
+    EXPECT_EQ(world.runtime.Find("ForestAxePickup(Clone)"), nullptr);
+}
+
 } // namespace

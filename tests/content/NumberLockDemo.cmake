@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(NumberLockDemo.cmake ZAD SCRIPT WORK)
 
-demo_run(SECONDS 17 SCRIPT "${SCRIPT}" LOG "${WORK}/lock.log" PICTURE "${WORK}/room.png" SIZE 640x360
+demo_run(SECONDS 17 SCRIPT "${SCRIPT}" LOG "${WORK}/lock.log" PICTURE "${WORK}/room.png"
          ARGS --scene 046_Tower_NumberLockPuzzle TIMEOUT 60)
 demo_read_log("${WORK}/lock.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Number lock opened" "Room 42: reward shown (item)"

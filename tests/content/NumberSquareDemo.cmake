@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(NumberSquareDemo.cmake ZAD SCRIPT WORK)
 
-demo_run(SECONDS 9 SCRIPT "${SCRIPT}" LOG "${WORK}/square.log" PICTURE "${WORK}/room.png" SIZE 640x360
+demo_run(SECONDS 9 SCRIPT "${SCRIPT}" LOG "${WORK}/square.log" PICTURE "${WORK}/room.png"
          ARGS --scene 046_Tower_StoryPicture TIMEOUT 60)
 demo_read_log("${WORK}/square.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Number square solved")

@@ -22,3 +22,8 @@ demo_expect_in_order("${log}" "The demo" "Tower hub: statue of floor 14 explodes
                      "Blocker room: up to floor 15" "Tower hub: floor 15 set up" "ElevatorWindow"
                      "Elevator: ride to 14" "Tower hub: floor 14 set up" "Elevator: arrived at 14")
 demo_expect_not_flat("${WORK}/elevator.png" 100000 "The first floor again, out of the elevator")
+# The elevator's window belongs to its hall's window group.
+string(FIND "${log}" "does not have a window controller" unowned)
+if(NOT unowned EQUAL -1)
+  message(FATAL_ERROR "The elevator's window has no window controller:\n${log}")
+endif()

@@ -3,6 +3,8 @@
 #include "content/scenes/boot/ScenesBoot.h"
 #include "content/scenes/overworld/ScenesVillage.h"
 #include "content/scenes/overworld/VillageDay.h"
+#include "content/scenes/overworld/ScenesVillageTalk.h"
+#include "content/scenes/overworld/VillageOwl.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/art/SelfieArt.h"
@@ -36,19 +38,27 @@
 #include "npc/villagers/NPC_Movement.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "quests/books/HanzoBooksController.h"
 #include "quests/events/WorldEvent.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
 #include "quests/state/CompletedQuestEnablerUtility.h"
+#include "quests/story/PlatypusCutscene.h"
+#include "quests/storyrooms/GoldenGlassRoomController.h"
+#include "quests/storyrooms/SlidePuzzleRoomController.h"
+#include "quests/triggers/HintDialogRoutine.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
+#include "tower/hub/HubRewardTicketController.h"
 #include "world/hours/BellController.h"
 #include "world/hours/TimeController.h"
 #include "world/savepoints/SavePoint.h"
+#include "world/travel/TeleportWindowController.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +189,37 @@ TEST_F(VillagersVillageTest, TheHubNamesTheDogAndSpeaksWithItsOwnVoice) {
             EXPECT_GT(clip->length, voice->ClipLengthOffset()) << voice->Npc();
     }
     EXPECT_NE(dogVoice.Settings().clips[0], voices.GenericNpcConfiguration().Settings().clips[0]);
+}
+
+TEST_F(VillagersVillageTest, EverySpeakerOfTheGameSpeaksWithItsOwnVoice) {
+    ASSERT_NE(hub->dialogueSFXManager.Get(), nullptr);
+    DialogueSFXConfiguration& voices = *hub->dialogueSFXManager->configuration;
+    std::vector<std::string> speakers = {
+        "???", // the save stone's, before the guide is named
+        content::OwlName,
+        content::BankRabbitName,
+        content::CafeCatName,
+        "Biscuit",
+        "Mochi",
+        "Clover",
+        HanzoBooksController::SpeakerId,
+        PlatypusCutscene::SpeakerId,
+        "NPC_BEAR_02",
+        "NPC_BEAR_03",
+        "NPC_BEAR_04",
+        SlidePuzzleRoomController::SpeakerId,
+        GoldenGlassRoomController::SpeakerId,
+        HintDialogRoutine::SpeakerId,
+        TeleportWindowController::BirdSpeaker,
+        std::string(HubRewardTicketController::Speaker),
+    };
+    ASSERT_NE(hub->NPCDictionary, nullptr);
+    for (const NPCInfo& named : hub->NPCDictionary->currentNPCList)
+        if (!named.ID.empty()) speakers.push_back(named.ID); // signs speak without a name or a voice
+    for (const std::string& speaker : speakers)
+        EXPECT_EQ(voices.GetSFXConfigurationFromNPC(speaker).Npc(), speaker);
+    EXPECT_FALSE(world.log.Contains("There is no configuration for NPC"));
+    EXPECT_FALSE(world.log.Contains("Duplicate configuration for NPC"));
 }
 
 TEST_F(VillagersVillageTest, TheHeroCarriesAQuestCameraThatIsOffUntilATalk) {

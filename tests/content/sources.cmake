@@ -133,3 +133,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MirrorRoomsTest.cpp
 )
+# The overworld's one-time reward spots in their scenes.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RewardSpotScenesTest.cpp
+)

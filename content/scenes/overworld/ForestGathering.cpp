@@ -21,6 +21,7 @@
 #include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/catalogue/ItemData.h"
+#include "items/pickups/ItemCollectedOnSceneSave.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/gathering/CopyGatheringZoneID.h"
@@ -269,8 +270,18 @@ void AddRockZone(engine::Scene& scene) {
     AddPhases(zone, look);
 }
 
-void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at) {
-    runtime.Instantiate(pickup, at);
+// Each tool lies here once per game: once taken it stays taken, across reloads and resumes.
+void AddTool(engine::Runtime& runtime, const char* pickup, engine::Vector3 at, const char* oneTimeKey) {
+    engine::Object* tool = runtime.Instantiate(pickup, at);
+    ItemSource* source = tool ? tool->GetComponent<ItemSource>() : nullptr;
+    if (!source) return;
+    ItemCollectedOnSceneSave& once = tool->AddComponent<ItemCollectedOnSceneSave>();
+    once.itemID = oneTimeKey;
+    source->isItQuestItem = true; // not a dropped item: it never expires nor comes back with the scene
+    const engine::Ref<ItemCollectedOnSceneSave> mark(&once);
+    source->ItemCollected.AddListener([mark] {
+        if (ItemCollectedOnSceneSave* taken = mark.Get()) taken->PickItem();
+    });
 }
 
 } // namespace
@@ -315,8 +326,8 @@ void AddForestGathering(engine::Scene& scene) {
     AddShakeTree(scene);
     AddTreeZone(scene);
     AddRockZone(scene);
-    AddTool(runtime, AxePickup, {3.0f, -21.0f, 0.0f});
-    AddTool(runtime, PickaxePickup, {7.0f, -27.5f, 0.0f});
+    AddTool(runtime, AxePickup, {3.0f, -21.0f, 0.0f}, "ForestAxe");
+    AddTool(runtime, PickaxePickup, {7.0f, -27.5f, 0.0f}, "ForestPickaxe");
 }
 
 } // namespace content

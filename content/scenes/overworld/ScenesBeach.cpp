@@ -125,7 +125,9 @@ void AddOffering(engine::Scene& scene, engine::Vector3 at) {
     engine::BoxCollider2D& pick = reward.AddComponent<engine::BoxCollider2D>();
     pick.size = {0.6f, 0.6f};
     pick.isTrigger = true;
-    reward.AddComponent<ItemSource>().SetItem(FindItem(BerryItemId));
+    ItemSource& source = reward.AddComponent<ItemSource>();
+    source.SetItem(FindItem(BerryItemId));
+    source.isItQuestItem = true; // the spot's own reward: it neither expires nor comes back once taken
     reward.SetActive(false);
     engine::Object& spot = altar.CreateChild("Offering");
     spot.SetActive(false);
@@ -136,6 +138,9 @@ void AddOffering(engine::Scene& scene, engine::Vector3 at) {
     offering.itemToGive = engine::Ref<engine::Object>(&reward);
     spot.SetActive(true);
     const engine::Ref<OfferingController> offeringRef(&offering);
+    source.ItemCollected.AddListener([offeringRef] {
+        if (offeringRef) offeringRef->ItemCollected();
+    });
     AddInteractable(altar, {1.8f, 1.4f}).InteractionReceived.AddListener([offeringRef] {
         if (offeringRef) offeringRef->TryGiveItem();
     });

@@ -98,7 +98,9 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
     engine::BoxCollider2D& pick = reward.AddComponent<engine::BoxCollider2D>();
     pick.size = {0.6f, 0.6f};
     pick.isTrigger = true;
-    reward.AddComponent<ItemSource>().SetItem(FindItem(BerryItemId));
+    ItemSource& source = reward.AddComponent<ItemSource>();
+    source.SetItem(FindItem(BerryItemId));
+    source.isItQuestItem = true; // the spot's own reward: it neither expires nor comes back once taken
     reward.SetActive(false);
     LeversOrderQuest& quest = questObject.AddComponent<LeversOrderQuest>();
     quest.id = "000_Desert_LeversOrder";
@@ -106,6 +108,9 @@ void AddLevers(engine::Scene& scene, engine::Vector3 at) {
     quest.itemToGive = engine::Ref<engine::Object>(&reward);
     quest.platypusCutscene = engine::Ref<PlatypusCutscene>(&questObject.AddComponent<PlatypusCutscene>());
     const engine::Ref<LeversOrderQuest> questRef(&quest);
+    source.ItemCollected.AddListener([questRef] {
+        if (questRef) questRef->ItemCollected();
+    });
     for (int i = 0; i < 3; ++i) {
         engine::Object& lever =
             AddProp(scene, "Lever" + std::to_string(i + 1), "Lever.Up",

@@ -98,7 +98,9 @@ void AddSongSpot(engine::Scene& scene, engine::Vector3 at) {
     engine::BoxCollider2D& pick = reward.AddComponent<engine::BoxCollider2D>();
     pick.size = {0.6f, 0.6f};
     pick.isTrigger = true;
-    reward.AddComponent<ItemSource>().SetItem(FindItem(BerryItemId));
+    ItemSource& source = reward.AddComponent<ItemSource>();
+    source.SetItem(FindItem(BerryItemId));
+    source.isItQuestItem = true; // the spot's own reward: it neither expires nor comes back once taken
     reward.SetActive(false);
     engine::Object& ripples =
         AddProp(scene, "LakeLilies", "Flowers.Blue", at + engine::Vector3{-2.0f, 1.0f, 0.0f});
@@ -111,6 +113,9 @@ void AddSongSpot(engine::Scene& scene, engine::Vector3 at) {
     song.objsToEnable = {engine::Ref<engine::Object>(&reward)};
     song.objsToDisable = {engine::Ref<engine::Object>(&ripples)};
     const engine::Ref<LakesSongReward> songRef(&song);
+    source.ItemCollected.AddListener([songRef] {
+        if (songRef) songRef->ItemCollected();
+    });
     AddHeroArea(
         spot, "SongArea", {}, {3.0f, 3.0f},
         [songRef] {

@@ -142,6 +142,38 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
     // The guide: soft and a little high.
     voices->configuration.push_back(
         {"Coronya", Voice("LV_00_NPC_GENERICO_F_A_NEUTRO", "Coronya", 1.1f, 1.2f), 0.04f});
+    // Every other speaker of the game, each with a voice of its own kind.
+    struct Speaker {
+        const char* id;
+        const char* sound;
+        float minPitch;
+        float maxPitch;
+        float offset;
+    };
+    constexpr Speaker Others[] = {
+        {"???", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.1f, 1.2f, 0.04f}, // the guide, still unnamed, at the stone
+        {"h", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.05f, 1.15f, 0.04f}, // the guide's hints
+        {"Zad", "LV_00_NPC_GENERICO_M_M_NEUTRO", 1.0f, 1.1f, 0.04f},
+        {"Owl", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.85f, 0.95f, 0.05f},
+        {"BankRabbit", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.0f, 1.1f, 0.04f},
+        {"CafeCat", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.05f, 1.15f, 0.04f},
+        {"Biscuit", "LV_00_NPC_GENERICO_M_M_FELIZ", 1.05f, 1.2f, 0.04f},
+        {"Mochi", "LV_00_NPC_GENERICO_F_M_NEUTRO", 1.1f, 1.2f, 0.04f},
+        {"Clover", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.15f, 1.3f, 0.04f},
+        {"NPC_BIRD_02", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.3f, 1.45f, 0.03f},     // the canary
+        {"NPC_FAIRY_01", "LV_00_NPC_GENERICO_F_M_NEUTRO", 1.3f, 1.4f, 0.03f},    // the tower's fairy
+        {"NPC_TURTLE_01", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.65f, 0.75f, 0.06f}, // slow and old
+        {"NPC_PLATYPUS_01", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.95f, 1.05f, 0.04f},
+        {"NPC_BEAR_02", "LV_00_NPC_GENERICO_F_G_NEUTRO", 0.8f, 0.9f, 0.05f}, // the musician bear
+        {"NPC_BEAR_03", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.7f, 0.8f, 0.05f},
+        {"NPC_BEAR_04", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.75f, 0.85f, 0.05f},
+        {"NPC_COYOTE_01", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.8f, 0.9f, 0.05f},   // the coyote father
+        {"NPC_COYOTE_02", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.75f, 0.85f, 0.05f}, // the cult master
+    };
+    for (const Speaker& speaker : Others)
+        voices->configuration.push_back({speaker.id,
+                                         Voice(speaker.sound, speaker.id, speaker.minPitch, speaker.maxPitch),
+                                         speaker.offset});
     return voices;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include "player/interaction/InteractionSource.h"
 #include "tower/elevator/ElevatorController.h"
 #include "tower/elevator/TowerSelectionController.h"
@@ -109,6 +110,8 @@ void AddElevator(engine::Scene& scene, TowerHubController& hub) {
     down.onClick.AddListener(call(&TowerSelectionController::DownTowerScroll));
     ChainHorizontally({&up, &ride, &down});
     shown.window.StartButon = engine::Ref<engine::Object>(&ride.GetObject());
+    // The hall's own window group: it hands the window its focus and the menus' action map.
+    canvas.AddComponent<WindowsController>().windows.push_back(engine::Ref<WindowManager>(&shown.window));
     elevator.OnListChanged.AddListener([elevatorRef, rows] {
         if (const TowerSelectionController* open = elevatorRef.Get()) ShowRows(*open, rows);
     });

@@ -97,6 +97,39 @@ TEST_F(ItemSourceTest, AFullBagTakesAKindItCarriesOntoItsStackButNoNewKind) {
     EXPECT_TRUE(other.GetObject().ActiveSelf()) << "what does not fit stays in the world";
 }
 
+// A reward lying in the open, alone or under its room's group, and a puzzle reward with its
+// celebration: pressed twice in a frame and again later, each is taken once and says so once.
+TEST_F(ItemSourceTest, AnOpenRewardIsTakenAndAnnouncedOncePerPickup) {
+    world.StepFrames(1);
+    struct Case {
+        const char* name;
+        bool underGroup;
+        bool puzzle;
+    };
+    for (const Case c : {Case{"Alone", false, false}, Case{"UnderGroup", true, false},
+                         Case{"Puzzle", false, true}, Case{"PuzzleUnderGroup", true, true}}) {
+        engine::Object& group = world.CreateObject(std::string(c.name) + "Room");
+        engine::Object& reward =
+            c.underGroup ? group.CreateChild(std::string(c.name) + "Reward") : world.CreateObject(c.name);
+        ItemSource& source = reward.AddComponent<ItemSource>();
+        auto crown = std::make_shared<ItemData>();
+        crown->id = 300;
+        source.SetItem(crown);
+        source.isItPuzzleItem = c.puzzle;
+        int announced = 0;
+        source.ItemCollected.AddListener([&announced] { ++announced; });
+        world.StepFrames(1);
+        source.Collect(*rig.hero);
+        source.Collect(*rig.hero);
+        world.StepSeconds(ItemSource::CelebrationSeconds + 0.5f);
+        if (reward.ActiveInHierarchy()) source.Collect(*rig.hero);
+        world.StepSeconds(ItemSource::CelebrationSeconds + 0.5f);
+        EXPECT_EQ(announced, 1) << c.name;
+        EXPECT_EQ(rig.hero->inventory->GetItemByItemData(crown.get())->Quantity(), 1) << c.name;
+        EXPECT_FALSE(reward.ActiveInHierarchy()) << c.name;
+    }
+}
+
 } // namespace
 
 namespace {
