@@ -1,4 +1,4 @@
-#include "content/WorldPieces.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "foundation/save/ChestSaveData.h"
 #include "foundation/save/SaveData.h"

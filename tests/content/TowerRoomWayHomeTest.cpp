@@ -9,6 +9,7 @@
 #include "content/scenes/boards/ScenesStoryBoards.h"
 #include "content/scenes/boards/ScenesTangram.h"
 #include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/scenes/rooms/ScenesWalkInRooms.h"
 #include "engine/core/Runtime.h"

@@ -8,7 +8,7 @@
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/kit/TowerWays.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"

@@ -3,7 +3,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/kit/TowerWays.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"

@@ -1,5 +1,5 @@
 #include "content/scenes/rooms/ScenesBatRacoon.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/kit/TowerWays.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/art/kit/SpriteSheet.h"

@@ -1,3 +1,4 @@
+#include "content/kit/TowerWays.h"
 #include "content/scenes/rooms/ScenesWalkInRooms.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"

@@ -5,7 +5,7 @@
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/kit/TowerWays.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"

@@ -1,5 +1,5 @@
 #include "content/scenes/tower/ScenesTowerBlocks.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/kit/TowerWays.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"

@@ -1,3 +1,4 @@
+#include "content/kit/TowerWays.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/scenes/boards/ScenesCowChickenHall.h"
 #include "content/scenes/boot/ScenesBag.h"
