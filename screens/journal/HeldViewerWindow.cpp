@@ -1,14 +1,14 @@
-#include "screens/journal/FishesAquariumUI.h"
+#include "screens/journal/HeldViewerWindow.h"
 #include "foundation/core/GameController.h"
 
-void FishesAquariumUI::OpenWindow() {
+void HeldViewerWindow::OpenWindow() {
     if (isItOpen) return;
     if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
     session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
 }
 
-void FishesAquariumUI::CloseWindow() {
+void HeldViewerWindow::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
     session.Close();
