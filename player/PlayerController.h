@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/InputAction.h"
 #include "foundation/core/Enums.h"
+#include "foundation/core/HoldableHero.h"
 #include "foundation/util/SceneSingleton.h"
 #include "player/interaction/ICollector.h"
 #include <memory>
@@ -60,7 +61,9 @@ class StatusEffects;
 // The hero: one persistent instance, reached through Instance(). Any feature freezes him with
 // StopPlayerActions under its own key and frees him with ResumePlayerActions and the same key; the
 // current action map decides which of his input handlers act.
-class PlayerController final : public SceneSingleton<PlayerController>, public ICollector {
+class PlayerController final : public SceneSingleton<PlayerController>,
+                               public ICollector,
+                               public HoldableHero {
 public:
     engine::Event<> OnGamepadActive;
     engine::Ref<::StatusEffects> statusEffects;
@@ -210,14 +213,14 @@ public:
 
     // Keyed blockers: a key is held at most once, releasing a key not held does nothing, and the
     // hero is free again when the last key goes.
-    void StopPlayerActions(std::string_view id);
-    void ResumePlayerActions(std::string_view id);
+    void StopPlayerActions(std::string_view id) override;
+    void ResumePlayerActions(std::string_view id) override;
     void StopPlayerActions();
     void ResumePlayerActions();
     void forceStopPlayerActions() { StopPlayerActions(); }
     void forceResumePlayerActions();
     bool allowOpenUI() const { return currentPlayerActionsCalls.empty(); }
-    bool IsHeld(std::string_view id) const;
+    bool IsHeld(std::string_view id) const override;
 
     void SwitchCurActionMap(std::string_view id);
     // "Player" or "" (before the first switch): the hero walks and acts.

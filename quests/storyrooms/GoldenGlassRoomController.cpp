@@ -96,8 +96,7 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
             path->SetTarget(*hero->Movement());
             path->FollowPath();
         }
-        if (!deadKeyHeld) hero->StopPlayerActions(DeadKey);
-        deadKeyHeld = true;
+        deadHold.Hold(hero);
     }
     GameController* hub = GameController::Instance();
     cover.Cover(hub ? hub->fadeInGame.Get() : nullptr);
@@ -111,9 +110,8 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
         scenes->ChangeScene(ForestScene, ForestX, ForestY);
     hub->EnableAlwaysNightMode();
     if (PlayerController* hero = PlayerController::Instance()) hero->StartSadAnimation();
-    hub->WaitForCH4R();
     // The hub's wait gives the key back from here.
-    deadKeyHeld = false;
+    hub->WaitForCH4R(std::move(deadHold));
 }
 
 void GoldenGlassRoomController::OnDeactivate() {
@@ -125,10 +123,7 @@ void GoldenGlassRoomController::OnDeactivate() {
         if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
     }
     hold.Release();
-    if (deadKeyHeld) {
-        deadKeyHeld = false;
-        if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(DeadKey);
-    }
+    deadHold.Release();
     cover.Uncover();
     if (PlayerController* hero = PlayerController::Instance()) hero->SetEnabled(true);
     if (heroComponentsOff) HeroComponents(true);
