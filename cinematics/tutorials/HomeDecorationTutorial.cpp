@@ -5,25 +5,19 @@
 void HomeDecorationTutorial::OnStart() {
     GameController* hub = GameController::Instance();
     if (!hub || !hub->isTutorialHomeDecorActive) return;
-    waitingForArrival = true;
+    hold.TakeOver(PlayerController::Instance());
     arrival = StartRoutine(Arrival());
 }
 
 engine::Routine HomeDecorationTutorial::Arrival() {
     if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
     co_await engine::WaitForSeconds{arrivalSeconds};
-    ReleaseHero();
+    hold.Release();
     arrived = true;
     if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
 }
 
-void HomeDecorationTutorial::ReleaseHero() {
-    if (!waitingForArrival) return;
-    waitingForArrival = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(HeroKey);
-}
-
 void HomeDecorationTutorial::OnDeactivate() {
     arrival.Stop();
-    ReleaseHero();
+    hold.Release();
 }

@@ -85,8 +85,7 @@ void ActivateOnStartCondition::OnStart() {
 engine::Routine ActivateOnStartCondition::IntroSequence() {
     GameController* hub = GameController::Instance();
     PlayerController* hero = PlayerController::Instance();
-    if (hero) hero->StopPlayerActions(IntroKey);
-    introHolding = true;
+    introHold.Hold(hero);
     if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr)
         if (engine::ui::Image* image = fader->uiElement.Get()) {
             image->color = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -122,7 +121,7 @@ void ActivateOnStartCondition::ShowIntroScene() {
     hub->tutorialInteractionActive = hub->showIntroScene;
     hub->tutorialShakeTree = hub->showIntroScene;
     // From here the intro's cutscene object holds the hero and gives him back.
-    introHolding = false;
+    introHold.HandOver();
 }
 
 void ActivateOnStartCondition::GotFinalPart() {
@@ -141,9 +140,8 @@ void ActivateOnStartCondition::OpenChapter2Badge() {
 }
 
 void ActivateOnStartCondition::ReleaseIntro() {
-    if (!introHolding) return;
-    introHolding = false;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(IntroKey);
+    if (!introHold.IsHeld()) return;
+    introHold.Release();
     GameController* hub = GameController::Instance();
     if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeOut();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/core/GameController.h"
+#include "player/HeroHold.h"
 #include "player/PlayerController.h"
 #include "tower/blockers/BlockerDoorRules.h"
 #include "tower/blockers/BlockerRoomData.h"
@@ -12,9 +13,10 @@
 #include <string>
 
 void BlockerRoomController::OnStart() {
-    if (PlayerController* hero = PlayerController::Instance()) {
-        hero->ResumePlayerActions(HeartsDoorKey);
-        hero->ResumePlayerActions(HeroKey);
+    // Whatever brought the hero in still holding him under these keys is over by now.
+    for (std::string_view key : {HeartsDoorKey, HeroKey}) {
+        HeroHold left(key);
+        left.TakeOver(PlayerController::Instance());
     }
     if (const GameController* game = GameController::Instance()) currentTowerRoomIndex = game->RoomSaveIndex;
     currentBlockerRoomIndex =
