@@ -57,12 +57,12 @@ void PedestalTicketController::FishishPuzzle() {
         if (hero) hero->ShakeDialogMissingItem(ticketItem ? ticketItem->sprite : nullptr);
         return;
     }
-    hold.Hold(hero);
     TicketPuzzleWindowController* window = Window();
     if (!window) {
         GiveTicketAway();
         return;
     }
+    // The window holds the hero while it asks.
     window->OpenWindow();
     // Each opening starts from no listeners, so one confirmation runs one completion.
     window->RemoveListeners();
@@ -80,6 +80,8 @@ void PedestalTicketController::GiveTicketAway() {
         hero->ShakeFullBagDialog();
         return;
     }
+    // Held here first, so the window letting him go does not free him.
+    hold.Hold(hero);
     if (TicketPuzzleWindowController* window = Window()) window->CloseWithoutRelease();
     if (AudioManagerController* sound = AudioManagerController::Instance())
         sound->PlaySFX(std::string(TicketSound));

@@ -1,24 +1,19 @@
 #include "tower/hub/TicketPuzzleWindowController.h"
 #include "engine/ui/Button.h"
-#include "foundation/ui/WindowManager.h"
-#include "player/PlayerController.h"
-#include "tower/hub/PedestalTicketController.h"
 
 void TicketPuzzleWindowController::OpenWindow() {
-    if (WindowManager* window = confirmationWindow.Get()) window->OpenWindow();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("UI");
+    session.HoldHero();
+    session.ShowPanel(confirmationWindow.Get());
+    session.TakeInterfaceMap();
 }
 
 void TicketPuzzleWindowController::CloseWindow() {
-    if (PlayerController* hero = PlayerController::Instance())
-        hero->ResumePlayerActions(PedestalTicketController::HeroKey);
     CloseWithoutRelease();
 }
 
 void TicketPuzzleWindowController::CloseWithoutRelease() {
-    if (WindowManager* window = confirmationWindow.Get()) window->CloseWindow();
+    session.Close();
     RemoveListeners();
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
 }
 
 void TicketPuzzleWindowController::RemoveListeners() {
