@@ -53,14 +53,10 @@ void SlidePuzzleRoomController::OnStart() {
 }
 
 void SlidePuzzleRoomController::HeroInteraction(bool enabled) {
-    PlayerController* hero = PlayerController::Instance();
-    if (enabled) {
-        if (interactionOff && hero) hero->EnablePlayerInteraction();
-        interactionOff = false;
-        return;
-    }
-    if (hero) hero->DisablePlayerInteraction();
-    interactionOff = true;
+    if (enabled)
+        interactionOff.Give();
+    else
+        interactionOff.Take(PlayerController::Instance());
 }
 
 void SlidePuzzleRoomController::PlayInGameCutscene() {
