@@ -89,7 +89,6 @@ void PedestalTicketController::GiveTicketAway() {
     Tint(ticketSprite, engine::Color::White());
     SetActive(glow, false);
     SetActive(interactionSource, false);
-    if (hero) hero->SwitchCurActionMap("Player");
 }
 
 void PedestalTicketController::CompletePuzzle(int roomIndex) {
