@@ -10,6 +10,7 @@
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HeroHint.h"
+#include "foundation/core/HoldableHero.h"
 #include "foundation/util/SceneSingleton.h"
 #include "player/interaction/ICollector.h"
 #include <memory>
@@ -67,7 +68,8 @@ class PlayerController final : public SceneSingleton<PlayerController>,
                                public ICollector,
                                public HeroControl,
                                public HeroHint,
-                               public HeroBody {
+                               public HeroBody,
+                               public HoldableHero {
 public:
     engine::Event<> OnGamepadActive;
     engine::Ref<::StatusEffects> statusEffects;

@@ -1,6 +1,7 @@
 # Sources of player: its own, then one list per part of the folder.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroHold.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroSwitchOff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerFaces.cpp

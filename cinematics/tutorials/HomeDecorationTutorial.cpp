@@ -6,25 +6,19 @@
 void HomeDecorationTutorial::OnStart() {
     HubStory* hub = HubStory::Current();
     if (!hub || !hub->GetIsTutorialHomeDecorActive()) return;
-    waitingForArrival = true;
+    hold.TakeOver();
     arrival = StartRoutine(Arrival());
 }
 
 engine::Routine HomeDecorationTutorial::Arrival() {
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     co_await engine::WaitForSeconds{arrivalSeconds};
-    ReleaseHero();
+    hold.Release();
     arrived = true;
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
 }
 
-void HomeDecorationTutorial::ReleaseHero() {
-    if (!waitingForArrival) return;
-    waitingForArrival = false;
-    if (HeroControl* hero = HeroControl::Current()) hero->ResumePlayerActions(HeroKey);
-}
-
 void HomeDecorationTutorial::OnDeactivate() {
     arrival.Stop();
-    ReleaseHero();
+    hold.Release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <string_view>
 
 // The house end of the home-decoration tutorial, as far as its arrival goes: when the tutorial
@@ -20,9 +21,7 @@ protected:
 
 private:
     engine::Routine Arrival();
-    void ReleaseHero();
-
     engine::RoutineSlot arrival;
-    bool waitingForArrival = false;
+    HeroHold hold{HeroKey}; // the scene change's, taken over until the arrival
     bool arrived = false;
 };

@@ -311,6 +311,10 @@ void GameController::PreviewChapterEpilogueBadgeAfterNextScene() {
 void GameController::WaitForCH4R() {
     sequences->WaitForCH4R();
 }
+
+void GameController::WaitForCH4R(HeroHold&& heldUntilThen) {
+    sequences->WaitForCH4R(std::move(heldUntilThen));
+}
 void GameController::UnlockBeachZone() {
     sequences->UnlockBeachZone();
 }

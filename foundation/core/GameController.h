@@ -63,6 +63,7 @@ class GameData;
 class GateConnector;
 class GateData;
 class HanzoBooksWindowController;
+class HeroHold;
 class InputController;
 class InventoryItem;
 class InventoryWindowController;
@@ -477,6 +478,8 @@ public:
     // Subscribes the epilogue badge to the next scene load; it runs once.
     void PreviewChapterEpilogueBadgeAfterNextScene();
     void WaitForCH4R() override;
+    // The same, the hero held under `heldUntilThen` until the wait ends.
+    void WaitForCH4R(HeroHold&& heldUntilThen);
     void UnlockBeachZone();
     void UnlockDesertZone();
     void UnlockMountainsZone();

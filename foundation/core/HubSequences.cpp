@@ -196,7 +196,6 @@ engine::Routine HubSequences::WeatherVideoSequence(float delay) {
     if (UIFader* fader = hub.fadeInGame.Get()) fader->FadeOut();
     hub.ActivatePauseWindowAndBag();
     weatherVideoHold.Release();
-    if (PlayerController* hero = hub.Hero()) hero->ResumePlayerActions("companioncutscene");
     Show(hub.JoystickCanvas, false);
     hub.eventWhenVideoStops.Invoke();
     hub.eventAfterVideoWeatherPlays.Invoke(hub.indexLastPlayedSong);
@@ -333,9 +332,14 @@ void HubSequences::WaitForCH4R() {
     chapter4Routine = hub.StartRoutine(ChapterFourWhenMoving());
 }
 
+void HubSequences::WaitForCH4R(HeroHold&& heldUntilThen) {
+    chapter4Hold = std::move(heldUntilThen);
+    WaitForCH4R();
+}
+
 engine::Routine HubSequences::ChapterFourWhenMoving() {
     co_await engine::WaitForSeconds{4.0f};
-    if (PlayerController* hero = hub.Hero()) hero->ResumePlayerActions("Hanzodead");
+    chapter4Hold.Release();
     if (hub.inputController)
         chapter4MoveToken =
             hub.inputController->ActionMovingZad.Subscribe([this] { PreviewChapter4Badge(); });

@@ -24,6 +24,8 @@ public:
     void PreviewChapterEpilogueBadge();
     void PreviewChapterEpilogueBadgeAfterNextScene();
     void WaitForCH4R();
+    // The same, holding the hero under `heldUntilThen` until the wait ends.
+    void WaitForCH4R(HeroHold&& heldUntilThen);
     void UnlockBeachZone();
     void UnlockDesertZone();
     void UnlockMountainsZone();
@@ -59,6 +61,7 @@ private:
     HeroHold badgeHold{"gcontroller_chapterbadge"};
     HeroHold mapTutorialHold{"gcontroller_maptutorial"};
     HeroHold highlightQuestHold{"gcontroller_openmaphighlightquest"};
+    HeroHold chapter4Hold; // handed over with its key
     engine::Subscription skipVideoToken;
     engine::Subscription skipWeatherToken;
     engine::Subscription chapter4MoveToken;

@@ -47,12 +47,8 @@ std::string HubWindowLinks::CurActionMapName() {
     return input->CurrentActionMap()->Name();
 }
 
-void HubWindowLinks::StopPlayerActions(std::string_view key) {
-    if (PlayerController* hero = PlayerController::Instance()) hero->StopPlayerActions(key);
-}
-
-void HubWindowLinks::ResumePlayerActions(std::string_view key) {
-    if (PlayerController* hero = PlayerController::Instance()) hero->ResumePlayerActions(key);
+HoldableHero* HubWindowLinks::Hero() {
+    return PlayerController::Instance();
 }
 
 engine::Event<>& HubWindowLinks::OnGamepadActive() {

@@ -7,8 +7,7 @@ class HubWindowLinks final : public WindowLinks {
 public:
     void SwitchCurActionMap(std::string_view mapName) override;
     std::string CurActionMapName() override;
-    void StopPlayerActions(std::string_view key) override;
-    void ResumePlayerActions(std::string_view key) override;
+    HoldableHero* Hero() override;
     engine::Event<>& OnGamepadActive() override;
     void DeactivatePrincipalUI() override;
     void ActivatePrincipalUI() override;

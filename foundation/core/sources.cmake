@@ -8,6 +8,10 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RoomData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
 )
+# The keyed hold on the hero.
+target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/KeyHold.cpp
+)
 # The hub's dialogue box.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubDialogueBox.cpp

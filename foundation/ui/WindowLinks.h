@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "foundation/core/HoldableHero.h"
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameData;
 
@@ -11,7 +14,10 @@ class GameData;
 // link cannot reach does nothing.
 class WindowLinks {
 public:
+    WindowLinks() = default;
     virtual ~WindowLinks() = default;
+    WindowLinks(const WindowLinks&) = delete;
+    WindowLinks& operator=(const WindowLinks&) = delete;
 
     // The links in use: the installed ones, else the game's own.
     static WindowLinks& Current();
@@ -21,9 +27,11 @@ public:
     // PlayerController.SwitchCurActionMap and the name of the current map.
     virtual void SwitchCurActionMap(std::string_view /*mapName*/) {}
     virtual std::string CurActionMapName() { return {}; }
-    // PlayerController.StopPlayerActions / ResumePlayerActions.
+    // PlayerController.StopPlayerActions / ResumePlayerActions, for links with no hero of their own.
     virtual void StopPlayerActions(std::string_view /*key*/) {}
     virtual void ResumePlayerActions(std::string_view /*key*/) {}
+    // The hero a window's hold takes; links without one hold through the two calls above.
+    virtual HoldableHero* Hero() { return &standIn; }
     // PlayerController.OnGamepadActive.
     virtual engine::Event<>& OnGamepadActive() { return gamepadActive; }
     // GameController.DeactivatePrincipalUI / ActivatePrincipalUI: HUD and clock.
@@ -44,7 +52,21 @@ public:
     virtual bool TitleMenuPresent() { return false; }
 
 private:
+    // Passes every hold and release on to the links' own calls and remembers the keys still held.
+    class StandIn final : public engine::Trackable, public HoldableHero {
+    public:
+        explicit StandIn(WindowLinks& links) : links(links) {}
+        void StopPlayerActions(std::string_view key) override;
+        void ResumePlayerActions(std::string_view key) override;
+        bool IsHeld(std::string_view key) const override;
+
+    private:
+        WindowLinks& links;
+        std::vector<std::string> held;
+    };
+
     static inline WindowLinks* installed = nullptr;
+    StandIn standIn{*this};
     // Stand-in while there is no hero to own it.
     engine::Event<> gamepadActive;
 };

@@ -10,8 +10,7 @@ void WindowSession::Open(WindowManager* window, std::function<void()> onCloseInp
 }
 
 void WindowSession::HoldHero() {
-    WindowLinks::Current().StopPlayerActions(key);
-    heroHeld = true;
+    hold.Hold(WindowLinks::Current().Hero());
 }
 
 void WindowSession::TakeInterfaceMap() {
@@ -48,9 +47,7 @@ void WindowSession::CloseKeepingHero() {
 }
 
 void WindowSession::ReleaseHero() {
-    if (!heroHeld) return;
-    heroHeld = false;
-    WindowLinks::Current().ResumePlayerActions(key);
+    hold.Release();
 }
 
 void WindowSession::ClosePanel() {

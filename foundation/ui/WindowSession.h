@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/core/KeyHold.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ class WindowManager;
 // session's end, so no path out of a window leaves the hero held or the map switched.
 class WindowSession {
 public:
-    explicit WindowSession(std::string_view heroKey) : key(heroKey) {}
+    explicit WindowSession(std::string_view heroKey) : hold(heroKey) {}
     ~WindowSession() { Close(); }
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -42,13 +43,12 @@ public:
     // The window that follows takes the "UI" map over, so closing leaves it as it is.
     void HandOverMap() { mapTaken = false; }
 
-    const std::string& Key() const { return key; }
-    bool IsHeroHeld() const { return heroHeld; }
+    const std::string& Key() const { return hold.Key(); }
+    bool IsHeroHeld() const { return hold.IsHeld(); }
     bool HasInterfaceMap() const { return mapTaken; }
 
 private:
-    std::string key;
-    bool heroHeld = false;
+    KeyHold hold; // on the hero of the window links
     bool mapTaken = false;
     engine::Ref<WindowManager> panel; // shown by this session; closed only while still open
     engine::Subscription closeInput;

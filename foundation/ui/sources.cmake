@@ -6,6 +6,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloseUIWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputModuleReseter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIFocus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowsController.cpp

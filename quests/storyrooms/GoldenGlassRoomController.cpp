@@ -98,8 +98,7 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
             path->SetTarget(*HeroBody::Current()->Movement());
             path->FollowPath();
         }
-        if (!deadKeyHeld) hero->StopPlayerActions(DeadKey);
-        deadKeyHeld = true;
+        deadHold.Hold();
     }
     GameController* hub = GameController::Instance();
     cover.Cover(hub ? hub->fadeInGame.Get() : nullptr);
@@ -113,9 +112,8 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
         scenes->ChangeScene(ForestScene, ForestX, ForestY);
     hub->EnableAlwaysNightMode();
     if (HeroBody* hero = HeroBody::Current()) hero->StartSadAnimation();
-    hub->WaitForCH4R();
     // The hub's wait gives the key back from here.
-    deadKeyHeld = false;
+    hub->WaitForCH4R(std::move(deadHold));
 }
 
 void GoldenGlassRoomController::OnDeactivate() {
@@ -127,10 +125,7 @@ void GoldenGlassRoomController::OnDeactivate() {
         if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
     }
     hold.Release();
-    if (deadKeyHeld) {
-        deadKeyHeld = false;
-        if (HeroControl* hero = HeroControl::Current()) hero->ResumePlayerActions(DeadKey);
-    }
+    deadHold.Release();
     cover.Uncover();
     if (HeroControl* hero = HeroControl::Current()) hero->SetEnabled(true);
     if (heroComponentsOff) HeroComponents(true);

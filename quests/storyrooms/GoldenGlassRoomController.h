@@ -56,7 +56,7 @@ private:
     engine::RoutineSlot ending;
     engine::Subscription videoStops;
     HeroHold hold{HeroKey};
-    bool deadKeyHeld = false; // until the hub's chapter 4 wait takes the key over in the forest
+    HeroHold deadHold{DeadKey}; // until the hub's chapter 4 wait takes it over in the forest
     ScreenCover cover;
     bool heroComponentsOff = false;
     bool lineOpen = false;

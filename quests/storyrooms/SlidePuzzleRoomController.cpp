@@ -57,14 +57,10 @@ void SlidePuzzleRoomController::OnStart() {
 }
 
 void SlidePuzzleRoomController::HeroInteraction(bool enabled) {
-    HeroControl* hero = HeroControl::Current();
-    if (enabled) {
-        if (interactionOff && hero) hero->EnablePlayerInteraction();
-        interactionOff = false;
-        return;
-    }
-    if (hero) hero->DisablePlayerInteraction();
-    interactionOff = true;
+    if (enabled)
+        interactionOff.Give();
+    else
+        interactionOff.Take();
 }
 
 void SlidePuzzleRoomController::PlayInGameCutscene() {

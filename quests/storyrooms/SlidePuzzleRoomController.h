@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "player/HeroSwitchOff.h"
 #include "world/blockers/ScriptedSceneHold.h"
 #include <memory>
 #include <string>
@@ -81,7 +82,7 @@ private:
     ScriptedSceneHold routineHold{RoutineKey};
     ScriptedSceneHold highlightHold{HighlightKey};
     bool speedChanged = false;
-    bool interactionOff = false;
+    HeroSwitchOff interactionOff{HeroSwitchOff::Switch::Interaction};
     bool journalOff = false;
     bool minionsSounding = false;
     bool lineOpen = false;

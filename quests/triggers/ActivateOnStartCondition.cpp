@@ -86,8 +86,7 @@ void ActivateOnStartCondition::OnStart() {
 engine::Routine ActivateOnStartCondition::IntroSequence() {
     GameController* hub = GameController::Instance();
     HeroBody* hero = HeroBody::Current();
-    if (hero) HeroControl::Current()->StopPlayerActions(IntroKey);
-    introHolding = true;
+    introHold.Hold();
     if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr)
         if (engine::ui::Image* image = fader->uiElement.Get()) {
             image->color = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -123,7 +122,7 @@ void ActivateOnStartCondition::ShowIntroScene() {
     hub->tutorialInteractionActive = hub->showIntroScene;
     hub->tutorialShakeTree = hub->showIntroScene;
     // From here the intro's cutscene object holds the hero and gives him back.
-    introHolding = false;
+    introHold.HandOver();
 }
 
 void ActivateOnStartCondition::GotFinalPart() {
@@ -142,9 +141,8 @@ void ActivateOnStartCondition::OpenChapter2Badge() {
 }
 
 void ActivateOnStartCondition::ReleaseIntro() {
-    if (!introHolding) return;
-    introHolding = false;
-    if (HeroControl* hero = HeroControl::Current()) hero->ResumePlayerActions(IntroKey);
+    if (!introHold.IsHeld()) return;
+    introHold.Release();
     GameController* hub = GameController::Instance();
     if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeOut();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Enums.h"
+#include "player/HeroHold.h"
 #include <vector>
 
 namespace engine {
@@ -46,5 +47,5 @@ private:
     engine::RoutineSlot intro;
     engine::Subscription picturesEnded;
     engine::Subscription sceneLoaded;
-    bool introHolding = false; // the hero held and the screen black until the intro object takes over
+    HeroHold introHold{IntroKey}; // with the screen black, until the intro object takes over
 };

@@ -1,8 +1,7 @@
 # Sources of screens/journal.
 target_sources(zadgame PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/FishesAquariumUI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishesController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FlowersStoreUIController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeldViewerWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JornalWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelfiesController.cpp
 )

@@ -1,6 +1,7 @@
 # Tests of player: its own, then one list per part of the folder.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroHoldTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroSwitchOffTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerHintTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerControllerInputTest.cpp

@@ -5,6 +5,7 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWorld.h"
+#include "player/HeroHold.h"
 #include "tower/blockers/BlockerDoorRules.h"
 #include "tower/blockers/BlockerRoomData.h"
 #include "tower/floors/TowerData.h"
@@ -12,9 +13,10 @@
 #include <string>
 
 void BlockerRoomController::OnStart() {
-    if (HeroControl* hero = HeroControl::Current()) {
-        hero->ResumePlayerActions(HeartsDoorKey);
-        hero->ResumePlayerActions(HeroKey);
+    // Whatever brought the hero in still holding him under these keys is over by now.
+    for (std::string_view key : {HeartsDoorKey, HeroKey}) {
+        HeroHold left(key);
+        left.TakeOver();
     }
     if (HubWorld* game = HubWorld::Current()) currentTowerRoomIndex = game->GetRoomSaveIndex();
     currentBlockerRoomIndex =

@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "tower/hub/TowerHeartsDoorContoller.h"
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ class TowerData;
 // painted in that room's colours, its ways up and back wired to the room's gates.
 class BlockerRoomController final : public engine::Component {
 public:
-    static constexpr std::string_view HeartsDoorKey = "towerheartsdoor";
+    // The keys that may still hold the hero as he comes in: the hearts door's and this room's own.
+    static constexpr std::string_view HeartsDoorKey = TowerHeartsDoorContoller::HeroKey;
     static constexpr std::string_view HeroKey = "blockerroomcontroller";
 
     std::shared_ptr<BlockerRoomData> blockerRoomData;

@@ -61,12 +61,12 @@ void PedestalTicketController::FishishPuzzle() {
         if (hero) hero->ShakeDialogMissingItem(ticketItem ? ticketItem->sprite : nullptr);
         return;
     }
-    hold.Hold();
     TicketPuzzleWindowController* window = Window();
     if (!window) {
         GiveTicketAway();
         return;
     }
+    // The window holds the hero while it asks.
     window->OpenWindow();
     // Each opening starts from no listeners, so one confirmation runs one completion.
     window->RemoveListeners();
@@ -84,6 +84,8 @@ void PedestalTicketController::GiveTicketAway() {
         HeroHint::Current()->ShakeFullBagDialog();
         return;
     }
+    // Held here first, so the window letting him go does not free him.
+    hold.Hold();
     if (TicketPuzzleWindowController* window = Window()) window->CloseWithoutRelease();
     if (AudioManagerController* sound = AudioManagerController::Instance())
         sound->PlaySFX(std::string(TicketSound));
@@ -91,7 +93,6 @@ void PedestalTicketController::GiveTicketAway() {
     Tint(ticketSprite, engine::Color::White());
     SetActive(glow, false);
     SetActive(interactionSource, false);
-    if (hero) HeroControl::Current()->SwitchCurActionMap("Player");
 }
 
 void PedestalTicketController::CompletePuzzle(int roomIndex) {

@@ -1,24 +1,20 @@
 #include "tower/hub/TicketPuzzleWindowController.h"
 #include "engine/ui/Button.h"
 #include "foundation/faces/HeroControl.h"
-#include "foundation/ui/WindowManager.h"
-#include "tower/hub/PedestalTicketController.h"
 
 void TicketPuzzleWindowController::OpenWindow() {
-    if (WindowManager* window = confirmationWindow.Get()) window->OpenWindow();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
+    session.HoldHero();
+    session.ShowPanel(confirmationWindow.Get());
+    session.TakeInterfaceMap();
 }
 
 void TicketPuzzleWindowController::CloseWindow() {
-    if (HeroControl* hero = HeroControl::Current())
-        hero->ResumePlayerActions(PedestalTicketController::HeroKey);
     CloseWithoutRelease();
 }
 
 void TicketPuzzleWindowController::CloseWithoutRelease() {
-    if (WindowManager* window = confirmationWindow.Get()) window->CloseWindow();
+    session.Close();
     RemoveListeners();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
 }
 
 void TicketPuzzleWindowController::RemoveListeners() {

@@ -142,6 +142,7 @@ void TeleportWindowController::OpenWindowOnlyJungleZone() {
         return;
     }
     openWindowRoutine.Stop();
+    rewardHold.TakeOver(Hero());
     HoldHero();
     HideMenus();
     openWindowRoutine = StartRoutine(OpenSequence());
@@ -350,7 +351,7 @@ engine::Routine TeleportWindowController::Arrival() {
     if (isTutorialEnabled) {
         if (TweenUtilities* balloon = balloonForScene.Get()) balloon->GetObject().SetActive(true);
         DetachBalloon();
-        if (PlayerController* hero = Hero()) hero->ResumePlayerActions(RewardHeroKey);
+        rewardHold.Release();
         isTutorialEnabled = false;
         const engine::Vector3 at = heroPosition();
         engine::Log::Info("Zad position: " + std::to_string(at.x) + ", " + std::to_string(at.y),

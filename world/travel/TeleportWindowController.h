@@ -5,9 +5,12 @@
 #include "engine/core/Routine.h"
 #include "foundation/ui/ScreenCover.h"
 #include "foundation/ui/WindowSession.h"
+#include "npc/talk/NPCTalk.h"
+#include "player/HeroHold.h"
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,7 +33,9 @@ class WindowManager;
 class TeleportWindowController final : public engine::Component {
 public:
     static constexpr const char* HeroKey = "teleportwindow";
-    static constexpr const char* RewardHeroKey = "npccontrol_giverewardnpc";
+    // The bird's reward flow holds the hero under this key when it starts the tutorial; the trip
+    // takes the hold over and gives it back on arrival.
+    static constexpr std::string_view RewardHeroKey = NPCTalk::RewardKey;
     static constexpr const char* ConfirmSound = "LV_03_UI_OK_TRAVEL";
     static constexpr const char* TravelSound = "LV_03_TRAVEL_BALLON";
     static constexpr const char* BirdTag = "DidiTutorial";
@@ -118,7 +123,8 @@ private:
 
     engine::Subscription sceneLoadedListener;
     WindowSession session{HeroKey}; // the hero is held over the whole trip, not only while it shows
-    ScreenCover cover;              // the screen, from the descent to the arrival
+    HeroHold rewardHold{RewardHeroKey};
+    ScreenCover cover; // the screen, from the descent to the arrival
     engine::RoutineSlot arrival;
     engine::Ref<engine::Object> balloonHome; // the balloon's parent between trips
     bool menusHidden = false;

@@ -66,17 +66,14 @@ void Stair::TakeHero() {
     SetTriggersActive(false);
     PlayerController* hero = Hero();
     if (!hero) return;
-    hero->DisablePlayerMovement();
+    movementOff.Take(hero);
     if (Movement* mover = hero->Movement()) mover->LoopWalking();
-    holdingMovement = true;
 }
 
 void Stair::GiveHeroBack() {
-    if (PlayerController* hero = Hero()) {
+    if (PlayerController* hero = Hero())
         if (Movement* mover = hero->Movement()) mover->Stop();
-        if (holdingMovement) hero->EnablePlayerMovement();
-    }
-    holdingMovement = false;
+    movementOff.Give();
     SetTriggersActive(true);
 }
 
@@ -135,7 +132,7 @@ engine::Routine Stair::DownStairRoutine() {
 }
 
 void Stair::OnDeactivate() {
-    if (!stairRoutine.IsRunning() && !holdingMovement) return;
+    if (!stairRoutine.IsRunning() && !movementOff.IsTaken()) return;
     stairRoutine.Stop();
     GiveHeroBack();
 }

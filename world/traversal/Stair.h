@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "player/HeroSwitchOff.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,5 +64,5 @@ private:
     engine::Subscription goUpEnter;
     engine::Subscription goDownEnter;
     engine::RoutineSlot stairRoutine;
-    bool holdingMovement = false;
+    HeroSwitchOff movementOff{HeroSwitchOff::Switch::Movement};
 };

@@ -1,13 +1,8 @@
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "foundation/core/GameData.h"
-#include "foundation/faces/HeroControl.h"
-#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "player/InputController.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include <algorithm>
 
@@ -50,29 +45,12 @@ void PointerBSPuzzleOnlyClick::OnActivate() {
     PrepareTween();
     if (setActions) return;
     setActions = true;
-    listenRoutine = StartRoutine(ListenToActionLater());
-}
-
-engine::Routine PointerBSPuzzleOnlyClick::ListenToActionLater() {
-    co_await engine::WaitForSeconds{ListenDelaySeconds};
-    if (!gameData)
-        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
-    if (!gameData) co_return;
-    inputKnown = gameData->AddInputControllerListener([this] {
-        inputController = engine::Ref<InputController>(gameData->InputController());
-        if (InputController* input = inputController.Get())
-            actionPerformed = input->ActionPerformed.Subscribe([this] { Interact(); });
-    });
+    ListenToActionLater();
 }
 
 void PointerBSPuzzleOnlyClick::OnFrame() {
-    if (!inputController && gameData)
-        inputController = engine::Ref<InputController>(gameData->InputController());
-    HeroControl* hero = HeroControl::Current();
-    const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
-    const float step = speed * engine::Time::DeltaTime();
-    const engine::Vector3 moved =
-        GetTransform().Position() + engine::Vector3{direction.x * step, direction.y * step, 0.0f};
+    FindInputController();
+    const engine::Vector3 moved = GetTransform().Position() + InputStep(speed);
     GetTransform().SetPosition(KeepInView(moved));
 }
 

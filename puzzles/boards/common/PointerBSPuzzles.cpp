@@ -1,11 +1,6 @@
 #include "puzzles/boards/common/PointerBSPuzzles.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "foundation/core/GameData.h"
-#include "foundation/faces/HeroControl.h"
-#include "foundation/faces/HubWorld.h"
-#include "player/InputController.h"
 
 void PointerBSPuzzles::OnStart() {
     engine::Transform& self = GetTransform();
@@ -18,29 +13,12 @@ void PointerBSPuzzles::OnStart() {
         roam = PointerRoam::InWorld(newPos, limit);
         currentLimit = roam.max;
     }
-    listenRoutine = StartRoutine(ListenToActionLater());
-}
-
-engine::Routine PointerBSPuzzles::ListenToActionLater() {
-    co_await engine::WaitForSeconds{ListenDelaySeconds};
-    if (!gameData)
-        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
-    if (!gameData) co_return;
-    // At once when the input hub is there already, else when it comes.
-    inputKnown = gameData->AddInputControllerListener([this] {
-        inputController = engine::Ref<InputController>(gameData->InputController());
-        if (InputController* input = inputController.Get())
-            actionPerformed = input->ActionPerformed.Subscribe([this] { GrabObj(); });
-    });
+    ListenToActionLater();
 }
 
 void PointerBSPuzzles::OnFrame() {
-    if (!inputController && gameData)
-        inputController = engine::Ref<InputController>(gameData->InputController());
-    HeroControl* hero = HeroControl::Current();
-    const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
-    const float step = Speed * engine::Time::DeltaTime();
-    newPos += engine::Vector3{direction.x * step, direction.y * step, 0.0f};
+    FindInputController();
+    newPos += InputStep(Speed);
     newPos = roam.Clamp(newPos);
     if (underParent) {
         GetTransform().SetLocalPosition(newPos);

@@ -1,23 +1,19 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "puzzles/boards/common/BoardCursor.h"
 #include "puzzles/boards/common/PointerRoam.h"
 #include <memory>
 #include <string>
 
-class GameData;
-class InputController;
-
 // A board pointer that carries pieces: steered by the movement input at a fixed speed within its
 // box, it picks up the piece under it with the action button and drops it with the next press.
-class PointerBSPuzzles final : public engine::Component {
+class PointerBSPuzzles final : public BoardCursor {
 public:
     static constexpr float Speed = 2.0f;
-    static constexpr float ListenDelaySeconds = 0.5f;
     static constexpr float ReleasedEventDelay = 1.0f;
 
     engine::Event<> eventToInvokeWhenGrab;
@@ -26,18 +22,13 @@ public:
     std::string tagObjToCollide;
     engine::Vector2 currentLimit;
     engine::Ref<engine::Object> objSelected;
-    std::shared_ptr<GameData> gameData;
-    engine::Ref<InputController> inputController;
     engine::Vector3 newPos;
-    bool isOnObjToSelect = false;
     bool canSelectObj = true;
     engine::RoutineSlot eventRoutine;
 
     void GrabObj();
     const PointerRoam& Roam() const { return roam; }
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override { Hover(other); }
-    void OnTriggerStay2D(engine::Collider2D& other) override { Hover(other); }
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
@@ -45,13 +36,10 @@ protected:
     void OnFrame() override;
 
 private:
-    void Hover(engine::Collider2D& other);
-    engine::Routine ListenToActionLater();
+    void Hover(engine::Collider2D& other) override;
+    void OnAction() override { GrabObj(); }
     engine::Routine ReleasedLater();
 
     PointerRoam roam;
     bool underParent = false;
-    engine::Subscription inputKnown;
-    engine::Subscription actionPerformed;
-    engine::RoutineSlot listenRoutine;
 };

@@ -1,5 +1,6 @@
 # Sources of this folder, added to the game library.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BoardCursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutlineCreator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerBSPuzzleOnlyClick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerBSPuzzles.cpp

@@ -1,12 +1,7 @@
 #include "puzzles/boards/gears/MindyPointerController.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameData.h"
-#include "foundation/faces/HeroControl.h"
-#include "foundation/faces/HubWorld.h"
-#include "player/InputController.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/gears/MindySnapController.h"
 #include "puzzles/boards/gears/RotatingGearsController.h"
@@ -14,28 +9,16 @@
 void MindyPointerController::OnStart() {
     newPos = GetTransform().LocalPosition();
     roam = PointerRoam::UnderParent(newPos, limit);
-    listenRoutine = StartRoutine(ListenToActionLater());
+    ListenToActionLater();
 }
 
-engine::Routine MindyPointerController::ListenToActionLater() {
-    co_await engine::WaitForSeconds{ListenDelaySeconds};
-    if (!gameData)
-        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
-    if (!gameData) co_return;
-    inputKnown = gameData->AddInputControllerListener([this] {
-        inputController = engine::Ref<InputController>(gameData->InputController());
-        if (InputController* input = inputController.Get()) {
-            grabPerformed = input->ActionPerformed.Subscribe([this] { GrabObj(); });
-            clickPerformed = input->ActionPerformed.Subscribe([this] { ClickArrow(); });
-        }
-    });
+void MindyPointerController::OnAction() {
+    GrabObj();
+    ClickArrow();
 }
 
 void MindyPointerController::OnFrame() {
-    HeroControl* hero = HeroControl::Current();
-    const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
-    const float step = Speed * engine::Time::DeltaTime();
-    newPos = roam.Clamp(newPos + engine::Vector3{direction.x * step, direction.y * step, 0.0f});
+    newPos = roam.Clamp(newPos + InputStep(Speed));
     GetTransform().SetLocalPosition(newPos);
 }
 

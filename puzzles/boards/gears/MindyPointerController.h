@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "puzzles/boards/common/BoardCursor.h"
 #include "puzzles/boards/common/PointerRoam.h"
 #include <memory>
 
@@ -12,17 +12,14 @@ namespace engine {
 class Object;
 class SpriteRenderer;
 } // namespace engine
-class GameData;
-class InputController;
 class MindySnapController;
 class RotatingGearsController;
 
 // The gears board's pointer: it carries a gear to another slot and presses the board's buttons. Each
 // press locks it for half a second, so holding the button does not repeat.
-class MindyPointerController final : public engine::Component {
+class MindyPointerController final : public BoardCursor {
 public:
     static constexpr float Speed = 2.0f;
-    static constexpr float ListenDelaySeconds = 0.5f;
     static constexpr float LockSeconds = 0.5f;
 
     engine::Event<> eventToInvokeWhenReleased;
@@ -30,10 +27,7 @@ public:
     engine::Vector2 limit;
     engine::Ref<engine::SpriteRenderer> renderer;
     engine::Ref<RotatingGearsController> objSelected;
-    std::shared_ptr<GameData> gameData;
-    engine::Ref<InputController> inputController;
     engine::Vector3 newPos;
-    bool isOnObjToSelect = false;
     bool canSelectObj = true;
     bool isOnArrow = false;
     engine::Ref<engine::Object> objToInteract;
@@ -43,8 +37,6 @@ public:
     void GrabObj();
     void ClickArrow();
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override { Hover(other); }
-    void OnTriggerStay2D(engine::Collider2D& other) override { Hover(other); }
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
@@ -52,14 +44,10 @@ protected:
     void OnFrame() override;
 
 private:
-    void Hover(engine::Collider2D& other);
-    engine::Routine ListenToActionLater();
+    void Hover(engine::Collider2D& other) override;
+    void OnAction() override;
     engine::Routine Unlock();
 
     PointerRoam roam;
-    engine::Subscription inputKnown;
-    engine::Subscription grabPerformed;
-    engine::Subscription clickPerformed;
-    engine::RoutineSlot listenRoutine;
     engine::RoutineSlot unlockRoutine;
 };

@@ -5,12 +5,14 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/SaveData.h"
+#include "player/HeroHold.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,6 +161,26 @@ TEST_F(GameControllerVideoTest, ChapterFourWaitsForTheHerosMoveAndStartsOnce) {
     EXPECT_FALSE(hub->IsBadgeRunning());
     world.StepSeconds(13.0f);
     EXPECT_EQ(changes, 1);
+}
+
+// A hold handed to the chapter 4 wait is given back when the wait ends, or when the hub goes first.
+TEST_F(GameControllerVideoTest, AHoldHandedToTheChapterFourWaitEndsWithItOrWithTheHub) {
+    HeroHold room("Hanzodead");
+    room.Hold(hero);
+    hub->WaitForCH4R(std::move(room));
+    EXPECT_FALSE(room.IsHeld());
+    world.StepSeconds(3.8f);
+    EXPECT_TRUE(hero->IsHeld("Hanzodead"));
+    world.StepSeconds(0.4f);
+    EXPECT_FALSE(hero->IsHeld("Hanzodead"));
+
+    room.Hold(hero);
+    hub->WaitForCH4R(std::move(room));
+    world.StepSeconds(1.0f);
+    ASSERT_TRUE(hero->IsHeld("Hanzodead"));
+    engine::Destroy(hub->GetObject());
+    world.StepFrames(1);
+    EXPECT_FALSE(hero->IsHeld("Hanzodead"));
 }
 
 TEST_F(GameControllerVideoTest, EpilogueBadgeRunsOnceAfterTheNextSceneLoad) {

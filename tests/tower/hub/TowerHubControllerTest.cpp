@@ -4,6 +4,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenSettings.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "engine/ui/Button.h"
 #include "foundation/util/CollisionListener.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
@@ -13,6 +14,7 @@
 #include "tower/hub/PedestalTicketController.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include <algorithm>
+#include "tower/hub/TicketPuzzleWindowController.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -72,6 +74,23 @@ protected:
             updated = towerHub->OnFloorUpdatedEvent.Subscribe([this] { ++floorUpdates; });
         });
         world->StepSeconds(0.2f);
+    }
+    // The pedestal's yes/no window on the hub, without a panel of its own.
+    struct TicketWindow {
+        TicketPuzzleWindowController* window = nullptr;
+        engine::ui::Button* yes = nullptr;
+        engine::ui::Button* no = nullptr;
+    };
+    TicketWindow AddTicketWindow() {
+        engine::Object& object = rig->CreateObject("TicketWindow");
+        TicketWindow made;
+        made.window = &object.AddComponent<TicketPuzzleWindowController>();
+        made.yes = &object.CreateChild("Yes").AddComponent<engine::ui::Button>();
+        made.no = &object.CreateChild("No").AddComponent<engine::ui::Button>();
+        made.window->confirmationButton = made.yes;
+        made.window->cancelButton = made.no;
+        rig->hub->ticketPuzzleWindowController = made.window;
+        return made;
     }
     void Touch(bool up) {
         engine::Object& zad = rig->hero->GetObject();
@@ -300,4 +319,50 @@ TEST_F(TowerHubControllerTest, Floor17HandsOverToTheWolfWithoutTheExplodedNotice
     EXPECT_TRUE(TowerQuestRecords::IsStatueShown(rig->Records(), 17));
     EXPECT_FALSE(rig->Holds(std::string(TowerHubController::ExplodeKey)));
     EXPECT_EQ(world->log.Count("the wolf's cutscene takes over floor 17"), 1);
+}
+
+// The window holds the hero while it asks; a confirmation hands him to the pedestal's completion,
+// a cancel frees him, and neither leaves a key behind.
+TEST_F(TowerHubControllerTest, TheTicketWindowHoldsTheHeroUntilItsAnswerHasRunItsCourse) {
+    struct Case {
+        const char* answer;
+        bool confirm;
+    };
+    for (const Case& c : {Case{"cancel", false}, Case{"confirm", true}}) {
+        SCOPED_TRACE(c.answer);
+        Reset();
+        Start(15, [](TowerRig&) { SaveData::current().isTicketOnBag = 1; });
+        const TicketWindow ticket = AddTicketWindow();
+        pedestal->FishishPuzzle();
+        EXPECT_TRUE(rig->Holds(std::string(TicketPuzzleWindowController::HeroKey)));
+        EXPECT_EQ(rig->hero->playerInputID, "UI");
+        (c.confirm ? ticket.yes : ticket.no)->onClick.Invoke();
+        EXPECT_FALSE(rig->Holds(std::string(TicketPuzzleWindowController::HeroKey)));
+        EXPECT_EQ(rig->hero->playerInputID, "Player");
+        EXPECT_EQ(rig->hero->allowOpenUI(), !c.confirm) << "the completion holds him on";
+        world->StepSeconds(4.5f);
+        EXPECT_EQ(SaveData::current().isTicketOnBag, c.confirm ? 0 : 1);
+        EXPECT_TRUE(rig->hero->allowOpenUI()) << "keys left: " << rig->HeldKeys().size();
+    }
+}
+
+TEST_F(TowerHubControllerTest, ATicketWindowSwitchedOffWhileAskingGivesTheHeroBack) {
+    Start(15, [](TowerRig&) { SaveData::current().isTicketOnBag = 1; });
+    const TicketWindow ticket = AddTicketWindow();
+    pedestal->FishishPuzzle();
+    ASSERT_FALSE(rig->hero->allowOpenUI());
+    ticket.window->GetObject().SetActive(false);
+    EXPECT_TRUE(rig->hero->allowOpenUI());
+    EXPECT_EQ(rig->hero->playerInputID, "Player");
+}
+
+// Without a window the pedestal spends the ticket at once; a full bag refuses it and must not leave
+// the hero frozen.
+TEST_F(TowerHubControllerTest, AFullBagRefusesTheTicketAndLeavesTheHeroFree) {
+    Start(15, [](TowerRig&) { SaveData::current().isTicketOnBag = 1; });
+    rig->bag->inventorySize = 0;
+    pedestal->FishishPuzzle();
+    world->StepSeconds(4.5f);
+    EXPECT_EQ(SaveData::current().isTicketOnBag, 1);
+    EXPECT_TRUE(rig->hero->allowOpenUI());
 }

@@ -283,6 +283,22 @@ TEST_F(TeleportWindowControllerTest, HubGoingMidFlightTakesTheBalloonWithIt) {
     EXPECT_FALSE(Hero().IsHeld(TeleportWindowController::HeroKey));
 }
 
+// The bird's hold, taken over by the tutorial trip, goes with the trip when the hub goes mid-flight.
+TEST_F(TeleportWindowControllerTest, HubGoingMidTutorialGivesTheBirdsHoldBack) {
+    Hero().StopPlayerActions(TeleportWindowController::RewardHeroKey);
+    travel->GetObject().SetActive(true);
+    travel->OpenWindowOnlyJungleZone();
+    world.StepSeconds(OpenSeconds);
+    travel->ChooseZone(TeleportWindowController::JungleIndex);
+    travel->TeleportToZone();
+    world.StepSeconds(0.3f);
+    ASSERT_TRUE(Hero().IsHeld(TeleportWindowController::RewardHeroKey));
+    world.runtime.Destroy(*hubObject);
+    world.StepFrames(2);
+    EXPECT_FALSE(Hero().IsHeld(TeleportWindowController::RewardHeroKey));
+    EXPECT_FALSE(Hero().IsHeld(TeleportWindowController::HeroKey));
+}
+
 TEST_F(TeleportWindowControllerTest, JungleTutorialFliesWithoutTheDescentAndWaitsForAPressOnArrival) {
     Hero().StopPlayerActions(TeleportWindowController::RewardHeroKey);
     travel->GetObject().SetActive(true);

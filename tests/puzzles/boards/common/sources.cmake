@@ -1,6 +1,7 @@
 # Tests of this folder.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OutlineCreatorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardCursorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerBSPuzzlesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerRoamTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerTangramPuzzleTest.cpp

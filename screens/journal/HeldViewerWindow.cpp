@@ -1,14 +1,14 @@
-#include "screens/journal/FlowersStoreUIController.h"
 #include "foundation/faces/HubHud.h"
+#include "screens/journal/HeldViewerWindow.h"
 
-void FlowersStoreUIController::OpenWindow() {
+void HeldViewerWindow::OpenWindow() {
     if (isItOpen) return;
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
 }
 
-void FlowersStoreUIController::CloseWindow() {
+void HeldViewerWindow::CloseWindow() {
     if (!isItOpen) return;
     isItOpen = false;
     session.Close();
