@@ -1,12 +1,12 @@
 #include "puzzles/boards/common/BoardCursor.h"
 #include "engine/core/Time.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/core/GameData.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 
 engine::Vector3 BoardCursor::InputStep(float speed) {
-    const PlayerController* hero = PlayerController::Instance();
+    const HeroControl* hero = HeroControl::Current();
     const engine::Vector2 direction = hero ? hero->MovementDirection() : engine::Vector2{};
     const float step = speed * engine::Time::DeltaTime();
     return {direction.x * step, direction.y * step, 0.0f};
@@ -19,7 +19,7 @@ void BoardCursor::ListenToActionLater() {
 engine::Routine BoardCursor::ListenLater() {
     co_await engine::WaitForSeconds{ListenDelaySeconds};
     if (!gameData)
-        if (GameController* hub = GameController::Instance()) gameData = hub->gameData;
+        if (HubWorld* hub = HubWorld::Current()) gameData = hub->SharedGameData();
     if (!gameData) co_return;
     // At once when the input hub is there already, else when it comes.
     inputKnown = gameData->AddInputControllerListener([this] {
