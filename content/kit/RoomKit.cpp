@@ -4,6 +4,7 @@
 #include "content/names/DataPaths.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -11,13 +12,18 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/core/Enums.h"
 #include "foundation/core/GameData.h"
+#include "foundation/util/CollisionListener.h"
 #include "items/pickups/ItemSource.h"
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/common/PuzzleCombinationPlate.h"
 #include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
+#include "tower/blocks/ButtonSwitch.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/LaserController.h"
+#include "tower/blocks/MirrorBehavior.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
 
@@ -118,6 +124,21 @@ LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look) {
     return laser;
 }
 
+engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
+                              int layer) {
+    engine::Object& mirror = scene.CreateObject(name);
+    mirror.layer = layer;
+    mirror.transform.SetPosition(at);
+    mirror.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
+    engine::SpriteRenderer& look = mirror.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Blocks.Mirror");
+    look.sortingOrder = 4;
+    mirror.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    mirror.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.3f};
+    mirror.AddComponent<MirrorBehavior>().mirrorTop = engine::Ref<engine::SpriteRenderer>(&look);
+    return mirror;
+}
+
 CatEyesController& AddCatEye(engine::Object& eyeObject) {
     eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
@@ -132,6 +153,35 @@ CatEyesController& AddCatEye(engine::Object& eyeObject) {
     eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
     eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     return eye;
+}
+
+ButtonSwitch& AddPlateSwitch(engine::Object& plate, engine::SpriteRenderer& look) {
+    plate.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.6f};
+    CollisionListener& listener = plate.AddComponent<CollisionListener>();
+    ButtonSwitch& button = plate.AddComponent<ButtonSwitch>();
+    button.buttonCollision = engine::Ref<CollisionListener>(&listener);
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    button.StateChanged.AddListener([lookRef](Enums::OnOffStates state) {
+        if (lookRef)
+            lookRef->sprite =
+                art::Art(state == Enums::OnOffStates::On ? "Blocks.Plate.Down" : "Blocks.Plate.Up");
+    });
+    return button;
+}
+
+PuzzleCombinationPlate& AddRunePlate(engine::Object& plateObject, int runes) {
+    PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
+    plate.displacement = 1.05f;
+    for (int rune = 0; rune < runes; ++rune) {
+        engine::Object& runeObject = plateObject.CreateChild("Rune" + std::to_string(rune));
+        runeObject.transform.SetLocalPosition(rune == 0 ? engine::Vector3{}
+                                                        : engine::Vector3{0.0f, -1.05f, 0.0f});
+        engine::SpriteRenderer& look = runeObject.AddComponent<engine::SpriteRenderer>();
+        look.sprite = art::Art("Bear.Rune." + std::to_string(rune));
+        look.sortingOrder = 2;
+        plate.runes.emplace_back(&runeObject);
+    }
+    return plate;
 }
 
 PointerInteractuable& AddBoardClickable(engine::Object& object, engine::Vector2 size) {

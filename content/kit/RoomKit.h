@@ -12,7 +12,9 @@ class Scene;
 class SpriteRenderer;
 } // namespace engine
 
+class ButtonSwitch;
 class CatEyesController;
+class PuzzleCombinationPlate;
 class LaserEmitterUnicornPuzzle;
 class PointerBSPuzzleOnlyClick;
 class PointerInteractuable;
@@ -68,8 +70,16 @@ struct BeamLook {
 };
 // The beam's line and its laser, on the beam's own object.
 LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look);
+// A mirror on `layer` that turns the beams reaching it, turned by `angle` degrees.
+engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
+                              int layer);
 // A cat's eye on `eyeObject`: solid for the beam that ends on it, with the pupil that opens then.
 CatEyesController& AddCatEye(engine::Object& eyeObject);
+
+// A floor plate's switch on `plate`, shown by `look`: down while someone stands on it.
+ButtonSwitch& AddPlateSwitch(engine::Object& plate, engine::SpriteRenderer& look);
+// A plate of `runes` runes stacked in a column on `plateObject`, the first one showing.
+PuzzleCombinationPlate& AddRunePlate(engine::Object& plateObject, int runes);
 
 // The boards' pieces the pointer clicks carry this tag.
 inline constexpr const char* BoardClickTag = "Token";

@@ -355,17 +355,7 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
     for (int i = 0; i < 4; ++i) {
         engine::Object& plateObject = plates.CreateChild("RunePlate" + std::to_string(i));
         plateObject.transform.SetLocalPosition({RuneSpacing * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
-        PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
-        plate.displacement = 1.05f;
-        for (int rune = 0; rune < RuneRunes; ++rune) {
-            engine::Object& runeObject = plateObject.CreateChild("Rune" + std::to_string(rune));
-            runeObject.transform.SetLocalPosition(rune == 0 ? engine::Vector3{}
-                                                            : engine::Vector3{0.0f, -1.05f, 0.0f});
-            engine::SpriteRenderer& look = runeObject.AddComponent<engine::SpriteRenderer>();
-            look.sprite = art::Art("Bear.Rune." + std::to_string(rune));
-            look.sortingOrder = 2;
-            plate.runes.emplace_back(&runeObject);
-        }
+        PuzzleCombinationPlate& plate = AddRunePlate(plateObject, RuneRunes);
         const engine::Ref<PuzzleCombinationPlate> plateRef(&plate);
         AddBoardClickable(plateObject, {1.2f, 1.2f}).eventWhenPointerClicks.AddListener([plateRef] {
             if (plateRef) plateRef->MoveUp();

@@ -88,16 +88,7 @@ inline void AddPlate(engine::Object& parent, const std::string& name, engine::Ve
     look.sprite = art::Art("Blocks.Plate.Up");
     look.sortingLayerName = "Ground";
     look.sortingOrder = 8;
-    plate.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.6f};
-    CollisionListener& listener = plate.AddComponent<CollisionListener>();
-    ButtonSwitch& button = plate.AddComponent<ButtonSwitch>();
-    button.buttonCollision = engine::Ref<CollisionListener>(&listener);
-    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
-    button.StateChanged.AddListener([lookRef](Enums::OnOffStates state) {
-        if (lookRef)
-            lookRef->sprite =
-                art::Art(state == Enums::OnOffStates::On ? "Blocks.Plate.Down" : "Blocks.Plate.Up");
-    });
+    ButtonSwitch& button = AddPlateSwitch(plate, look);
     button.OnButtonPressed.AddListener(std::move(pressed));
 }
 

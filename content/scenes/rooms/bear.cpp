@@ -75,17 +75,7 @@ PuzzleCombinationsLogic& AddRuneBoard(engine::Scene& scene, BearPuzzleController
         engine::BoxCollider2D& area = plateObject.AddComponent<engine::BoxCollider2D>();
         area.size = {1.2f, 1.2f};
         area.isTrigger = true;
-        PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
-        plate.displacement = 1.05f;
-        for (int rune = 0; rune < BearRunes::RuneCount; ++rune) {
-            engine::Object& runeObject = plateObject.CreateChild("Rune" + std::to_string(rune));
-            runeObject.transform.SetLocalPosition(rune == 0 ? engine::Vector3{}
-                                                            : engine::Vector3{0.0f, -1.05f, 0.0f});
-            engine::SpriteRenderer& look = runeObject.AddComponent<engine::SpriteRenderer>();
-            look.sprite = art::Art("Bear.Rune." + std::to_string(rune));
-            look.sortingOrder = 2;
-            plate.runes.emplace_back(&runeObject);
-        }
+        PuzzleCombinationPlate& plate = AddRunePlate(plateObject, BearRunes::RuneCount);
         const engine::Ref<PuzzleCombinationPlate> plateRef(&plate);
         PointerInteractuable& tap = plateObject.AddComponent<PointerInteractuable>();
         tap.eventWhenPointerClicks.AddListener([plateRef] {

@@ -31,16 +31,7 @@ void AddEmitter(engine::Scene& scene, const std::string& name, engine::Vector3 a
 // A mirror on a pivot: each use turns it a quarter round, between sending the beam on to its eye
 // and off into the wall.
 void AddTurningMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle) {
-    engine::Object& mirror = scene.CreateObject(name);
-    mirror.layer = BeamLayer;
-    mirror.transform.SetPosition(at);
-    mirror.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-    engine::SpriteRenderer& look = mirror.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art("Blocks.Mirror");
-    look.sortingOrder = 4;
-    mirror.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    mirror.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.3f};
-    mirror.AddComponent<MirrorBehavior>().mirrorTop = engine::Ref<engine::SpriteRenderer>(&look);
+    engine::Object& mirror = AddBeamMirror(scene, name, at, angle, BeamLayer);
     AddWall(scene, name + "Pivot", at, {0.6f, 0.4f});
     engine::Object& spot = scene.CreateObject(name + "TurnSpot");
     spot.transform.SetPosition(at + engine::Vector3{0.0f, -0.8f, 0.0f});

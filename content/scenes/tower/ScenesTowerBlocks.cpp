@@ -120,16 +120,7 @@ void AddPlate(engine::Scene& scene, Door& door) {
     engine::SpriteRenderer& look = plate.AddComponent<engine::SpriteRenderer>();
     look.sprite = art::Art("Blocks.Plate.Up");
     look.sortingOrder = -1; // flush with the floor, under the hero's feet
-    plate.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.6f};
-    CollisionListener& listener = plate.AddComponent<CollisionListener>();
-    ButtonSwitch& button = plate.AddComponent<ButtonSwitch>();
-    button.buttonCollision = engine::Ref<CollisionListener>(&listener);
-    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
-    button.StateChanged.AddListener([lookRef](Enums::OnOffStates state) {
-        if (lookRef)
-            lookRef->sprite =
-                art::Art(state == Enums::OnOffStates::On ? "Blocks.Plate.Down" : "Blocks.Plate.Up");
-    });
+    ButtonSwitch& button = AddPlateSwitch(plate, look);
     const engine::Ref<Door> doorRef(&door);
     button.OnButtonPressed.AddListener([doorRef] {
         if (!doorRef || doorRef->locked) return;
@@ -244,16 +235,7 @@ Chalice& AddBowl(engine::Scene& scene, int index, engine::Vector3 at) {
 }
 
 engine::Object& AddMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle) {
-    engine::Object& mirror = scene.CreateObject(name);
-    mirror.layer = BeamLayer;
-    mirror.transform.SetPosition(at);
-    mirror.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-    engine::SpriteRenderer& look = mirror.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art("Blocks.Mirror");
-    look.sortingOrder = 4;
-    mirror.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    mirror.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.3f};
-    mirror.AddComponent<MirrorBehavior>().mirrorTop = engine::Ref<engine::SpriteRenderer>(&look);
+    engine::Object& mirror = AddBeamMirror(scene, name, at, angle, BeamLayer);
     return mirror;
 }
 
