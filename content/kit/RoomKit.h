@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,7 @@ class SpriteRenderer;
 } // namespace engine
 
 class ButtonSwitch;
+class Chalice;
 class CatEyesController;
 class PuzzleCombinationPlate;
 class LaserEmitterUnicornPuzzle;
@@ -75,6 +77,11 @@ engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, eng
                               int layer);
 // A cat's eye on `eyeObject`: solid for the beam that ends on it, with the pupil that opens then.
 CatEyesController& AddCatEye(engine::Object& eyeObject);
+
+// A fire bowl, left switched off for the caller to finish: glow and flame grow as it lights, and
+// `use` runs when the hero uses it (none: the bowl cannot be used).
+Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
+                     std::function<void(Chalice&)> use);
 
 // A floor plate's switch on `plate`, shown by `look`: down while someone stands on it.
 ButtonSwitch& AddPlateSwitch(engine::Object& plate, engine::SpriteRenderer& look);

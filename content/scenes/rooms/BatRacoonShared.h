@@ -9,7 +9,6 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/rooms/ScenesBatRacoon.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"

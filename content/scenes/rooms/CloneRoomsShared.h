@@ -11,7 +11,6 @@
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
