@@ -30,6 +30,7 @@
 #include "tower/blocks/Chalice.h"
 #include "tower/blocks/LaserController.h"
 #include "tower/blocks/MirrorBehavior.h"
+#include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <utility>
@@ -79,6 +80,30 @@ void AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuz
         item->ItemCollected.AddListener([saveRef] {
             if (saveRef) saveRef->saveItemColected();
         });
+}
+
+RewardCage AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
+                         engine::Vector3 plinthAt, int itemId) {
+    const RewardCage cage = AddRewardCage(scene, plinthAt, itemId);
+    reward.cage = engine::Ref<CageItemPuzzles>(&cage.cage);
+    reward.itemObject = engine::Ref<engine::Object>(&cage.item);
+    reward.coinObject = engine::Ref<engine::Object>(&cage.coin);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    cage.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    return cage;
+}
+
+engine::SpriteRenderer& AddPedestalGlow(engine::Object& pedestal) {
+    engine::Object& foot = pedestal.CreateChild("Foot");
+    foot.transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
+    foot.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    foot.AddComponent<engine::BoxCollider2D>().size = {1.2f, 0.6f};
+    engine::Object& lit = pedestal.CreateChild("Lit");
+    engine::SpriteRenderer& glow = AddLook(lit, "Fx.Tangram.PedestalLit", 0.05f); // drawn over the stone
+    glow.color.a = 0.0f;
+    return glow;
 }
 
 art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed) {

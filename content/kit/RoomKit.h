@@ -54,6 +54,12 @@ PuzzleRewardController& AddRewardPayer(engine::Object& room, SavePuzzleControlle
 void AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
                    engine::Vector3 plinthAt);
 
+// The same with the cage's reward of `itemId`, wired to the payer here.
+RewardCage AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
+                         engine::Vector3 plinthAt, int itemId);
+// A board's pedestal: its solid foot and its glow, hidden until the board is solved.
+engine::SpriteRenderer& AddPedestalGlow(engine::Object& pedestal);
+
 // Painted on the floor: drawn with the ground, over its stones, never in front of anyone.
 engine::SpriteRenderer& AddFloorPiece(engine::Object& parent, const std::string& name, const char* look,
                                       engine::Vector3 at, int order);

@@ -711,14 +711,8 @@ void AddFloorReward(engine::Scene& scene) {
     reward.releasePause = 0.5f;
     reward.highlightCamera =
         engine::Ref<engine::Object>(&AddCamera(rewardObject, "RewardCamera", PlinthAt, 5.0f));
-    const RewardCage parts = AddRewardCage(scene, PlinthAt, FinalStageRewardItemId);
-    reward.cage = engine::Ref<CageItemPuzzles>(&parts.cage);
-    reward.itemObject = engine::Ref<engine::Object>(&parts.item);
-    reward.coinObject = engine::Ref<engine::Object>(&parts.coin);
+    AddPaidReward(scene, reward, save, PlinthAt, FinalStageRewardItemId);
     const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
     const engine::Ref<PuzzleRewardController> rewardRef(&reward);
     engine::Object& alcove = scene.CreateObject("RewardAlcove");
     alcove.transform.SetPosition(CloneHall(0.5f, 1.4f));
