@@ -1,25 +1,39 @@
 #include "content/kit/RoomKit.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/core/Enums.h"
 #include "foundation/core/GameData.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/CollisionListener.h"
 #include "items/pickups/ItemSource.h"
+#include "player/interaction/InteractionSource.h"
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/common/PuzzleCombinationPlate.h"
 #include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
+#include "tower/blocks/ButtonSwitch.h"
 #include "tower/blocks/CatEyesController.h"
+#include "tower/blocks/Chalice.h"
 #include "tower/blocks/LaserController.h"
+#include "tower/blocks/MirrorBehavior.h"
+#include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <utility>
 
 namespace content {
 
@@ -66,6 +80,30 @@ void AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuz
         item->ItemCollected.AddListener([saveRef] {
             if (saveRef) saveRef->saveItemColected();
         });
+}
+
+RewardCage AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
+                         engine::Vector3 plinthAt, int itemId) {
+    const RewardCage cage = AddRewardCage(scene, plinthAt, itemId);
+    reward.cage = engine::Ref<CageItemPuzzles>(&cage.cage);
+    reward.itemObject = engine::Ref<engine::Object>(&cage.item);
+    reward.coinObject = engine::Ref<engine::Object>(&cage.coin);
+    const engine::Ref<SavePuzzleController> saveRef(&save);
+    cage.source.ItemCollected.AddListener([saveRef] {
+        if (saveRef) saveRef->saveItemColected();
+    });
+    return cage;
+}
+
+engine::SpriteRenderer& AddPedestalGlow(engine::Object& pedestal) {
+    engine::Object& foot = pedestal.CreateChild("Foot");
+    foot.transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
+    foot.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    foot.AddComponent<engine::BoxCollider2D>().size = {1.2f, 0.6f};
+    engine::Object& lit = pedestal.CreateChild("Lit");
+    engine::SpriteRenderer& glow = AddLook(lit, "Fx.Tangram.PedestalLit", 0.05f); // drawn over the stone
+    glow.color.a = 0.0f;
+    return glow;
 }
 
 art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed) {
@@ -118,6 +156,21 @@ LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look) {
     return laser;
 }
 
+engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
+                              int layer) {
+    engine::Object& mirror = scene.CreateObject(name);
+    mirror.layer = layer;
+    mirror.transform.SetPosition(at);
+    mirror.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
+    engine::SpriteRenderer& look = mirror.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Blocks.Mirror");
+    look.sortingOrder = 4;
+    mirror.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    mirror.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.3f};
+    mirror.AddComponent<MirrorBehavior>().mirrorTop = engine::Ref<engine::SpriteRenderer>(&look);
+    return mirror;
+}
+
 CatEyesController& AddCatEye(engine::Object& eyeObject) {
     eyeObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
     eyeObject.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.0f};
@@ -132,6 +185,89 @@ CatEyesController& AddCatEye(engine::Object& eyeObject) {
     eye.pupilSprite = engine::Ref<engine::SpriteRenderer>(&pupilLook);
     eye.TimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     return eye;
+}
+
+Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
+                     std::function<void(Chalice&)> use) {
+    engine::Object& bowl = scene.CreateObject(name);
+    bowl.transform.SetPosition(at);
+    bowl.SetActive(false);
+    AddLook(bowl, "Blocks.Bowl");
+    if (big) bowl.transform.SetLocalScale({1.5f, 1.5f, 1.0f});
+    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {big ? 1.0f : 0.7f, 0.3f});
+    engine::Object& glowObject = bowl.CreateChild("Glow");
+    glowObject.transform.SetLocalPosition({0.0f, 0.75f, 0.0f});
+    engine::SpriteRenderer& glowLook = glowObject.AddComponent<engine::SpriteRenderer>();
+    glowLook.sprite = art::Art("Fx.BowlGlow");
+    glowLook.sortingOrder = 2;
+    engine::Light2D& light = glowObject.AddComponent<engine::Light2D>();
+    light.color = {1.0f, 0.7f, 0.4f, 1.0f};
+    light.pointLightOuterRadius = big ? 4.5f : 3.0f;
+    TweenUtilities& glow = glowObject.AddComponent<TweenUtilities>();
+    TweenSettings swell;
+    swell.tweenType = TweenType::Scale;
+    swell.initialValue = {0.2f, 0.2f, 1.0f};
+    swell.endValue = {1.0f, 1.0f, 1.0f};
+    swell.tweenDuration = 0.5f;
+    glow.tweens.push_back(std::move(swell));
+    engine::Object& flameObject = bowl.CreateChild("Flame");
+    flameObject.transform.SetLocalPosition({0.0f, 0.55f, 0.0f});
+    engine::SpriteRenderer& flameLook = flameObject.AddComponent<engine::SpriteRenderer>();
+    flameLook.sprite = art::Art("Blocks.Flame");
+    flameLook.sortingOrder = 3;
+    TweenUtilities& fire = flameObject.AddComponent<TweenUtilities>();
+    TweenSettings grow;
+    grow.tweenType = TweenType::Scale;
+    grow.initialValue = {0.0f, 0.0f, 1.0f};
+    grow.endValue = {1.0f, 1.0f, 1.0f};
+    grow.tweenDuration = 0.4f;
+    fire.tweens.push_back(std::move(grow));
+
+    Chalice& chalice = bowl.AddComponent<Chalice>();
+    chalice.fire = engine::Ref<TweenUtilities>(&fire);
+    chalice.glow = engine::Ref<TweenUtilities>(&glow);
+    chalice.turnOnDuration = 0.4f;
+    chalice.isItBigChalice = big;
+    if (use) {
+        engine::Object& module = bowl.CreateChild("LightSpot");
+        module.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
+        InteractionSource& source = AddInteractable(module, {1.4f, 1.4f});
+        chalice.interactableModule = engine::Ref<engine::Object>(&module);
+        const engine::Ref<Chalice> chaliceRef(&chalice);
+        source.InteractionReceived.AddListener([chaliceRef, use] {
+            if (chaliceRef) use(*chaliceRef);
+        });
+    }
+    return chalice;
+}
+
+ButtonSwitch& AddPlateSwitch(engine::Object& plate, engine::SpriteRenderer& look) {
+    plate.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.6f};
+    CollisionListener& listener = plate.AddComponent<CollisionListener>();
+    ButtonSwitch& button = plate.AddComponent<ButtonSwitch>();
+    button.buttonCollision = engine::Ref<CollisionListener>(&listener);
+    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
+    button.StateChanged.AddListener([lookRef](Enums::OnOffStates state) {
+        if (lookRef)
+            lookRef->sprite =
+                art::Art(state == Enums::OnOffStates::On ? "Blocks.Plate.Down" : "Blocks.Plate.Up");
+    });
+    return button;
+}
+
+PuzzleCombinationPlate& AddRunePlate(engine::Object& plateObject, int runes) {
+    PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
+    plate.displacement = 1.05f;
+    for (int rune = 0; rune < runes; ++rune) {
+        engine::Object& runeObject = plateObject.CreateChild("Rune" + std::to_string(rune));
+        runeObject.transform.SetLocalPosition(rune == 0 ? engine::Vector3{}
+                                                        : engine::Vector3{0.0f, -1.05f, 0.0f});
+        engine::SpriteRenderer& look = runeObject.AddComponent<engine::SpriteRenderer>();
+        look.sprite = art::Art("Bear.Rune." + std::to_string(rune));
+        look.sortingOrder = 2;
+        plate.runes.emplace_back(&runeObject);
+    }
+    return plate;
 }
 
 PointerInteractuable& AddBoardClickable(engine::Object& object, engine::Vector2 size) {

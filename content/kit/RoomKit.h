@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,7 +13,10 @@ class Scene;
 class SpriteRenderer;
 } // namespace engine
 
+class ButtonSwitch;
+class Chalice;
 class CatEyesController;
+class PuzzleCombinationPlate;
 class LaserEmitterUnicornPuzzle;
 class PointerBSPuzzleOnlyClick;
 class PointerInteractuable;
@@ -50,6 +54,12 @@ PuzzleRewardController& AddRewardPayer(engine::Object& room, SavePuzzleControlle
 void AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
                    engine::Vector3 plinthAt);
 
+// The same with the cage's reward of `itemId`, wired to the payer here.
+RewardCage AddPaidReward(engine::Scene& scene, PuzzleRewardController& reward, SavePuzzleController& save,
+                         engine::Vector3 plinthAt, int itemId);
+// A board's pedestal: its solid foot and its glow, hidden until the board is solved.
+engine::SpriteRenderer& AddPedestalGlow(engine::Object& pedestal);
+
 // Painted on the floor: drawn with the ground, over its stones, never in front of anyone.
 engine::SpriteRenderer& AddFloorPiece(engine::Object& parent, const std::string& name, const char* look,
                                       engine::Vector3 at, int order);
@@ -68,8 +78,21 @@ struct BeamLook {
 };
 // The beam's line and its laser, on the beam's own object.
 LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look);
+// A mirror on `layer` that turns the beams reaching it, turned by `angle` degrees.
+engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
+                              int layer);
 // A cat's eye on `eyeObject`: solid for the beam that ends on it, with the pupil that opens then.
 CatEyesController& AddCatEye(engine::Object& eyeObject);
+
+// A fire bowl, left switched off for the caller to finish: glow and flame grow as it lights, and
+// `use` runs when the hero uses it (none: the bowl cannot be used).
+Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
+                     std::function<void(Chalice&)> use);
+
+// A floor plate's switch on `plate`, shown by `look`: down while someone stands on it.
+ButtonSwitch& AddPlateSwitch(engine::Object& plate, engine::SpriteRenderer& look);
+// A plate of `runes` runes stacked in a column on `plateObject`, the first one showing.
+PuzzleCombinationPlate& AddRunePlate(engine::Object& plateObject, int runes);
 
 // The boards' pieces the pointer clicks carry this tag.
 inline constexpr const char* BoardClickTag = "Token";

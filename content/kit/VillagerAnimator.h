@@ -17,4 +17,7 @@ std::shared_ptr<engine::AnimatorController> BuildVillagerAnimator(const std::str
 // so every villager of one look shares it.
 std::shared_ptr<engine::AnimatorController> SharedVillagerAnimator(const std::string& who);
 
+// An older villager's state machine over its generated frames, with every parameter its code sets.
+std::shared_ptr<engine::AnimatorController> BuildOlderVillagerAnimator(const std::string& who);
+
 } // namespace content

@@ -402,14 +402,7 @@ void BuildBoardHallScene(engine::Scene& scene) {
     reward.rewardPause = 1.5f;
     reward.highlightCamera =
         engine::Ref<engine::Object>(&AddCamera(hallObject, "PlinthCamera", PlinthAt, 6.0f));
-    const RewardCage cage = AddRewardCage(scene, PlinthAt, BoardHallRewardItemId);
-    reward.cage = engine::Ref<CageItemPuzzles>(&cage.cage);
-    reward.itemObject = engine::Ref<engine::Object>(&cage.item);
-    reward.coinObject = engine::Ref<engine::Object>(&cage.coin);
-    const engine::Ref<SavePuzzleController> saveRef(&save);
-    cage.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
+    AddPaidReward(scene, reward, save, PlinthAt, BoardHallRewardItemId);
     auto progress = std::make_shared<HallProgress>();
     progress->reward = engine::Ref<PuzzleRewardController>(&reward);
 

@@ -72,13 +72,7 @@ Pedestal AddPedestal(engine::Scene& scene, const std::string& name, engine::Vect
     engine::Object& pedestal = scene.CreateObject(name);
     pedestal.transform.SetPosition(at);
     AddLook(pedestal, "Tangram.Pedestal");
-    engine::Object& foot = pedestal.CreateChild("Foot");
-    foot.transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
-    foot.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    foot.AddComponent<engine::BoxCollider2D>().size = {1.2f, 0.6f};
-    engine::Object& lit = pedestal.CreateChild("Lit");
-    engine::SpriteRenderer& glow = AddLook(lit, "Fx.Tangram.PedestalLit", 0.05f);
-    glow.color.a = 0.0f;
+    engine::SpriteRenderer& glow = AddPedestalGlow(pedestal);
     engine::Object& front = pedestal.CreateChild("Front");
     front.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
     return {pedestal, AddInteractable(front, {1.6f, 1.6f}), glow};

@@ -239,13 +239,7 @@ InteractionSource& AddPedestal(engine::Scene& scene, CowNChickenPuzzleController
     solved.transform.SetLocalPosition({0.9f, 0.2f, 0.0f});
     AddLook(solved, "CowChicken.Rosette", -0.05f);
     solved.SetActive(false);
-    engine::Object& foot = pedestal.CreateChild("Foot");
-    foot.transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
-    foot.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    foot.AddComponent<engine::BoxCollider2D>().size = {1.2f, 0.6f};
-    engine::Object& lit = pedestal.CreateChild("Lit");
-    engine::SpriteRenderer& glow = AddLook(lit, "Fx.Tangram.PedestalLit", 0.05f);
-    glow.color.a = 0.0f;
+    engine::SpriteRenderer& glow = AddPedestalGlow(pedestal);
     room.PedestalComplete.emplace_back(&glow);
     engine::Object& front = pedestal.CreateChild("Front");
     front.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});

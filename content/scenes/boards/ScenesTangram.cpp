@@ -140,13 +140,7 @@ engine::Object& AddPedestal(engine::Scene& scene, TangramPuzzleController& room,
     pedestal.transform.SetPosition(Pedestals[index]);
     AddLook(pedestal, "Tangram.Pedestal");
     // Its foot goes with it: the extra pedestal blocks nobody while it is not there.
-    engine::Object& foot = pedestal.CreateChild("Foot");
-    foot.transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
-    foot.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    foot.AddComponent<engine::BoxCollider2D>().size = {1.2f, 0.6f};
-    engine::Object& lit = pedestal.CreateChild("Lit");
-    engine::SpriteRenderer& glow = AddLook(lit, "Fx.Tangram.PedestalLit", 0.05f); // drawn over the stone
-    glow.color.a = 0.0f;
+    engine::SpriteRenderer& glow = AddPedestalGlow(pedestal);
     room.PedestalComplete.emplace_back(&glow);
     engine::Object& front = pedestal.CreateChild("Front");
     front.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});

@@ -8,6 +8,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"

@@ -5,6 +5,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/OwlQuests.h"
 #include "content/kit/CharacterViews.h"
+#include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -43,8 +44,6 @@ using Type = engine::AnimatorParameterType;
 using Mode = engine::AnimatorConditionMode;
 
 constexpr float OwlSpeed = 2.5f;
-constexpr const char* Poses[] = {"Activity1", "Activity2", "Activity3",
-                                 "Activity4", "Activity5", "specialActivity"};
 
 float Pixels(float count) {
     return count / art::PixelsPerUnit;
@@ -60,17 +59,6 @@ std::shared_ptr<Behaviours> MakeOwlDay() {
         {BehaviourType::Absent, 20, {OwlDoorSpot}, false},
     }}};
     return day;
-}
-
-// A state held while any of its bools is on, back to idle when all are off.
-void AddHeld(engine::AnimatorController& controller, const std::string& state,
-             std::initializer_list<const char*> parameters) {
-    for (const char* parameter : parameters)
-        controller.AddTransition("Idle", state).conditions.push_back({parameter, Mode::If, 0.0f});
-    engine::AnimatorTransition& rest = controller.AddTransition(state, "Idle");
-    for (const char* parameter : parameters)
-        rest.conditions.push_back({parameter, Mode::IfNot, 0.0f});
-    controller.AddTransition(state, "Walk").conditions.push_back({NPCController::Walking, Mode::If, 0.0f});
 }
 
 // The lamps by the house, lit by its hour window, and the square's music with them.
@@ -204,48 +192,6 @@ void AddOwl(engine::Scene& scene, HouseTimeController& house) {
 }
 
 } // namespace
-
-std::shared_ptr<engine::AnimatorController> BuildOlderVillagerAnimator(const std::string& who) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->name = who;
-    for (const char* name :
-         {"talking", "walking", "scare", "happy", "thinking", "sad", "worried", "determined"})
-        controller->AddParameter(name, Type::Bool);
-    for (const char* name : Poses)
-        controller->AddParameter(name, Type::Bool);
-    controller->AddParameter(NPCController::Thanks, Type::Trigger);
-    // What its mover sets as it walks.
-    controller->AddParameter(Movement::FacingUp, Type::Bool);
-    controller->AddParameter(Movement::FaceUp, Type::Trigger);
-    controller->AddParameter(Movement::FaceDown, Type::Trigger);
-    controller->AddParameter("walkSpeed", Type::Float);
-    controller->AddParameter(FacingParameter::Parameter, Type::Int);
-
-    controller->AddState("Idle", 1.6f, true).sprites =
-        CharacterViews(who, "Idle", FrameOrder(art::IdleFrames));
-    controller->AddState("Walk", 0.6f, true).sprites =
-        CharacterViews(who, "Walk", FrameOrder(art::WalkFrames));
-    controller->AddState("Talk", 0.8f, true).sprites = CharacterViews(who, "Talk", {0, 1});
-    controller->AddState("Activity", 0.9f, true).sprites = CharacterViews(who, "Talk", {0, 1, 1, 0});
-    controller->AddState("Glad", 0.8f, true).sprites = CharacterViews(who, "Cheer", {0, 1});
-    controller->AddState("Low", 1.2f, true).sprites = CharacterViews(who, "Droop", {0, 1});
-    controller->AddState("Thanks", 1.2f).sprites = CharacterViews(who, "Cheer", {0, 1, 0, 1});
-
-    controller->AddTransition("Idle", "Walk").conditions.push_back({"walking", Mode::If, 0.0f});
-    controller->AddTransition("Walk", "Idle").conditions.push_back({"walking", Mode::IfNot, 0.0f});
-    AddHeld(*controller, "Talk", {"talking"});
-    AddHeld(*controller, "Activity", {Poses[0], Poses[1], Poses[2], Poses[3], Poses[4], Poses[5]});
-    AddHeld(*controller, "Glad", {"happy", "determined"});
-    AddHeld(*controller, "Low", {"scare", "sad", "worried", "thinking"});
-    engine::AnimatorTransition& thanks = controller->AddAnyStateTransition("Thanks");
-    thanks.conditions.push_back({NPCController::Thanks, Mode::If, 0.0f});
-    thanks.canTransitionToSelf = true;
-    engine::AnimatorTransition& done = controller->AddTransition("Thanks", "Idle");
-    done.hasExitTime = true;
-    done.exitTime = 1.0f;
-    controller->defaultState = "Idle";
-    return controller;
-}
 
 void AddVillageOwl(engine::Scene& scene) {
     HouseTimeController& house = AddOwlHouse(scene);

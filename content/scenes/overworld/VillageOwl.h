@@ -26,7 +26,4 @@ inline constexpr const char* VillageNightMusic = "night";
 
 void AddVillageOwl(engine::Scene& scene);
 
-// An older villager's state machine over its generated frames, with every parameter its code sets.
-std::shared_ptr<engine::AnimatorController> BuildOlderVillagerAnimator(const std::string& who);
-
 } // namespace content

@@ -11,7 +11,6 @@
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -355,17 +354,7 @@ void AddRuneChamber(engine::Scene& scene, engine::Object& view, engine::Object& 
     for (int i = 0; i < 4; ++i) {
         engine::Object& plateObject = plates.CreateChild("RunePlate" + std::to_string(i));
         plateObject.transform.SetLocalPosition({RuneSpacing * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
-        PuzzleCombinationPlate& plate = plateObject.AddComponent<PuzzleCombinationPlate>();
-        plate.displacement = 1.05f;
-        for (int rune = 0; rune < RuneRunes; ++rune) {
-            engine::Object& runeObject = plateObject.CreateChild("Rune" + std::to_string(rune));
-            runeObject.transform.SetLocalPosition(rune == 0 ? engine::Vector3{}
-                                                            : engine::Vector3{0.0f, -1.05f, 0.0f});
-            engine::SpriteRenderer& look = runeObject.AddComponent<engine::SpriteRenderer>();
-            look.sprite = art::Art("Bear.Rune." + std::to_string(rune));
-            look.sortingOrder = 2;
-            plate.runes.emplace_back(&runeObject);
-        }
+        PuzzleCombinationPlate& plate = AddRunePlate(plateObject, RuneRunes);
         const engine::Ref<PuzzleCombinationPlate> plateRef(&plate);
         AddBoardClickable(plateObject, {1.2f, 1.2f}).eventWhenPointerClicks.AddListener([plateRef] {
             if (plateRef) plateRef->MoveUp();
@@ -722,14 +711,8 @@ void AddFloorReward(engine::Scene& scene) {
     reward.releasePause = 0.5f;
     reward.highlightCamera =
         engine::Ref<engine::Object>(&AddCamera(rewardObject, "RewardCamera", PlinthAt, 5.0f));
-    const RewardCage parts = AddRewardCage(scene, PlinthAt, FinalStageRewardItemId);
-    reward.cage = engine::Ref<CageItemPuzzles>(&parts.cage);
-    reward.itemObject = engine::Ref<engine::Object>(&parts.item);
-    reward.coinObject = engine::Ref<engine::Object>(&parts.coin);
+    AddPaidReward(scene, reward, save, PlinthAt, FinalStageRewardItemId);
     const engine::Ref<SavePuzzleController> saveRef(&save);
-    parts.source.ItemCollected.AddListener([saveRef] {
-        if (saveRef) saveRef->saveItemColected();
-    });
     const engine::Ref<PuzzleRewardController> rewardRef(&reward);
     engine::Object& alcove = scene.CreateObject("RewardAlcove");
     alcove.transform.SetPosition(CloneHall(0.5f, 1.4f));

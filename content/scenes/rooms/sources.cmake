@@ -8,4 +8,31 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPotionRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPushRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesWalkInRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ball.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bear.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/beaver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/boat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/book.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catlaser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/changedir.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/crow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/didi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/duck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/glass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/helena.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/horse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lucy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/merlin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/owl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rabbit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/racoon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raglan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sirka.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toucan.cpp
 )

@@ -121,16 +121,7 @@ void AddPlate(engine::Scene& scene, Door& door) {
     engine::SpriteRenderer& look = plate.AddComponent<engine::SpriteRenderer>();
     look.sprite = art::Art("Blocks.Plate.Up");
     look.sortingOrder = -1; // flush with the floor, under the hero's feet
-    plate.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.6f};
-    CollisionListener& listener = plate.AddComponent<CollisionListener>();
-    ButtonSwitch& button = plate.AddComponent<ButtonSwitch>();
-    button.buttonCollision = engine::Ref<CollisionListener>(&listener);
-    const engine::Ref<engine::SpriteRenderer> lookRef(&look);
-    button.StateChanged.AddListener([lookRef](Enums::OnOffStates state) {
-        if (lookRef)
-            lookRef->sprite =
-                art::Art(state == Enums::OnOffStates::On ? "Blocks.Plate.Down" : "Blocks.Plate.Up");
-    });
+    ButtonSwitch& button = AddPlateSwitch(plate, look);
     const engine::Ref<Door> doorRef(&door);
     button.OnButtonPressed.AddListener([doorRef] {
         if (!doorRef || doorRef->locked) return;
@@ -245,16 +236,7 @@ Chalice& AddBowl(engine::Scene& scene, int index, engine::Vector3 at) {
 }
 
 engine::Object& AddMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle) {
-    engine::Object& mirror = scene.CreateObject(name);
-    mirror.layer = BeamLayer;
-    mirror.transform.SetPosition(at);
-    mirror.transform.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-    engine::SpriteRenderer& look = mirror.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art("Blocks.Mirror");
-    look.sortingOrder = 4;
-    mirror.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    mirror.AddComponent<engine::BoxCollider2D>().size = {1.4f, 0.3f};
-    mirror.AddComponent<MirrorBehavior>().mirrorTop = engine::Ref<engine::SpriteRenderer>(&look);
+    engine::Object& mirror = AddBeamMirror(scene, name, at, angle, BeamLayer);
     return mirror;
 }
 
@@ -428,60 +410,6 @@ void BuildBlocksHallScene(engine::Scene& scene) {
 }
 
 } // namespace
-
-Chalice& AddFireBowl(engine::Scene& scene, const std::string& name, engine::Vector3 at, bool big,
-                     std::function<void(Chalice&)> use) {
-    engine::Object& bowl = scene.CreateObject(name);
-    bowl.transform.SetPosition(at);
-    bowl.SetActive(false);
-    AddLook(bowl, "Blocks.Bowl");
-    if (big) bowl.transform.SetLocalScale({1.5f, 1.5f, 1.0f});
-    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {big ? 1.0f : 0.7f, 0.3f});
-    engine::Object& glowObject = bowl.CreateChild("Glow");
-    glowObject.transform.SetLocalPosition({0.0f, 0.75f, 0.0f});
-    engine::SpriteRenderer& glowLook = glowObject.AddComponent<engine::SpriteRenderer>();
-    glowLook.sprite = art::Art("Fx.BowlGlow");
-    glowLook.sortingOrder = 2;
-    engine::Light2D& light = glowObject.AddComponent<engine::Light2D>();
-    light.color = {1.0f, 0.7f, 0.4f, 1.0f};
-    light.pointLightOuterRadius = big ? 4.5f : 3.0f;
-    TweenUtilities& glow = glowObject.AddComponent<TweenUtilities>();
-    TweenSettings swell;
-    swell.tweenType = TweenType::Scale;
-    swell.initialValue = {0.2f, 0.2f, 1.0f};
-    swell.endValue = {1.0f, 1.0f, 1.0f};
-    swell.tweenDuration = 0.5f;
-    glow.tweens.push_back(std::move(swell));
-    engine::Object& flameObject = bowl.CreateChild("Flame");
-    flameObject.transform.SetLocalPosition({0.0f, 0.55f, 0.0f});
-    engine::SpriteRenderer& flameLook = flameObject.AddComponent<engine::SpriteRenderer>();
-    flameLook.sprite = art::Art("Blocks.Flame");
-    flameLook.sortingOrder = 3;
-    TweenUtilities& fire = flameObject.AddComponent<TweenUtilities>();
-    TweenSettings grow;
-    grow.tweenType = TweenType::Scale;
-    grow.initialValue = {0.0f, 0.0f, 1.0f};
-    grow.endValue = {1.0f, 1.0f, 1.0f};
-    grow.tweenDuration = 0.4f;
-    fire.tweens.push_back(std::move(grow));
-
-    Chalice& chalice = bowl.AddComponent<Chalice>();
-    chalice.fire = engine::Ref<TweenUtilities>(&fire);
-    chalice.glow = engine::Ref<TweenUtilities>(&glow);
-    chalice.turnOnDuration = 0.4f;
-    chalice.isItBigChalice = big;
-    if (use) {
-        engine::Object& module = bowl.CreateChild("LightSpot");
-        module.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
-        InteractionSource& source = AddInteractable(module, {1.4f, 1.4f});
-        chalice.interactableModule = engine::Ref<engine::Object>(&module);
-        const engine::Ref<Chalice> chaliceRef(&chalice);
-        source.InteractionReceived.AddListener([chaliceRef, use] {
-            if (chaliceRef) use(*chaliceRef);
-        });
-    }
-    return chalice;
-}
 
 void RegisterTowerBlocksRoom(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/art/ArtLibrary.h"
+#include "content/art/kit/GroundMap.h"
+#include "content/art/kit/SpriteSheet.h"
+#include "content/kit/RoomKit.h"
+#include "content/kit/ScenesTower.h"
+#include "content/kit/ScenesUi.h"
+#include "content/kit/WorldPieces.h"
+#include "content/names/DataPaths.h"
+#include "content/scenes/rooms/ScenesBatRacoon.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "foundation/core/GameData.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/WindowManager.h"
+#include "foundation/util/LineRendererDrawer.h"
+#include "items/pickups/ItemSource.h"
+#include "npc/speech/DialogController.h"
+#include "npc/speech/DialogObject.h"
+#include "player/interaction/InteractionSource.h"
+#include "player/movement/Movement.h"
+#include "player/movement/WayPoint.h"
+#include "puzzles/rooms/bat/BatPuzzleController.h"
+#include "puzzles/rooms/bat/SoundEmitterPuzzle.h"
+#include "puzzles/rooms/bat/SoundParticleRay.h"
+#include "puzzles/rooms/bat/SoundParticlesCollision.h"
+#include "puzzles/rooms/bat/SoundReceiver.h"
+#include "puzzles/rooms/racoon/Ball.h"
+#include "puzzles/rooms/racoon/BallPuzzleController.h"
+#include "puzzles/rooms/racoon/DetermineXMouse.h"
+#include "puzzles/rooms/racoon/GearsControl.h"
+#include "puzzles/rooms/racoon/Goal.h"
+#include "puzzles/rooms/racoon/RacoonPuzzleController.h"
+#include "puzzles/rooms/racoon/ResetToOriginalPosition.h"
+#include "puzzles/rooms/racoon/TriggerEnterExit.h"
+#include "tower/blocks/Chalice.h"
+#include "tower/blocks/Door.h"
+#include "tower/blocks/Movable.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/SavePuzzleController.h"
+#include <memory>
+#include <string>
+
+// What the bat and racoon rooms share; each room is built in its own file.
+namespace content::batracoon {
+
+void BuildBatScene(engine::Scene& scene);
+void BuildRacoonScene(engine::Scene& scene);
+
+} // namespace content::batracoon
