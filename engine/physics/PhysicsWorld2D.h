@@ -92,6 +92,7 @@ private:
     struct HandPair {
         Collider2D* a; // the lower id
         Collider2D* b;
+        uint32_t slot = ContactPairTable::kNone; // in the trigger table, once touched
     };
     struct Callbacks;
 
@@ -125,7 +126,12 @@ private:
     void RefreshHandPairs();
     void QueryHandPairs(Collider2D& collider);
     void ListStandingTrigger(Collider2D& collider);
-    void TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact);
+    // Marks the pair touching in this step and returns its slot; `known` is where it was last seen.
+    uint32_t TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact,
+                       uint32_t known = ContactPairTable::kNone);
+    void CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2Fixture& fb);
+    bool MovedThisStep(const Collider2D& collider) const { return collider.movedStep == step; }
+    void ClearTriggerMarks(Collider2D& collider);
     void EndStepEvents(ContactPairTable& table, bool triggers);
     void DropPairsOf(Collider2D& collider, std::vector<Event>& events, std::vector<EventGuard>& guards);
     void Deliver(const std::vector<Event>& events, const std::vector<EventGuard>* guards);
