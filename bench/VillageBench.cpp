@@ -9,8 +9,9 @@
 // polygons, so a box within a hair of a zone is in it) is the raw side's, timed. The engine judges a
 // trigger on where the shapes are after the step, without that skin: what the game sized is what
 // counts, circles and boxes alike, and an enter comes in the step the shapes meet. Shapes that only
-// touch an edge count as inside under both. The raw side also counts by the engine's rule, untimed,
-// so the two sides' counts can be compared like with like.
+// touch an edge count as inside under both: the engine measures in a shape's own frame, so a house
+// flush against a zone is 0 from it wherever the two stand. The raw side also counts by the engine's
+// rule, untimed, so the two sides' counts can be compared like with like.
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -239,8 +240,10 @@ bool TouchOrOverlap(const b2Fixture& a, const b2Fixture& b) {
     b2DistanceInput input;
     input.proxyA.Set(a.GetShape(), 0);
     input.proxyB.Set(b.GetShape(), 0);
-    input.transformA = a.GetBody()->GetTransform();
-    input.transformB = b.GetBody()->GetTransform();
+    // Measured in the first shape's own frame, as the engine does, so that shapes which only touch
+    // stand 0 apart wherever they are, not an ulp of their world coordinates.
+    input.transformA.SetIdentity();
+    input.transformB = b2MulT(a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
     input.useRadii = false;
     b2SimplexCache cache;
     cache.count = 0;

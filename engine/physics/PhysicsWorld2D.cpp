@@ -171,7 +171,11 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
         if (gap > kTouching) return false;
         if (gap <= 0.0f) return true;
     }
-    return ShapesOverlap(shapeA, xfA, shapeB, xfB);
+    // In the first shape's frame, as above: shapes that touch are 0 apart wherever they stand, not an
+    // ulp of their world coordinates.
+    b2Transform origin;
+    origin.SetIdentity();
+    return ShapesOverlap(shapeA, origin, shapeB, b2MulT(xfA, xfB));
 }
 
 // Sine and cosine of half a step's turn. A step turns a body a little, where a few terms of the
@@ -502,9 +506,24 @@ void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
 
 // Syncing
 
+// Each look over the bodies reads a component, its Box2D body and its object's transform, which lie
+// apart in memory: they are fetched a few bodies ahead of their use.
+void PhysicsWorld2D::FetchBodyAhead(size_t i) const {
+    constexpr size_t kAhead = 4;
+    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
+    if (i + kAhead < bodies.size()) {
+        const Rigidbody2D* ahead = bodies[i + kAhead];
+        __builtin_prefetch(ahead->body);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->body) + 64);
+        __builtin_prefetch(&ahead->GetObject().transform);
+    }
+}
+
 void PhysicsWorld2D::SyncTransforms() {
-    for (Rigidbody2D* rb : bodies)
-        SyncBody(*rb);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(i);
+        SyncBody(*bodies[i]);
+    }
     // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
     // look reads one line of each collider and one of its object, fetched a few colliders ahead.
     constexpr size_t kAhead = 8;
@@ -844,7 +863,9 @@ void PhysicsWorld2D::OnPhysicsStep() {
 }
 
 void PhysicsWorld2D::BeforeStep(float dt) {
-    for (Rigidbody2D* rb : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(i);
+        Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         rb->preStepVelocity = FromB2(body.GetLinearVelocity());
         if (body.GetType() == b2_staticBody) {
@@ -899,7 +920,9 @@ void PhysicsWorld2D::BeforeStep(float dt) {
 }
 
 void PhysicsWorld2D::AfterStep() {
-    for (Rigidbody2D* rb : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(i);
+        Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         if (body.GetType() == b2_staticBody) continue;
         // Asleep before and after: not moved. (One woken during the step is awake after it; one
@@ -1014,6 +1037,8 @@ void PhysicsWorld2D::CollectPairs() {
         if (next) {
             __builtin_prefetch(&next->GetFixtureA()->GetAABB(next->GetChildIndexA()));
             __builtin_prefetch(&next->GetFixtureB()->GetAABB(next->GetChildIndexB()));
+            if (Collider2D* c = ColliderOf(next->GetFixtureA())) __builtin_prefetch(&c->movedStep);
+            if (Collider2D* c = ColliderOf(next->GetFixtureB())) __builtin_prefetch(&c->movedStep);
         }
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();

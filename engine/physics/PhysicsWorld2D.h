@@ -107,6 +107,7 @@ private:
     // A body's type or settings changed: its pairs may pass between Box2D and the hand-found ones.
     void BodyChanged(Rigidbody2D& body);
 
+    void FetchBodyAhead(size_t index) const;
     void SyncBody(Rigidbody2D& body);
     bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp) const;
     static bool ShapeFieldsChanged(const Collider2D& collider);
