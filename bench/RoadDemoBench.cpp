@@ -1,7 +1,8 @@
 // The main road's demo, run headless by the game's executable twice: as a headless run is (no
 // sound made, no frame drawn) and with every sound made and every frame painted, as a window with a
 // sound card would. Prints both wall times, and whether the two runs wrote the same log and the same
-// slot file (its random slot id aside), as they must: nothing the game decides may hang on what nobody sees or hears.
+// slot file (its random slot id aside), as they must: nothing the game decides may hang on what
+// nobody sees or hears.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
