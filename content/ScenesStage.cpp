@@ -300,8 +300,10 @@ void AddTravelWindow(GameController& hub) {
 
     TeleportWindowController& travel = root.AddComponent<TeleportWindowController>();
     travel.teleportWindow = engine::Ref<WindowManager>(&window);
-    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i)
+    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i) {
         AddZoneButton(panel, travel, i);
+        travel.zoneImages.push_back(art::Art("View.Travel." + std::to_string(i)));
+    }
     window.StartButon = travel.teleportButtons.front();
     travel.onlyScenes = {VillageScene};
     for (const TeleportWindowController::Destination& destination : TeleportWindowController::Destinations)

@@ -7,6 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/SaveData.h"
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -75,6 +78,26 @@ TEST_F(StageSceneTest, BalloonFromTheForestLandsInTheSquareAndBack) {
     EXPECT_NEAR(hero->GetTransform().Position().x, -23.14f, 1e-3f);
     EXPECT_TRUE(hero->allowOpenUI());
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+// The confirmation shows a picture of the chosen stop, each stop its own, never a blank.
+TEST_F(StageSceneTest, EveryStopsConfirmationShowsItsPicture) {
+    Interact("BalloonStop");
+    world.StepSeconds(2.6f);
+    TeleportWindowController& travel = *hub->teleportController;
+    ASSERT_TRUE(travel.teleportWindow->isItOpen);
+    std::set<const engine::Sprite*> pictures;
+    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i) {
+        travel.ChooseZone(i);
+        world.StepFrames(2);
+        const std::shared_ptr<engine::Sprite>& picture = travel.confirmationZoneImage->sprite;
+        ASSERT_NE(picture, nullptr)
+            << TeleportWindowController::Destinations[static_cast<std::size_t>(i)].scene;
+        pictures.insert(picture.get());
+        travel.ReturnToMap();
+        world.StepFrames(2);
+    }
+    EXPECT_EQ(pictures.size(), TeleportWindowController::Destinations.size());
 }
 
 TEST_F(StageSceneTest, SquareFollowsTheHours) {
