@@ -1,4 +1,5 @@
 // The game's executable: runs the main loop from the start scene.
+#include "app/judge/ScreenJudge.h"
 #include "content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -138,15 +139,22 @@ int main(int argc, char** argv) {
         if (!window) engine::Log::Info("No display for a window: running headless in real time");
     }
     const bool windowed = window != nullptr;
-    const bool painting = windowed || !options.screenshot.empty();
+    // ZAD_SCREEN_JUDGE=1 has the frames judged once a second (=strict: no video passes).
+    const char* judging = std::getenv("ZAD_SCREEN_JUDGE");
+    std::unique_ptr<ScreenJudge> judge;
+    if (judging && *judging && std::string(judging) != "0")
+        judge = std::make_unique<ScreenJudge>(runtime, ScreenJudge::ExpectedFlats(options.script),
+                                              std::string(judging) == "strict");
+    const bool painting = windowed || !options.screenshot.empty() || judge;
     const int width = windowed ? kWindowWidth : (options.width > 0 ? options.width : kHeadlessWidth);
     const int height = windowed ? kWindowHeight : (options.height > 0 ? options.height : kHeadlessHeight);
     std::unique_ptr<engine::sdl::FramePainter> painter;
     engine::sdl::DrawList frameList;
     if (painting) {
         painter = std::make_unique<engine::sdl::FramePainter>(runtime);
-        // Before the first scene, so layouts and pointer points agree with the frame from the start.
-        painter->MatchScreen(width, height);
+        // Before the first scene, so layouts and pointer points agree with the frame from the start;
+        // the judge alone leaves them as a run without pictures has them.
+        if (windowed || !options.screenshot.empty()) painter->MatchScreen(width, height);
     }
     std::unique_ptr<engine::sdl::SdlEventTranslator> events;
     std::unique_ptr<engine::sdl::SdlAudio> audio;
@@ -164,6 +172,8 @@ int main(int argc, char** argv) {
 
     engine::sdl::FramePacer pacer;
     engine::sdl::FrameClock clock;
+    engine::sdl::FrameImage judged(judge ? width : 1, judge ? height : 1);
+    double nextLook = ScreenJudge::LookEvery;
     while (!runtime.QuitRequested()) {
         if (options.seconds >= 0.0 && runtime.GetTime().unscaledTime >= options.seconds - 1e-9) break;
         if (events) events->PumpAll();
@@ -171,6 +181,10 @@ int main(int argc, char** argv) {
         // Headless runs take a steady step, so a script plays the same on every machine; in real
         // time the game moves by the time the last frame really took.
         runtime.Step(options.headless ? 1.0f / 60.0f : clock.Tick(engine::sdl::FramePacer::Interval()));
+        if (judge && runtime.GetTime().unscaledTime >= nextLook) {
+            judge->LookAt(*painter, judged, runtime.GetTime().unscaledTime);
+            nextLook += ScreenJudge::LookEvery;
+        }
         bool presented = false;
         if (windowed) {
             painter->Describe(frameList, width, height);
@@ -195,6 +209,11 @@ int main(int argc, char** argv) {
             engine::Log::Info("Screenshot written to " + options.screenshot);
         else
             status = 1;
+    }
+    if (judge && !judge->Passed()) {
+        engine::Log::Error("Screen judge: " + std::to_string(judge->Faults().size()) +
+                           " thing(s) on screen no player should see");
+        if (status == 0) status = 3;
     }
     // Settings changed in the last frame would otherwise be lost.
     engine::KeyValueStore::SaveIfChanged();
