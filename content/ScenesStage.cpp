@@ -57,6 +57,7 @@ namespace {
 constexpr float ArrivalX = -10.96f; // the balloon's arrival point in the square
 constexpr float ArrivalY = 2.8f;
 constexpr float BalloonSeconds = 3.0f;
+constexpr float BalloonHang = 7.0f; // from the balloon's point to its basket
 constexpr const char* ZoneNames[] = {"Tower",  "Village",  "Forest", "Beach",
                                      "Desert", "Mountain", "Swamp",  "Jungle"};
 
@@ -338,8 +339,12 @@ void AddTravelWindow(GameController& hub) {
 
     // The balloon flies in the world, so it hangs under the hub rather than its canvas.
     engine::Object& balloon = hub.GetObject().CreateChild("Balloon");
+    // The trip moves the balloon between points seven units above the hero; its basket hangs that far
+    // below, so it touches down beside him and lifts off from there.
+    engine::Object& envelope = balloon.CreateChild("Envelope");
+    envelope.transform.SetLocalPosition({0.0f, -BalloonHang, 0.0f});
     // It flies over everything.
-    engine::SpriteRenderer& sky = balloon.AddComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer& sky = envelope.AddComponent<engine::SpriteRenderer>();
     sky.sprite = art::Art("Balloon");
     sky.sortingLayerName = "Foreground";
     TweenUtilities& flight = balloon.AddComponent<TweenUtilities>();
