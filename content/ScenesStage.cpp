@@ -263,6 +263,9 @@ void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int 
     rect.sizeDelta = {230.0f, 100.0f};
     engine::ui::Image& puff = cloud.AddComponent<engine::ui::Image>();
     puff.sprite = art::Art("Fx.Cloud");
+    // The stop's name shows faintly through its cloud, so the player sees what is still to open.
+    AddTextBox(cloud, std::string("CloudLabel") + ZoneNames[index], ZoneNames[index], 30.0f, {0.0f, 0.0f},
+               {1.0f, 1.0f}, engine::ui::TextAlignment::Center, {0.45f, 0.52f, 0.62f, 1.0f});
     // The window puts clouds over the zones still locked when it opens.
     cloud.SetActive(false);
     travel.cloudsZones.emplace_back(&cloud);
