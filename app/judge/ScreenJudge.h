@@ -22,7 +22,7 @@ public:
     static constexpr double LookEvery = 1.0; // seconds of unscaled time
     static constexpr double FlatShare = 0.95;
     static constexpr double LongestFlat = 2.0;  // seconds
-    static constexpr double LargestBlock = 0.1; // of the screen
+    static constexpr double LargestBlock = 0.1; // of the screen's width, and of its height
 
     // A video whose frames are still flat until its issue gives videos their pictures.
     struct PassingVideo {

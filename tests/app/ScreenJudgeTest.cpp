@@ -11,9 +11,11 @@
 #include "foundation/core/GameController.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
+#include "player/interaction/InteractionSource.h"
 #include "tests/content/PackRoadTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/houses/PassTheTimeController.h"
+#include "world/travel/TeleportWindowController.h"
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -188,6 +190,27 @@ TEST_F(ScreenJudgeWindowTest, ATextAcrossItsFrameIsAFault) {
     const std::vector<std::string> faults = Judge();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("is cut by its frame"), std::string::npos) << faults[0];
+}
+
+// The balloon's confirmation as it was with no pictures of the stops: the blank white picture is
+// caught, the stop's picture passes.
+TEST_F(ScreenJudgeWindowTest, TheConfirmationsBlankPictureIsAFault) {
+    rest->HideWindow();
+    world.StepSeconds(0.5f);
+    TeleportWindowController& travel = *GameController::Instance()->teleportController;
+    engine::Object* stop = world.runtime.Find("BalloonStop");
+    ASSERT_NE(stop, nullptr);
+    stop->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
+    world.StepSeconds(2.6f);
+    ASSERT_TRUE(travel.teleportWindow->isItOpen);
+    travel.ChooseZone(1);
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(Judge().empty()) << Judge().front();
+    travel.confirmationZoneImage->sprite = nullptr;
+    const std::vector<std::string> faults = Judge();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("TeleportWindow's panel holds a flat white block"), std::string::npos)
+        << faults[0];
 }
 
 } // namespace
