@@ -37,13 +37,19 @@ std::string Hex(std::uint32_t rgb) {
     return text;
 }
 
+// A coordinate of the frame, kept on it whatever the layout gave (a rectangle scaled away or off it).
+int OnAxis(float pixels, int limit) {
+    if (!(pixels > 0.0f)) return 0;
+    return pixels >= static_cast<float>(limit) ? limit : static_cast<int>(pixels);
+}
+
 // The box of a rectangle of the canvas (units, y up) on the frame (pixels, y down).
 ScreenJudge::Block OnFrame(const engine::Rect& r, float scale, int width, int height) {
     ScreenJudge::Block b;
-    b.x0 = std::clamp(static_cast<int>(r.XMin() * scale), 0, width);
-    b.x1 = std::clamp(static_cast<int>(r.XMax() * scale), 0, width);
-    b.y0 = std::clamp(height - static_cast<int>(r.YMax() * scale), 0, height);
-    b.y1 = std::clamp(height - static_cast<int>(r.YMin() * scale), 0, height);
+    b.x0 = OnAxis(r.XMin() * scale, width);
+    b.x1 = OnAxis(r.XMax() * scale, width);
+    b.y0 = height - OnAxis(r.YMax() * scale, height);
+    b.y1 = height - OnAxis(r.YMin() * scale, height);
     return b;
 }
 
@@ -64,8 +70,8 @@ bool Scrolled(const engine::Object& object, const engine::Object& window) {
 const std::vector<ScreenJudge::PassingVideo>& ScreenJudge::PassingVideos() {
     // Clips are still time without pictures, so a playing video shows as a black screen.
     static const std::vector<PassingVideo> videos = {
-        {"Intro", VideoPicturesIssue},      // the title's, when it is not skipped
-        {"HanzoDeath", VideoPicturesIssue}, // the golden glass room's
+        {"Intro", VideoPicturesIssue},       // the title's, when it is not skipped
+        {"HanzoDeath", VideoPicturesIssue},  // the golden glass room's
         {"SlidePuzzle", VideoPicturesIssue}, // the staff's room's
     };
     return videos;
