@@ -15,6 +15,7 @@ inline constexpr const char* PickaxeVisualTemplate = "PickaxeVisual";
 inline constexpr const char* ShovelVisualTemplate = "ShovelVisual";
 inline constexpr const char* WateringCanVisualTemplate = "WateringCanVisual";
 inline constexpr const char* MagnifyingLensTemplate = "MagnifyingLens";
+inline constexpr const char* GoldenLensTemplate = "GoldenMagnifyingLens";
 inline constexpr const char* ForestTreeZoneId = "000_Forest_TreeZone_01";
 inline constexpr const char* ForestRockZoneId = "000_Forest_RockZone_01";
 

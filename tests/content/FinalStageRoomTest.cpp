@@ -1,3 +1,4 @@
+#include "content/Items.h"
 #include "content/ScenesFinalStage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -8,7 +9,9 @@
 #include "engine/sdl/FramePainter.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "puzzles/rooms/finalstage/ControllerRoomC.h"
 #include "puzzles/rooms/finalstage/ControllerRoomTuraco.h"
 #include "tests/content/PackRoadTest.h"
@@ -212,8 +215,9 @@ TEST_F(FinalStageRoomTest, ABirdChamberPitSendsZadBackOnItsOwnSide) {
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
 }
 
-// The rune chamber's four wall tablets carry the lock's code, and the golden glass shows it: under
-// it each tablet's picture changes, and the plain tablets stay as they were once it is put away.
+// The rune chamber's four wall tablets carry the lock's code, and the golden glass from the bag shows
+// it: under its lens each tablet's picture changes, and the plain tablets stay as they were once the
+// lens is put away.
 TEST_F(FinalStageRoomTest, TheGoldenGlassDrawsTheRunesOnTheFourTablets) {
     constexpr int Width = 960, Height = 540;
     Enter();
@@ -229,10 +233,14 @@ TEST_F(FinalStageRoomTest, TheGoldenGlassDrawsTheRunesOnTheFourTablets) {
         return frame;
     };
     const engine::sdl::FrameImage plain = paint();
-    hub->goldenGlassOpened.Invoke();
+    const std::shared_ptr<ItemData> golden = content::FindItem(ItemData::goldenGlassId);
+    ASSERT_TRUE(golden);
+    engine::Object* lens =
+        world.runtime.Instantiate(golden->instanceTemplate, hero->GetTransform().Position());
+    ASSERT_NE(lens, nullptr) << "the golden glass puts no lens over the world";
     world.StepFrames(2);
     const engine::sdl::FrameImage glass = paint();
-    hub->goldenGlassClosed.Invoke();
+    lens->GetComponent<MagnifyingGlass>()->TurnOffGlass();
     world.StepFrames(2);
     const engine::sdl::FrameImage after = paint();
 
