@@ -1,4 +1,5 @@
 // The game's executable: runs the main loop from the start scene.
+#include "app/judge/ScreenJudge.h"
 #include "content/ContentPack.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -157,7 +158,13 @@ int main(int argc, char** argv) {
         if (!window) engine::Log::Info("No display for a window: running headless in real time");
     }
     const bool windowed = window != nullptr;
-    const bool painting = windowed || !options.screenshot.empty() || options.drawAndSound;
+    // ZAD_SCREEN_JUDGE=1 has the frames judged once a second (=strict: no video passes).
+    const char* judging = std::getenv("ZAD_SCREEN_JUDGE");
+    std::unique_ptr<ScreenJudge> judge;
+    if (judging && *judging && std::string(judging) != "0")
+        judge = std::make_unique<ScreenJudge>(runtime, ScreenJudge::ExpectedFlats(options.script),
+                                              std::string(judging) == "strict");
+    const bool painting = windowed || !options.screenshot.empty() || options.drawAndSound || judge;
     const int width = windowed ? kWindowWidth : (options.width > 0 ? options.width : kHeadlessWidth);
     const int height = windowed ? kWindowHeight : (options.height > 0 ? options.height : kHeadlessHeight);
     std::unique_ptr<engine::sdl::FramePainter> painter;
@@ -189,6 +196,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::sdl::FrameImage> everyFrame;
     if (options.drawAndSound && !windowed)
         everyFrame = std::make_unique<engine::sdl::FrameImage>(width, height);
+    engine::sdl::FrameImage judged(judge ? width : 1, judge ? height : 1);
+    double nextLook = ScreenJudge::LookEvery;
     while (!runtime.QuitRequested()) {
         if (options.seconds >= 0.0 && runtime.GetTime().unscaledTime >= options.seconds - 1e-9) break;
         if (events) events->PumpAll();
@@ -198,6 +207,10 @@ int main(int argc, char** argv) {
         runtime.Step(options.headless ? 1.0f / 60.0f : clock.Tick(engine::sdl::FramePacer::Interval()));
         // The cameras a step's scene brought take the run's size before the next step's input.
         if (!windowed) MatchScreen(runtime, width, height);
+        if (judge && runtime.GetTime().unscaledTime >= nextLook) {
+            judge->LookAt(*painter, judged, runtime.GetTime().unscaledTime);
+            nextLook += ScreenJudge::LookEvery;
+        }
         bool presented = false;
         if (windowed) {
             painter->Describe(frameList, width, height);
@@ -224,6 +237,11 @@ int main(int argc, char** argv) {
             engine::Log::Info("Screenshot written to " + options.screenshot);
         else
             status = 1;
+    }
+    if (judge && !judge->Passed()) {
+        engine::Log::Error("Screen judge: " + std::to_string(judge->Faults().size()) +
+                           " thing(s) on screen no player should see");
+        if (status == 0) status = 3;
     }
     // Settings changed in the last frame would otherwise be lost.
     engine::KeyValueStore::SaveIfChanged();

@@ -529,6 +529,90 @@ PixelCanvas View(int kind) {
     return b;
 }
 
+// The travel window's picture of a balloon stop, by the window's destination index: the tower, the
+// square, the forest, the beach, the desert, the mountains, the swamp and the jungle.
+PixelCanvas TravelView(int index) {
+    if (index == 3) return View(0);
+    if (index == 5) return View(1);
+    PixelCanvas b(320, 180);
+    const Ramp& sky = index == 6 ? Palette::Night : (index == 4 ? Palette::Glass : Palette::ClothBlue);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            b.Set(x, y, sky[std::min(4, 2 + y / 45 + (Bayer4(x, y) < (y % 45) / 3 ? 1 : 0))]);
+    auto tree = [&](float x, float foot, float size, const Ramp& leaves) {
+        b.FillRect(static_cast<int>(x) - 2, static_cast<int>(foot - size * 0.5f), 4,
+                   static_cast<int>(size * 0.5f), Palette::Bark.Base());
+        b.FillEllipse(x, foot - size * 0.8f, size * 0.45f, size * 0.5f, leaves.Dark());
+        b.FillEllipse(x - size * 0.1f, foot - size * 0.9f, size * 0.3f, size * 0.32f, leaves.Base());
+    };
+    switch (index) {
+    case 0: // the tower on its terrace over the hills
+        b.FillEllipse(160.0f, 190.0f, 260.0f, 70.0f, Palette::Grass.Base());
+        b.ShadeRect(140, 30, 40, 110, Palette::Stone);
+        b.FillPolygon({{134.0f, 32.0f}, {160.0f, 4.0f}, {186.0f, 32.0f}}, Palette::RoofBlue.Base());
+        for (int y = 45; y < 130; y += 22)
+            b.FillRect(156, y, 8, 10, Palette::Glow.Light());
+        b.ShadeRect(100, 140, 120, 10, Palette::Cobble);
+        break;
+    case 1: // the square: houses round the cobbles
+        b.FillRect(0, 110, 320, 70, Palette::Grass.Base());
+        b.ShadeRect(70, 140, 180, 40, Palette::Cobble);
+        for (int i = 0; i < 4; ++i) {
+            const int x = 20 + i * 78;
+            b.ShadeRect(x, 80, 50, 40, Palette::Plaster);
+            b.FillPolygon({{static_cast<float>(x - 6), 82.0f},
+                           {static_cast<float>(x + 25), 56.0f},
+                           {static_cast<float>(x + 56), 82.0f}},
+                          i % 2 ? Palette::RoofBlue.Base() : Palette::RoofRed.Base());
+            b.FillRect(x + 20, 100, 10, 20, Palette::Wood.Dark());
+        }
+        break;
+    case 2: // the forest: rows of trees
+        b.FillRect(0, 120, 320, 60, Palette::Grass.Dark());
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 9; ++i)
+                tree(static_cast<float>(i * 38 + row * 17 % 38), 120.0f + static_cast<float>(row) * 24.0f,
+                     44.0f + static_cast<float>((i * 7 + row * 5) % 12),
+                     row == 1 ? Palette::Pine : Palette::Leaves);
+        break;
+    case 4: // the desert: dunes and cacti under a white sun
+        b.FillEllipse(250.0f, 40.0f, 18.0f, 18.0f, Palette::Glow.Shine());
+        b.FillEllipse(80.0f, 170.0f, 180.0f, 60.0f, Palette::Sand.Base());
+        b.FillEllipse(260.0f, 180.0f, 160.0f, 60.0f, Palette::Sand.Light());
+        for (int i = 0; i < 4; ++i) {
+            const int x = 40 + i * 75, foot = 150 + (i % 2) * 12;
+            b.FillRect(x, foot - 34, 8, 34, Palette::Cactus.Base());
+            b.FillRect(x - 8, foot - 24, 8, 5, Palette::Cactus.Base());
+            b.FillRect(x - 8, foot - 32, 5, 10, Palette::Cactus.Base());
+        }
+        break;
+    case 6: // the swamp: dark water, reeds and a moon
+        b.FillEllipse(60.0f, 36.0f, 14.0f, 14.0f, Palette::Snow.Light());
+        b.FillRect(0, 110, 320, 70, Palette::Mud.Dark());
+        for (int i = 0; i < 6; ++i)
+            b.FillEllipse(static_cast<float>(30 + i * 52), 140.0f + static_cast<float>((i * 11) % 25), 26.0f,
+                          7.0f, Palette::Teal.Dark());
+        for (int x = 8; x < 320; x += 13)
+            b.Line(x, 118 + (x * 7) % 30, x + 2, 96 + (x * 5) % 20, Palette::Cactus.Base());
+        break;
+    default: // the jungle: palms over dense leaves
+        b.FillRect(0, 100, 320, 80, Palette::Palm.Dark());
+        for (int i = 0; i < 12; ++i)
+            b.FillEllipse(static_cast<float>(i * 28), 110.0f + static_cast<float>((i * 13) % 20), 26.0f,
+                          22.0f, Palette::Palm[1 + i % 3]);
+        for (int i = 0; i < 4; ++i) {
+            const float x = 40.0f + static_cast<float>(i) * 80.0f;
+            b.FillRect(static_cast<int>(x) - 2, 60, 5, 90, Palette::Bark.Base());
+            for (int leaf = -2; leaf <= 2; ++leaf)
+                b.FillEllipse(x + static_cast<float>(leaf) * 12.0f,
+                              60.0f + std::fabs(static_cast<float>(leaf)) * 5.0f, 12.0f, 5.0f,
+                              Palette::Palm.Light());
+        }
+        break;
+    }
+    return b;
+}
+
 } // namespace
 
 void AddZoneArt(SpriteSheet& sheet) {
@@ -576,6 +660,8 @@ void AddZoneArt(SpriteSheet& sheet) {
     sheet.Add("View.Beach", View(0), {160.0f, 90.0f});
     sheet.Add("View.Mountains", View(1), {160.0f, 90.0f});
     sheet.Add("View.Tower", View(2), {160.0f, 90.0f});
+    for (int i = 0; i < TravelViews; ++i)
+        sheet.Add("View.Travel." + std::to_string(i), TravelView(i), {160.0f, 90.0f});
 }
 
 } // namespace content::art

@@ -191,8 +191,9 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
         item->permanent = true;
         item->isKeyItem = true;
         item->isCoronyaMirror = entry.id == MirrorItemId;
-        // The glass is used from the bag: it puts its lens over the world.
-        if (entry.id == 5) item->instanceTemplate = MagnifyingLensTemplate;
+        // A glass is used from the bag: it puts its lens over the world.
+        if (entry.id == ItemData::normalGlassId) item->instanceTemplate = MagnifyingLensTemplate;
+        if (entry.id == ItemData::goldenGlassId) item->instanceTemplate = GoldenLensTemplate;
         break;
     case Kind::Furniture:
         item->droppable = true;

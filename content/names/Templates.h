@@ -9,5 +9,6 @@ inline constexpr const char* PickaxeVisualTemplate = "PickaxeVisual";
 inline constexpr const char* ShovelVisualTemplate = "ShovelVisual";
 inline constexpr const char* WateringCanVisualTemplate = "WateringCanVisual";
 inline constexpr const char* MagnifyingLensTemplate = "MagnifyingLens";
+inline constexpr const char* GoldenLensTemplate = "GoldenMagnifyingLens";
 
 } // namespace content

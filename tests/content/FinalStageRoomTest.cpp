@@ -1,10 +1,17 @@
 #include "content/scenes/rooms/ScenesFinalStage.h"
+#include "content/data/Items.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/sdl/FrameImage.h"
+#include "engine/sdl/FramePainter.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "puzzles/rooms/finalstage/ControllerRoomC.h"
 #include "puzzles/rooms/finalstage/ControllerRoomTuraco.h"
 #include "tests/content/PackRoadTest.h"
@@ -206,6 +213,59 @@ TEST_F(FinalStageRoomTest, ABirdChamberPitSendsZadBackOnItsOwnSide) {
         EXPECT_NEAR(at.y, -5.0f, 0.3f) << c.pit;
     }
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+// The rune chamber's four wall tablets carry the lock's code, and the golden glass from the bag shows
+// it: under its lens each tablet's picture changes, and the plain tablets stay as they were once the
+// lens is put away.
+TEST_F(FinalStageRoomTest, TheGoldenGlassDrawsTheRunesOnTheFourTablets) {
+    constexpr int Width = 960, Height = 540;
+    Enter();
+    Named("LaserBeam")->GetComponent<engine::LineRenderer>()->SetEnabled(true);
+    PutHeroAt("LaserWayOn");
+    world.StepSeconds(3.0f);
+    ASSERT_TRUE(Named("RuneHallView")->ActiveSelf());
+    engine::sdl::FramePainter painter(world.runtime);
+    painter.MatchScreen(Width, Height);
+    const auto paint = [&] {
+        engine::sdl::FrameImage frame(Width, Height);
+        painter.Paint(frame);
+        return frame;
+    };
+    const engine::sdl::FrameImage plain = paint();
+    const std::shared_ptr<ItemData> golden = content::FindItem(ItemData::goldenGlassId);
+    ASSERT_TRUE(golden);
+    engine::Object* lens =
+        world.runtime.Instantiate(golden->instanceTemplate, hero->GetTransform().Position());
+    ASSERT_NE(lens, nullptr) << "the golden glass puts no lens over the world";
+    world.StepFrames(2);
+    const engine::sdl::FrameImage glass = paint();
+    lens->GetComponent<MagnifyingGlass>()->TurnOffGlass();
+    world.StepFrames(2);
+    const engine::sdl::FrameImage after = paint();
+
+    const engine::Camera* camera = engine::sdl::FramePainter::ScreenCamera(world.runtime);
+    ASSERT_NE(camera, nullptr);
+    // Pixels that differ in a box of 30 pixels round the tablet's middle.
+    const auto changed = [&](const engine::sdl::FrameImage& a, const engine::sdl::FrameImage& b,
+                             engine::Vector3 at) {
+        int count = 0;
+        for (int y = static_cast<int>(at.y) - 15; y < static_cast<int>(at.y) + 15; ++y)
+            for (int x = static_cast<int>(at.x) - 15; x < static_cast<int>(at.x) + 15; ++x)
+                if (a.GetPixel(x, y).r != b.GetPixel(x, y).r || a.GetPixel(x, y).g != b.GetPixel(x, y).g ||
+                    a.GetPixel(x, y).b != b.GetPixel(x, y).b)
+                    ++count;
+        return count;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "RuneTablet" + std::to_string(i);
+        engine::Object* tablet = Named(name.c_str());
+        ASSERT_NE(tablet, nullptr) << name;
+        const engine::Vector3 on = camera->WorldToScreenPoint(tablet->transform.Position());
+        const engine::Vector3 at{on.x, static_cast<float>(Height) - on.y, 0.0f};
+        EXPECT_GT(changed(plain, glass, at), 40) << name << ": no rune under the golden glass";
+        EXPECT_EQ(changed(plain, after, at), 0) << name << ": the rune stays once the glass is away";
+    }
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "content/data/Items.h"
 #include "content/data/LocalizationContent.h"
 #include "content/scenes/overworld/ScenesStage.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "foundation/localization/TextAsset.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <optional>
@@ -93,6 +96,23 @@ TEST_F(ItemsContentTest, TheGlassTheTowerRoomsSwapIsFoundByItsName) {
     // Used from the bag, it must put a lens in the world, or the glass is a key item that does nothing.
     EXPECT_EQ(glass->instanceTemplate, content::MagnifyingLensTemplate);
     EXPECT_TRUE(world.runtime.HasTemplate(glass->instanceTemplate));
+}
+
+// Each glass used from the bag puts its own lens over the world: the golden one raises the golden
+// glass's events, which alone show what it finds.
+TEST_F(ItemsContentTest, EachGlassPutsItsOwnLensOverTheWorld) {
+    for (const int id : {ItemData::normalGlassId, ItemData::goldenGlassId}) {
+        const std::shared_ptr<ItemData> glass = content::FindItem(id);
+        ASSERT_TRUE(glass) << id;
+        ASSERT_TRUE(world.runtime.HasTemplate(glass->instanceTemplate)) << glass->name;
+        engine::Object* lens = world.runtime.Instantiate(glass->instanceTemplate, {});
+        ASSERT_NE(lens, nullptr) << glass->name;
+        const MagnifyingGlass* kind = lens->GetComponent<MagnifyingGlass>();
+        ASSERT_NE(kind, nullptr) << glass->name;
+        EXPECT_EQ(kind->isGoldenGlass, id == ItemData::goldenGlassId) << glass->name;
+        world.runtime.Destroy(*lens);
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(ItemsContentTest, TheForestBridgeIsCraftedFromTheForestsWoodAndStone) {

@@ -6,7 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/SaveData.h"
@@ -26,6 +30,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -75,6 +80,56 @@ TEST_F(StageSceneTest, BalloonFromTheForestLandsInTheSquareAndBack) {
     EXPECT_NEAR(hero->GetTransform().Position().x, -23.14f, 1e-3f);
     EXPECT_TRUE(hero->allowOpenUI());
     EXPECT_EQ(world.log.Count(engine::LogLevel::Error), 0);
+}
+
+// The confirmation shows a picture of the chosen stop, each stop its own, never a blank.
+TEST_F(StageSceneTest, EveryStopsConfirmationShowsItsPicture) {
+    Interact("BalloonStop");
+    world.StepSeconds(2.6f);
+    TeleportWindowController& travel = *hub->teleportController;
+    ASSERT_TRUE(travel.teleportWindow->isItOpen);
+    std::set<const engine::Sprite*> pictures;
+    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i) {
+        travel.ChooseZone(i);
+        world.StepFrames(2);
+        const std::shared_ptr<engine::Sprite>& picture = travel.confirmationZoneImage->sprite;
+        ASSERT_NE(picture, nullptr)
+            << TeleportWindowController::Destinations[static_cast<std::size_t>(i)].scene;
+        pictures.insert(picture.get());
+        travel.ReturnToMap();
+        world.StepFrames(2);
+    }
+    EXPECT_EQ(pictures.size(), TeleportWindowController::Destinations.size());
+}
+
+// The balloon's basket touches down beside the hero before the screen fades, and lifts off from
+// beside him where he lands.
+TEST_F(StageSceneTest, TheBalloonComesDownBesideTheHeroAndLeavesFromThere) {
+    engine::Transform* balloon = hub->GetObject().transform.Find("Balloon");
+    ASSERT_NE(balloon, nullptr);
+    engine::SpriteRenderer* basket =
+        balloon->GetObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(basket, nullptr);
+    const auto offHero = [&] { return basket->GetTransform().Position() - hero->GetTransform().Position(); };
+    Interact("BalloonStop");
+    world.StepSeconds(2.6f);
+    TeleportWindowController& travel = *hub->teleportController;
+    travel.ChooseZone(1);
+    travel.TeleportToZone();
+    world.StepSeconds(4.8f); // the descent is over, the fade not yet
+    ASSERT_TRUE(basket->IsActiveAndEnabled());
+    EXPECT_NEAR(offHero().y, 0.0f, 1.0f) << "the basket comes down to the hero's feet";
+    EXPECT_NEAR(offHero().x, 2.0f, 0.5f) << "beside him";
+
+    world.StepSeconds(1.9f); // the scene changes, the screen fades in
+    for (int i = 0; i < 200 && ActiveScene() != content::StageScene; ++i)
+        world.StepFrames(1);
+    world.StepSeconds(0.4f);
+    ASSERT_EQ(ActiveScene(), content::StageScene);
+    ASSERT_TRUE(basket->IsActiveAndEnabled());
+    EXPECT_NEAR(offHero().y, 1.0f, 1.0f) << "it lifts off from beside the hero";
+    world.StepSeconds(6.0f);
+    EXPECT_FALSE(basket->IsActiveAndEnabled()) << "gone once it has risen";
 }
 
 TEST_F(StageSceneTest, SquareFollowsTheHours) {

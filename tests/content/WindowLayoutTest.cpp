@@ -1,3 +1,4 @@
+#include "app/judge/WindowLayout.h"
 #include "content/ContentPack.h"
 #include "content/scenes/boot/ScenesBoot.h"
 #include "content/scenes/overworld/ScenesForest.h"
@@ -43,12 +44,7 @@ struct Screen {
     int height;
 };
 constexpr Screen Screens[] = {{1280, 720}, {800, 600}};
-constexpr float TopEdgeAllowance = 60.0f;
-
-// A text's shadow lies under it by design.
-bool IsShadow(const engine::Object& object) {
-    return object.name.find("Shadow") != std::string::npos;
-}
+using Piece = WindowLayout::Piece;
 
 std::string Describe(const engine::Rect& r) {
     std::ostringstream out;
@@ -74,75 +70,10 @@ bool IsWithin(const engine::Object& object, const engine::Object& ancestor) {
     return false;
 }
 
-// What a player reads and presses in a window: its buttons, sliders and texts (a button's label
-// counts as the button).
-struct Piece {
-    const engine::Object* object;
-    engine::Rect rect;
-    bool isText;
-};
-
-std::vector<Piece> PiecesOf(engine::Object& root) {
-    std::vector<Piece> out;
-    std::function<void(engine::Object&, bool)> walk = [&](engine::Object& object, bool inButton) {
-        if (!object.ActiveInHierarchy()) return;
-        const engine::ui::RectTransform* rect = object.GetComponent<engine::ui::RectTransform>();
-        const bool control =
-            object.GetComponent<engine::ui::Button>() || object.GetComponent<engine::ui::Slider>();
-        if (rect && control)
-            out.push_back({&object, rect->WorldRect(), false});
-        else if (rect && !inButton && object.GetComponent<engine::ui::Text>())
-            out.push_back({&object, rect->WorldRect(), true});
-        for (engine::Transform* child : object.transform.Children())
-            walk(child->GetObject(), inButton || control);
-    };
-    walk(root, false);
-    return out;
-}
-
-// Lays the text out as the painter does, word by word, in the font the game draws with.
-class TextMeasure {
-public:
-    bool Ready() const { return fonts.Ready(); }
-
-    // The widest word, and the height of the text wrapped to `width`, in canvas units.
-    struct Fit {
-        float widestWord = 0.0f;
-        float height = 0.0f;
-    };
-    Fit Measure(const engine::ui::Text& text, float width, float scale) {
-        const int px = std::clamp(static_cast<int>(std::lround(text.fontSize * scale)),
-                                  engine::sdl::FontLibrary::kMinPixels, engine::sdl::FontLibrary::kMaxPixels);
-        std::vector<std::string> words;
-        std::istringstream in(text.GetParsedText());
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        Fit fit;
-        const float space = static_cast<float>(fonts.Advance(px, 0, " ")) / scale;
-        float line = 0.0f;
-        int lines = words.empty() ? 0 : 1;
-        for (const std::string& word : words) {
-            const float w = static_cast<float>(fonts.Advance(px, 0, word)) / scale;
-            fit.widestWord = std::max(fit.widestWord, w);
-            if (line > 0.0f && line + space + w > width) {
-                ++lines;
-                line = w;
-            } else {
-                line += (line > 0.0f ? space : 0.0f) + w;
-            }
-        }
-        fit.height = static_cast<float>(lines * fonts.LineSkip(px, 0)) / scale;
-        return fit;
-    }
-
-private:
-    engine::sdl::FontLibrary fonts;
-};
-
 // Every screen of the title and of the hub, opened one after another at each screen size.
 class WindowLayoutTest : public PackTest {
 protected:
-    TextMeasure measure;
+    WindowLayout measure;
 
     WindowLayoutTest() : PackTest(1.0f / 30.0f) {}
 
@@ -159,13 +90,6 @@ protected:
         world.StepFrames(2);
     }
 
-    float ScaleOf(const engine::Object& object) {
-        for (const engine::Object* o = &object; o; o = o->Parent())
-            if (const engine::ui::Canvas* canvas = o->GetComponent<engine::ui::Canvas>();
-                canvas && canvas->IsRootCanvas())
-                return canvas->ScaleFactor();
-        return 1.0f;
-    }
     engine::Rect CanvasRect(const engine::Object& object) {
         for (const engine::Object* o = &object; o; o = o->Parent())
             if (const engine::ui::Canvas* canvas = o->GetComponent<engine::ui::Canvas>();
@@ -179,22 +103,22 @@ protected:
     void CheckLayout(engine::Object& root, const engine::Object* frame, const std::string& what) {
         SCOPED_TRACE(what);
         const engine::Rect screen = CanvasRect(root);
-        const float scale = ScaleOf(root);
-        const std::vector<Piece> pieces = PiecesOf(root);
+        const float scale = WindowLayout::ScaleOf(root);
+        const std::vector<Piece> pieces = WindowLayout::PiecesOf(root);
         ASSERT_FALSE(pieces.empty()) << "nothing shows";
         engine::Rect bounds = frame ? frame->GetComponent<engine::ui::RectTransform>()->WorldRect() : screen;
         // Title banners and name plates sit across a frame's top edge.
-        if (frame) bounds.height += TopEdgeAllowance;
+        if (frame) bounds.height += WindowLayout::TopEdgeAllowance;
         EXPECT_TRUE(Inside(bounds, screen))
             << "the window " << Describe(bounds) << " leaves the screen " << Describe(screen);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const Piece& a = pieces[i];
-            if (IsShadow(*a.object)) continue;
+            if (WindowLayout::IsShadow(*a.object)) continue;
             EXPECT_TRUE(Inside(a.rect, bounds))
                 << a.object->name << " " << Describe(a.rect) << " sticks out of " << Describe(bounds);
             for (std::size_t j = i + 1; j < pieces.size(); ++j) {
                 const Piece& b = pieces[j];
-                if (IsShadow(*b.object)) continue;
+                if (WindowLayout::IsShadow(*b.object)) continue;
                 if (IsWithin(*a.object, *b.object) || IsWithin(*b.object, *a.object)) continue;
                 EXPECT_FALSE(Overlap(a.rect, b.rect))
                     << a.object->name << " " << Describe(a.rect) << " lies on " << b.object->name << " "
@@ -207,7 +131,7 @@ protected:
             if (const engine::ui::Text* text = object.GetComponent<engine::ui::Text>();
                 text && !text->text.empty()) {
                 const engine::Rect box = object.GetComponent<engine::ui::RectTransform>()->WorldRect();
-                const TextMeasure::Fit fit = measure.Measure(*text, box.width, scale);
+                const WindowLayout::Fit fit = measure.Measure(*text, box.width, scale);
                 EXPECT_LE(fit.widestWord, box.width + 1.0f) << object.name << ": a word of \"" << text->text
                                                             << "\" breaks across lines in " << Describe(box);
                 EXPECT_LE(fit.height, box.height + 2.0f)
@@ -220,10 +144,7 @@ protected:
         texts(root);
     }
 
-    engine::Object& FrameOf(const WindowManager& window) {
-        engine::Object& panel = window.window->GetObject();
-        return panel.transform.GetChild(0)->GetObject();
-    }
+    engine::Object& FrameOf(const WindowManager& window) { return *WindowLayout::FrameOf(window); }
 };
 
 TEST_F(WindowLayoutTest, TheTitleAndItsWindowsFitEveryScreen) {

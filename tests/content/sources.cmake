@@ -15,6 +15,7 @@ target_sources(game_tests PRIVATE
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StageSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutdoorLightTest.cpp
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InputActionsTest.cpp

@@ -298,14 +298,19 @@ void RegisterGatheringTemplates(engine::Runtime& runtime) {
         });
     AddTemplate(runtime, WateringCanVisualTemplate,
                 [](engine::Object& root) { AddToolVisual(root, "Item.WateringCan"); });
-    // The lens over the world, moved with the pointer or the stick; what it finds hidden shows.
-    AddTemplate(runtime, MagnifyingLensTemplate, [](engine::Object& root) {
-        engine::SpriteRenderer& lens = root.AddComponent<engine::SpriteRenderer>();
-        lens.sprite = art::Art("Item.MagnifyingGlass");
-        lens.sortingLayerName = "Foreground";
-        root.transform.SetLocalScale({3.0f, 3.0f, 1.0f});
-        root.AddComponent<MagnifyingGlass>().gameData = engine::Resources::Load<GameData>(GameDataPath);
-    });
+    // The lens over the world, moved with the pointer or the stick; what it finds hidden shows. The
+    // golden one shows what only it can find, such as the runes of the tower's last floor.
+    for (const bool golden : {false, true})
+        AddTemplate(runtime, golden ? GoldenLensTemplate : MagnifyingLensTemplate,
+                    [golden](engine::Object& root) {
+                        engine::SpriteRenderer& lens = root.AddComponent<engine::SpriteRenderer>();
+                        lens.sprite = art::Art(golden ? "Item.GoldenGlass" : "Item.MagnifyingGlass");
+                        lens.sortingLayerName = "Foreground";
+                        root.transform.SetLocalScale({3.0f, 3.0f, 1.0f});
+                        MagnifyingGlass& glass = root.AddComponent<MagnifyingGlass>();
+                        glass.gameData = engine::Resources::Load<GameData>(GameDataPath);
+                        glass.isGoldenGlass = golden;
+                    });
     AddTemplate(runtime, WoodDrop,
                 [](engine::Object& root) { BuildPickup(root, FindItem(WoodItemId), "Item.Wood"); });
     AddTemplate(runtime, AxePickup, [](engine::Object& root) {

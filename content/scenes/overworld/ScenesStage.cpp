@@ -56,6 +56,7 @@ namespace {
 constexpr float ArrivalX = -10.96f; // the balloon's arrival point in the square
 constexpr float ArrivalY = 2.8f;
 constexpr float BalloonSeconds = 3.0f;
+constexpr float BalloonHang = 7.0f; // from the balloon's point to its basket
 constexpr const char* ZoneNames[] = {"Tower",  "Village",  "Forest", "Beach",
                                      "Desert", "Mountain", "Swamp",  "Jungle"};
 
@@ -261,6 +262,9 @@ void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int 
     rect.sizeDelta = {230.0f, 100.0f};
     engine::ui::Image& puff = cloud.AddComponent<engine::ui::Image>();
     puff.sprite = art::Art("Fx.Cloud");
+    // The stop's name shows faintly through its cloud, so the player sees what is still to open.
+    AddTextBox(cloud, std::string("CloudLabel") + ZoneNames[index], ZoneNames[index], 30.0f, {0.0f, 0.0f},
+               {1.0f, 1.0f}, engine::ui::TextAlignment::Center, {0.45f, 0.52f, 0.62f, 1.0f});
     // The window puts clouds over the zones still locked when it opens.
     cloud.SetActive(false);
     travel.cloudsZones.emplace_back(&cloud);
@@ -299,8 +303,10 @@ void AddTravelWindow(GameController& hub) {
 
     TeleportWindowController& travel = root.AddComponent<TeleportWindowController>();
     travel.teleportWindow = engine::Ref<WindowManager>(&window);
-    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i)
+    for (int i = 0; i < static_cast<int>(TeleportWindowController::Destinations.size()); ++i) {
         AddZoneButton(panel, travel, i);
+        travel.zoneImages.push_back(art::Art("View.Travel." + std::to_string(i)));
+    }
     window.StartButon = travel.teleportButtons.front();
     travel.onlyScenes = {VillageScene};
     for (const TeleportWindowController::Destination& destination : TeleportWindowController::Destinations)
@@ -335,8 +341,12 @@ void AddTravelWindow(GameController& hub) {
 
     // The balloon flies in the world, so it hangs under the hub rather than its canvas.
     engine::Object& balloon = hub.GetObject().CreateChild("Balloon");
+    // The trip moves the balloon between points seven units above the hero; its basket hangs that far
+    // below, so it touches down beside him and lifts off from there.
+    engine::Object& envelope = balloon.CreateChild("Envelope");
+    envelope.transform.SetLocalPosition({0.0f, -BalloonHang, 0.0f});
     // It flies over everything.
-    engine::SpriteRenderer& sky = balloon.AddComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer& sky = envelope.AddComponent<engine::SpriteRenderer>();
     sky.sprite = art::Art("Balloon");
     sky.sortingLayerName = "Foreground";
     TweenUtilities& flight = balloon.AddComponent<TweenUtilities>();

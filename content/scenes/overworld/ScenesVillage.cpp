@@ -213,6 +213,7 @@ void AddBench(engine::Scene& scene, engine::Vector3 position) {
 void BuildVillageScene(engine::Scene& scene) {
     AddRoomAndCameras(scene, VillageRoomDataPath, engine::Color(0.06f, 0.16f, 0.1f, 1.0f));
     art::BuildGround(scene, VillageGround());
+    AddDaylight(scene);
     AddGate(scene, "GateToForest", {0.0f, -7.0f, 0.0f}, {0.0f, -1.0f}, VillageToForestGate,
             ForestToVillageGate);
     AddGateArch(scene, "GateToForestArch", {0.0f, -9.4f, 0.0f});

@@ -1,0 +1,3 @@
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenJudgeTest.cpp
+)
