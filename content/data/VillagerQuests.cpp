@@ -113,19 +113,12 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     boxImage.raycastTarget = false;
     selection.SetActive(false);
 
+    // The bar draws its own track and handle.
     engine::Object& track = panel.CreateChild("ScrollBar");
     AddRect(track, {0.5f, 0.31f}, {window.cellSpacing * CellsShown, 12.0f});
-    engine::ui::Image& trackImage = track.AddComponent<engine::ui::Image>();
-    trackImage.color = engine::Color{0.45f, 0.3f, 0.18f, 0.6f};
     engine::ui::Scrollbar& bar = track.AddComponent<engine::ui::Scrollbar>();
     bar.direction = engine::ui::ScrollbarDirection::LeftToRight;
-    bar.targetGraphic = engine::Ref<engine::ui::Graphic>(&trackImage);
     PointerOnly(bar);
-    engine::Object& handle = track.CreateChild("Handle");
-    engine::ui::RectTransform& handleRect = AddRect(handle, {0.5f, 0.5f}, {40.0f, 12.0f});
-    engine::ui::Image& handleImage = handle.AddComponent<engine::ui::Image>();
-    handleImage.color = engine::Color{0.98f, 0.85f, 0.5f, 1.0f};
-    handleImage.raycastTarget = false;
     track.SetActive(false);
 
     // For the pointer and touch: give the selected item, or leave.
@@ -137,7 +130,6 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     ChainHorizontally({&giveButton, &exitButton});
 
     window.scrollBar = engine::Ref<engine::ui::Scrollbar>(&bar);
-    window.scrollHandle = engine::Ref<engine::ui::RectTransform>(&handleRect);
     window.ExitButton = engine::Ref<engine::ui::Selectable>(&exitButton);
     window.interactionWindow = engine::Ref<engine::Object>(&panel);
     window.container = engine::Ref<engine::Object>(&cells);

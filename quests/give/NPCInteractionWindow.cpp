@@ -187,12 +187,6 @@ void NPCInteractionWindow::LayCells() {
         const bool needed = cellsShown > 0 && count > cellsShown;
         bar->GetObject().SetActive(isItOpen && needed);
         bar->SetSize(needed ? static_cast<float>(cellsShown) / static_cast<float>(count) : 1.0f);
-        const engine::ui::RectTransform* track = bar->GetComponent<engine::ui::RectTransform>();
-        if (engine::ui::RectTransform* handle = scrollHandle.Get(); handle && track) {
-            const float width = track->sizeDelta.x * bar->Size();
-            handle->sizeDelta.x = width;
-            handle->anchoredPosition.x = (bar->Value() - 0.5f) * (track->sizeDelta.x - width);
-        }
     }
     PlaceSelectionBox();
 }

@@ -16,7 +16,6 @@ class Object;
 class Sprite;
 } // namespace engine
 namespace engine::ui {
-class RectTransform;
 class Scrollbar;
 class Selectable;
 } // namespace engine::ui
@@ -39,9 +38,8 @@ public:
     float cellSize = 96.0f;
     float cellSpacing = 112.0f;
     int cellsShown = 0; // how many cells the panel holds side by side; 0: as many as there are
-    engine::Ref<engine::ui::Scrollbar> scrollBar;        // may be none; hidden while every cell fits
-    engine::Ref<engine::ui::RectTransform> scrollHandle; // the bar's handle, slid along its track
-    engine::Ref<engine::ui::Selectable> ExitButton;      // below the row; may be none
+    engine::Ref<engine::ui::Scrollbar> scrollBar;   // may be none; hidden while every cell fits
+    engine::Ref<engine::ui::Selectable> ExitButton; // below the row; may be none
 
     bool isItOpen = false;
     std::vector<std::shared_ptr<InventoryItem>> cells; // the bag's entries when it opened, in bag order

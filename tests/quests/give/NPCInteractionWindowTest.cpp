@@ -227,12 +227,9 @@ TEST_F(NPCInteractionWindowTest, AFullBagScrollsThroughTheCellsThePanelHolds) {
     bar = &world.CreateObject("Bar");
     bar->AddComponent<engine::ui::RectTransform>().sizeDelta = {600.0f, 12.0f};
     scroll = &bar->AddComponent<engine::ui::Scrollbar>();
-    engine::Object& handle = bar->CreateChild("Handle");
-    engine::ui::RectTransform& handleRect = handle.AddComponent<engine::ui::RectTransform>();
     world.runtime.EndBuild();
     window->container = engine::Ref<engine::Object>(&row);
     window->scrollBar = engine::Ref<engine::ui::Scrollbar>(scroll);
-    window->scrollHandle = engine::Ref<engine::ui::RectTransform>(&handleRect);
     window->cellsShown = 6;
     for (int id = 20; id < 30; ++id) {
         auto item = std::make_shared<ItemData>();
@@ -261,8 +258,6 @@ TEST_F(NPCInteractionWindowTest, AFullBagScrollsThroughTheCellsThePanelHolds) {
         EXPECT_TRUE(window->IsCellShown(target)) << target;
         EXPECT_NEAR(scroll->Value(), static_cast<float>(target) / 11.0f, 1e-4f);
     }
-    window->SelectItem(11);
-    EXPECT_GT(handleRect.anchoredPosition.x, 0.0f) << "the handle sits at the right end";
 
     scroll->SetValue(0.0f); // the player drags the bar back
     EXPECT_TRUE(window->IsCellShown(0));
