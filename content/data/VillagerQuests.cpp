@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "player/PlayerController.h"
@@ -85,14 +86,17 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     window.cellSpacing = cell * 1.15f;
     window.cellSprite = art::Art("Window.Cell");
 
-    // Low on the screen, so the hero and the villager stay in sight above it.
+    // Low on the screen, so the hero and the villager stay in sight above it. Top to bottom: the
+    // title, the row of cells, the scroll bar and the buttons, each in its own band.
+    window.cellsShown = CellsShown;
     engine::Object& panel = root.CreateChild("Panel");
     const float width = window.cellSpacing * (CellsShown + 0.6f);
-    AddRect(panel, {0.5f, 0.16f}, {width, cell * 2.6f});
+    const float height = cell * 3.6f;
+    AddRect(panel, {0.5f, 0.2f}, {width, height});
     AddFrame(panel, art::PanelSprite).raycastTarget = false;
 
     engine::Object& title = panel.CreateChild("Title");
-    AddRect(title, {0.5f, 0.8f}, {width, 40.0f});
+    AddRect(title, {0.5f, 0.88f}, {width, 40.0f});
     engine::ui::Text& text = title.AddComponent<engine::ui::Text>();
     text.text = "Give an item";
     text.fontSize = 28.0f;
@@ -101,7 +105,7 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     text.raycastTarget = false;
 
     engine::Object& cells = panel.CreateChild("Container");
-    AddRect(cells, {0.5f, 0.42f}, {width, cell});
+    AddRect(cells, {0.5f, 0.56f}, {width, cell});
     engine::Object& selection = cells.CreateChild("SelectionBox");
     AddRect(selection, {0.5f, 0.5f}, {cell * 1.25f, cell * 1.25f});
     engine::ui::Image& boxImage = selection.AddComponent<engine::ui::Image>();
@@ -109,15 +113,24 @@ void AddGiveItemWindow(engine::Object& canvas, GameController& hub) {
     boxImage.raycastTarget = false;
     selection.SetActive(false);
 
+    // The bar draws its own track and handle.
+    engine::Object& track = panel.CreateChild("ScrollBar");
+    AddRect(track, {0.5f, 0.31f}, {window.cellSpacing * CellsShown, 12.0f});
+    engine::ui::Scrollbar& bar = track.AddComponent<engine::ui::Scrollbar>();
+    bar.direction = engine::ui::ScrollbarDirection::LeftToRight;
+    PointerOnly(bar);
+    track.SetActive(false);
+
     // For the pointer and touch: give the selected item, or leave.
     NPCInteractionWindow* give = &window;
-    AddButton(panel, "GiveButton", "Give", 0.74f, 0.2f, 120.0f, 40.0f).onClick.AddListener([give] {
-        give->Confirm();
-    });
-    AddButton(panel, "ExitButton", "Exit", 0.87f, 0.2f, 100.0f, 40.0f).onClick.AddListener([give] {
-        give->CloseWindow();
-    });
+    engine::ui::Button& giveButton = AddButton(panel, "GiveButton", "Give", 0.38f, 0.13f, 120.0f, 40.0f);
+    giveButton.onClick.AddListener([give] { give->Confirm(); });
+    engine::ui::Button& exitButton = AddButton(panel, "ExitButton", "Exit", 0.62f, 0.13f, 120.0f, 40.0f);
+    exitButton.onClick.AddListener([give] { give->CloseWindow(); });
+    ChainHorizontally({&giveButton, &exitButton});
 
+    window.scrollBar = engine::Ref<engine::ui::Scrollbar>(&bar);
+    window.ExitButton = engine::Ref<engine::ui::Selectable>(&exitButton);
     window.interactionWindow = engine::Ref<engine::Object>(&panel);
     window.container = engine::Ref<engine::Object>(&cells);
     window.selectionBox = engine::Ref<engine::Object>(&selection);

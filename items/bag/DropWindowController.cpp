@@ -33,7 +33,7 @@ void DropWindowController::IncreaseQuantity() {
 }
 
 void DropWindowController::DecreaseQuantity() {
-    if (quantity > 1) --quantity;
+    if (quantity > 0) --quantity;
 }
 
 void DropWindowController::CloseWindow() {

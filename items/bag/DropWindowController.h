@@ -8,7 +8,8 @@ class ItemSource;
 class WindowManager;
 
 // The quantity picker for dropping a bag stack or taking from a world item, as far as the hub
-// opens it: the quantity starts at, and never goes past, the stack's quantity.
+// opens it: the quantity starts at the stack's quantity and runs from 0 to it; at 0 a confirmation
+// does nothing.
 class DropWindowController final : public engine::Component {
 public:
     engine::Ref<WindowManager> window; // may be none

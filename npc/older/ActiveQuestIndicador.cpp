@@ -14,7 +14,6 @@
 #include "npc/older/NPCController.h"
 #include "quests/give/NPCInteractionWindow.h"
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -106,7 +105,7 @@ std::shared_ptr<engine::Sprite> ActiveQuestIndicador::EmotionSprite(Enums::NpcEm
     case E::Thinking:
         return thinkingExpretion;
     }
-    throw std::invalid_argument("emotion");
+    return nullptr;
 }
 
 std::shared_ptr<engine::Sprite> ActiveQuestIndicador::MarkerSprite(Enums::TypeOfQuestImage marker) const {
@@ -175,6 +174,13 @@ void ActiveQuestIndicador::Restart() {
 }
 
 void ActiveQuestIndicador::DisplayEmotion(Enums::NpcEmotions emotion, float showTime, int money) {
+    // A value from a newer or damaged content file: the bubble keeps what it shows.
+    if (emotion < Enums::NpcEmotions::Happy || emotion > Enums::NpcEmotions::Thinking) {
+        engine::Log::Warning("ActiveQuestIndicador: no emotion " + std::to_string(static_cast<int>(emotion)) +
+                                 ", nothing shown",
+                             &GetObject());
+        return;
+    }
     const std::shared_ptr<engine::Sprite> icon = EmotionSprite(emotion);
     Show(heartImage, false);
     Show(amountObject, false);

@@ -57,6 +57,7 @@ public:
     void CheckNPCNameToInteract();
     void ResetPlayerNPCNameToInteract();
 
+    // None for a value outside the list.
     std::shared_ptr<engine::Sprite> EmotionSprite(Enums::NpcEmotions emotion) const;
     std::shared_ptr<engine::Sprite> MarkerSprite(Enums::TypeOfQuestImage marker) const;
 

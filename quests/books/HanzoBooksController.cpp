@@ -264,8 +264,10 @@ engine::Routine HanzoBooksController::GiveNormalRewardsToPlayer(int hearts, int 
             }
     HubHud* hub = HubHud::Current();
     if (record && record->level <= MaxHearts) {
+        // The total counts only the hearts his level really gained.
+        const int before = record->level;
         record->level = std::min(record->level + hearts, MaxHearts);
-        save.HeartsCollected += hearts;
+        save.HeartsCollected += std::max(record->level - before, 0);
         if (hub) {
             if (engine::Object* counter = hub->GetHeartsUI())
                 if (HeartsControllerUI* view = counter->GetComponent<HeartsControllerUI>())

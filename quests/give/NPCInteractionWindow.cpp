@@ -2,9 +2,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputActionMap.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/Audios.h"
@@ -18,6 +23,7 @@
 #include "items/catalogue/ItemData.h"
 #include "player/touch/MobileControlsManager.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 void NPCInteractionWindow::OpenWindow() {
@@ -36,12 +42,21 @@ void NPCInteractionWindow::OpenWindow() {
     session.Open(window.Get(), [this] { CloseWindow(); });
     isItOpen = true;
     BuildCells();
+    LinkNavigation();
+    // A bar dragged or stepped by the player shows the cells it points at.
+    if (engine::ui::Scrollbar* bar = scrollBar.Get())
+        scrolled = bar->onValueChanged.Subscribe([this](float) { LayCells(); });
     if (engine::Object* panel = interactionWindow.Get()) panel->SetActive(true);
-    PlaceSelectionBox();
+    ScrollToSelection();
     if (!cells.empty()) ShowChosenItem();
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(false);
     HubHud* hub = HubHud::Current();
     if (hub) hub->DeactivatePauseWindowAndBag();
+    if (engine::ui::EventSystem* focus = engine::ui::EventSystem::Current()) {
+        engine::ui::Selectable* exit = ExitButton.Get();
+        engine::Object* first = objsCreated.empty() ? nullptr : objsCreated.front().Get();
+        focus->SetSelectedGameObject(first ? first : exit ? &exit->GetObject() : nullptr);
+    }
     // Ours first, so the confirmation is noted before the askers look at it.
     if (hub)
         giveItem =
@@ -51,14 +66,17 @@ void NPCInteractionWindow::OpenWindow() {
 
 void NPCInteractionWindow::CloseWindow() {
     giveItem.Release();
+    scrolled.Release();
     if (!isItOpen) return;
     isItOpen = false;
     checkInput.Stop();
     ClearCells();
+    if (engine::ui::Scrollbar* bar = scrollBar.Get()) bar->GetObject().SetActive(false);
     tempItemsToDeliver.clear();
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->EnabledMobileControls(true);
     if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     if (engine::Object* panel = interactionWindow.Get()) panel->SetActive(false);
+    if (engine::ui::EventSystem* focus = engine::ui::EventSystem::Current()) focus->ClearSelection();
     EventWhenCloseWindow.Invoke();
     if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
     session.Close();
@@ -71,12 +89,10 @@ void NPCInteractionWindow::OnDeactivate() {
 void NPCInteractionWindow::BuildCells() {
     engine::Object* parent = container.Get();
     if (!parent) return;
-    const float first = -(static_cast<float>(cells.size()) - 1.0f) * cellSpacing / 2.0f;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         engine::Object& cell = parent->CreateChild("Cell" + std::to_string(i));
         engine::ui::RectTransform& rect = cell.AddComponent<engine::ui::RectTransform>();
         rect.sizeDelta = {cellSize, cellSize};
-        rect.anchoredPosition = {first + static_cast<float>(i) * cellSpacing, 0.0f};
         engine::ui::Image& frame = cell.AddComponent<engine::ui::Image>();
         frame.sprite = cellSprite;
         engine::ui::Button& button = cell.AddComponent<engine::ui::Button>();
@@ -116,16 +132,97 @@ void NPCInteractionWindow::ClearCells() {
     if (engine::Object* box = selectionBox.Get()) box->SetActive(false);
 }
 
+void NPCInteractionWindow::LinkNavigation() {
+    // Left and right belong to the window's own polling; down leaves the row for the exit.
+    engine::ui::Selectable* exit = ExitButton.Get();
+    for (const engine::Ref<engine::Object>& made : objsCreated) {
+        engine::Object* cell = made.Get();
+        engine::ui::Button* button = cell ? cell->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button) continue;
+        engine::ui::Navigation moves = button->navigation;
+        moves.mode = engine::ui::NavigationMode::Explicit;
+        moves.selectOnDown = engine::Ref<engine::ui::Selectable>(exit);
+        moves.selectOnUp = moves.selectOnLeft = moves.selectOnRight = {};
+        button->navigation = moves;
+    }
+    engine::Object* first = objsCreated.empty() ? nullptr : objsCreated.front().Get();
+    engine::ui::Button* firstButton = first ? first->GetComponent<engine::ui::Button>() : nullptr;
+    if (exit && firstButton) {
+        engine::ui::Navigation moves = exit->navigation;
+        moves.selectOnUp = engine::Ref<engine::ui::Selectable>(firstButton);
+        exit->navigation = moves;
+    }
+}
+
+int NPCInteractionWindow::FirstShownCell() const {
+    const int count = static_cast<int>(cells.size());
+    if (cellsShown <= 0 || count <= cellsShown) return 0;
+    const engine::ui::Scrollbar* bar = scrollBar.Get();
+    const float value = bar ? bar->Value() : 0.0f;
+    return std::clamp(static_cast<int>(std::lround(value * static_cast<float>(count - cellsShown))), 0,
+                      count - cellsShown);
+}
+
+bool NPCInteractionWindow::IsCellShown(int index) const {
+    const int count = static_cast<int>(cells.size());
+    const int shown = cellsShown <= 0 ? count : std::min(count, cellsShown);
+    const int first = FirstShownCell();
+    return index >= first && index < first + shown;
+}
+
+void NPCInteractionWindow::LayCells() {
+    const int count = static_cast<int>(cells.size());
+    const int shown = cellsShown <= 0 ? count : std::min(count, cellsShown);
+    const int first = FirstShownCell();
+    // The shown cells sit centred in the panel; the rest wait beyond the bar.
+    const float left = -(static_cast<float>(shown) - 1.0f) * cellSpacing / 2.0f;
+    for (int i = 0; i < static_cast<int>(objsCreated.size()); ++i) {
+        engine::Object* cell = objsCreated[static_cast<std::size_t>(i)].Get();
+        if (!cell) continue;
+        cell->SetActive(IsCellShown(i));
+        if (engine::ui::RectTransform* rect = cell->GetComponent<engine::ui::RectTransform>())
+            rect->anchoredPosition = {left + static_cast<float>(i - first) * cellSpacing, 0.0f};
+    }
+    if (engine::ui::Scrollbar* bar = scrollBar.Get()) {
+        const bool needed = cellsShown > 0 && count > cellsShown;
+        bar->GetObject().SetActive(isItOpen && needed);
+        bar->SetSize(needed ? static_cast<float>(cellsShown) / static_cast<float>(count) : 1.0f);
+    }
+    PlaceSelectionBox();
+}
+
+void NPCInteractionWindow::FocusSelectedCell() {
+    // A cell scrolled out of sight cannot hand the focus down to the exit.
+    engine::ui::EventSystem* focus = engine::ui::EventSystem::Current();
+    if (!focus || !focus->CurrentSelectedGameObject()) return;
+    const engine::Object* current = focus->CurrentSelectedGameObject();
+    const bool onRow =
+        std::any_of(objsCreated.begin(), objsCreated.end(),
+                    [current](const engine::Ref<engine::Object>& made) { return made.Get() == current; });
+    if (!onRow || selectedCell >= static_cast<int>(objsCreated.size())) return;
+    if (engine::Object* cell = objsCreated[static_cast<std::size_t>(selectedCell)].Get())
+        focus->SetSelectedGameObject(cell);
+}
+
+void NPCInteractionWindow::ScrollToSelection() {
+    const int count = static_cast<int>(cells.size());
+    const float value = count > 1 ? static_cast<float>(selectedCell) / static_cast<float>(count - 1) : 0.0f;
+    if (engine::ui::Scrollbar* bar = scrollBar.Get()) bar->SetValueWithoutNotify(value);
+    LayCells();
+}
+
 void NPCInteractionWindow::PlaceSelectionBox() {
     engine::Object* box = selectionBox.Get();
     if (!box) return;
     // Over the cells, which are made after it.
     box->transform.SetSiblingIndex(static_cast<int>(objsCreated.size()) + 1);
-    box->SetActive(!cells.empty() && isItemSelectionOn);
+    box->SetActive(!cells.empty() && isItemSelectionOn && IsCellShown(selectedCell));
     engine::ui::RectTransform* rect = box->GetComponent<engine::ui::RectTransform>();
     if (cells.empty() || !rect) return;
-    const float first = -(static_cast<float>(cells.size()) - 1.0f) * cellSpacing / 2.0f;
-    rect->anchoredPosition = {first + static_cast<float>(selectedCell) * cellSpacing, 0.0f};
+    const int count = static_cast<int>(cells.size());
+    const int shown = cellsShown <= 0 ? count : std::min(count, cellsShown);
+    const float left = -(static_cast<float>(shown) - 1.0f) * cellSpacing / 2.0f;
+    rect->anchoredPosition = {left + static_cast<float>(selectedCell - FirstShownCell()) * cellSpacing, 0.0f};
 }
 
 void NPCInteractionWindow::SelectCell(int index) {
@@ -134,7 +231,7 @@ void NPCInteractionWindow::SelectCell(int index) {
         return;
     }
     selectedCell = index;
-    PlaceSelectionBox();
+    ScrollToSelection();
 }
 
 void NPCInteractionWindow::SelectItem(int index) {
@@ -142,7 +239,8 @@ void NPCInteractionWindow::SelectItem(int index) {
     selectedCell = std::clamp(index, 0, static_cast<int>(cells.size()) - 1);
     if (AudioManagerController* sounds = AudioManagerController::Instance())
         sounds->PlaySFX(Audios::UI_NAVIGATION);
-    PlaceSelectionBox();
+    ScrollToSelection();
+    FocusSelectedCell();
     ShowChosenItem();
 }
 
@@ -206,11 +304,22 @@ void NPCInteractionWindow::StartCheckingInput() {
     checkInput = StartRoutine(CheckInputRoutine());
 }
 
+engine::Vector2 NPCInteractionWindow::NavigationInput() const {
+    HeroControl* hero = HeroControl::Current();
+    if (!hero) return {};
+    // The hero's move value stands still while the interface map is in use.
+    if (engine::PlayerInput* input = hero->GetPlayerInput())
+        if (engine::InputActionMap* map = input->CurrentActionMap())
+            if (engine::InputAction* navigate = map->FindAction("Navigate"))
+                if (navigate->ExpectedControlType() == "Vector2")
+                    return navigate->ReadValue<engine::Vector2>();
+    return hero->MovementDirection();
+}
+
 engine::Routine NPCInteractionWindow::CheckInputRoutine() {
     bool scrolling = false;
     while (isItOpen) {
-        HeroControl* hero = HeroControl::Current();
-        const engine::Vector2 stick = hero ? hero->MovementDirection() : engine::Vector2{};
+        const engine::Vector2 stick = NavigationInput();
         if (isItemSelectionOn && (stick.x > StickThreshold || stick.x < -StickThreshold)) {
             const bool right = stick.x > StickThreshold;
             if (right)
@@ -221,8 +330,7 @@ engine::Routine NPCInteractionWindow::CheckInputRoutine() {
                 co_await engine::WaitForSeconds{RepeatSeconds};
             } else {
                 co_await engine::WaitForSeconds{FirstRepeatSeconds};
-                HeroControl* still = HeroControl::Current();
-                const float x = still ? still->MovementDirection().x : 0.0f;
+                const float x = NavigationInput().x;
                 scrolling = right ? x > StickThreshold : x < -StickThreshold;
             }
         } else if (isItemSelectionOn) {

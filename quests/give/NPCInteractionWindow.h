@@ -2,14 +2,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "foundation/ui/WindowSession.h"
 #include <memory>
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Object;
-}
 class InventoryItem;
 class ItemData;
 class WindowManager;
@@ -17,6 +15,10 @@ namespace engine {
 class Object;
 class Sprite;
 } // namespace engine
+namespace engine::ui {
+class Scrollbar;
+class Selectable;
+} // namespace engine::ui
 
 // The give-item window: one cell per bag entry and a selection box moved by stick, buttons or
 // touch; confirming raises the hub's give-item event for whoever asked, who takes the item from
@@ -35,6 +37,9 @@ public:
     std::shared_ptr<engine::Sprite> cellSprite;    // a cell's frame
     float cellSize = 96.0f;
     float cellSpacing = 112.0f;
+    int cellsShown = 0; // how many cells the panel holds side by side; 0: as many as there are
+    engine::Ref<engine::ui::Scrollbar> scrollBar;   // may be none; hidden while every cell fits
+    engine::Ref<engine::ui::Selectable> ExitButton; // below the row; may be none
 
     bool isItOpen = false;
     std::vector<std::shared_ptr<InventoryItem>> cells; // the bag's entries when it opened, in bag order
@@ -66,6 +71,9 @@ public:
     void Confirm() { ConfirmItem(); }
     // (Re)starts the stick polling of the open window.
     void StartCheckingInput();
+    // The first cell the panel shows, after the scroll bar's value.
+    int FirstShownCell() const;
+    bool IsCellShown(int index) const;
 
 protected:
     void OnDeactivate() override;
@@ -76,9 +84,16 @@ private:
     void BuildCells();
     void ClearCells();
     void PlaceSelectionBox();
+    void LayCells();
+    void ScrollToSelection();
+    void FocusSelectedCell();
+    void LinkNavigation();
+    // The interface map's own move while it is in use, else the hero's move value.
+    engine::Vector2 NavigationInput() const;
     engine::Routine CheckInputRoutine();
 
     engine::Subscription giveItem;
+    engine::Subscription scrolled;
     WindowSession session{HeroKey};
     engine::RoutineHandle checkInput;
     std::vector<engine::Ref<engine::Object>> objsCreated;

@@ -300,7 +300,7 @@ TEST_F(GameControllerWindowsTest, TheComposerOpensOnlyWhileSpecialObjectsMayOpen
     EXPECT_FALSE(MenusHidden());
 }
 
-TEST_F(GameControllerWindowsTest, TheDropQuantityStartsAtTheWholeStackAndNeverPassesIt) {
+TEST_F(GameControllerWindowsTest, TheDropQuantityStartsAtTheWholeStackAndRunsDownToNothing) {
     DropWindowController& drop = MakeWindow<DropWindowController>("Drop", nullptr);
     hub->dropWiwndow = &drop;
     hub->OpenDropWindow(std::make_shared<InventoryItem>(nullptr, 3), true, nullptr);
@@ -310,6 +310,8 @@ TEST_F(GameControllerWindowsTest, TheDropQuantityStartsAtTheWholeStackAndNeverPa
     EXPECT_EQ(drop.quantity, 3);
     for (int press = 0; press < 5; ++press)
         drop.DecreaseQuantity();
+    EXPECT_EQ(drop.quantity, 0) << "the minus reaches nothing and stops there";
+    drop.IncreaseQuantity();
     EXPECT_EQ(drop.quantity, 1);
 }
 

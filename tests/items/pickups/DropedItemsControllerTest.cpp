@@ -142,6 +142,19 @@ TEST_F(DropedItemsControllerTest, TakingPartOfADroppedStackLeavesTheRestToComeBa
     EXPECT_EQ(world.runtime.FindObjectsOfType<ItemSource>().front()->Quantity(), 3);
 }
 
+TEST_F(DropedItemsControllerTest, ConfirmingNothingTakesNothingAndThePickerStaysOpen) {
+    DropWindowController& picker = world.Spawn<DropWindowController>();
+    ItemSource& dropped = Drop({1.0f, 1.0f, 0.0f}, 2);
+    picker.SetUpWindow(dropped.item, false, &dropped);
+    for (int press = 0; press < 3; ++press)
+        picker.DecreaseQuantity();
+    EXPECT_EQ(picker.quantity, 0);
+    picker.ConfirmDropOrPickUp();
+    EXPECT_TRUE(picker.isItOpen);
+    EXPECT_EQ(dropped.Quantity(), 2);
+    EXPECT_FALSE(rig.hero->inventory->ContainsItemData(apple.get()));
+}
+
 TEST_F(DropedItemsControllerTest, APickUpThatDoesNotFitChangesNothingAndThePickerStaysOpen) {
     DropWindowController& picker = world.Spawn<DropWindowController>();
     auto stone = std::make_shared<ItemData>();

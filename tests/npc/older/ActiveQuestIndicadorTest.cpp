@@ -191,7 +191,15 @@ TEST_F(ActiveQuestIndicadorRowsTest, CoinsShowWithoutATimerAndOtherEmotionsHideA
     EXPECT_TRUE(root.ActiveSelf());
     world.StepSeconds(0.7f);
     EXPECT_FALSE(root.ActiveSelf());
-    EXPECT_THROW(bubble.DisplayEmotion(static_cast<Enums::NpcEmotions>(42), 1.0f, 0), std::invalid_argument);
+
+    // An emotion outside the list is logged and ignored: the bubble keeps what it shows.
+    bubble.DisplayEmotion(Enums::NpcEmotions::Thinking, 1.0f, 0);
+    EXPECT_NO_THROW(bubble.DisplayEmotion(static_cast<Enums::NpcEmotions>(42), 1.0f, 0));
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "no emotion 42"));
+    EXPECT_EQ(icon.sprite, thinking);
+    EXPECT_TRUE(root.ActiveSelf());
+    world.StepSeconds(1.2f);
+    EXPECT_FALSE(root.ActiveSelf()) << "the emotion already shown still ends on time";
 }
 
 } // namespace

@@ -193,13 +193,14 @@ TEST_F(HanzoBooksStoryTest, OneReturnReachingBothCountsPlaysTheScenesOneAfterThe
     EXPECT_EQ(hero.coins(), 60);
 }
 
-TEST_F(HanzoBooksStoryTest, HeartsStopAtThreeButEveryHeartIsCounted) {
+// The hearts total is the sum of the friendship levels, so a heart his level cannot take is not counted.
+TEST_F(HanzoBooksStoryTest, HeartsStopAtThreeAndOnlyTheHeartsGainedAreCounted) {
     struct Case {
         int levelBefore;
         int levelAfter;
         int collectedAdded;
     };
-    const Case cases[] = {{0, 1, 1}, {2, 3, 1}, {3, 3, 1}, {4, 4, 0}};
+    const Case cases[] = {{0, 1, 1}, {2, 3, 1}, {3, 3, 0}, {4, 4, 0}};
     MakeBooks();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelBefore);

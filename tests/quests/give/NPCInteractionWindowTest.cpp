@@ -1,7 +1,13 @@
 #include "quests/give/NPCInteractionWindow.h"
+#include "content/data/InputActions.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
@@ -13,6 +19,7 @@
 #include "player/PlayerController.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -154,6 +161,109 @@ TEST_F(NPCInteractionWindowTest, SelectionsAreClampedAndEveryConfirmationIsNoted
     hub->HideNPCInteractionOptions();
     EXPECT_TRUE(window->tempItemsToDeliver.empty());
     EXPECT_EQ(window->GetCurrentSelectedItemQuantity(), 0);
+}
+
+// The hero with the game's own action set: the window reads the keys the player presses, through
+// the interface map it switches to.
+class NPCInteractionWindowKeysTest : public NPCInteractionWindowTest {
+protected:
+    void SetUp() override {
+        NPCInteractionWindowTest::SetUp();
+        engine::PlayerInput& player = hero->GetObject().AddComponent<engine::PlayerInput>();
+        player.actions = content::BuildInputActions();
+        hero->GetObject().SetActive(false);
+        hero->GetObject().SetActive(true);
+        world.StepFrames(1);
+    }
+    void Tap(engine::Key key) {
+        inject.PressKey(key);
+        world.StepFrames(2);
+        inject.ReleaseKey(key);
+        world.StepSeconds(0.4f); // a move waits out its first repeat before the next is read
+    }
+    engine::InputInjector inject{world.runtime};
+};
+
+TEST_F(NPCInteractionWindowKeysTest, ArrowKeysMoveTheSelectionAndTheGiveKeyHandsItOver) {
+    std::vector<std::shared_ptr<ItemData>> given;
+    engine::Subscription asker =
+        hub->eventGiveItemToNPC.Subscribe([&] { given.push_back(window->GetCurrentSelectedItem()); });
+    hub->ShowNPCInteractionOptions();
+    ASSERT_EQ(hero->playerInputID, "UI");
+    ASSERT_EQ(window->cells.size(), 2u);
+
+    Tap(engine::Key::RightArrow);
+    EXPECT_EQ(window->selectedCell, 1) << "the arrow moves the selection while the interface map is on";
+    Tap(engine::Key::RightArrow);
+    EXPECT_EQ(window->selectedCell, 1) << "no wrap-around";
+    Tap(engine::Key::F4);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0], items[1]);
+    Tap(engine::Key::LeftArrow);
+    EXPECT_EQ(window->selectedCell, 0);
+    Tap(engine::Key::D); // letters stay free for typed text in the interface map
+    EXPECT_EQ(window->selectedCell, 0);
+    Tap(engine::Key::RightArrow);
+    EXPECT_EQ(window->selectedCell, 1);
+
+    Tap(engine::Key::DownArrow);
+    EXPECT_FALSE(window->isItemSelectionOn);
+    Tap(engine::Key::LeftArrow);
+    EXPECT_EQ(window->selectedCell, 1) << "the row is still while the exit has the keys";
+    Tap(engine::Key::UpArrow);
+    EXPECT_TRUE(window->isItemSelectionOn);
+    hub->HideNPCInteractionOptions();
+    EXPECT_EQ(hero->playerInputID, "Player");
+}
+
+// A full bag: only the cells the panel holds are shown, laid side by side inside it, and the scroll
+// bar follows the selection so the selected cell is always one of them.
+TEST_F(NPCInteractionWindowTest, AFullBagScrollsThroughTheCellsThePanelHolds) {
+    engine::Object* bar = nullptr;
+    engine::ui::Scrollbar* scroll = nullptr;
+    world.runtime.BeginBuild(&world.TestScene());
+    engine::Object& row = world.CreateObject("Row");
+    row.AddComponent<engine::ui::RectTransform>();
+    bar = &world.CreateObject("Bar");
+    bar->AddComponent<engine::ui::RectTransform>().sizeDelta = {600.0f, 12.0f};
+    scroll = &bar->AddComponent<engine::ui::Scrollbar>();
+    world.runtime.EndBuild();
+    window->container = engine::Ref<engine::Object>(&row);
+    window->scrollBar = engine::Ref<engine::ui::Scrollbar>(scroll);
+    window->cellsShown = 6;
+    for (int id = 20; id < 30; ++id) {
+        auto item = std::make_shared<ItemData>();
+        item->id = id;
+        item->sprite = std::make_shared<engine::Sprite>();
+        hero->inventory->AddItem(item, 1, false, false);
+    }
+    hub->ShowNPCInteractionOptions();
+    const int count = static_cast<int>(window->cells.size());
+    ASSERT_EQ(count, 12);
+    EXPECT_TRUE(bar->ActiveSelf()) << "twelve stacks need the bar";
+    EXPECT_NEAR(scroll->Size(), 0.5f, 1e-4f);
+
+    const float halfRow = 2.5f * window->cellSpacing + 1e-3f;
+    for (int target : {0, 3, 5, 6, 9, 11, 4, 0}) {
+        window->SelectItem(target);
+        int shown = 0;
+        for (int i = 0; i < count; ++i) {
+            engine::Object& cell = row.transform.Children()[static_cast<std::size_t>(i)]->GetObject();
+            if (!cell.ActiveSelf()) continue;
+            ++shown;
+            const float x = cell.GetComponent<engine::ui::RectTransform>()->anchoredPosition.x;
+            EXPECT_LE(std::abs(x), halfRow) << "cell " << i << " lies inside the panel, selection " << target;
+        }
+        EXPECT_EQ(shown, 6) << target;
+        EXPECT_TRUE(window->IsCellShown(target)) << target;
+        EXPECT_NEAR(scroll->Value(), static_cast<float>(target) / 11.0f, 1e-4f);
+    }
+
+    scroll->SetValue(0.0f); // the player drags the bar back
+    EXPECT_TRUE(window->IsCellShown(0));
+    EXPECT_FALSE(window->IsCellShown(11));
+    hub->HideNPCInteractionOptions();
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 } // namespace
