@@ -8,6 +8,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
@@ -269,7 +270,7 @@ void RegisterLostBooks(engine::Runtime& runtime) {
     }
     AddGateData(store, VillageToHanzoHouseGate, VillageRoomDataPath);
     AddGateData(store, HanzoHouseToVillageGate, HanzoHouseRoomDataPath);
-    runtime.Scenes().RegisterScene(HanzoHouseScene, BuildHanzoHouseScene);
+    RegisterOverworldScene(runtime, HanzoHouseScene, BuildHanzoHouseScene);
 }
 
 void AddHanzoHouseDoor(engine::Scene& village) {
