@@ -135,24 +135,14 @@ PixelCanvas StoryPicture(int book) {
     return c;
 }
 
-// The story's text, drawn as a page of handwriting: a drop cap in the book's colour, then lines.
+// The paper of the story's page, ruled across the top in the book's colour; the words are laid over
+// it as text.
 PixelCanvas StoryText(int book) {
     constexpr int w = 120, h = 84;
     PixelCanvas c(w, h);
     c.ShadeRect(0, 0, w, h, Palette::Paper);
-    c.ShadeRect(6, 6, 12, 12, Cover(book));
-    const Ink ink = Ink::Hex(0x4a3020);
-    for (int line = 0; line < 9; ++line) {
-        const int y = 8 + line * 8;
-        int x = line < 2 ? 22 : 6;
-        const int end = w - 8 - static_cast<int>(Hash8(line, book, 7) % (line == 8 ? 50 : 12));
-        while (x < end) {
-            const int word = 3 + static_cast<int>(Hash8(x, line, book) % 9);
-            for (int i = 0; i < word && x + i < end; ++i)
-                c.Set(x + i, y + static_cast<int>(Hash8(x + i, y, book) % 2), ink);
-            x += word + 3;
-        }
-    }
+    for (int x = 8; x < w - 8; ++x)
+        c.Set(x, 8, Cover(book).Base());
     DarkFrame(c, w, h);
     return c;
 }

@@ -34,6 +34,11 @@ void HanzoBooksWindowController::ShowPages(int bookID) {
         chapter->ChangeKeyAt0(title ? *title : std::string());
         chapter->TranslateTexts();
     }
+    if (TextTranslate* words = textStories.Get()) {
+        const std::string* story = At(idStoriesTexts, bookID);
+        words->ChangeKeyAt0(story ? *story : std::string());
+        words->TranslateTexts();
+    }
 }
 
 void HanzoBooksWindowController::OpenWindow(int bookID) {

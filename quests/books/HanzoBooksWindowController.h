@@ -17,9 +17,9 @@ class Image;
 class TextTranslate;
 class WindowManager;
 
-// The lost-book reading window: one book at a time, its story picture, its text drawn as a picture
-// and its chapter title; the HUD buttons hidden and the hero held while it reads, and freed a moment
-// after it closes. The three lists are indexed by the book id, from 0.
+// The lost-book reading window: one book at a time, its story picture, its page (the paper as a
+// picture, the words as text) and its chapter title; the HUD buttons hidden and the hero held while it reads,
+// and freed a moment after it closes. The three lists are indexed by the book id, from 0.
 class HanzoBooksWindowController final : public engine::Component {
 public:
     static constexpr std::string_view HeroKey = "hanzobookswindow";
@@ -32,6 +32,9 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> storyImages;
     std::vector<std::shared_ptr<engine::Sprite>> storiesTexts;
     std::vector<std::string> idChaptersTexts;
+    // The page's words, laid over the paper; a window without them shows the paper alone.
+    engine::Ref<TextTranslate> textStories;
+    std::vector<std::string> idStoriesTexts;
     float releaseDelay = 0.5f; // game seconds from the close to the hero's release
     bool isItOpen = false;
     int currentBookID = -1;

@@ -1,6 +1,7 @@
 #include "content/ContentPack.h"
-#include "content/scenes/overworld/ForestGathering.h"
+#include "content/art/ArtLibrary.h"
 #include "content/scenes/boot/ScenesBoot.h"
+#include "content/scenes/overworld/ForestGathering.h"
 #include "content/scenes/overworld/ScenesForest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/sdl/FramePainter.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
@@ -164,6 +166,30 @@ TEST_F(HeroLookTest, TheForestOnScreenIsAPlaceWithTheHeroInIt) {
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) ++changed;
         }
     EXPECT_GT(changed * 2, looked) << "the hero was not where the camera shows him";
+}
+
+} // namespace
+
+namespace {
+
+// What he holds or could use shows in a balloon of the game's own art, not on a bare panel.
+TEST_F(HeroLookTest, TheBubbleOverHisHeadIsABalloonOfTheArt) {
+    engine::Transform* canvas = hero->GetObject().transform.Find("HintCanvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* bubble = canvas->Find("HintBubble");
+    ASSERT_NE(bubble, nullptr);
+    hero->ShowDialog(content::art::Art("Item.Shovel"), false);
+    world.StepFrames(1);
+    ASSERT_TRUE(bubble->GetObject().ActiveInHierarchy());
+    const engine::ui::Image* backdrop = bubble->GetObject().GetComponent<engine::ui::Image>();
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->sprite) << "the bubble is a flat rectangle";
+    EXPECT_TRUE(StartsWith(backdrop->sprite->name, "Bubble.")) << backdrop->sprite->name;
+    const engine::ui::Image* picture =
+        bubble->Find("HintPicture")->GetObject().GetComponent<engine::ui::Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->sprite);
+    EXPECT_EQ(picture->sprite->name, "Item.Shovel");
 }
 
 } // namespace

@@ -40,6 +40,8 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ArtLibraryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroundMapTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroLookTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LostBooksWindowTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverworldJumpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneArtTest.cpp
 )
 # Every component class of the game stands in some scene of the pack, or says why not.

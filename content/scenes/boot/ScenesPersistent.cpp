@@ -378,11 +378,14 @@ void AddHintBubble(engine::Object& heroObject, PlayerController& hero) {
     engine::ui::RectTransform& rect = bubble.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.66f};
     rect.sizeDelta = {96.0f, 96.0f};
-    bubble.AddComponent<engine::ui::Image>().color = {1.0f, 0.98f, 0.9f, 0.95f};
+    // The villagers' balloon, so the bubble reads as his thought and not as a bare panel.
+    engine::ui::Image& backdrop = bubble.AddComponent<engine::ui::Image>();
+    backdrop.sprite = art::Art("Bubble.Quick");
     engine::Object& picture = bubble.CreateChild("HintPicture");
     engine::ui::RectTransform& pictureRect = picture.AddComponent<engine::ui::RectTransform>();
-    pictureRect.anchorMin = {0.1f, 0.1f};
-    pictureRect.anchorMax = {0.9f, 0.9f};
+    // Inside the balloon's round body, above its tail.
+    pictureRect.anchorMin = {0.18f, 0.36f};
+    pictureRect.anchorMax = {0.82f, 0.92f};
     pictureRect.sizeDelta = {0.0f, 0.0f};
     engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
     image.preserveAspect = true;

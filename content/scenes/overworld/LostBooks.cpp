@@ -8,6 +8,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
@@ -269,7 +270,7 @@ void RegisterLostBooks(engine::Runtime& runtime) {
     }
     AddGateData(store, VillageToHanzoHouseGate, VillageRoomDataPath);
     AddGateData(store, HanzoHouseToVillageGate, HanzoHouseRoomDataPath);
-    runtime.Scenes().RegisterScene(HanzoHouseScene, BuildHanzoHouseScene);
+    RegisterOverworldScene(runtime, HanzoHouseScene, BuildHanzoHouseScene);
 }
 
 void AddHanzoHouseDoor(engine::Scene& village) {
@@ -317,11 +318,20 @@ void AddLostBooksWindow(GameController& hub) {
         image.preserveAspect = true;
         image.raycastTarget = false;
         (side == 0 ? books.storyImage : books.storyText) = engine::Ref<engine::ui::Image>(&image);
+        if (side == 0) continue;
+        // The words on the paper, inside the drawn page (it keeps its shape, so it is shorter
+        // than its rectangle) and below its rule.
+        engine::ui::Text& words = AddTextBox(page, "StoryWords", "", 24.0f, {0.08f, 0.17f}, {0.92f, 0.76f},
+                                             engine::ui::TextAlignment::TopLeft);
+        TextTranslate& story = words.GetObject().AddComponent<TextTranslate>();
+        story.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&words), {}, ""});
+        books.textStories = engine::Ref<TextTranslate>(&story);
     }
     for (int book = 0; book < LostBooks; ++book) {
         books.storyImages.push_back(art::Art(art::LostBookStory(book)));
         books.storiesTexts.push_back(art::Art(art::LostBookText(book)));
         books.idChaptersTexts.push_back("Hanzo_Book_Chapter_0" + std::to_string(book + 1));
+        books.idStoriesTexts.push_back("Hanzo_Book_Page_0" + std::to_string(book + 1));
     }
 
     engine::ui::Button& close = AddButton(shaded.frame, "CloseButton", "Close", 0.5f, 0.08f, 240.0f, 70.0f);

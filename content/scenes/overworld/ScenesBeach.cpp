@@ -4,6 +4,7 @@
 #include "content/art/ZoneArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/Rewards.h"
@@ -235,7 +236,7 @@ void BuildBeachScene(engine::Scene& scene) {
 
 void RegisterBeachScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), BeachScene, BeachToLake, BeachToDesert);
-    runtime.Scenes().RegisterScene(BeachScene, BuildBeachScene);
+    RegisterOverworldScene(runtime, BeachScene, BuildBeachScene);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
 #include "content/data/SoundTable.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/Color.h"
@@ -249,7 +250,7 @@ void BuildCavesScene(engine::Scene& scene) {
 void RegisterCavesScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), CavesScene, CavesToMountain, CavesToJungle);
     RegisterBlockerTemplates(runtime);
-    runtime.Scenes().RegisterScene(CavesScene, BuildCavesScene);
+    RegisterOverworldScene(runtime, CavesScene, BuildCavesScene);
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/Rewards.h"
 #include "content/scenes/overworld/LostBooks.h"
@@ -179,7 +180,7 @@ void BuildDesertScene(engine::Scene& scene) {
 
 void RegisterDesertScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), DesertScene, DesertToBeach, DesertToMountain);
-    runtime.Scenes().RegisterScene(DesertScene, BuildDesertScene);
+    RegisterOverworldScene(runtime, DesertScene, BuildDesertScene);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/data/SoundTable.h"
 #include "content/kit/CompanionCamp.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesBag.h"
@@ -275,7 +276,7 @@ void RegisterForestScene(engine::Runtime& runtime) {
         store.Add(ForestRoomDataPath, roomData);
     }
     AddGateData(store, ForestToLake.gateId, ForestRoomDataPath);
-    runtime.Scenes().RegisterScene(ForestScene, BuildForestScene);
+    RegisterOverworldScene(runtime, ForestScene, BuildForestScene);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/overworld/ScenesJungle.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/overworld/LostBooks.h"
@@ -165,7 +166,7 @@ void BuildJungleScene(engine::Scene& scene) {
 
 void RegisterJungleScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), JungleScene, JungleToCaves, JungleToSwamp);
-    runtime.Scenes().RegisterScene(JungleScene, BuildJungleScene);
+    RegisterOverworldScene(runtime, JungleScene, BuildJungleScene);
 }
 
 } // namespace content

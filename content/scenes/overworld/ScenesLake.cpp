@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
@@ -260,7 +261,7 @@ void BuildLakeScene(engine::Scene& scene) {
 void RegisterLakeScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), LakeScene, LakeToForest, LakeToBeach);
     AddGateData(runtime.GetResources(), ForestToLake.gateId, ForestRoomDataPath);
-    runtime.Scenes().RegisterScene(LakeScene, BuildLakeScene);
+    RegisterOverworldScene(runtime, LakeScene, BuildLakeScene);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/overworld/ScenesMountain.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -249,7 +250,7 @@ void BuildMountainScene(engine::Scene& scene) {
 void RegisterMountainScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), MountainScene, MountainToDesert, MountainToCaves);
     RegisterBlockerTemplates(runtime);
-    runtime.Scenes().RegisterScene(MountainScene, BuildMountainScene);
+    RegisterOverworldScene(runtime, MountainScene, BuildMountainScene);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
 #include "content/data/SoundTable.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -287,7 +288,7 @@ void RegisterStageScene(engine::Runtime& runtime) {
     }
     AddGateData(store, ForestToStageGate, ForestRoomDataPath);
     AddGateData(store, StageToForestGate, StageRoomDataPath);
-    runtime.Scenes().RegisterScene(StageScene, BuildStageScene);
+    RegisterOverworldScene(runtime, StageScene, BuildStageScene);
 }
 
 void AddTravelWindow(GameController& hub) {

@@ -1,6 +1,7 @@
 #include "content/scenes/overworld/ScenesSwamp.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/overworld/LostBooks.h"
@@ -178,7 +179,7 @@ void BuildSwampScene(engine::Scene& scene) {
 
 void RegisterSwampScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), SwampScene, SwampToJungle, SwampToTower);
-    runtime.Scenes().RegisterScene(SwampScene, BuildSwampScene);
+    RegisterOverworldScene(runtime, SwampScene, BuildSwampScene);
 }
 
 } // namespace content

@@ -1,9 +1,10 @@
 #include "content/scenes/overworld/ScenesTowerExterior.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
-#include "content/kit/WorldPieces.h"
 #include "content/kit/TowerWays.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -127,7 +128,7 @@ void BuildTowerExteriorScene(engine::Scene& scene) {
 
 void RegisterTowerExteriorScene(engine::Runtime& runtime) {
     RegisterZoneRoom(runtime.GetResources(), TowerExteriorScene, TowerToSwamp, ZoneWay{nullptr, nullptr});
-    runtime.Scenes().RegisterScene(TowerExteriorScene, BuildTowerExteriorScene);
+    RegisterOverworldScene(runtime, TowerExteriorScene, BuildTowerExteriorScene);
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/CompanionCamp.h"
+#include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -322,8 +323,8 @@ void RegisterVillageScenes(engine::Runtime& runtime) {
     AddGateData(store, VillageToForestGate, VillageRoomDataPath);
     AddGateData(store, VillageToHouseGate, VillageRoomDataPath);
     AddGateData(store, HouseToVillageGate, ZadHouseRoomDataPath);
-    runtime.Scenes().RegisterScene(VillageScene, BuildVillageScene);
-    runtime.Scenes().RegisterScene(ZadHouseScene, BuildZadHouseScene);
+    RegisterOverworldScene(runtime, VillageScene, BuildVillageScene);
+    RegisterOverworldScene(runtime, ZadHouseScene, BuildZadHouseScene);
 }
 
 void AddForestVillageGate(engine::Scene& forest) {

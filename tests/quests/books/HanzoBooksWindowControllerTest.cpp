@@ -65,10 +65,15 @@ protected:
         books.storyImage = picture;
         books.storyText = text;
         books.textChapters = translate;
+        words = &page.CreateChild("Words").AddComponent<engine::ui::Text>();
+        wordsTranslate = &words->GetObject().AddComponent<TextTranslate>();
+        wordsTranslate->translatableObjects.push_back({engine::Ref<engine::ui::Text>(words), {}, "Old_Page"});
+        books.textStories = wordsTranslate;
         for (int i = 0; i < 3; ++i) {
             pictures.push_back(std::make_shared<engine::Sprite>());
             texts.push_back(std::make_shared<engine::Sprite>());
             books.idChaptersTexts.push_back("Book_Chapter_0" + std::to_string(i));
+            books.idStoriesTexts.push_back("Book_Page_0" + std::to_string(i));
         }
         books.storyImages = pictures;
         books.storiesTexts = texts;
@@ -78,6 +83,8 @@ protected:
     engine::ui::Image* text = nullptr;
     engine::ui::Text* title = nullptr;
     TextTranslate* translate = nullptr;
+    engine::ui::Text* words = nullptr;
+    TextTranslate* wordsTranslate = nullptr;
     std::vector<std::shared_ptr<engine::Sprite>> pictures;
     std::vector<std::shared_ptr<engine::Sprite>> texts;
 };
@@ -89,6 +96,8 @@ TEST_F(HanzoBooksPagesTest, EachBookShowsItsOwnEntries) {
         EXPECT_EQ(picture->sprite, pictures[static_cast<size_t>(id)]);
         EXPECT_EQ(text->sprite, texts[static_cast<size_t>(id)]);
         EXPECT_EQ(translate->translatableObjects[0].dbkey, "Book_Chapter_0" + std::to_string(id));
+        EXPECT_EQ(wordsTranslate->translatableObjects[0].dbkey, "Book_Page_0" + std::to_string(id))
+            << "the page's words turn with the book";
         books.CloseWindow();
     }
 }
@@ -110,6 +119,7 @@ TEST_F(HanzoBooksPagesTest, ABookTheContentLacksOpensOnBlankPagesWithAWarning) {
         if (!c.missingTitleOnly) {
             EXPECT_EQ(picture->sprite, nullptr);
             EXPECT_EQ(text->sprite, nullptr);
+            EXPECT_EQ(wordsTranslate->translatableObjects[0].dbkey, "") << "no words of another book";
         }
         EXPECT_EQ(translate->translatableObjects[0].dbkey, "");
         books.CloseWindow();
