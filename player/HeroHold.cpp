@@ -13,6 +13,10 @@ void HeroHold::Hold(PlayerController* hero, std::string_view newKey) {
     KeyHold::Hold(hero, newKey);
 }
 
+void HeroHold::Hold(std::string_view newKey) {
+    Hold(PlayerController::Instance(), newKey);
+}
+
 void HeroHold::TakeOver(PlayerController* hero) {
     KeyHold::TakeOver(hero);
 }

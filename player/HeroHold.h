@@ -13,6 +13,8 @@ public:
     // The hero's single instance.
     void Hold();
     void Hold(PlayerController* hero, std::string_view newKey);
+    // The hero's single instance, under another key.
+    void Hold(std::string_view newKey);
     void TakeOver(PlayerController* hero);
     // From the hero's single instance.
     void TakeOver();

@@ -7,10 +7,10 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/InputAction.h"
 #include "foundation/core/Enums.h"
+#include "foundation/core/HoldableHero.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HeroHint.h"
-#include "foundation/core/HoldableHero.h"
 #include "foundation/util/SceneSingleton.h"
 #include "player/interaction/ICollector.h"
 #include <memory>
@@ -197,7 +197,7 @@ public:
     engine::Transform& Body() const override { return body ? *body : GetTransform(); }
     ::Movement* Movement() const override { return movement.Get(); }
     PlayerInteraction* Interaction() const override { return playerInteraction.Get(); }
-    ::StatusEffects* StatusEffects() const { return statusEffects.Get(); }
+    ::StatusEffects* StatusEffects() const override { return statusEffects.Get(); }
     engine::Transform& RightHand() const override { return rightHand ? *rightHand : GetTransform(); }
     engine::Transform& LeftHand() const { return leftHand ? *leftHand : GetTransform(); }
     ::CutingTreesSkill* CutingTreesSkill() const override { return cutingTreesSkill.Get(); }
@@ -231,6 +231,7 @@ public:
 
     void SwitchCurActionMap(std::string_view id) override;
     // "Player" or "" (before the first switch): the hero walks and acts.
+    std::string GetPlayerInputID() const override { return playerInputID; }
     bool InHeroMap() const override { return playerInputID.empty() || playerInputID == "Player"; }
     // The bag, map, journal and pause inputs: refused in the hero map while a key is held.
     bool MenuInputsPass() const override { return !InHeroMap() || allowOpenUI(); }

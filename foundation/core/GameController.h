@@ -303,6 +303,7 @@ public:
 
     // The Part's type-named properties; a member named like its type would hide the type in C++.
     ::SceneController* GetSceneController() const override { return sceneController.Get(); }
+    engine::Object& GetObject() const override { return engine::Component::GetObject(); }
     ::GameData* GetGameData() const override { return gameData.get(); }
     ::InputController* GetInputController() const override { return inputController.Get(); }
     ::TimeController* GetTimeController() const override { return timeController.Get(); }

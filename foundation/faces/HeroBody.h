@@ -24,6 +24,7 @@ class PlayerRewardController;
 class PushSkill;
 class QuestRewardSceneContoller;
 class ShovelSkill;
+class StatusEffects;
 class WateringCanSkill;
 class ZadClothing;
 class PlayerController;
@@ -51,6 +52,7 @@ public:
     virtual engine::Transform& RightHand() const = 0;
     virtual engine::Object* GroundShadow() const = 0;
     virtual ::Movement* Movement() const = 0;
+    virtual ::StatusEffects* StatusEffects() const = 0;
     virtual PlayerInteraction* Interaction() const = 0;
     virtual ItemsInventory* GetInventory() = 0;
     virtual int coins() const = 0;

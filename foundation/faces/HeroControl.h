@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     virtual bool allowOpenUI() const = 0;
     virtual void SwitchCurActionMap(std::string_view id) = 0;
     virtual bool InHeroMap() const = 0;
+    virtual std::string GetPlayerInputID() const = 0;
     virtual bool MenuInputsPass() const = 0;
     virtual void DisablePlayerInteraction() = 0;
     virtual void EnablePlayerInteraction() = 0;

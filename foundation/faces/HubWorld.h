@@ -30,6 +30,7 @@ public:
     static HubWorld* Of(GameController* hub);
 
     static constexpr int DefaultRoomSaveIndex = 14;
+    virtual engine::Object& GetObject() const = 0;
     virtual GameData* GetGameData() const = 0;
     virtual SceneController* GetSceneController() const = 0;
     virtual InputController* GetInputController() const = 0;

@@ -1,13 +1,13 @@
 #include "items/pickups/TrashController.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 
 namespace {
 
-PlayerController* HeroOf(engine::Collider2D& other) {
-    return other.GetObject().GetComponent<PlayerController>();
+HeroBody* HeroOf(engine::Collider2D& other) {
+    return HeroBody::On(other.GetObject());
 }
 
 } // namespace
@@ -22,9 +22,9 @@ void TrashController::OnStart() {
 }
 
 void TrashController::ObjectDetected(engine::Collider2D& other) {
-    if (PlayerController* hero = HeroOf(other)) hero->inTrashCanArea = true;
+    if (HeroBody* hero = HeroOf(other)) hero->SetInTrashCanArea(true);
 }
 
 void TrashController::ObjectEditorDeSelected(engine::Collider2D& other) {
-    if (PlayerController* hero = HeroOf(other)) hero->inTrashCanArea = false;
+    if (HeroBody* hero = HeroOf(other)) hero->SetInTrashCanArea(false);
 }

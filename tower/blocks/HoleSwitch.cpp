@@ -6,7 +6,6 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/CompletedQuestsData.h"
-#include "player/PlayerController.h"
 #include "tower/blocks/Door.h"
 #include "tower/blocks/GroundHole.h"
 
@@ -89,7 +88,10 @@ void HoleSwitch::StatueArrived(engine::Collider2D& other) {
 
 engine::Routine HoleSwitch::DoorSequence() {
     if (GroundHole* hole = groundHole.Get()) hole->PlayerOut();
-    hold.Hold(gameData && gameData->Player() ? gameData->Player() : PlayerController::Instance());
+    if (gameData && gameData->Player())
+        hold.Hold(gameData->Player());
+    else
+        hold.Hold();
     engine::Object* statue = targetStatue.Get();
     const engine::Object* inHole = incrustedStatue.Get();
     if (statue && inHole)

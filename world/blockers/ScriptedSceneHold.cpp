@@ -1,56 +1,56 @@
 #include "world/blockers/ScriptedSceneHold.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/ui/UIFader.h"
-#include "player/PlayerController.h"
 
-GameController* ScriptedSceneHold::Hub() {
-    return GameController::Instance();
+HubHud* ScriptedSceneHold::Hub() {
+    return HubHud::Current();
 }
 
-PlayerController* ScriptedSceneHold::Hero() {
-    return PlayerController::Instance();
+HeroControl* ScriptedSceneHold::Hero() {
+    return HeroControl::Current();
 }
 
 void ScriptedSceneHold::HoldHero() {
-    hold.Hold(Hero());
+    hold.Hold();
 }
 
 void ScriptedSceneHold::HideHud() {
-    if (GameController* hub = Hub()) hub->DeactivatePrincipalUI();
+    if (HubHud* hub = Hub()) hub->DeactivatePrincipalUI();
     hudHidden = true;
 }
 
 void ScriptedSceneHold::ShowHud() {
     if (!hudHidden) return;
     hudHidden = false;
-    if (GameController* hub = Hub()) hub->ActivatePrincipalUI();
+    if (HubHud* hub = Hub()) hub->ActivatePrincipalUI();
 }
 
 void ScriptedSceneHold::HideMenus() {
-    if (GameController* hub = Hub()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hub = Hub()) hub->DeactivatePauseWindowAndBag();
     menusHidden = true;
 }
 
 void ScriptedSceneHold::ShowMenus() {
     if (!menusHidden) return;
     menusHidden = false;
-    if (GameController* hub = Hub()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = Hub()) hub->ActivatePauseWindowAndBag();
 }
 
 void ScriptedSceneHold::Cover() {
-    GameController* hub = Hub();
-    cover.Cover(hub ? hub->fadeInGame.Get() : nullptr);
+    HubHud* hub = Hub();
+    cover.Cover(hub ? hub->GetFadeInGame() : nullptr);
 }
 
 void ScriptedSceneHold::DisableController() {
-    if (PlayerController* hero = Hero()) hero->SetEnabled(false);
+    if (HeroControl* hero = Hero()) hero->SetEnabled(false);
     controllerOff = true;
 }
 
 void ScriptedSceneHold::EnableController() {
     if (!controllerOff) return;
     controllerOff = false;
-    if (PlayerController* hero = Hero()) hero->SetEnabled(true);
+    if (HeroControl* hero = Hero()) hero->SetEnabled(true);
 }
 
 void ScriptedSceneHold::ReleaseAll() {

@@ -3,8 +3,8 @@
 #include "player/HeroHold.h"
 #include <string_view>
 
-class GameController;
-class PlayerController;
+class HubHud;
+class HeroControl;
 
 // What a scripted reward or passage scene has taken from the game (the hero under its key, the HUD,
 // the menus, the hero's controller, a covered screen), so that whichever path ends the scene gives
@@ -36,8 +36,8 @@ public:
     void ReleaseAll();
 
 private:
-    static GameController* Hub();
-    static PlayerController* Hero();
+    static HubHud* Hub();
+    static HeroControl* Hero();
 
     HeroHold hold;
     bool hudHidden = false;

@@ -3,9 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 #include "world/houses/PassTheTimeController.h"
 
 namespace {
@@ -35,7 +35,7 @@ void InternalRoomsController::Listen(const engine::Ref<CollisionListener>& relay
 }
 
 void InternalRoomsController::Entered(engine::Collider2D& other, Doorway doorway) {
-    if (!other.GetObject().GetComponent<PlayerController>()) return;
+    if (!HeroBody::On(other.GetObject())) return;
     Move(doorway);
 }
 
@@ -74,24 +74,26 @@ void InternalRoomsController::Move(Doorway doorway) {
     }
 }
 
-PlayerController* InternalRoomsController::Hero() const {
+HeroBody* InternalRoomsController::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (PlayerController* hero = gameData->Player()) return HeroBody::Of(hero);
+    return HeroBody::Current();
 }
 
 void InternalRoomsController::PlaceHero(const engine::Ref<engine::Object>& spot) {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     const engine::Object* target = spot.Get();
     if (!hero || !target) return;
     hero->GetObject().transform.SetPosition(target->transform.Position());
 }
 
 void InternalRoomsController::Hold() {
-    PlayerController* hero = Hero();
     // Without a running timer the key would never be released.
-    if (!hero || !GetObject().ActiveInHierarchy()) return;
-    hold.Hold(hero);
+    if (!Hero() || !GetObject().ActiveInHierarchy()) return;
+    if (PlayerController* hero = gameData ? gameData->Player() : nullptr)
+        hold.Hold(hero);
+    else
+        hold.Hold();
     // Each move releases on its own timer: the first release frees the hero.
     StartRoutine(HoldSequence());
 }

@@ -13,7 +13,7 @@ class Object;
 } // namespace engine
 class CollisionListener;
 class GameData;
-class PlayerController;
+class HeroBody;
 
 // A house interior: a central room with a bedroom on the left and rooms on the right and top.
 // Walking into a doorway puts the hero at the matching spot of the next room and switches that
@@ -70,7 +70,7 @@ private:
     void Hold();
     void ReleaseHero();
     engine::Routine HoldSequence();
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
 
     engine::Subscription goLeftCenter;
     engine::Subscription goCenterLeft;

@@ -3,14 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 
 const int LibraryController::FaceFront = engine::Animator::StringToHash("faceFront");
 
 namespace {
 
-void Place(PlayerController* hero, const engine::Ref<engine::Object>& spot) {
+void Place(HeroBody* hero, const engine::Ref<engine::Object>& spot) {
     if (hero && spot) hero->GetObject().transform.SetPosition(spot->transform.Position());
 }
 
@@ -27,10 +27,10 @@ void LibraryController::OnStart() {
     }
 }
 
-PlayerController* LibraryController::Hero() const {
+HeroBody* LibraryController::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (PlayerController* hero = gameData->Player()) return HeroBody::Of(hero);
+    return HeroBody::Current();
 }
 
 void LibraryController::GoUp(engine::Collider2D& other) {
@@ -48,10 +48,13 @@ void LibraryController::GoDown(engine::Collider2D& other) {
 }
 
 void LibraryController::Hold() {
-    PlayerController* hero = Hero();
-    if (!hero || !GetObject().ActiveInHierarchy()) return;
-    if (hero->animator) hero->animator->SetTrigger(FaceFront);
-    hold.Hold(hero);
+    HeroBody* body = Hero();
+    if (!body || !GetObject().ActiveInHierarchy()) return;
+    if (engine::Animator* animator = body->GetAnimator()) animator->SetTrigger(FaceFront);
+    if (PlayerController* hero = gameData ? gameData->Player() : nullptr)
+        hold.Hold(hero);
+    else
+        hold.Hold();
     StartRoutine(HoldSequence());
 }
 

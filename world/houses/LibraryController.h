@@ -12,7 +12,7 @@ class Object;
 } // namespace engine
 class CollisionListener;
 class GameData;
-class PlayerController;
+class HeroBody;
 
 // The library interior: the stairs between its lower and upper floor.
 class LibraryController final : public engine::Component {
@@ -38,7 +38,7 @@ private:
     void Hold();
     void ReleaseHero();
     engine::Routine HoldSequence();
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
 
     engine::Subscription goUp;
     engine::Subscription goDown;

@@ -4,12 +4,13 @@
 #include "engine/physics/Collider2D.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "world/hours/TimeController.h"
 
 namespace {
@@ -79,9 +80,10 @@ void BerryBush::MarkCollected(int collected) {
 void BerryBush::CollectBerries() {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(ShakeSound);
 
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    if (!hero) hero = PlayerController::Instance();
-    ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    PlayerController* found = gameData ? gameData->Player() : nullptr;
+    HeroBody* hero = found ? HeroBody::Of(found) : HeroBody::Current();
+    HeroHint* hint = found ? HeroHint::Of(found) : HeroHint::Current();
+    ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!bag || !berryData) {
         engine::Log::Error("BerryBush " + bushID + " cannot give berries: " +
                                (berryData ? "there is no hero with a bag" : "its berryData is not set"),
@@ -90,7 +92,7 @@ void BerryBush::CollectBerries() {
     }
 
     if (!bag->ContainsItemData(berryData.get()) && (BerriesColected || bag->isFullBackpack())) {
-        hero->ShakeFullBagDialog();
+        if (hint) hint->ShakeFullBagDialog();
         return;
     }
 
@@ -99,8 +101,10 @@ void BerryBush::CollectBerries() {
 
     if (HubStory* hub = HubStory::Current(); hub && hub->GetTutorialInteractionActive()) {
         hub->SetTutorialInteractionActive(false);
-        hero->HideDialog();
-        hero->ShowTutorialBag();
+        if (hint) {
+            hint->HideDialog();
+            hint->ShowTutorialBag();
+        }
     }
 
     if (!bag->AddItem(berryData, quantity, false, true)) {
@@ -122,10 +126,10 @@ void BerryBush::SetBerries(bool shown) {
 void BerryBush::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!TutorialInteractionActive() || !other.GetObject().CompareTag("Player")) return;
     // The platform's button prompt has no picture, so the bubble pops in empty.
-    if (PlayerController* hero = PlayerController::Instance()) hero->ShowDialog(nullptr, true);
+    if (HeroHint* hero = HeroHint::Current()) hero->ShowDialog(nullptr, true);
 }
 
 void BerryBush::OnTriggerExit2D(engine::Collider2D& other) {
     if (!TutorialInteractionActive() || !other.GetObject().CompareTag("Player")) return;
-    if (PlayerController* hero = PlayerController::Instance()) hero->HideDialog();
+    if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
 }

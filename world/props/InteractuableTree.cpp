@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -12,7 +14,6 @@
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/DropedItemsController.h"
 #include "items/pickups/ItemSource.h"
-#include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include "player/movement/Movement.h"
 #include "screens/prompts/ButtonImageData.h"
@@ -24,10 +25,10 @@ void PlaySound(const char* id) {
     if (AudioManagerController* audio = AudioManagerController::Instance()) audio->PlaySFX(id);
 }
 
-PlayerInteraction* HeroInteraction(PlayerController* hero) {
+PlayerInteraction* HeroInteraction(HeroBody* hero) {
     if (!hero) return nullptr;
     if (PlayerInteraction* interaction = hero->Interaction()) return interaction;
-    return hero->GetComponent<PlayerInteraction>();
+    return hero->GetObject().GetComponent<PlayerInteraction>();
 }
 
 } // namespace
@@ -97,7 +98,7 @@ int InteractuableTree::RouletteGift() {
 
 void InteractuableTree::ShakeTree() {
     if (!canShake || !canShakeTree) return;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (Movement* mover = hero ? hero->Movement() : nullptr)
         mover->ExternalChangeDirection(hero->GetTransform().Position().x > GetTransform().Position().x
                                            ? Enums::Direction::Left
@@ -180,7 +181,7 @@ void InteractuableTree::Drop() {
     PlaySound(FallSound);
     SaveData& save = SaveData::current();
     if (canShowTreeShakeTutorial && save.tutorialShakeTreeShowed == 0) {
-        if (PlayerController* hero = PlayerController::Instance()) hero->HideDialog();
+        if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
         save.tutorialShakeTreeShowed = 1;
     }
 }
@@ -203,9 +204,9 @@ void InteractuableTree::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!canShake || !other.GetObject().CompareTag("Player")) return;
     const bool hintPending = SaveData::current().tutorialShakeTreeShowed == 0;
     canShowTreeShakeTutorial = hintPending;
-    PlayerController* hero = PlayerController::Instance();
-    const ItemData* selected =
-        hero && hero->currentSelectedItem ? hero->currentSelectedItem->Item() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const std::shared_ptr<InventoryItem> current = hero ? hero->GetCurrentSelectedItem() : nullptr;
+    const ItemData* selected = current ? current->Item() : nullptr;
     if (hintPending && selected && selected->id != AxeId && GetObject().ActiveInHierarchy())
         StartRoutine(ShowButtonRoutine());
     if (PlayerInteraction* interaction = HeroInteraction(hero)) interaction->isNearTree = true;
@@ -214,17 +215,17 @@ void InteractuableTree::OnTriggerEnter2D(engine::Collider2D& other) {
 
 engine::Routine InteractuableTree::ShowButtonRoutine() {
     if (SaveData::current().tutorialShakeTreeShowed == 0)
-        if (PlayerController* hero = PlayerController::Instance())
+        if (HeroHint* hero = HeroHint::Current())
             hero->ShowDialog(ButtonImageData::GetSpriteAccordingToPlatform(Enums::ButtonType::Interaction),
                              true);
     co_await engine::WaitForSeconds{HintSeconds};
-    if (PlayerController* hero = PlayerController::Instance()) hero->HideDialog();
+    if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
 }
 
 void InteractuableTree::OnTriggerExit2D(engine::Collider2D& other) {
     if (!other.GetObject().CompareTag("Player")) return;
-    PlayerController* hero = PlayerController::Instance();
-    if (hero) hero->HideDialog();
-    if (PlayerInteraction* interaction = HeroInteraction(hero)) interaction->isNearTree = false;
+    if (HeroHint* hint = HeroHint::Current()) hint->HideDialog();
+    if (PlayerInteraction* interaction = HeroInteraction(HeroBody::Current()))
+        interaction->isNearTree = false;
     canShakeTree = false;
 }

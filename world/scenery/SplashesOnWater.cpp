@@ -3,10 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "npc/companion/NPCFollower.h"
-#include "player/PlayerController.h"
 
 namespace {
 void Hang(const engine::Ref<engine::ParticleSystem>& system, engine::Transform& parent,
@@ -34,10 +34,12 @@ void SplashesOnWater::OnStart() {
 
 engine::Routine SplashesOnWater::Attach() {
     co_await engine::WaitForSeconds{LookUpDelay};
-    GameController* hub = GameController::Instance();
-    player = hub && hub->gameData ? hub->gameData->Player() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    PlayerController* found = hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr;
+    HeroBody* body = HeroBody::Of(found);
+    player = body ? &body->GetObject() : nullptr;
     companion = NPCFollower::Instance();
-    if (PlayerController* hero = player.Get()) {
+    if (HeroBody* hero = player ? HeroBody::On(*player.Get()) : nullptr) {
         Hang(leftSplashPlayer, hero->GetTransform(), {-0.2f, 0.1f, 0.0f});
         Hang(rightSplashPlayer, hero->GetTransform(), {0.2f, 0.1f, 0.0f});
     }

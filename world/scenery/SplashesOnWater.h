@@ -7,7 +7,6 @@ namespace engine {
 class ParticleSystem;
 }
 class NPCFollower;
-class PlayerController;
 
 // Splashes at the feet of the hero and the companion while they wade through a shallow-water area.
 // The systems hang under them while the area lives and go with it.
@@ -19,7 +18,7 @@ public:
     engine::Ref<engine::ParticleSystem> rightSplashPlayer;
     engine::Ref<engine::ParticleSystem> leftSplashCompanion;
     engine::Ref<engine::ParticleSystem> rightSplashCompanion;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::Ref<NPCFollower> companion;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -2,8 +2,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubWorld.h"
-#include "player/PlayerController.h"
 
 void UpdatePlayerPosToShader::OnStart() {
     StartRoutine(TakeHero());
@@ -12,7 +12,7 @@ void UpdatePlayerPosToShader::OnStart() {
 engine::Routine UpdatePlayerPosToShader::TakeHero() {
     co_await engine::WaitForSeconds{StartDelay};
     HubWorld* hub = HubWorld::Current();
-    PlayerController* hero = hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr;
+    HeroBody* hero = HeroBody::Of(hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr);
     if (!hero) co_return;
     playerTransform = &hero->GetObject();
     canUpdatePlayerPos = true;

@@ -7,9 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -22,7 +26,6 @@
 #include "npc/villagers/NPC_Behaviours.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
 #include <string>
 
@@ -44,8 +47,8 @@ std::string ActiveSceneName() {
     return active ? active->Name() : std::string();
 }
 
-PlayerController* Hero() {
-    return PlayerController::Instance();
+HeroBody* Hero() {
+    return HeroBody::Current();
 }
 
 bool ZoneUnlocked(int index) {
@@ -142,7 +145,7 @@ void TeleportWindowController::OpenWindowOnlyJungleZone() {
         return;
     }
     openWindowRoutine.Stop();
-    rewardHold.TakeOver(Hero());
+    rewardHold.TakeOver();
     HoldHero();
     HideMenus();
     openWindowRoutine = StartRoutine(OpenSequence());
@@ -161,9 +164,9 @@ engine::Routine TeleportWindowController::OpenSequence() {
 
     session.ShowPanel(teleportWindow.Get());
     HideMenus();
-    GameController* hub = GameController::Instance();
-    InputController* input = hub ? hub->inputController.Get() : nullptr;
-    if (!input && hub && hub->gameData) input = hub->gameData->InputController();
+    HubWorld* hub = HubWorld::Current();
+    InputController* input = hub ? hub->GetInputController() : nullptr;
+    if (!input && hub && hub->SharedGameData()) input = hub->GetGameData()->InputController();
     session.ListenToClose(input ? &input->ActionCloseWindow : nullptr, [this] { CloseWindow(); });
     co_await engine::WaitForSeconds{WindowSettleDelay};
 
@@ -209,14 +212,14 @@ engine::Routine TeleportWindowController::BirdLines() {
         if (bird)
             if (NPC_DialogsSystem* bubble = bird->dialog.Get())
                 bubble->DisplayConversationBubble(pictures[n]);
-        if (GameController* hub = GameController::Instance())
+        if (HubDialogue* hub = HubDialogue::Current())
             hub->OpenNPCDialog(headDidiSprite, BirdSpeaker, keys[n]);
         co_await engine::WaitForSeconds{1.0f};
-        if (GameController* hub = GameController::Instance()) {
+        if (HubDialogue* hub = HubDialogue::Current()) {
             hub->NPCDialogShowNextArrow();
             co_await hub->WaitForInputAndCheckDialogue();
         }
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
         if (bird)
             if (NPC_DialogsSystem* bubble = bird->dialog.Get()) bubble->HideConversationBubble();
         co_await engine::WaitForSeconds{0.4f};
@@ -300,7 +303,7 @@ engine::Routine TeleportWindowController::Departure() {
             }
         }
         co_await engine::WaitForSeconds{DescentSeconds};
-        if (GameController* hub = GameController::Instance()) cover.Cover(hub->fadeInGame.Get());
+        if (HubHud* hub = HubHud::Current()) cover.Cover(hub->GetFadeInGame());
         PlaySound(TravelSound);
         co_await engine::WaitForSeconds{FadeSeconds};
     }
@@ -308,8 +311,8 @@ engine::Routine TeleportWindowController::Departure() {
     const bool changing = RequestSceneChange(indexSelected);
     ReturnToMap();
     CloseTravelWindow();
-    if (PlayerController* hero = Hero()) {
-        hero->isInteractingWithNPC = false;
+    if (HeroBody* hero = Hero()) {
+        if (HeroControl* control = HeroControl::Current()) control->SetIsInteractingWithNPC(false);
         if (PlayerInteraction* interaction = hero->Interaction()) interaction->isNearTree = false;
     }
     if (changing) {
@@ -324,8 +327,8 @@ engine::Routine TeleportWindowController::Departure() {
 
 bool TeleportWindowController::RequestSceneChange(int index) {
     if (index < 0 || index >= static_cast<int>(Destinations.size())) return false;
-    GameController* hub = GameController::Instance();
-    SceneController* scenes = hub ? hub->sceneController.Get() : nullptr;
+    HubWorld* hub = HubWorld::Current();
+    SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
     if (!scenes) return false;
     // The switcher answers nothing; a change it took has started loading by the time it returns.
     const bool busy = scenes->isLoading;
@@ -358,12 +361,12 @@ engine::Routine TeleportWindowController::Arrival() {
                           &GetObject());
         PlaceBalloon(5.5f, 5.5f);
         co_await engine::WaitForSeconds{2.5f};
-        if (GameController* hub = GameController::Instance())
+        if (HubDialogue* hub = HubDialogue::Current())
             hub->OpenNPCDialog(headDidiSprite, BirdSpeaker, "Canary_TeleportTutorial_08");
         co_await engine::WaitForSeconds{1.0f};
-        if (GameController* hub = GameController::Instance()) hub->NPCDialogShowNextArrow();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->NPCDialogShowNextArrow();
         co_await engine::WaitUntil{[] { return engine::Input::AnyKeyDown(); }};
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
         co_await engine::WaitForSeconds{1.5f};
     } else {
         cover.Uncover();
@@ -383,7 +386,7 @@ void TeleportWindowController::FinishTrip() {
     PutBalloonBack();
     isTeleporting = false;
     isTutorialEnabled = false;
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     menusHidden = false;
     ReleaseHero();
     SwitchHeroMap("Player");
@@ -401,7 +404,7 @@ void TeleportWindowController::ReleaseHero() {
 }
 
 void TeleportWindowController::HideMenus() {
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePauseWindowAndBag();
         menusHidden = true;
     }
@@ -410,7 +413,7 @@ void TeleportWindowController::HideMenus() {
 void TeleportWindowController::ShowMenus() {
     if (!menusHidden) return;
     menusHidden = false;
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void TeleportWindowController::SwitchHeroMap(const char* map) {
@@ -466,7 +469,7 @@ void TeleportWindowController::PutBalloonBack() {
     balloon->KillAll();
     engine::Object* home = balloonHome.Get();
     if (!home)
-        if (GameController* hub = GameController::Instance()) home = &hub->GetObject();
+        if (HubWorld* hub = HubWorld::Current()) home = &hub->GetObject();
     if (home && balloon->GetObject().Parent() != home)
         balloon->GetTransform().SetParent(&home->transform, true);
     balloon->GetObject().SetActive(false);

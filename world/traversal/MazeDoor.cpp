@@ -3,7 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/StatusEffects.h"
 #include "player/movement/DirectionalTrigger.h"
 #include "player/movement/Movement.h"
@@ -27,10 +28,16 @@ void MazeDoor::OnStart() {
             sprite->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
 }
 
-PlayerController* MazeDoor::Hero() const {
+HeroBody* MazeDoor::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (PlayerController* hero = gameData->Player()) return HeroBody::Of(hero);
+    return HeroBody::Current();
+}
+
+HeroControl* MazeDoor::Control() const {
+    if (gameData)
+        if (PlayerController* hero = gameData->Player()) return HeroControl::Of(hero);
+    return HeroControl::Current();
 }
 
 void MazeDoor::SetCoverAlpha(float alpha) const {
@@ -38,20 +45,20 @@ void MazeDoor::SetCoverAlpha(float alpha) const {
         if (engine::SpriteRenderer* sprite = cover.Get()) sprite->color.a = alpha;
 }
 
-void MazeDoor::HoldHero(PlayerController& hero) {
-    hero.DisablePlayerMovement();
+void MazeDoor::HoldHero(HeroBody& hero) {
+    if (HeroControl* control = Control()) control->DisablePlayerMovement();
     if (Movement* mover = hero.Movement()) mover->LoopWalking();
     holdingMovement = true;
 }
 
-void MazeDoor::FreeHero(PlayerController& hero) {
-    hero.EnablePlayerMovement();
+void MazeDoor::FreeHero() {
+    if (HeroControl* control = Control()) control->EnablePlayerMovement();
     holdingMovement = false;
 }
 
 void MazeDoor::EnterDoor() {
     if (isEntering || isLeaving) return;
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero || !enter || !GetObject().ActiveInHierarchy()) return;
     if (allowOnlyScaled) {
         const StatusEffects* effects = hero->StatusEffects();
@@ -62,7 +69,7 @@ void MazeDoor::EnterDoor() {
 
 engine::Routine MazeDoor::EnterDoorRoutine() {
     isEntering = true;
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero) {
         isEntering = false;
         co_return;
@@ -73,8 +80,7 @@ engine::Routine MazeDoor::EnterDoorRoutine() {
     while (elapsed < enterDuration) {
         elapsed += co_await engine::NextFrame{};
         const float t = std::clamp(enterDuration > 0.0f ? elapsed / enterDuration : 1.0f, 0.0f, 1.0f);
-        if (PlayerController* inside = Hero())
-            inside->GetTransform().SetPosition(Lerp(from, enter->Position(), t));
+        if (HeroBody* inside = Hero()) inside->GetTransform().SetPosition(Lerp(from, enter->Position(), t));
         SetCoverAlpha(t);
     }
     isEntering = false;
@@ -88,7 +94,7 @@ engine::Routine MazeDoor::EnterDoorRoutine() {
     }
     MazeDoor* other = connectedDoor.Get();
     if (!other) {
-        FreeHero(*hero);
+        FreeHero();
         co_return;
     }
     // The connected door holds the hero from here on.
@@ -103,7 +109,7 @@ void MazeDoor::ExitDoor() {
     if (isLeaving) return;
     if (!Hero() || !enter || !exit || !GetObject().ActiveInHierarchy()) {
         // Nobody would give the hero his control back otherwise.
-        if (PlayerController* hero = Hero()) hero->EnablePlayerMovement();
+        if (HeroControl* control = Control()) control->EnablePlayerMovement();
         engine::Log::Warning("MazeDoor " + GetObject().name +
                                  " cannot let the hero out (inactive or no points)",
                              &GetObject());
@@ -116,7 +122,7 @@ engine::Routine MazeDoor::ExitDoorRoutine() {
     isLeaving = true;
     for (const engine::Ref<engine::SpriteRenderer>& cover : fadeSprites)
         if (engine::SpriteRenderer* sprite = cover.Get()) sprite->color = engine::Color::White();
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero) {
         isLeaving = false;
         co_return;
@@ -128,7 +134,7 @@ engine::Routine MazeDoor::ExitDoorRoutine() {
     co_await engine::WaitForSeconds{HoldInsideSeconds};
 
     if ((hero = Hero()) == nullptr) co_return;
-    FreeHero(*hero);
+    FreeHero();
     co_await engine::WaitForSeconds{FreeSeconds};
     if ((hero = Hero()) == nullptr) co_return;
     HoldHero(*hero);
@@ -137,12 +143,11 @@ engine::Routine MazeDoor::ExitDoorRoutine() {
     while (elapsed < exitDuration) {
         elapsed += co_await engine::NextFrame{};
         const float t = std::clamp(exitDuration > 0.0f ? elapsed / exitDuration : 1.0f, 0.0f, 1.0f);
-        if (PlayerController* outside = Hero())
-            outside->GetTransform().SetPosition(Lerp(from, exit->Position(), t));
+        if (HeroBody* outside = Hero()) outside->GetTransform().SetPosition(Lerp(from, exit->Position(), t));
         SetCoverAlpha(1.0f - t);
     }
     isLeaving = false;
-    if ((hero = Hero()) != nullptr) FreeHero(*hero);
+    if ((hero = Hero()) != nullptr) FreeHero();
     co_await engine::WaitForSeconds{RearmSeconds};
     // A hero still inside who turns back to the allowed way enters this door again.
     if (DirectionalTrigger* trigger = directionalTrigger.Get()) trigger->SubscribeToMovement();
@@ -155,6 +160,6 @@ void MazeDoor::OnDeactivate() {
     isEntering = false;
     isLeaving = false;
     if (holdingMovement)
-        if (PlayerController* hero = Hero()) FreeHero(*hero);
+        if (Hero()) FreeHero();
     holdingMovement = false;
 }

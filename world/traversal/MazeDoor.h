@@ -13,7 +13,8 @@ class Transform;
 } // namespace engine
 class DirectionalTrigger;
 class GameData;
-class PlayerController;
+class HeroBody;
+class HeroControl;
 
 // A small door of a maze: the hero walks into it, may shrink or regain his size, and comes out of
 // the connected door.
@@ -53,10 +54,11 @@ protected:
 private:
     engine::Routine EnterDoorRoutine();
     engine::Routine ExitDoorRoutine();
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
     void SetCoverAlpha(float alpha) const;
-    void HoldHero(PlayerController& hero);
-    void FreeHero(PlayerController& hero);
+    void HoldHero(HeroBody& hero);
+    void FreeHero();
 
     engine::Subscription actionPerformed;
     engine::RoutineSlot enterRoutine;

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include <algorithm>
 #include <cstddef>
@@ -31,18 +31,18 @@ void Stair::OnStart() {
     }
 }
 
-PlayerController* Stair::Hero() const {
+HeroBody* Stair::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (PlayerController* hero = gameData->Player()) return HeroBody::Of(hero);
+    return HeroBody::Current();
 }
 
 void Stair::GoUpTriggerEnter(engine::Collider2D& other) {
-    if (other.GetObject().GetComponent<PlayerController>()) ClimbStairs();
+    if (HeroBody::On(other.GetObject())) ClimbStairs();
 }
 
 void Stair::GoDownTriggerEnter(engine::Collider2D& other) {
-    if (other.GetObject().GetComponent<PlayerController>()) DownStairs();
+    if (HeroBody::On(other.GetObject())) DownStairs();
 }
 
 void Stair::ClimbStairs() {
@@ -64,21 +64,24 @@ void Stair::SetTriggersActive(bool active) {
 
 void Stair::TakeHero() {
     SetTriggersActive(false);
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero) return;
-    movementOff.Take(hero);
+    if (PlayerController* player = gameData ? gameData->Player() : nullptr)
+        movementOff.Take(player);
+    else
+        movementOff.Take();
     if (Movement* mover = hero->Movement()) mover->LoopWalking();
 }
 
 void Stair::GiveHeroBack() {
-    if (PlayerController* hero = Hero())
+    if (HeroBody* hero = Hero())
         if (Movement* mover = hero->Movement()) mover->Stop();
     movementOff.Give();
     SetTriggersActive(true);
 }
 
 engine::Routine Stair::Walk(engine::Vector3 target, float seconds, bool scriptedMove) {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero) co_return;
     const engine::Vector3 from = hero->GetTransform().Position();
     const engine::Vector3 way = target - from;
@@ -97,7 +100,7 @@ engine::Routine Stair::Walk(engine::Vector3 target, float seconds, bool scripted
 
 engine::Routine Stair::Hop(engine::Vector3 from, engine::Vector3 to, float duration, float height) {
     for (float j = 0.0f; j < duration; j += co_await engine::NextFrame{}) {
-        PlayerController* hero = Hero();
+        HeroBody* hero = Hero();
         if (!hero) co_return;
         const float s = speedCurve.Evaluate(j / duration);
         const float h = jumpCurve.Evaluate(s);

@@ -16,7 +16,7 @@ class Transform;
 } // namespace engine
 class CollisionListener;
 class GameData;
-class PlayerController;
+class HeroBody;
 
 // A flight of steps: entering its lower trigger carries the hero up hop by hop, its upper trigger
 // carries him down, and he is walked out at the other end.
@@ -56,7 +56,7 @@ private:
     engine::Routine DownStairRoutine();
     engine::Routine Walk(engine::Vector3 target, float seconds, bool scriptedMove);
     engine::Routine Hop(engine::Vector3 from, engine::Vector3 to, float duration, float height);
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
     void SetTriggersActive(bool active);
     void TakeHero();
     void GiveHeroBack();

@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "player/PlayerController.h"
 #include "player/touch/MobileControlsManager.h"
 #include "world/hours/TimeController.h"
 #include <cmath>
@@ -72,8 +72,8 @@ void ASRMBeachController::OnFrame() {
 }
 
 void ASRMBeachController::ShowASMR() {
-    PlayerController* hero = PlayerController::Instance();
-    if ((hero && hero->playerInputID == "UI") || openScene) return;
+    HeroControl* hero = HeroControl::Current();
+    if ((hero && hero->GetPlayerInputID() == "UI") || openScene) return;
     BeginOpening();
     isBoatPaused = false;
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();

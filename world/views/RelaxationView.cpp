@@ -7,10 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIInputModule.h"
 #include "foundation/audio/MusicController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "world/hours/TimeController.h"
 #include <cmath>
 
@@ -44,11 +45,12 @@ void RelaxationView::FillStars() {
 
 engine::Routine RelaxationView::TakeClockLater() {
     co_await engine::WaitForSeconds{SetUpDelay};
-    if (GameController* hub = GameController::Instance()) {
-        mainCanvas = hub->MainCanves;
-        timeController = hub->timeController;
-        if (!timeController && hub->gameData && hub->gameData->TimeController())
-            timeController = engine::Ref<TimeController>(hub->gameData->TimeController());
+    if (HubWorld* hub = HubWorld::Current()) {
+        HubHud* hud = HubHud::Current();
+        mainCanvas = hud ? hud->GetMainCanves() : nullptr;
+        timeController = hub->GetTimeController();
+        if (!timeController && hub->SharedGameData() && hub->GetGameData()->TimeController())
+            timeController = engine::Ref<TimeController>(hub->GetGameData()->TimeController());
     }
     ReadClock();
 }
@@ -78,7 +80,7 @@ void RelaxationView::StepMusic() {
     if (!activeASMR) return;
     const TimeController* clock = timeController.Get();
     if (!clock) return;
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     MusicController* music = hub ? hub->GetMusicController() : nullptr;
     if (MusicNightAt(clock->CurrentHours())) {
         ASMRNightTime = true;
@@ -108,7 +110,7 @@ void RelaxationView::BeginOpening() {
     openScene = true;
     activeASMR = true;
     StartRoutine(OpenSequence());
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("UI");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
     const TimeController* clock = timeController.Get();
     ASMRNightTime = clock ? MusicNightAt(clock->CurrentHours()) : false;
     stateChanged = ASMRNightTime; // the next frame plays the key of the present time
@@ -122,14 +124,14 @@ engine::Routine RelaxationView::OpenSequence() {
     co_await CoverClear(true);
     OnUncovered();
     co_await engine::WaitForSeconds{CloseInputDelay};
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (InputController* input = hub ? hub->GetInputController() : nullptr)
         closeInput = input->ActionCloseWindow.Subscribe([this] { HideASMR(); });
 }
 
 void RelaxationView::BeginClosing() {
     closeInput.Release();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (MusicController* music = hub ? hub->GetMusicController() : nullptr) music->PlayMusic(LeavingKey());
     SetShown(mainCanvas, true);
     StartRoutine(CloseSequence());
@@ -148,10 +150,10 @@ engine::Routine RelaxationView::CloseSequence() {
 
 engine::Routine RelaxationView::ReleaseSequence() {
     co_await engine::WaitForSeconds{ReleaseStepSeconds};
-    if (PlayerController* hero = PlayerController::Instance()) hero->SwitchCurActionMap("Player");
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     // Drops whatever control the view left focused.
     if (auto* module = GetRuntime().FindObjectOfType<engine::ui::UIInputModule>()) module->ResetState();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePrincipalUI();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePrincipalUI();
     OnReleaseShowsHud();
     HoldHero();
     co_await engine::WaitForSeconds{ReleaseStepSeconds};
@@ -198,5 +200,5 @@ void RelaxationView::OnDestroy() {
 }
 
 void RelaxationView::HoldHero() {
-    hold.Hold(PlayerController::Instance(), HeroKey());
+    hold.Hold(HeroKey());
 }

@@ -2,8 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWorld.h"
-#include "player/PlayerController.h"
 #include "puzzles/rooms/bat/SoundReceiver.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/blocks/Door.h"
@@ -34,8 +35,8 @@ void BatPuzzleController::OnStart() {
 engine::Routine BatPuzzleController::TakeHero() {
     co_await engine::WaitForSeconds{TakeHeroSeconds};
     HubWorld* hub = HubWorld::Current();
-    player =
-        engine::Ref<PlayerController>(hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr);
+    HeroBody* hero = HeroBody::Of(hub && hub->SharedGameData() ? hub->GetGameData()->Player() : nullptr);
+    player = hero ? &hero->GetObject() : nullptr;
 }
 
 void BatPuzzleController::CheckFirstRoomCompleted() {
@@ -56,7 +57,8 @@ void BatPuzzleController::CheckRoom(BatEcho::Chamber& chamber, const engine::Ref
 
 engine::Routine BatPuzzleController::DoorSequence(engine::Ref<Door> door) {
     if (doorViews++ == 0)
-        if (PlayerController* hero = player.Get()) hero->DisablePlayerMovement();
+        if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr)
+            hero->DisablePlayerMovement();
     if (engine::Object* view = highlightCamera.Get()) {
         const Door* d = door.Get();
         const engine::Vector3 at = d ? d->GetTransform().Position() : view->transform.Position();
@@ -72,7 +74,7 @@ void BatPuzzleController::EndDoorView() {
     if (doorViews == 0) return;
     if (--doorViews > 0) return;
     TowerRoomStart::Show(highlightCamera, false);
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr) hero->EnablePlayerMovement();
 }
 
 // A room left during a door view gives Zad his legs back.

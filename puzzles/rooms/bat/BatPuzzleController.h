@@ -9,7 +9,6 @@ class Object;
 }
 class CageItemPuzzles;
 class Door;
-class PlayerController;
 class SavePuzzleController;
 class SoundReceiver;
 
@@ -55,7 +54,7 @@ private:
                    const engine::Ref<SoundReceiver>& right, const engine::Ref<Door>& door);
     void EndDoorView();
 
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::RoutineHandle highlightRoutine;
     BatEcho::Chamber isFirstRoomCompleted;
     BatEcho::Chamber isSecondRoomCompleted;

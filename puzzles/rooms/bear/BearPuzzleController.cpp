@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "puzzles/boards/common/PuzzleCombinationsLogic.h"
 #include "puzzles/rooms/bear/BearPuzzleEyes.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
@@ -81,8 +81,7 @@ void BearPuzzleController::OnStart() {
 
 engine::Routine BearPuzzleController::TakeHero() {
     co_await engine::WaitForSeconds{HeroDelay};
-    if (PlayerController* hero = PlayerController::Instance())
-        player = engine::Ref<engine::Object>(&hero->GetObject());
+    if (HeroBody* hero = HeroBody::Current()) player = engine::Ref<engine::Object>(&hero->GetObject());
 }
 
 void BearPuzzleController::ForceWin() {
@@ -194,7 +193,7 @@ void BearPuzzleController::RestartPlayerToPos() {
     const engine::Vector3 at = restartPos[static_cast<std::size_t>(currentCameraIndex)];
     engine::Object* hero = player.Get();
     if (!hero)
-        if (PlayerController* zad = PlayerController::Instance()) hero = &zad->GetObject();
+        if (HeroBody* zad = HeroBody::Current()) hero = &zad->GetObject();
     if (hero) hero->transform.SetPosition(at);
     Puff(at);
     ZadClone* clone = zadClone.Get();

@@ -4,7 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "puzzles/rooms/changedir/ChangeDirPuzzleTrigger.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -34,7 +35,8 @@ void ChangeDirectionPuzzleController::OnStart() {
             reward->SetActive(!save->CheckItemStatus());
         }
     }
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
 }
 
 void ChangeDirectionPuzzleController::RotatePiecesPhase1() {
@@ -80,11 +82,12 @@ void ChangeDirectionPuzzleController::ShowStage(int stage) const {
 }
 
 void ChangeDirectionPuzzleController::PlaceHero() const {
-    if (PlayerController* hero = player.Get()) hero->GetTransform().SetPosition(GetTransform().Position());
+    if (HeroBody* hero = player ? HeroBody::On(*player.Get()) : nullptr)
+        hero->GetTransform().SetPosition(GetTransform().Position());
 }
 
 engine::Routine ChangeDirectionPuzzleController::NextPhase(int next) {
-    if (PlayerController* hero = player.Get()) hero->DisablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr) hero->DisablePlayerMovement();
     FadeAll(1.0f);
     co_await engine::WaitForSeconds{ChangeSeconds};
     phase = next;
@@ -109,7 +112,7 @@ engine::Routine ChangeDirectionPuzzleController::NextPhase(int next) {
     }
     PlaceHero();
     FadeAll(0.0f);
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr) hero->EnablePlayerMovement();
     isChangingPhase = false;
 }
 

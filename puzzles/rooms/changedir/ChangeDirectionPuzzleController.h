@@ -13,7 +13,6 @@ class Image;
 }
 } // namespace engine
 class ChangeDirPuzzleTrigger;
-class PlayerController;
 class SavePuzzleController;
 
 // The change-direction room: three stages, each a token steered over direction tiles to its goal.
@@ -66,7 +65,7 @@ private:
     void PlaceHero() const;
     void StartChange(int next);
 
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::RoutineSlot nextPuzzleRoutine;
     std::vector<std::unique_ptr<engine::RoutineSlot>> fadeRoutine;
     bool isChangingPhase = false;

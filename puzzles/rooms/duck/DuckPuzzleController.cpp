@@ -5,9 +5,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tower/rooms/SavePuzzleController.h"
 
@@ -27,8 +27,7 @@ void HangOn(engine::Object* effect, engine::Object& hero, engine::Vector3 at) {
 
 void DuckPuzzleController::OnStart() {
     maze = DuckMaze(dirToCompletePuzzle);
-    if (PlayerController* hero = PlayerController::Instance())
-        zad = engine::Ref<engine::Object>(&hero->GetObject());
+    if (HeroBody* hero = HeroBody::Current()) zad = engine::Ref<engine::Object>(&hero->GetObject());
     PlaceHero();
     if (engine::Object* hero = zad.Get()) {
         HangOn(wave.Get(), *hero, {0.0f, 0.13f, 0.0f});
@@ -58,7 +57,7 @@ void DuckPuzzleController::OnStart() {
 
 void DuckPuzzleController::OnFrame() {
     engine::Object* hero = zad.Get();
-    PlayerController* controller = hero ? hero->GetComponent<PlayerController>() : nullptr;
+    HeroBody* controller = hero ? HeroBody::On(*hero) : nullptr;
     const Movement* mover = controller ? controller->Movement() : nullptr;
     engine::ParticleSystem* left = splashLeft.Get();
     engine::ParticleSystem* right = splashRight.Get();

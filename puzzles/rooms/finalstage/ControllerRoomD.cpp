@@ -3,14 +3,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/SavePuzzleController.h"
 
 void ControllerRoomD::OnStart() {
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
     SavePuzzleController* save = savePuzzleController.Get();
     if (save && save->CheckItemStatus()) {
         engine::Log::Info("Clone room: the door was opened before");
@@ -38,7 +39,7 @@ void ControllerRoomD::FinishPuzzle() {
 }
 
 engine::Routine ControllerRoomD::DoorSequence() {
-    hold.Hold(player.Get());
+    if (player) hold.Hold();
     TowerRoomStart::Show(vCamDoor, true);
     co_await engine::WaitForSeconds{CameraLead};
     if (Door* stone = door.Get()) stone->Open();
@@ -80,7 +81,7 @@ void ControllerRoomD::ResetPlayer() {
         clone->SetActive(false);
         Puff(*clone);
     }
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player.Get()) : nullptr;
     if (!hero || !posToResetPlayer) return;
     engine::Object& zad = hero->GetObject();
     zad.transform.SetPosition(posToResetPlayer->Position());

@@ -12,7 +12,6 @@ class Transform;
 } // namespace engine
 class CatEyesController;
 class Door;
-class PlayerController;
 class SavePuzzleController;
 
 // The final stage's clone room: Zad and his clone must light both eye targets at once, and a short
@@ -34,7 +33,7 @@ public:
     engine::Ref<Door> door;
     engine::Ref<engine::Object> vCamDoor;
     engine::Ref<SavePuzzleController> savePuzzleController;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
 
     void CheckIfCanOpenDoor();
     void OpenDoor();

@@ -3,19 +3,25 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
-#include "player/PlayerController.h"
 #include "puzzles/rooms/merlin/MerlinPhases.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <string>
 
+void MerlinPuzzleController::TakeHero() {
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
+}
+
 void MerlinPuzzleController::OnStart() {
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    TakeHero();
     startRoutine = StartRoutine(StartHold());
     if (engine::Object* probe = raycastZad.Get(); probe && player) {
-        probe->transform.SetParent(&player->GetTransform());
+        probe->transform.SetParent(&player->transform);
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
@@ -43,7 +49,7 @@ void MerlinPuzzleController::OnStart() {
 }
 
 engine::Routine MerlinPuzzleController::StartHold() {
-    hold.Hold(player.Get());
+    if (player) hold.Hold();
     co_await engine::WaitForSeconds{StartHoldSeconds};
     hold.Release();
 }
@@ -57,7 +63,8 @@ void MerlinPuzzleController::OnDeactivate() {
     // A load cut short by leaving the room still gives Zad his movement back.
     if (loadsRunning > 0) {
         loadsRunning = 0;
-        if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+        if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr)
+            hero->EnablePlayerMovement();
     }
 }
 
@@ -86,12 +93,13 @@ engine::Routine MerlinPuzzleController::LoadPhase(int phase) {
     engine::Log::Info("Merlin room: loading phase " + std::to_string(phase));
     TowerRoomStart::Show(darkZad, false);
     ++loadsRunning;
-    if (!player) player = engine::Ref<PlayerController>(PlayerController::Instance());
-    if (PlayerController* hero = player.Get()) hero->DisablePlayerMovement();
+    if (!player) TakeHero();
+    if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr) hero->DisablePlayerMovement();
     FadeAll(1.0f);
     co_await engine::WaitForSeconds{FogSeconds};
     const auto at = static_cast<std::size_t>(phase);
-    if (PlayerController* hero = player.Get()) hero->GetTransform().SetPosition(zadStartPos[at]);
+    if (HeroBody* hero = player ? HeroBody::On(*player.Get()) : nullptr)
+        hero->GetTransform().SetPosition(zadStartPos[at]);
     if (engine::Object* twin = darkZad.Get()) twin->transform.SetPosition(darkZadStartPos[at]);
     if (load.saves)
         if (SavePuzzleController* save = savePuzzleController.Get()) {
@@ -102,7 +110,7 @@ engine::Routine MerlinPuzzleController::LoadPhase(int phase) {
     FadeAll(0.0f);
     TowerRoomStart::Show(darkZad, load.doubleShown);
     if (loadsRunning > 0) --loadsRunning;
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr) hero->EnablePlayerMovement();
     engine::Log::Info("Merlin room: phase " + std::to_string(phase));
 }
 

@@ -13,7 +13,6 @@ namespace ui {
 class Image;
 }
 } // namespace engine
-class PlayerController;
 class SavePuzzleController;
 
 // The Merlin room: Zad and his dark double cross four phases; a gate at the end of each loads the next
@@ -28,7 +27,7 @@ public:
     std::vector<engine::Vector3> zadStartPos;
     std::vector<engine::Vector3> darkZadStartPos;
     std::vector<engine::Ref<engine::ui::Image>> imageFog;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::Ref<engine::Object> darkZad;
     engine::Ref<engine::Object> raycastZad;
     engine::Ref<SavePuzzleController> savePuzzleController;
@@ -43,6 +42,7 @@ protected:
     void OnDeactivate() override;
 
 private:
+    void TakeHero();
     engine::Routine StartHold();
     engine::Routine LoadPhase(int phase);
     engine::Routine Fade(engine::Ref<engine::ui::Image> image, float target);

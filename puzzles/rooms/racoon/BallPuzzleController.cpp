@@ -1,7 +1,7 @@
 #include "puzzles/rooms/racoon/BallPuzzleController.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "puzzles/rooms/racoon/Ball.h"
@@ -10,7 +10,7 @@ void BallPuzzleController::SetUpPuzzle() {
     if (WindowManager* window = canvasSlider.Get()) {
         // A window of the room's own joins the hub's stack, which hands it the "UI" map and the focus.
         if (!window->Controller())
-            if (GameController* hub = GameController::Instance())
+            if (HubWorld* hub = HubWorld::Current())
                 window->Controller(hub->GetObject().GetComponent<WindowsController>());
         window->OpenWindow();
     }

@@ -8,7 +8,6 @@
 #include "foundation/util/LineRendererDrawer.h"
 #include "npc/speech/DialogController.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "puzzles/rooms/racoon/BallPuzzleController.h"
@@ -32,9 +31,13 @@ InputController* Input() {
     return hub && hub->SharedGameData() ? hub->GetGameData()->InputController() : nullptr;
 }
 
-PlayerController* Hero() {
+// The hub's hero, else the hero's single instance.
+void HoldHero(HeroHold& hold) {
     HubWorld* hub = HubWorld::Current();
-    return hub && hub->SharedGameData() ? hub->GetGameData()->Player() : PlayerController::Instance();
+    if (hub && hub->SharedGameData())
+        hold.Hold(hub->GetGameData()->Player());
+    else
+        hold.Hold();
 }
 
 } // namespace
@@ -102,7 +105,7 @@ void RacoonPuzzleController::GoToPuzzle(int index) {
 }
 
 engine::Routine RacoonPuzzleController::OpenSequence(int index) {
-    hold.Hold(Hero());
+    HoldHero(hold);
     if (InputController* input = Input()) {
         exitAction = input->ActionPerformed.Subscribe([this] { ExitPuzzle(); });
         // The window takes the "UI" map, where the action button is not raised: its cancel leaves too.
@@ -170,7 +173,7 @@ engine::Routine RacoonPuzzleController::BreackStatue() {
     TowerRoomStart::ReportSolved(RoomIndex, solved);
     engine::Log::Info("Racoon room: the statue breaks");
     TowerRoomStart::Show(masckedStatue, false);
-    hold.Hold(Hero());
+    HoldHero(hold);
     TowerRoomStart::Show(cameraShaking, true);
     co_await engine::WaitForSeconds{1.0f};
     TowerRoomStart::Show(npcTrapped, true);

@@ -4,13 +4,14 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/RandomExtensions.h"
-#include "player/PlayerController.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "puzzles/rooms/sirka/SirkaButtonController.h"
 #include "puzzles/rooms/sirka/SirkaTorchController.h"
@@ -21,9 +22,9 @@
 
 void SirkaPuzzleController::OnStart() {
     SavePuzzleController* save = savePuzzleController.Get();
-    if (GameController* hub = GameController::Instance(); hub && save) hub->RoomSaveIndex = save->RoomIndex;
+    if (HubWorld* hub = HubWorld::Current(); hub && save) hub->SetRoomSaveIndex(save->RoomIndex);
     if (save && save->CheckPuzzleStatus() && !save->CheckItemStatus()) TowerRoomStart::Show(item, true);
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOn();
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
     auto zone = [this](const engine::Ref<CollisionListener>& listener,
                        void (SirkaPuzzleController::*op)(engine::Collider2D&)) {
         CollisionListener* area = listener.Get();
@@ -169,8 +170,10 @@ engine::Routine SirkaPuzzleController::DoorSequence() {
 }
 
 engine::Routine SirkaPuzzleController::RewardSequence() {
-    GameController* hub = GameController::Instance();
-    rewardHold.Hold(hub && hub->gameData ? hub->gameData->Player() : PlayerController::Instance());
+    if (HubWorld* hub = HubWorld::Current(); hub && hub->SharedGameData())
+        rewardHold.Hold(hub->GetGameData()->Player());
+    else
+        rewardHold.Hold();
     co_await engine::WaitForSeconds{2.0f};
     if (engine::Object* view = cameraHighlight.Get()) {
         const engine::Object* reward = item.Get();
@@ -199,11 +202,11 @@ engine::Routine SirkaPuzzleController::EndSequence() {
     // The star is marked before the scene goes, so no path out can lose it.
     SaveData::current().mapSaveData.starMountainsCollected = 1;
     co_await engine::WaitForSeconds{2.0f};
-    if (PlayerController* hero = PlayerController::Instance()) hero->Celebrate();
+    if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
     TowerRoomStart::PlaySound("LV_Fanfarria_8");
     co_await engine::WaitForSeconds{2.0f};
     endHold.Release();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (SceneController* scenes = hub ? hub->GetSceneController() : nullptr)
         scenes->ChangeScene(MountainScene, ArrivalX, ArrivalY);
     else
@@ -212,7 +215,7 @@ engine::Routine SirkaPuzzleController::EndSequence() {
 
 void SirkaPuzzleController::Camera(const engine::Ref<engine::Object>& camera, engine::Collider2D& other,
                                    bool shown) {
-    if (other.GetObject().GetComponent<PlayerController>()) TowerRoomStart::Show(camera, shown);
+    if (HeroBody::On(other.GetObject())) TowerRoomStart::Show(camera, shown);
 }
 
 void SirkaPuzzleController::ActivateCameraOne(engine::Collider2D& other) {

@@ -4,9 +4,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 
 void LeverToucanPuzzle::OnStart() {
@@ -15,9 +16,10 @@ void LeverToucanPuzzle::OnStart() {
 
 engine::Routine LeverToucanPuzzle::TakeHero() {
     co_await engine::WaitForSeconds{startDelay};
-    PlayerController* hero = PlayerController::Instance();
-    player = engine::Ref<PlayerController>(hero);
-    if (hero) initialVelocityPlayer = hero->iniSpeed;
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
+    if (HeroControl* control = hero ? HeroControl::On(hero->GetObject()) : nullptr)
+        initialVelocityPlayer = control->GetIniSpeed();
     HubWorld* hub = HubWorld::Current();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     if (!input) co_return;
@@ -44,12 +46,13 @@ void LeverToucanPuzzle::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void LeverToucanPuzzle::OnFrame() {
-    PlayerController* hero = player.Get();
-    Movement* mover = hero ? hero->Movement() : nullptr;
+    HeroBody* body = player ? HeroBody::On(*player.Get()) : nullptr;
+    HeroControl* hero = player ? HeroControl::On(*player.Get()) : nullptr;
+    Movement* mover = body && hero ? body->Movement() : nullptr;
     if (!mover) return;
     if (!lever.Grabbing()) {
         mover->Velocity(initialVelocityPlayer);
-        hero->normalSpeed = initialVelocityPlayer;
+        hero->SetNormalSpeed(initialVelocityPlayer);
         return;
     }
     mover->Velocity(0.0f);

@@ -8,7 +8,6 @@
 namespace engine {
 class Object;
 }
-class PlayerController;
 
 // The toucan room's reveal lever: holding the action button at it and pushing right or left, Zad
 // standing still, widens or narrows the mask over the way across.
@@ -33,7 +32,7 @@ protected:
 private:
     engine::Routine TakeHero();
 
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     ToucanLever lever;
     engine::Subscription pressed;
     engine::Subscription holded;
