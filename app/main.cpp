@@ -1,5 +1,6 @@
 // The game's executable: runs the main loop from the start scene.
 #include "content/ContentPack.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Text.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/FrameImage.h"
@@ -42,6 +44,9 @@ struct Options {
     std::string scene = kStartScene; // --scene is a developer's shortcut, left out of the usage line
     int width = 0;                   // --size WxH: the headless frame's size; 0 keeps the default
     int height = 0;
+    // --draw-and-sound, a developer's measure left out of the usage line: a headless run that still
+    // makes every sound and paints every frame, as a window with a sound card would.
+    bool drawAndSound = false;
 };
 
 // One size for the whole run: the interface's layout and every screen camera, those of scenes
@@ -74,6 +79,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--draw-and-sound") {
+            out.drawAndSound = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             auto parsed = engine::Text::ParseFloat(v);
@@ -150,7 +157,7 @@ int main(int argc, char** argv) {
         if (!window) engine::Log::Info("No display for a window: running headless in real time");
     }
     const bool windowed = window != nullptr;
-    const bool painting = windowed || !options.screenshot.empty();
+    const bool painting = windowed || !options.screenshot.empty() || options.drawAndSound;
     const int width = windowed ? kWindowWidth : (options.width > 0 ? options.width : kHeadlessWidth);
     const int height = windowed ? kWindowHeight : (options.height > 0 ? options.height : kHeadlessHeight);
     std::unique_ptr<engine::sdl::FramePainter> painter;
@@ -166,6 +173,11 @@ int main(int argc, char** argv) {
         audio = std::make_unique<engine::sdl::SdlAudio>(runtime);
         audio->Open();
     }
+    // With nothing to show and nobody to hear, the screen's picture and the sounds' samples are left
+    // out; clips keep their lengths and cameras their events, so the game runs the same.
+    runtime.GetSystem<engine::RenderSystem>().SetDrawsScreen(painting);
+    runtime.GetSystem<engine::AudioSystem>().SetMakesSamples((audio && audio->IsOpen()) ||
+                                                             options.drawAndSound);
 
     runtime.GetTime().maximumDeltaTime = 1.0f / 3.0f;
     runtime.Scenes().LoadScene(options.scene);
@@ -174,6 +186,9 @@ int main(int argc, char** argv) {
 
     engine::sdl::FramePacer pacer;
     engine::sdl::FrameClock clock;
+    std::unique_ptr<engine::sdl::FrameImage> everyFrame;
+    if (options.drawAndSound && !windowed)
+        everyFrame = std::make_unique<engine::sdl::FrameImage>(width, height);
     while (!runtime.QuitRequested()) {
         if (options.seconds >= 0.0 && runtime.GetTime().unscaledTime >= options.seconds - 1e-9) break;
         if (events) events->PumpAll();
@@ -188,6 +203,8 @@ int main(int argc, char** argv) {
             painter->Describe(frameList, width, height);
             presented = window->Show(frameList);
             audio->Update();
+        } else if (everyFrame) {
+            painter->Paint(*everyFrame);
         }
         // A frame shown with vsync already waited for the display; a still one did not.
         if (!options.headless && !(presented && window->Vsync())) pacer.Wait();

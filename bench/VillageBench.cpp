@@ -3,6 +3,15 @@
 // game clock turns them round each hour) and 300 dynamic crates bumping about. The same scene is
 // built once from the engine's components and once on Box2D alone, in the same order, and both run
 // side by side in the same process, so one run prints both frame costs and their ratio.
+//
+// Both sides count who comes into and leaves the zones, by different rules. Box2D's own (a sensor
+// contact begins and ends as the step starts, on the shapes with the thin skin it keeps around
+// polygons, so a box within a hair of a zone is in it) is the raw side's, timed. The engine judges a
+// trigger on where the shapes are after the step, without that skin: what the game sized is what
+// counts, circles and boxes alike, and an enter comes in the step the shapes meet. Shapes that only
+// touch an edge count as inside under both: the engine measures in a shape's own frame, so a house
+// flush against a zone is 0 from it wherever the two stand. The raw side also counts by the engine's
+// rule, untimed, so the two sides' counts can be compared like with like.
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 #include <chrono>
 #include <cmath>
@@ -225,6 +235,26 @@ b2PolygonShape BoxAt(engine::Vector2 at, float size) {
     return box;
 }
 
+// The engine's trigger rule: the shapes themselves, without Box2D's skin, at most a hair apart.
+bool TouchOrOverlap(const b2Fixture& a, const b2Fixture& b) {
+    b2DistanceInput input;
+    input.proxyA.Set(a.GetShape(), 0);
+    input.proxyB.Set(b.GetShape(), 0);
+    // Measured in the first shape's own frame, as the engine does, so that shapes which only touch
+    // stand 0 apart wherever they are, not an ulp of their world coordinates.
+    input.transformA.SetIdentity();
+    input.transformB = b2MulT(a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    auto solid = [](const b2Fixture& f) {
+        return f.GetType() == b2Shape::e_circle ? f.GetShape()->m_radius : 0.0f;
+    };
+    return output.distance <= solid(a) + solid(b) + 1e-6f;
+}
+
 class RawVillage {
 public:
     RawVillage() : world(b2Vec2(0.0f, -9.81f)) {
@@ -300,12 +330,20 @@ public:
         // The houses a zone covers from the start are in it, as the engine reports them.
         for (b2Fixture* zone : zones)
             for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-                for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-                    if (b->GetType() == b2_staticBody && !f->IsSensor() &&
-                        b2TestOverlap(f->GetShape(), 0, zone->GetShape(), 0, b->GetTransform(),
+                for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                    if (b->GetType() != b2_staticBody || f->IsSensor()) continue;
+                    if (b2TestOverlap(f->GetShape(), 0, zone->GetShape(), 0, b->GetTransform(),
                                       zone->GetBody()->GetTransform()))
                         ++listener.enters;
+                    if (TouchOrOverlap(*f, *zone)) ++sameRuleEnters;
+                }
         inside.assign(static_cast<size_t>(kVillagers * kZones), 0);
+        for (size_t i = 0; i < crates.size(); ++i)
+            crates[i]->GetFixtureList()->GetUserData().pointer = i + 1;
+        for (size_t z = 0; z < zones.size(); ++z)
+            zones[z]->GetUserData().pointer = z + 1;
+        crateInside.assign(crates.size() * zones.size(), 0);
+        villagerInside.assign(villagers.size() * zones.size(), 0);
         poses.resize(villagers.size() + crates.size());
     }
 
@@ -346,7 +384,39 @@ public:
     int Enters() const { return listener.enters; }
     int Exits() const { return listener.exits; }
 
+    // After a step, untimed: who is in which zone by the engine's rule. Crates can be in a zone only
+    // where Box2D keeps a contact; villagers are looked at by hand.
+    void CountByTheEnginesRule() {
+        crateNow.assign(crateInside.size(), 0);
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            b2Fixture* a = c->GetFixtureA();
+            b2Fixture* b = c->GetFixtureB();
+            if (a->IsSensor() == b->IsSensor()) continue;
+            b2Fixture* zone = a->IsSensor() ? a : b;
+            b2Fixture* crate = a->IsSensor() ? b : a;
+            if (TouchOrOverlap(*zone, *crate))
+                crateNow[(crate->GetUserData().pointer - 1) * zones.size() + zone->GetUserData().pointer -
+                         1] = 1;
+        }
+        Tally(crateInside, crateNow);
+        villagerNow.assign(villagerInside.size(), 0);
+        for (size_t v = 0; v < villagerShapes.size(); ++v)
+            for (size_t z = 0; z < zones.size(); ++z)
+                villagerNow[v * zones.size() + z] = TouchOrOverlap(*zones[z], *villagerShapes[v]);
+        Tally(villagerInside, villagerNow);
+    }
+    int SameRuleEnters() const { return sameRuleEnters; }
+    int SameRuleExits() const { return sameRuleExits; }
+
 private:
+    void Tally(std::vector<char>& was, const std::vector<char>& now) {
+        for (size_t i = 0; i < was.size(); ++i) {
+            if (now[i] && !was[i]) ++sameRuleEnters;
+            if (!now[i] && was[i]) ++sameRuleExits;
+            was[i] = now[i];
+        }
+    }
+
     struct Pose {
         b2Vec2 position;
         float angle;
@@ -358,7 +428,10 @@ private:
     std::vector<float> phases;
     std::vector<b2Body*> crates;
     std::vector<b2Fixture*> zones;
-    std::vector<char> inside; // villager by zone
+    std::vector<char> inside;                                             // villager by zone
+    std::vector<char> crateInside, crateNow, villagerInside, villagerNow; // by the engine's rule
+    int sameRuleEnters = 0;
+    int sameRuleExits = 0;
     std::vector<Pose> poses;
     float direction = 1.0f;
     float elapsed = 0.0f;
@@ -381,10 +454,13 @@ void VillageFrame(benchmark::State& state) {
             for (int i = 0; i < kChunk; ++i)
                 ours->Step();
             const double engineChunk = Seconds(start);
-            start = Clock::now();
-            for (int i = 0; i < kChunk; ++i)
+            double rawChunk = 0.0;
+            for (int i = 0; i < kChunk; ++i) {
+                start = Clock::now();
                 raw->Step();
-            const double rawChunk = Seconds(start);
+                rawChunk += Seconds(start);
+                raw->CountByTheEnginesRule();
+            }
             engineSeconds += engineChunk;
             rawSeconds += rawChunk;
             chunkRatios.push_back(engineChunk / rawChunk);
@@ -401,6 +477,10 @@ void VillageFrame(benchmark::State& state) {
         state.counters["engine_exits"] = ours->Exits();
         state.counters["raw_enters"] = raw->Enters();
         state.counters["raw_exits"] = raw->Exits();
+        state.counters["raw_engine_rule_enters"] = raw->SameRuleEnters();
+        state.counters["raw_engine_rule_exits"] = raw->SameRuleExits();
+        state.counters["counts_agree"] =
+            ours->Enters() == raw->SameRuleEnters() && ours->Exits() == raw->SameRuleExits();
     }
 }
 BENCHMARK(VillageFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

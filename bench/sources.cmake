@@ -5,5 +5,6 @@ target_sources(engine_bench PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NavBench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsBench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoadDemoBench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageBench.cpp
 )

@@ -29,7 +29,7 @@ void AudioSource::Play() {
         Log::Warning("AudioSource has no clip to play; set its clip first.", &GetObject());
         return;
     }
-    clip->MakeSamples();
+    if (GetRuntime().GetSystem<AudioSystem>().MakesSamples()) clip->MakeSamples();
     playing = true;
     paused = false;
     time = 0.0f;
@@ -45,7 +45,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
         return;
     }
     if (!std::isfinite(volumeScale)) volumeScale = 1.0f;
-    oneShot->MakeSamples();
+    if (GetRuntime().GetSystem<AudioSystem>().MakesSamples()) oneShot->MakeSamples();
     oneShots.push_back({std::move(oneShot), std::max(0.0f, volumeScale), 0.0f, nextSerial++});
 }
 

@@ -18,9 +18,14 @@ public:
     void OnFrame() override;
     // Every active source that sounds now.
     std::vector<AudioSource*> PlayingSources() const;
+    // Whether a play makes a clip's samples. A run that nobody hears turns it off: clips keep their
+    // lengths, so whatever waits on a sound ends when it would have.
+    bool MakesSamples() const { return makesSamples; }
+    void SetMakesSamples(bool make) { makesSamples = make; }
 
 private:
     std::vector<Ref<AudioSource>> sources;
+    bool makesSamples = true;
 };
 
 } // namespace engine

@@ -17,6 +17,13 @@ void Transform::SetLocalRotation(Quaternion q) {
     ++changeCount;
 }
 
+void Transform::SetLocalRotationNearUnit(Quaternion q) {
+    constexpr float kDrift = 1e-6f; // of the squared length, some ten roundings
+    const float squared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    localRotation = std::fabs(squared - 1.0f) <= kDrift ? q : Quaternion::Normalize(q);
+    ++changeCount;
+}
+
 void Transform::SetLocalScale(Vector3 s) {
     localScale = s;
     ++changeCount;

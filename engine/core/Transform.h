@@ -23,6 +23,9 @@ public:
     void SetLocalPosition(Vector3 p);
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion q);
+    // For a rotation of unit length up to rounding, such as a small turn composed onto the current
+    // one: normalised only once it has drifted, which spares a turning body's every step the root.
+    void SetLocalRotationNearUnit(Quaternion q);
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 LocalScale() const { return localScale; }

@@ -39,7 +39,8 @@ namespace detail {
 // base of Collider2D so that it lies before the fields read every step, which then share one line.
 struct ColliderState {
     PhysicsWorld2D* world = nullptr;
-    uint64_t id = 0; // creation order in the world, orders pairs and hits deterministically
+    uint64_t id = 0;        // creation order in the world, orders pairs and hits deterministically
+    uint32_t movedStep = 0; // the pair step its fixtures last moved or changed for
     Rigidbody2D* body = nullptr;
     b2Body* ownBody = nullptr; // the static body of a collider with no Rigidbody2D
     std::vector<b2Fixture*> fixtures;

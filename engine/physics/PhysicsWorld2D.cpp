@@ -25,6 +25,7 @@ constexpr int kPositionIterations = 3;
 constexpr float kPartTolerance = 1e-4f; // below this a recomputed outline counts as unchanged
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinPolygonArea = 1e-6f;
+constexpr float kTouching = 1e-6f; // trigger shapes at most this far apart count as overlapping
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -93,11 +94,52 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, c
     b2DistanceOutput output;
     b2Distance(&output, &cache, &input);
     if (witness) *witness = FromB2(output.pointA);
-    return output.distance <= SolidRadius(a) + SolidRadius(b) + 1e-6f;
+    return output.distance <= SolidRadius(a) + SolidRadius(b) + kTouching;
 }
 
-// A trigger pair's test, the trigger's shape first. Circles against circles, and circles clearly
-// inside or clearly apart from a polygon, are settled without the general distance search.
+// A circle (its centre in the polygon's frame) against a convex polygon, without the general
+// distance search: the face the centre lies farthest out from, then that face's corners. A centre
+// outside is nearest to that face or one of its two corners, so this is the distance test's answer.
+bool CircleMeetsPolygon(b2Vec2 centre, float radius, const b2PolygonShape& polygon) {
+    const float reach = radius + kTouching;
+    float separation = -FLT_MAX;
+    int32 face = 0;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const float gap = b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]);
+        if (gap > reach) return false; // never more than the distance to the polygon
+        if (gap > separation) {
+            separation = gap;
+            face = i;
+        }
+    }
+    if (separation <= 0.0f) return true; // the centre is inside
+    const b2Vec2 v1 = polygon.m_vertices[face];
+    const b2Vec2 v2 = polygon.m_vertices[face + 1 < polygon.m_count ? face + 1 : 0];
+    if (b2Dot(centre - v1, v2 - v1) <= 0.0f) return b2DistanceSquared(centre, v1) <= reach * reach;
+    if (b2Dot(centre - v2, v1 - v2) <= 0.0f) return b2DistanceSquared(centre, v2) <= reach * reach;
+    return true; // over the face itself, within reach
+}
+
+// The widest gap between two convex polygons along one of the first one's face normals.
+float WidestFaceGap(const b2PolygonShape& first, const b2Transform& xfFirst, const b2PolygonShape& second,
+                    const b2Transform& xfSecond) {
+    const b2Transform toFirst = b2MulT(xfFirst, xfSecond);
+    b2Vec2 points[b2_maxPolygonVertices];
+    for (int32 j = 0; j < second.m_count; ++j)
+        points[j] = b2Mul(toFirst, second.m_vertices[j]);
+    float widest = -FLT_MAX;
+    for (int32 i = 0; i < first.m_count; ++i) {
+        float nearest = FLT_MAX;
+        for (int32 j = 0; j < second.m_count; ++j)
+            nearest = std::min(nearest, b2Dot(first.m_normals[i], points[j] - first.m_vertices[i]));
+        widest = std::max(widest, nearest);
+    }
+    return widest;
+}
+
+// A trigger pair's test, the trigger's shape first. Circles against circles and polygons, and
+// polygons clearly overlapping or clearly apart (by their faces' separating axes), are settled
+// without the general distance search.
 bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
     const b2Fixture& first = a.IsSensor() ? a : b;
     const b2Fixture& second = a.IsSensor() ? b : a;
@@ -110,7 +152,7 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
     if (typeA == b2Shape::e_circle && typeB == b2Shape::e_circle) {
         const auto& ca = static_cast<const b2CircleShape&>(shapeA);
         const auto& cb = static_cast<const b2CircleShape&>(shapeB);
-        return b2Distance(b2Mul(xfA, ca.m_p), b2Mul(xfB, cb.m_p)) <= ca.m_radius + cb.m_radius + 1e-6f;
+        return b2Distance(b2Mul(xfA, ca.m_p), b2Mul(xfB, cb.m_p)) <= ca.m_radius + cb.m_radius + kTouching;
     }
     const bool circleFirst = typeA == b2Shape::e_circle && typeB == b2Shape::e_polygon;
     if (circleFirst || (typeA == b2Shape::e_polygon && typeB == b2Shape::e_circle)) {
@@ -118,14 +160,22 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
         const auto& polygon = static_cast<const b2PolygonShape&>(circleFirst ? shapeB : shapeA);
         const b2Transform& xfPolygon = circleFirst ? xfB : xfA;
         const b2Vec2 centre = b2MulT(xfPolygon, b2Mul(circleFirst ? xfA : xfB, circle.m_p));
-        // The widest gap to an edge's line is never more than the distance to the polygon.
-        float separation = -FLT_MAX;
-        for (int32 i = 0; i < polygon.m_count; ++i)
-            separation = std::max(separation, b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]));
-        if (separation > circle.m_radius + 1e-6f) return false;
-        if (separation <= 0.0f) return true; // the centre is inside
+        return CircleMeetsPolygon(centre, circle.m_radius, polygon);
     }
-    return ShapesOverlap(shapeA, xfA, shapeB, xfB);
+    if (typeA == b2Shape::e_polygon && typeB == b2Shape::e_polygon) {
+        const auto& pa = static_cast<const b2PolygonShape&>(shapeA);
+        const auto& pb = static_cast<const b2PolygonShape&>(shapeB);
+        // Apart along a face normal means apart; no face apart means overlapping. Only a gap thinner
+        // than the touching distance, where corners may stand farther apart than faces, needs more.
+        const float gap = std::max(WidestFaceGap(pa, xfA, pb, xfB), WidestFaceGap(pb, xfB, pa, xfA));
+        if (gap > kTouching) return false;
+        if (gap <= 0.0f) return true;
+    }
+    // In the first shape's frame, as above: shapes that touch are 0 apart wherever they stand, not an
+    // ulp of their world coordinates.
+    b2Transform origin;
+    origin.SetIdentity();
+    return ShapesOverlap(shapeA, origin, shapeB, b2MulT(xfA, xfB));
 }
 
 // Sine and cosine of half a step's turn. A step turns a body a little, where a few terms of the
@@ -139,6 +189,17 @@ void HalfTurn(float x, float& s, float& c) {
     }
     s = std::sin(x);
     c = std::cos(x);
+}
+
+// Box2D keeps no data of ours on a contact, and a sensor's contact never reaches the solver, so its
+// tangent speed holds what the last look at it found: 0 not looked at yet, below 0 apart, else the
+// pair's slot in the trigger table plus one (whole numbers, exact in a float up to 2^24).
+constexpr float kApart = -1.0f;
+float SlotMark(uint32_t slot) {
+    return slot < (1u << 24) - 1u ? static_cast<float>(slot + 1u) : 0.0f; // past that: look every step
+}
+uint32_t MarkedSlot(float mark) {
+    return mark > 0.0f ? static_cast<uint32_t>(mark) - 1u : ContactPairTable::kNone;
 }
 
 bool MaskHas(int layerMask, int layer) {
@@ -445,9 +506,24 @@ void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
 
 // Syncing
 
+// Each look over the bodies reads a component, its Box2D body and its object's transform, which lie
+// apart in memory: they are fetched a few bodies ahead of their use.
+void PhysicsWorld2D::FetchBodyAhead(size_t i) const {
+    constexpr size_t kAhead = 4;
+    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
+    if (i + kAhead < bodies.size()) {
+        const Rigidbody2D* ahead = bodies[i + kAhead];
+        __builtin_prefetch(ahead->body);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->body) + 64);
+        __builtin_prefetch(&ahead->GetObject().transform);
+    }
+}
+
 void PhysicsWorld2D::SyncTransforms() {
-    for (Rigidbody2D* rb : bodies)
-        SyncBody(*rb);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(i);
+        SyncBody(*bodies[i]);
+    }
     // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
     // look reads one line of each collider and one of its object, fetched a few colliders ahead.
     constexpr size_t kAhead = 8;
@@ -575,6 +651,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
         for (b2Fixture* f : c.fixtures)
             f->SetSensor(c.isTrigger);
         c.builtTrigger = c.isTrigger;
+        if (!c.isTrigger) ClearTriggerMarks(c);
     }
     if (c.GetObject().layer != c.builtLayer) {
         for (b2Fixture* f : c.fixtures)
@@ -586,6 +663,18 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
     c.bodyElsewhere = c.body && &c.body->GetObject() != &c.GetObject();
     ReadListening(c, c.GetObject());
     MarkPairsDirty(c);
+    c.movedStep = step + 1; // the next look at pairs judges its trigger contacts afresh
+}
+
+// Contacts that stop being a sensor's go to the solver, which must find no mark in their tangent speed.
+void PhysicsWorld2D::ClearTriggerMarks(Collider2D& c) {
+    for (b2Fixture* f : c.fixtures)
+        for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next) {
+            b2Contact* contact = edge->contact;
+            if ((contact->GetFixtureA() == f || contact->GetFixtureB() == f) &&
+                !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor())
+                contact->SetTangentSpeed(0.0f);
+        }
 }
 
 void PhysicsWorld2D::ApplyMaterial(Collider2D& c) {
@@ -774,7 +863,9 @@ void PhysicsWorld2D::OnPhysicsStep() {
 }
 
 void PhysicsWorld2D::BeforeStep(float dt) {
-    for (Rigidbody2D* rb : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(i);
+        Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         rb->preStepVelocity = FromB2(body.GetLinearVelocity());
         if (body.GetType() == b2_staticBody) {
@@ -789,8 +880,10 @@ void PhysicsWorld2D::BeforeStep(float dt) {
                     t.SetRotation(Quaternion::AngleAxis(turn * Mathf::Rad2Deg, Vector3::Forward()) *
                                   t.Rotation());
                 rb->stamp = ChainStamp(t);
-                for (Collider2D* c : rb->attached)
+                for (Collider2D* c : rb->attached) {
                     c->stamp = ChainStamp(c->GetTransform());
+                    c->movedStep = step + 1;
+                }
                 MarkBodyPairsDirty(*rb);
             }
             rb->movePosition.reset();
@@ -822,13 +915,19 @@ void PhysicsWorld2D::BeforeStep(float dt) {
             if (rb->constraints & RigidbodyConstraints2D::FreezePositionY) v.y = 0.0f;
             body.SetLinearVelocity(v);
         }
+        rb->awakeBefore = body.IsAwake();
     }
 }
 
 void PhysicsWorld2D::AfterStep() {
-    for (Rigidbody2D* rb : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodyAhead(i);
+        Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         if (body.GetType() == b2_staticBody) continue;
+        // Asleep before and after: not moved. (One woken during the step is awake after it; one
+        // that fell asleep in it moved first.)
+        if (!rb->awakeBefore && !body.IsAwake()) continue;
         if (rb->restoreVelocity) body.SetLinearVelocity(ToB2(*rb->restoreVelocity));
         if (rb->restoreAngularVelocity) body.SetAngularVelocity(*rb->restoreAngularVelocity);
         rb->restoreVelocity.reset();
@@ -873,12 +972,18 @@ void PhysicsWorld2D::AfterStep() {
             float s, w;
             HalfTurn(half, s, w);
             const Quaternion q = t.Parent() ? t.Rotation() : t.LocalRotation();
-            t.SetRotation({w * q.x - s * q.y, w * q.y + s * q.x, w * q.z + s * q.w, w * q.w - s * q.z});
+            const Quaternion turned{w * q.x - s * q.y, w * q.y + s * q.x, w * q.z + s * q.w,
+                                    w * q.w - s * q.z};
+            if (t.Parent())
+                t.SetRotation(turned);
+            else
+                t.SetLocalRotationNearUnit(turned);
         }
         // The simulation moved these, not game code: no teleport at the next sync.
         rb->stamp = ChainStamp(t);
         for (Collider2D* c : rb->attached) {
             c->stamp = c->bodyElsewhere ? ChainStamp(c->GetObject().transform) : rb->stamp;
+            c->movedStep = step + 1;
             // Box2D's contacts cover a moving dynamic body's pairs, all but a few kinds.
             if (body.GetType() != b2_dynamicBody || NeedsHandPairs(*c, body)) MarkPairsDirty(*c);
         }
@@ -932,22 +1037,13 @@ void PhysicsWorld2D::CollectPairs() {
         if (next) {
             __builtin_prefetch(&next->GetFixtureA()->GetAABB(next->GetChildIndexA()));
             __builtin_prefetch(&next->GetFixtureB()->GetAABB(next->GetChildIndexB()));
+            if (Collider2D* c = ColliderOf(next->GetFixtureA())) __builtin_prefetch(&c->movedStep);
+            if (Collider2D* c = ColliderOf(next->GetFixtureB())) __builtin_prefetch(&c->movedStep);
         }
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         if (fa->IsSensor() || fb->IsSensor()) {
-            // Box2D judged this contact before the bodies moved; a trigger pair is judged where they are
-            // now, by the shapes without their skin.
-            if (!b2TestOverlap(fa->GetAABB(contact->GetChildIndexA()),
-                               fb->GetAABB(contact->GetChildIndexB())))
-                continue;
-            Collider2D* ca = ColliderOf(fa);
-            Collider2D* cb = ColliderOf(fb);
-            if (!ca || !cb || ca == cb) continue;
-            // No layer test: a layer change refilters the collider's contacts before the step, and Box2D
-            // drops the ones the layer matrix rules out before it keeps any.
-            if (!FixturesOverlap(*fa, *fb)) continue;
-            TouchPair(triggerPairs, *ca, *cb, nullptr);
+            CollectTriggerContact(*contact, *fa, *fb);
         } else if (contact->IsTouching() && contact->IsEnabled()) {
             Collider2D* ca = ColliderOf(fa);
             Collider2D* cb = ColliderOf(fb);
@@ -956,16 +1052,39 @@ void PhysicsWorld2D::CollectPairs() {
         }
     }
     RefreshHandPairs();
-    for (const HandPair& p : handPairs)
-        TouchPair(triggerPairs, *p.a, *p.b, nullptr);
+    for (HandPair& p : handPairs)
+        p.slot = TouchPair(triggerPairs, *p.a, *p.b, nullptr, p.slot);
 }
 
-void PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact) {
+// Box2D judged this contact before the bodies moved; a trigger pair is judged where they are now, by
+// the shapes without their skin. A contact whose sides neither moved nor changed since its last look
+// keeps what that look found.
+void PhysicsWorld2D::CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2Fixture& fb) {
+    if (!b2TestOverlap(fa.GetAABB(contact.GetChildIndexA()), fb.GetAABB(contact.GetChildIndexB()))) {
+        contact.SetTangentSpeed(kApart);
+        return;
+    }
+    Collider2D* ca = ColliderOf(&fa);
+    Collider2D* cb = ColliderOf(&fb);
+    if (!ca || !cb || ca == cb) return;
+    const float mark = contact.GetTangentSpeed();
+    const bool still = mark != 0.0f && !MovedThisStep(*ca) && !MovedThisStep(*cb);
+    // No layer test: a layer change refilters the collider's contacts before the step, and Box2D drops
+    // the ones the layer matrix rules out before it keeps any.
+    if (still ? mark < 0.0f : !FixturesOverlap(fa, fb)) {
+        contact.SetTangentSpeed(kApart);
+        return;
+    }
+    contact.SetTangentSpeed(SlotMark(TouchPair(triggerPairs, *ca, *cb, nullptr, MarkedSlot(mark))));
+}
+
+uint32_t PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact,
+                                   uint32_t known) {
     const bool swapped = x.id > y.id;
     Collider2D& first = swapped ? y : x;
     Collider2D& second = swapped ? x : y;
     const ContactPairTable::Key key{first.id, second.id};
-    uint32_t slot = table.Find(key);
+    uint32_t slot = known != ContactPairTable::kNone && table.Holds(known, key) ? known : table.Find(key);
     bool firstThisStep = true;
     if (slot == ContactPairTable::kNone) {
         slot = table.Add(key, first, second, step);
@@ -976,7 +1095,7 @@ void PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Collider2
         firstThisStep = pair.seen != step;
         pair.seen = step;
     }
-    if (!contact) return;
+    if (!contact) return slot;
     ContactPairTable::Pair& pair = table.At(slot);
     if (firstThisStep) {
         pair.points.clear();
@@ -989,10 +1108,11 @@ void PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Collider2
     if (!((first.listening | second.listening) & kWithPoints) &&
         runtime.AttachedComponentCount() == syncedAttachments) {
         pair.pointsSkipped = true;
-        return;
+        return slot;
     }
     if (firstThisStep) pair.pointsSkipped = false;
     AddPoints(pair, contact, swapped);
+    return slot;
 }
 
 void PhysicsWorld2D::AddPoints(ContactPairTable::Pair& pair, b2Contact* contact, bool swapped) {

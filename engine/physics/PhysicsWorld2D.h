@@ -92,6 +92,7 @@ private:
     struct HandPair {
         Collider2D* a; // the lower id
         Collider2D* b;
+        uint32_t slot = ContactPairTable::kNone; // in the trigger table, once touched
     };
     struct Callbacks;
 
@@ -106,6 +107,7 @@ private:
     // A body's type or settings changed: its pairs may pass between Box2D and the hand-found ones.
     void BodyChanged(Rigidbody2D& body);
 
+    void FetchBodyAhead(size_t index) const;
     void SyncBody(Rigidbody2D& body);
     bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp) const;
     static bool ShapeFieldsChanged(const Collider2D& collider);
@@ -125,7 +127,12 @@ private:
     void RefreshHandPairs();
     void QueryHandPairs(Collider2D& collider);
     void ListStandingTrigger(Collider2D& collider);
-    void TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact);
+    // Marks the pair touching in this step and returns its slot; `known` is where it was last seen.
+    uint32_t TouchPair(ContactPairTable& table, Collider2D& x, Collider2D& y, b2Contact* contact,
+                       uint32_t known = ContactPairTable::kNone);
+    void CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2Fixture& fb);
+    bool MovedThisStep(const Collider2D& collider) const { return collider.movedStep == step; }
+    void ClearTriggerMarks(Collider2D& collider);
     void EndStepEvents(ContactPairTable& table, bool triggers);
     void DropPairsOf(Collider2D& collider, std::vector<Event>& events, std::vector<EventGuard>& guards);
     void Deliver(const std::vector<Event>& events, const std::vector<EventGuard>* guards);

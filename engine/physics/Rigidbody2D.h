@@ -97,6 +97,7 @@ private:
     Vector2 preStepVelocity;
     Vector2 frozenPosition;
     bool massDirty = true;
+    bool awakeBefore = false; // awake as the step began
 
     friend class PhysicsWorld2D;
 };

@@ -64,7 +64,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     std::shared_ptr<RenderTexture> target = camera.targetTexture;
     if (target) Draw(camera, *target);
     std::vector<FullScreenPass> passes = camera.TakeQueuedPasses();
-    if (!passes.empty()) {
+    if (!passes.empty() && (target || drawsScreen)) {
         std::stable_sort(passes.begin(), passes.end(), [](const FullScreenPass& a, const FullScreenPass& b) {
             return a.renderPassEvent < b.renderPassEvent;
         });

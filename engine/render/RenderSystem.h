@@ -49,6 +49,12 @@ public:
     // Copies the source into the destination, scaled to fit (nearest pixel).
     static void Blit(const Texture& source, RenderTexture& destination);
 
+    // Whether the screen's picture is made each frame. A run that shows no frame and takes no picture
+    // turns it off: the screen cameras' events still go out and their passes are still taken, but
+    // nothing is drawn for them. Cameras that draw into a texture always draw, as the game reads those.
+    bool DrawsScreen() const { return drawsScreen; }
+    void SetDrawsScreen(bool draw) { drawsScreen = draw; }
+
     int Order() const override { return 100; } // after the gameplay systems in each pass
     void OnFrame() override;
     void OnRender() override;
@@ -58,6 +64,7 @@ private:
 
     std::vector<Ref<ParticleSystem>> particleSystems;
     std::vector<std::string> warnedLayers;
+    bool drawsScreen = true;
 };
 
 } // namespace engine

@@ -107,6 +107,7 @@ std::vector<std::uint8_t> SdlAudio::ClipBytes(const AudioClip& clip, int deviceF
 Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     // A clip without samples loops a short silence until the source's clock ends it, so a long
     // placeholder (a minute of menu music) costs no memory.
+    clip->MakeSamples(); // played while no samples were made
     if (clip->samples.empty()) return silence.chunk;
     // The map keeps each clip alive, so its address is never reused while it is in there.
     auto it = sounds.find(clip.get());

@@ -154,6 +154,30 @@ TEST_F(AudioSourceTest, DeferredClipsMakeTheirSamplesOnTheFirstPlay) {
     EXPECT_EQ(world.log.Count(LogLevel::Warning), 1);
 }
 
+// A run that nobody hears makes no samples, yet its clips sound for the lengths they promised.
+TEST_F(AudioSourceTest, ARunNobodyHearsMakesNoSamplesButKeepsTheLengths) {
+    world.runtime.GetSystem<AudioSystem>().SetMakesSamples(false);
+    int made = 0;
+    auto maker = [&made] {
+        ++made;
+        return std::vector<float>(50, 0.25f);
+    };
+    std::shared_ptr<AudioClip> clip = AudioClip::Deferred("later", 100, 50, maker);
+    std::shared_ptr<AudioClip> shot = AudioClip::Deferred("shot", 100, 30, maker);
+    source.clip = clip;
+    source.Play();
+    source.PlayOneShot(shot);
+    world.StepSeconds(0.4f);
+    EXPECT_TRUE(source.IsClipPlaying());
+    EXPECT_EQ(source.OneShotCount(), 0) << "the one-shot ended at its 0.3 s";
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(clip->samples.empty());
+    clip->MakeSamples(); // a backend that does sound it still gets them
+    EXPECT_EQ(made, 1);
+}
+
 class AudioMixerTest : public ::testing::Test {
 protected:
     LogCapture log;

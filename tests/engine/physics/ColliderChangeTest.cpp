@@ -389,6 +389,42 @@ TEST_F(TriggerPathTest, SleepingBodyInsideKeepsStaying) {
     EXPECT_EQ(Calls(hero).back(), "TriggerStay Zone");
 }
 
+// A box flush against a zone's edge is in it, and one a hair off is not, however far from the
+// origin the two stand (where a float's last bit is wider than the touching distance).
+TEST_F(TriggerPathTest, ShapesThatOnlyTouchAreInsideWhereverTheyStand) {
+    for (float far : {0.0f, 120.0f, 3000.0f}) {
+        for (HeroKind kind : {HeroKind::Static, HeroKind::Dynamic}) {
+            TestWorld w{kStep};
+            Object& zone = w.CreateObject("Zone");
+            zone.transform.SetPosition({far, far, 0.0f});
+            Trigger<BoxCollider2D>(zone).size = {2.0f, 2.0f};
+            zone.AddComponent<ContactRecorder>();
+            Object& flush = MakeHero(w, kind, {far + 1.5f, far + 0.25f});
+            Object& apart = MakeHero(w, kind, {far - 1.5f - 0.01f, far});
+            Steps(w, 2);
+            EXPECT_EQ(Calls(flush).size(), 2u) << "flush at " << far;
+            EXPECT_TRUE(Calls(apart).empty()) << "apart at " << far;
+        }
+    }
+}
+
+// A trigger switched solid under a box resting in it pushes the box out and nothing more: what the
+// trigger's contact kept of its last look must not reach the solver.
+TEST_F(TriggerPathTest, ATriggerTurnedSolidPushesOutWithoutASideDrift) {
+    Object& floor = world.CreateObject("Floor");
+    Trigger<BoxCollider2D>(floor).size = {10.0f, 1.0f};
+    floor.AddComponent<ContactRecorder>();
+    Object& box = MakeHero(world, HeroKind::Dynamic, {0.0f, 0.9f});
+    box.GetComponent<Rigidbody2D>()->SetGravityScale(1.0f); // pressed on the floor, so friction acts
+    Steps(world, 3);
+    ASSERT_EQ(Calls(box).size(), 3u);
+    floor.GetComponent<BoxCollider2D>()->isTrigger = false;
+    Steps(world, 30);
+    EXPECT_GT(box.transform.Position().y, 0.9f) << "pushed out of the floor";
+    EXPECT_NEAR(box.transform.Position().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->Velocity().x, 0.0f, 1e-3f);
+}
+
 TEST_F(TriggerPathTest, BodiesJoinedWithoutCollisionStillReportTheirTriggers) {
     // Box2D makes no contact between bodies joined this way; the pair is found all the same, and it
     // goes on when the joint lets them collide.

@@ -141,6 +141,40 @@ TEST_F(CameraTest, PassQueuedAtEveryBeginRunsEveryFrame) {
     EXPECT_EQ(camera.targetTexture->GetPixel(3, 3), Color::Yellow().WithAlpha(1.0f));
 }
 
+// A run that shows no frame leaves the screen's picture out, passes and all; the camera's events
+// still go out every frame, its passes do not pile up, and a camera drawing into a texture (which
+// the game may read, as photos do) still draws and runs its passes.
+TEST_F(CameraTest, WithoutTheScreensPictureOnlyTexturesAreDrawn) {
+    RenderSystem& render = world.runtime.GetSystem<RenderSystem>();
+    render.SetDrawsScreen(false);
+    int begun = 0, ended = 0, screenRuns = 0, textureRuns = 0;
+    Subscription b = render.beginCameraRendering.Subscribe([&](Camera& c) {
+        ++begun;
+        c.EnqueuePass({"screen", RenderPassEvent::AfterRendering,
+                       [&](Camera& at, RenderTexture&, RenderTexture&) { screenRuns += &at == &camera; }});
+    });
+    Subscription e = render.endCameraRendering.Subscribe([&](Camera&) { ++ended; });
+    world.StepFrames(3);
+    EXPECT_EQ(begun, 3);
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(screenRuns, 0);
+    EXPECT_TRUE(camera.TakeQueuedPasses().empty()) << "taken each frame, though not run";
+
+    Object& lens = world.CreateObject("Lens");
+    Camera& photo = lens.AddComponent<Camera>();
+    photo.targetTexture = RenderTexture::GetTemporary(8, 8);
+    photo.backgroundColor = Color::Green();
+    photo.EnqueuePass({"develop", RenderPassEvent::AfterRendering,
+                       [&](Camera&, RenderTexture&, RenderTexture&) { ++textureRuns; }});
+    world.StepFrames(1);
+    EXPECT_EQ(textureRuns, 1);
+    EXPECT_EQ(photo.targetTexture->GetPixel(3, 3), Color::Green());
+
+    render.SetDrawsScreen(true);
+    world.StepFrames(1);
+    EXPECT_EQ(screenRuns, 1) << "once the picture is wanted again";
+}
+
 TEST(RenderTextureTest, BadSizesGiveEmptyTextures) {
     LogCapture log;
     RenderTexture t(-5, 10);
