@@ -113,7 +113,7 @@ void ColliderOutlines(const Collider2D& collider, float edgeHalfWidth, std::vect
     const Transform& t = collider.GetTransform();
     const Vector2 o = collider.offset;
     if (auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
-        float hx = std::fabs(box->size.x) * 0.5f, hy = std::fabs(box->size.y) * 0.5f;
+        float hx = std::fabs(box->size.Get().x) * 0.5f, hy = std::fabs(box->size.Get().y) * 0.5f;
         if (hx > 0.0f && hy > 0.0f)
             out.push_back(ToWorld(
                 t, {o + Vector2{-hx, -hy}, o + Vector2{hx, -hy}, o + Vector2{hx, hy}, o + Vector2{-hx, hy}}));
@@ -127,8 +127,8 @@ void ColliderOutlines(const Collider2D& collider, float edgeHalfWidth, std::vect
         }
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider2D*>(&collider)) {
         const bool vertical = capsule->direction == CapsuleCollider2D::Direction::Vertical;
-        const float across = std::fabs(vertical ? capsule->size.x : capsule->size.y);
-        const float along = std::fabs(vertical ? capsule->size.y : capsule->size.x);
+        const float across = std::fabs(vertical ? capsule->size.Get().x : capsule->size.Get().y);
+        const float along = std::fabs(vertical ? capsule->size.Get().y : capsule->size.Get().x);
         if (across > 0.0f) {
             const float r = across * 0.5f;
             const float half = std::max(0.0f, along * 0.5f - r);
@@ -167,13 +167,13 @@ void ColliderKey(const Collider2D& collider, std::vector<float>& key) {
     const bool on = collider.IsActiveAndEnabled();
     key.insert(key.end(), {on ? 1.0f : 0.0f, collider.isTrigger ? 1.0f : 0.0f});
     if (!on) return;
-    key.insert(key.end(), {collider.offset.x, collider.offset.y});
+    key.insert(key.end(), {collider.offset.Get().x, collider.offset.Get().y});
     if (auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
-        key.insert(key.end(), {1.0f, box->size.x, box->size.y});
+        key.insert(key.end(), {1.0f, box->size.Get().x, box->size.Get().y});
     } else if (auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
         key.insert(key.end(), {2.0f, circle->radius});
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider2D*>(&collider)) {
-        key.insert(key.end(), {3.0f, capsule->size.x, capsule->size.y,
+        key.insert(key.end(), {3.0f, capsule->size.Get().x, capsule->size.Get().y,
                                capsule->direction == CapsuleCollider2D::Direction::Vertical ? 0.0f : 1.0f});
     } else if (auto* polygon = dynamic_cast<const PolygonCollider2D*>(&collider)) {
         key.push_back(4.0f);

@@ -6,8 +6,8 @@ namespace engine {
 
 void CapsuleCollider2D::BuildParts(std::vector<Part>& out) const {
     const bool vertical = direction == Direction::Vertical;
-    const float across = std::fabs(vertical ? size.x : size.y);
-    const float along = std::fabs(vertical ? size.y : size.x);
+    const float across = std::fabs(vertical ? size.Get().x : size.Get().y);
+    const float along = std::fabs(vertical ? size.Get().y : size.Get().x);
     if (!(across > 0.0f)) {
         ReportBadShape("its size has no width");
         return;

@@ -6,19 +6,12 @@ namespace engine {
 // A circle centred on the offset; under uneven scale the larger axis sets its radius.
 class CircleCollider2D final : public Collider2D {
 public:
-    float radius = 0.5f;
+    ColliderField<float> radius{*this, 0.5f};
 
     CircleCollider2D() : Collider2D(ShapeKind::Circle) {}
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
-    bool ShapeFieldsChanged() const override { return !SameBits(radius, builtRadius); }
-    void KeepShapeFields() override { builtRadius = radius; }
-
-private:
-    friend class PhysicsWorld2D;
-
-    float builtRadius = 0.0f;
 };
 
 } // namespace engine

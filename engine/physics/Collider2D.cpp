@@ -9,6 +9,10 @@
 
 namespace engine {
 
+void detail::MarkColliderChanged(Collider2D& collider) {
+    collider.fieldsChanged = true;
+}
+
 Object& Collision2D::GetObject() const {
     return collider->GetObject();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/ColliderField.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include <array>
 #include <bit>
@@ -55,14 +56,13 @@ struct ColliderState {
 
 // Base of the 2D collider shapes. A collider takes part while it is enabled on an active object; its
 // layer and tag are its object's. Without a Rigidbody2D on its object or a parent it is static. The
-// fields may be changed at any time: the physics world picks them up before its next step or query.
+// fields may be changed at any time: a write that changes one marks the collider, and the physics
+// world rebuilds it before its next step or query.
 class Collider2D : public Component, private detail::ColliderState {
 public:
-    // The physics world looks at these and at the shape's own fields every step, so they start a
-    // cache line of their own with what it compares them to.
-    alignas(64) PhysicsMaterial2D material;
-    Vector2 offset;
-    bool isTrigger = false;
+    alignas(64) ColliderField<PhysicsMaterial2D> material{*this, {}};
+    ColliderField<Vector2> offset{*this, {}};
+    ColliderField<bool> isTrigger{*this, false};
 
     // The body it moves with, or none for a static collider.
     Rigidbody2D* AttachedRigidbody() const;
@@ -84,10 +84,10 @@ protected:
     void OnDeactivate() override;
     // Appends the outline pieces; fields that make no shape are reported and skipped.
     virtual void BuildParts(std::vector<Part>& out) const = 0;
-    // Whether the fields BuildParts reads (offset aside) differ from those kept at the last build,
-    // bit for bit; and keeping them. Checked every physics step, so they stay cheap.
-    virtual bool ShapeFieldsChanged() const = 0;
-    virtual void KeepShapeFields() = 0;
+    // For shapes whose outline is not held in ColliderFields: whether the fields BuildParts reads
+    // differ from those kept at the last build, bit for bit; and keeping them.
+    virtual bool ShapeFieldsChanged() const { return false; }
+    virtual void KeepShapeFields() {}
     // Logs once per collider, so a bad shape doesn't flood the log every step.
     void ReportBadShape(std::string_view problem) const;
     // Bits, not values: a field left at NaN is not taken for a change every step.
@@ -99,16 +99,18 @@ protected:
     }
 
 private:
+    friend void detail::MarkColliderChanged(Collider2D& collider);
+
     // Kept by PhysicsWorld2D, beside the fields above.
     bool builtTrigger = false;
     ShapeKind shapeKind;
     bool attachDirty = true;
+    bool fieldsChanged = false; // a ColliderField was written with a new value since the last build
     bool pairsDirty = false;    // moved or rebuilt: pairs no Box2D contact covers are looked up again
     bool bodyElsewhere = false; // the body it hangs on is on another object
     uint16_t listening = 0;     // hooks its object and its body's object override, as of the last look
     unsigned stamp = 0;
     int builtLayer = 0;
-    Vector2 builtOffset;
     PhysicsMaterial2D builtMaterial;
 
     friend class PhysicsWorld2D;

@@ -525,7 +525,8 @@ void PhysicsWorld2D::SyncTransforms() {
         SyncBody(*bodies[i]);
     }
     // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
-    // look reads one line of each collider and one of its object, fetched a few colliders ahead.
+    // look reads one line of each collider and one of its object, fetched a few colliders ahead. Their
+    // fields say when they change; the layer lies on the object's line the transform stamp reads.
     constexpr size_t kAhead = 8;
     for (size_t i = 0, n = colliders.size(); i < n; ++i) {
         if (i + kAhead < n) {
@@ -563,20 +564,18 @@ void PhysicsWorld2D::ReadListening(Collider2D& c, const Object& object) {
 }
 
 inline bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) const {
-    return c.attachDirty || stamp != c.stamp || c.isTrigger != c.builtTrigger ||
-           object.layer != c.builtLayer || !Collider2D::SameBits(c.offset, c.builtOffset) ||
-           !SameMaterial(c.material, c.builtMaterial) || ShapeFieldsChanged(c);
+    return c.attachDirty || c.fieldsChanged || stamp != c.stamp || object.layer != c.builtLayer ||
+           ShapeFieldsChanged(c);
 }
 
 inline bool PhysicsWorld2D::ShapeFieldsChanged(const Collider2D& c) {
-    // The common shapes without the virtual call.
+    // Boxes, circles and capsules hold their outline in fields that say when they change; edges and
+    // polygons keep theirs in lists, compared here.
     switch (c.shapeKind) {
     case Collider2D::ShapeKind::Box:
-        return static_cast<const BoxCollider2D&>(c).BoxCollider2D::ShapeFieldsChanged();
     case Collider2D::ShapeKind::Circle:
-        return static_cast<const CircleCollider2D&>(c).CircleCollider2D::ShapeFieldsChanged();
     case Collider2D::ShapeKind::Capsule:
-        return static_cast<const CapsuleCollider2D&>(c).CapsuleCollider2D::ShapeFieldsChanged();
+        return false;
     case Collider2D::ShapeKind::Edge:
     case Collider2D::ShapeKind::Other:
         break;
@@ -618,7 +617,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
     scratchParts.clear();
     c.BuildParts(scratchParts);
     c.KeepShapeFields();
-    c.builtOffset = c.offset;
+    c.fieldsChanged = false;
     const bool outlineChanged = scratchParts != c.localParts;
     if (outlineChanged || moved || (c.fixtures.empty() && !scratchParts.empty())) {
         const Matrix4x4 toWorld = c.GetTransform().LocalToWorldMatrix();
@@ -679,8 +678,8 @@ void PhysicsWorld2D::ClearTriggerMarks(Collider2D& c) {
 
 void PhysicsWorld2D::ApplyMaterial(Collider2D& c) {
     for (b2Fixture* f : c.fixtures) {
-        f->SetFriction(c.material.friction);
-        f->SetRestitution(c.material.bounciness);
+        f->SetFriction(c.material.Get().friction);
+        f->SetRestitution(c.material.Get().bounciness);
         // Box2D mixes a contact's values when the contact begins; the ones under way take the new ones.
         for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next)
             if (edge->contact->GetFixtureA() == f || edge->contact->GetFixtureB() == f) {
@@ -694,8 +693,8 @@ void PhysicsWorld2D::ApplyMaterial(Collider2D& c) {
 void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
     b2FixtureDef def;
     def.density = 1.0f;
-    def.friction = c.material.friction;
-    def.restitution = c.material.bounciness;
+    def.friction = c.material.Get().friction;
+    def.restitution = c.material.Get().bounciness;
     def.isSensor = c.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto add = [&](const b2Shape& shape) {

@@ -102,6 +102,20 @@ const ChangeCase kChanges[] = {
          z.GetComponent<BoxCollider2D>()->offset = {3.0f, 0.0f};
      },
      [](TestWorld&, Object& z) { z.GetComponent<BoxCollider2D>()->offset = {}; }},
+    // One collider's field written from another's: the write is a change like any other.
+    {"BoxSizeTakenFromAnotherBox",
+     [](TestWorld& w, Object& z) {
+         Trigger<BoxCollider2D>(z).size = {2.0f, 2.0f};
+         Object& wide = Other(w, "Wide", {0.0f, 20.0f, 0.0f});
+         wide.AddComponent<BoxCollider2D>().size = {7.0f, 2.0f};
+         wide.AddComponent<BoxCollider2D>().size = {2.0f, 2.0f};
+     },
+     [](TestWorld& w, Object& z) {
+         z.GetComponent<BoxCollider2D>()->size = Other(w, "Wide", {}).GetComponents<BoxCollider2D>()[0]->size;
+     },
+     [](TestWorld& w, Object& z) {
+         z.GetComponent<BoxCollider2D>()->size = Other(w, "Wide", {}).GetComponents<BoxCollider2D>()[1]->size;
+     }},
     {"CircleResized", [](TestWorld&, Object& z) { Trigger<CircleCollider2D>(z).radius = 1.0f; },
      [](TestWorld&, Object& z) { z.GetComponent<CircleCollider2D>()->radius = 3.0f; },
      [](TestWorld&, Object& z) { z.GetComponent<CircleCollider2D>()->radius = 1.0f; }},

@@ -48,7 +48,7 @@ class BounceTest : public PhysicsMaterialTest, public ::testing::WithParamInterf
 TEST_P(BounceTest, BallReboundsAsItsBouncinessSays) {
     MakeFloor();
     CircleCollider2D& ball = MakeFalling<CircleCollider2D>("Ball", {0.0f, 2.5f});
-    ball.material.bounciness = GetParam().bounciness;
+    ball.material = {ball.material.Get().friction, GetParam().bounciness};
     Rigidbody2D& body = *ball.GetComponent<Rigidbody2D>();
     bool landed = false; // the fall has turned into a rise, or come to rest
     float peak = 0.0f;
@@ -82,9 +82,9 @@ class SlideTest : public PhysicsMaterialTest, public ::testing::WithParamInterfa
 
 TEST_P(SlideTest, CrateSlidesOrStopsAsTheFrictionsMix) {
     BoxCollider2D& floor = MakeFloor();
-    floor.material.friction = GetParam().floorFriction;
+    floor.material = {GetParam().floorFriction, floor.material.Get().bounciness};
     BoxCollider2D& crate = MakeFalling<BoxCollider2D>("Crate", {0.0f, 0.5f});
-    crate.material.friction = GetParam().crateFriction;
+    crate.material = {GetParam().crateFriction, crate.material.Get().bounciness};
     crate.GetComponent<Rigidbody2D>()->SetVelocity({5.0f, 0.0f});
     Steps(100);
     const float speed = crate.GetComponent<Rigidbody2D>()->Velocity().x;
@@ -105,18 +105,18 @@ INSTANTIATE_TEST_SUITE_P(Frictions, SlideTest,
 TEST_F(PhysicsMaterialTest, FrictionChangedDuringAContactTakesHoldAtOnce) {
     BoxCollider2D& floor = MakeFloor();
     BoxCollider2D& crate = MakeFalling<BoxCollider2D>("Crate", {0.0f, 0.5f});
-    crate.material.friction = 0.0f;
+    crate.material = {0.0f, crate.material.Get().bounciness};
     Rigidbody2D& body = *crate.GetComponent<Rigidbody2D>();
     body.SetVelocity({5.0f, 0.0f});
     Steps(25);
     EXPECT_NEAR(body.Velocity().x, 5.0f, 0.05f); // sliding on the same contact all along
 
-    crate.material.friction = 1.0f;
+    crate.material = {1.0f, crate.material.Get().bounciness};
     Steps(50);
     EXPECT_NEAR(body.Velocity().x, 0.0f, 0.05f);
 
     // The floor's side of the same contact: nothing left to hold the crate.
-    floor.material.friction = 0.0f;
+    floor.material = {0.0f, floor.material.Get().bounciness};
     body.SetVelocity({3.0f, 0.0f});
     Steps(25);
     EXPECT_NEAR(body.Velocity().x, 3.0f, 0.05f);
@@ -126,7 +126,7 @@ TEST_F(PhysicsMaterialTest, BouncinessChangedBetweenBouncesTakesHold) {
     MakeFloor();
     CircleCollider2D& ball = MakeFalling<CircleCollider2D>("Ball", {0.0f, 0.5f});
     Steps(25); // resting on the floor, the contact made
-    ball.material.bounciness = 1.0f;
+    ball.material = {ball.material.Get().friction, 1.0f};
     ball.GetComponent<Rigidbody2D>()->SetVelocity({0.0f, -5.0f});
     float peak = 0.0f;
     for (int i = 0; i < 60; ++i) {
