@@ -50,16 +50,6 @@ struct Options {
     bool drawAndSound = false;
 };
 
-// One size for the whole run: the interface's layout and every screen camera, those of scenes
-// loaded later included, so pointer points are the run's own pixels with or without a picture.
-void MatchScreen(engine::Runtime& runtime, int width, int height) {
-    runtime.GetSystem<engine::ui::UISystem>().screenSize = {static_cast<float>(width),
-                                                            static_cast<float>(height)};
-    for (engine::Camera* camera : runtime.FindObjectsOfType<engine::Camera>(true))
-        if (!camera->targetTexture && (camera->PixelWidth() != width || camera->PixelHeight() != height))
-            camera->SetPixelSize(width, height);
-}
-
 void PrintUsage() {
     std::puts("usage: zad [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--log FILE] "
               "[--screenshot FILE.png] [--size WxH]");
@@ -170,8 +160,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::sdl::FramePainter> painter;
     engine::sdl::DrawList frameList;
     if (painting) painter = std::make_unique<engine::sdl::FramePainter>(runtime);
-    // Before the first scene, so layouts and pointer points agree with the frame from the start.
-    MatchScreen(runtime, width, height);
+    // One size for the whole run, from before the first scene: layouts and pointer points are the
+    // run's own pixels with or without a picture.
+    engine::sdl::FramePainter::MatchScreen(runtime, width, height);
     std::unique_ptr<engine::sdl::SdlEventTranslator> events;
     std::unique_ptr<engine::sdl::SdlAudio> audio;
     if (windowed) {
@@ -206,7 +197,7 @@ int main(int argc, char** argv) {
         // time the game moves by the time the last frame really took.
         runtime.Step(options.headless ? 1.0f / 60.0f : clock.Tick(engine::sdl::FramePacer::Interval()));
         // The cameras a step's scene brought take the run's size before the next step's input.
-        if (!windowed) MatchScreen(runtime, width, height);
+        if (!windowed) engine::sdl::FramePainter::MatchScreen(runtime, width, height);
         if (judge && runtime.GetTime().unscaledTime >= nextLook) {
             judge->LookAt(*painter, judged, runtime.GetTime().unscaledTime);
             nextLook += ScreenJudge::LookEvery;

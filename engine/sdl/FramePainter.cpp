@@ -214,6 +214,10 @@ Camera* FramePainter::ScreenCamera(Runtime& runtime) {
 }
 
 void FramePainter::MatchScreen(int width, int height) {
+    MatchScreen(runtime, width, height);
+}
+
+void FramePainter::MatchScreen(Runtime& runtime, int width, int height) {
     runtime.GetSystem<ui::UISystem>().screenSize = {static_cast<float>(width), static_cast<float>(height)};
     for (Camera* c : runtime.FindObjectsOfType<Camera>(true))
         if (!c->targetTexture && (c->PixelWidth() != width || c->PixelHeight() != height))

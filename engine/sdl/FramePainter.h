@@ -40,6 +40,8 @@ public:
     // Tells the user interface and the cameras without a target the size of the screen, so pointer
     // points and layouts agree with the frame.
     void MatchScreen(int width, int height);
+    // The same for a run that paints nothing: its layout and cameras keep the size of the run.
+    static void MatchScreen(Runtime& runtime, int width, int height);
     // The frame of a width x height screen as it is now.
     void Describe(DrawList& list, int width, int height);
     // Describes the frame and draws it with SDL's software renderer into `frame`, at its size.
