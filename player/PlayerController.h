@@ -7,7 +7,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/InputAction.h"
 #include "foundation/core/Enums.h"
-#include "foundation/core/HoldableHero.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HeroHint.h"
@@ -68,8 +67,7 @@ class PlayerController final : public SceneSingleton<PlayerController>,
                                public ICollector,
                                public HeroControl,
                                public HeroHint,
-                               public HeroBody,
-                               public HoldableHero {
+                               public HeroBody {
 public:
     engine::Event<> OnGamepadActive;
     engine::Ref<::StatusEffects> statusEffects;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include "foundation/core/HoldableHero.h"
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ class PlayerController;
 // once; he is free when the last goes), the direct switches that bypass the keys, the action map
 // and the movement direction.
 // The hero (PlayerController) is the game's own; tests install their own.
-class HeroControl {
+class HeroControl : public HoldableHero {
 public:
     virtual ~HeroControl() = default;
 
@@ -27,9 +28,7 @@ public:
     // The face of the hero on `object`; null when he is not on it.
     static HeroControl* On(engine::Object& object);
 
-    virtual void StopPlayerActions(std::string_view id) = 0;
-    virtual void ResumePlayerActions(std::string_view id) = 0;
-    virtual bool IsHeld(std::string_view id) const = 0;
+    // The keyed holds, StopPlayerActions, ResumePlayerActions and IsHeld, are the HoldableHero's.
     virtual void SetEnabled(bool value) = 0;
     virtual bool allowOpenUI() const = 0;
     virtual void SwitchCurActionMap(std::string_view id) = 0;
