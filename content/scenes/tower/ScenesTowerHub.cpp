@@ -1,23 +1,23 @@
-#include "content/kit/TowerWays.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
-#include "content/scenes/boards/ScenesCowChickenHall.h"
-#include "content/scenes/boot/ScenesBag.h"
-#include "content/scenes/rooms/ScenesMirrorRooms.h"
-#include "content/scenes/rooms/ScenesPotionRoom.h"
-#include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
+#include "content/scenes/boards/ScenesCowChickenHall.h"
+#include "content/scenes/boot/ScenesBag.h"
 #include "content/scenes/boot/ScenesPersistent.h"
+#include "content/scenes/rooms/ScenesMirrorRooms.h"
+#include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "content/scenes/tower/ScenesBlockerRoom.h"
+#include "content/scenes/tower/ScenesStoryRooms.h"
+#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/scenes/tower/ScenesTowerElevator.h"
-#include "content/art/kit/SpriteSheet.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -67,7 +67,6 @@ namespace {
 constexpr const char* HubTowerGate = "Hub_Tower";       // the hub's way down, out to the terrace
 constexpr const char* TowerHubGate = "Tower_Hub";       // the terrace's tower door
 constexpr const char* HubPortalGate = "Hub_RoomPortal"; // where a room's way back arrives
-constexpr const char* TowerDataPath = "Tower/TowerData";
 
 constexpr engine::Vector3 PortalAt{-36.0f, 57.2f, 0.0f};
 constexpr engine::Vector3 StatueAt{-31.5f, 52.6f, 0.0f};
