@@ -127,8 +127,8 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
-                      engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomFraming(scene, AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
+                                            engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
     AddRoomNameBanner(scene, NumberLockPuzzleScene);
     art::BuildGround(scene, NumberLockGround());
     AddLights(scene);
