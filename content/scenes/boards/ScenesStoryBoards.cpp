@@ -5,10 +5,10 @@
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/kit/TowerWays.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -282,8 +282,8 @@ Puzzle1GameActions& AddPictureView(engine::Scene& scene) {
 // The boards' hall, east of the stone door: the rotation board, the memory board with its start
 // stone and the number square, lying on the floor under the room's still camera so that a click
 // lands on the piece it points at.
-constexpr engine::Vector3 StoryViewCentre{0.0f, -0.5f, 0.0f};
-constexpr float StoryViewSize = 6.6f;
+constexpr engine::Vector3 StoryViewCentre{0.0f, 1.0f, 0.0f}; // where the room's framing holds it
+constexpr float StoryViewSize = GameplayViewSize;
 constexpr engine::Vector3 RotationAt{1.8f, 0.7f, 0.0f};
 constexpr float RotorSpacing = 1.2f;
 constexpr engine::Vector3 MemoryAt{2.75f, -2.75f, 0.0f};
