@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/StoryBoardsArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/DigitReadout.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
@@ -70,6 +71,7 @@ constexpr engine::Vector3 KeypadAt{0.0f, 0.5f, 0.0f};
 constexpr engine::Vector3 TabletAt{-5.0f, -1.5f, 0.0f};
 constexpr engine::Vector3 PlinthAt{5.0f, 0.5f, 0.0f};
 constexpr float KeySpacing = 1.2f;
+constexpr engine::Vector3 ReadoutOffset{0.0f, 3.25f, 0.0f}; // on the wall over the keypad
 constexpr const char* RoomKey = "numberlockpuzzle";
 
 art::GroundMap NumberLockGround() {
@@ -114,10 +116,24 @@ Puzzle2Logic& AddKeypad(engine::Scene& scene, engine::Object& canvas) {
         area.isTrigger = true;
         key.AddComponent<NumberButton>().number = std::to_string(digit);
     }
+    // What is typed shows on the readout over the keypad, its rim lit once the lock opens.
     engine::ui::Text& entry = AddCentredText(canvas, "LockEntry", "", 40.0f, 0.9f);
     lock.inputText = engine::Ref<engine::ui::Text>(&entry);
-    engine::ui::Text& open = AddCentredText(canvas, "LockOpen", "* * * *", 40.0f, 0.8f);
-    open.color = {1.0f, 0.86f, 0.45f, 1.0f};
+    engine::Object& readout = pad.CreateChild("Readout");
+    readout.transform.SetLocalPosition(ReadoutOffset);
+    engine::SpriteRenderer& plate = readout.AddComponent<engine::SpriteRenderer>();
+    plate.sprite = art::Art("StoryBoards.Readout");
+    plate.sortingOrder = -1;
+    DigitReadout& digits = readout.AddComponent<DigitReadout>();
+    digits.source = engine::Ref<engine::ui::Text>(&entry);
+    digits.glyphPrefix = "StoryBoards.Readout.Digit.";
+    for (int slot = 0; slot < 4; ++slot) {
+        engine::SpriteRenderer& glyph =
+            AddFlat(readout, "Slot" + std::to_string(slot), "StoryBoards.Readout.Digit.0",
+                    {(static_cast<float>(slot) - 1.5f) * 0.5f, 0.0f, 0.0f}, 1);
+        digits.slots.emplace_back(&glyph);
+    }
+    engine::SpriteRenderer& open = AddFlat(readout, "ReadoutLit", "StoryBoards.Readout.Lit", {}, 0);
     open.GetObject().SetActive(false);
     lock.winnerText = engine::Ref<engine::Object>(&open.GetObject());
     return lock;
