@@ -69,9 +69,10 @@ PixelCanvas Readout(bool lit) {
 }
 
 PixelCanvas ReadoutDigit(int digit) {
-    PixelCanvas c(8, 12);
+    PixelCanvas c(10, 14);
     DrawDigit(c, digit, 2, 2, 2, Palette::Rune.Light());
     c.Set(2, 2, Palette::Rune.Shine());
+    c.Outline();
     return c;
 }
 
