@@ -5,6 +5,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DigitReadout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroClone.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LeverLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverworldArrival.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoomFraming.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoomKit.cpp
