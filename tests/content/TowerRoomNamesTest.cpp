@@ -1,5 +1,8 @@
+#include "content/kit/RoomFraming.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/TextTranslate.h"
 #include "tests/content/PackRoadTest.h"
@@ -36,6 +39,25 @@ TEST_F(TowerRoomNamesTest, EveryRoomCarriesItsBannerAndItsOwnName) {
         EXPECT_FALSE(text->text.empty());
         EXPECT_TRUE(shown.insert(text->text).second) << text->text << " names two rooms";
     }
+}
+
+// The banner lies in the HUD's band at the top of the screen, over which every room is framed, so
+// the name hides none of the room's walls and doors.
+TEST_F(TowerRoomNamesTest, TheBannerSitsInTheHudsBandAboveTheRoom) {
+    hub->currentSaveFileIndex = 1;
+    EnterScene(content::BlocksHallScene, 0.5f);
+    PuzzleNameDisplayController* banner = hub->puzzleNameDisplayController.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->canvasGroup);
+    const engine::ui::RectTransform* panel =
+        banner->canvasGroup->GetObject().GetComponent<engine::ui::RectTransform>();
+    const engine::ui::RectTransform* screen = panel;
+    for (engine::Transform* up = panel->GetTransform().Parent(); up; up = up->Parent())
+        if (const auto* rect = up->GetObject().GetComponent<engine::ui::RectTransform>()) screen = rect;
+    ASSERT_NE(panel, screen);
+    const engine::Rect plate = panel->WorldRect(), whole = screen->WorldRect();
+    const float band = content::HudHeadroom / (2.0f * content::GameplayViewSize);
+    EXPECT_GE(plate.YMin(), whole.YMax() - band * whole.height) << "the banner reaches down over the room";
 }
 
 // Back in the hub before a room's banner has faded, the hub takes it down.
