@@ -54,6 +54,8 @@ void ArtLibrary::EnsureBuilt() {
     AddHeroFrames(characters);
     for (const CharacterLook& look : VillagerLooks())
         AddVillagerFrames(characters, look);
+    for (const CharacterLook& look : CastLooks())
+        AddVillagerFrames(characters, look);
     SpriteSheet world("World");
     AddNatureArt(world);
     AddPropArt(world);

@@ -8,24 +8,39 @@ namespace content::art {
 
 namespace {
 
-// A stone perch with a bat hanging from its bar, wings half open: the room's sound source.
+// A stone post with a bat perched on its top, wings spread wide: the room's sound source.
 PixelCanvas BatPerch() {
     PixelCanvas c(24, 34);
     c.GroundShadow(12.0f, 32.0f, 9.0f, 2.0f);
-    c.ShadeRect(9, 12, 6, 21, Palette::Stone);
+    c.ShadeRect(9, 15, 6, 18, Palette::Stone);
     c.ShadeRect(6, 29, 12, 4, Palette::Stone);
-    c.FillRect(2, 6, 20, 3, Palette::DarkWood.Base());
-    c.FillRect(2, 6, 20, 1, Palette::DarkWood.Light());
-    // The bat, upside down under the bar.
-    c.FillPolygon({{4.0f, 10.0f}, {12.0f, 9.0f}, {9.0f, 17.0f}, {6.0f, 14.0f}}, Palette::ClothPurple.Dark());
-    c.FillPolygon({{20.0f, 10.0f}, {12.0f, 9.0f}, {15.0f, 17.0f}, {18.0f, 14.0f}},
-                  Palette::ClothPurple.Dark());
-    c.FillEllipse(12.0f, 13.0f, 3.0f, 4.0f, Palette::ClothPurple.Base());
-    c.FillEllipse(12.0f, 17.5f, 2.5f, 2.2f, Palette::ClothPurple.Light());
-    c.FillRect(10, 19, 1, 2, Palette::ClothPurple.Base());
-    c.FillRect(13, 19, 1, 2, Palette::ClothPurple.Base());
-    c.Set(11, 17, Palette::Glow.Shine());
-    c.Set(13, 17, Palette::Glow.Shine());
+    c.ShadeRect(7, 13, 10, 3, Palette::Stone);
+    // The wings: from the shoulders out to a fingered tip, the lower edge cut in scallops.
+    const Ink membrane = Palette::ClothPurple.Dark(), bone = Palette::ClothPurple.Deep();
+    for (float dir : {-1.0f, 1.0f}) {
+        auto x = [dir](float dx) { return 12.0f + dir * dx; };
+        c.FillPolygon({{x(1.0f), 7.0f},
+                       {x(6.0f), 2.5f},
+                       {x(11.0f), 1.5f},
+                       {x(10.0f), 6.0f},
+                       {x(8.0f), 5.0f},
+                       {x(7.0f), 8.5f},
+                       {x(5.0f), 7.0f},
+                       {x(3.5f), 10.5f},
+                       {x(1.0f), 10.0f}},
+                      membrane);
+        c.Line(static_cast<int>(x(1.5f)), 7, static_cast<int>(x(10.5f)), 2, bone);
+        c.Line(static_cast<int>(x(6.0f)), 3, static_cast<int>(x(7.0f)), 8, bone);
+    }
+    // The body, the head with its tall ears and bright eyes, and the feet gripping the post.
+    c.FillEllipse(12.0f, 9.5f, 2.6f, 3.6f, Palette::ClothPurple.Base());
+    c.FillEllipse(12.0f, 5.0f, 2.4f, 2.2f, Palette::ClothPurple.Light());
+    c.FillPolygon({{10.0f, 4.5f}, {9.5f, 0.5f}, {11.5f, 3.5f}}, Palette::ClothPurple.Light());
+    c.FillPolygon({{14.0f, 4.5f}, {14.5f, 0.5f}, {12.5f, 3.5f}}, Palette::ClothPurple.Light());
+    c.Set(11, 5, Palette::Glow.Shine());
+    c.Set(13, 5, Palette::Glow.Shine());
+    c.FillRect(10, 12, 1, 2, Palette::ClothPurple.Deep());
+    c.FillRect(13, 12, 1, 2, Palette::ClothPurple.Deep());
     c.Outline();
     return c;
 }

@@ -107,7 +107,7 @@ Point Shoulder(Facing facing, bool nearHand, int bob) {
 }
 
 void Arm(PixelCanvas& c, const CharacterLook& look, Point shoulder, Point hand, bool shaded) {
-    const bool winged = look.species == Species::Owl;
+    const bool winged = Winged(look.species);
     const Ramp& sleeve = winged ? look.skin : look.shirt;
     const float sx = shoulder.x, sy = shoulder.y;
     const float ex = sx + (hand.x - sx) * 0.55f, ey = sy + (hand.y - sy) * 0.55f;
@@ -230,6 +230,71 @@ void Ears(PixelCanvas& head, const CharacterLook& look, Facing facing, int bob) 
     case Species::Turtle: // no ears; a ridge of the shell's colour over the brow instead
         if (facing != Facing::Side) head.FillRect(17, 8 + bob, 6, 1, look.hair.Base());
         break;
+    case Species::Coyote:
+    case Species::Wolf: {
+        // Tall pointed ears, the coyote's the taller.
+        const float tip = look.species == Species::Coyote ? 0.5f : 2.5f;
+        auto ear = [&](float x, float dir) {
+            head.FillPolygon({{x, 10.5f + b}, {x + dir * 1.2f, tip + b}, {x + dir * 4.5f, 8.5f + b}},
+                             fur.Dark());
+            head.FillPolygon(
+                {{x + dir * 1.2f, 9.5f + b}, {x + dir * 1.5f, tip + 3.0f + b}, {x + dir * 3.2f, 8.8f + b}},
+                look.light.Dark());
+        };
+        if (facing == Facing::Side) {
+            ear(16.5f, 1.0f);
+        } else {
+            ear(13.0f, 1.0f);
+            ear(27.0f, -1.0f);
+        }
+        break;
+    }
+    case Species::Elephant: // great round ears either side
+        if (facing == Facing::Side) {
+            head.ShadeEllipse(15.5f, 15.0f + b, 4.0f, 5.5f, fur);
+            head.FillEllipse(15.5f, 15.2f + b, 2.4f, 3.8f, look.light.Base());
+        } else {
+            for (float x : {10.5f, 29.5f}) {
+                head.ShadeEllipse(x, 14.5f + b, 4.4f, 5.8f, fur);
+                head.FillEllipse(x, 14.8f + b, 2.6f, 4.0f, look.light.Base());
+            }
+        }
+        break;
+    case Species::Mouse: // big round ears on top
+        if (facing == Facing::Side) {
+            head.ShadeEllipse(17.0f, 7.5f + b, 3.4f, 3.4f, fur);
+            head.FillEllipse(17.2f, 7.8f + b, 2.0f, 2.0f, look.light.Base());
+        } else {
+            for (float x : {12.5f, 27.5f}) {
+                head.ShadeEllipse(x, 7.5f + b, 3.6f, 3.6f, fur);
+                head.FillEllipse(x, 7.8f + b, 2.2f, 2.2f, look.light.Base());
+            }
+        }
+        break;
+    case Species::Eagle: // no ears: a flat crown of white feathers
+        break;
+    case Species::Parrot: // a crest of three feathers
+        for (int f = 0; f < 3; ++f) {
+            const float x = (facing == Facing::Side ? 16.5f : 17.5f) + static_cast<float>(f) * 2.2f;
+            head.FillPolygon(
+                {{x, 9.0f + b}, {x + 0.6f, 2.0f + static_cast<float>(f) + b}, {x + 2.2f, 8.5f + b}},
+                f == 1 ? look.hair.Light() : look.hair.Base());
+        }
+        break;
+    case Species::Chameleon: // a helmet-like ridge over the head
+        if (facing == Facing::Side)
+            head.FillPolygon({{13.5f, 12.0f + b}, {16.0f, 3.5f + b}, {23.0f, 8.5f + b}}, look.hair.Base());
+        else
+            head.FillPolygon({{14.5f, 10.0f + b}, {20.0f, 3.0f + b}, {25.5f, 10.0f + b}}, look.hair.Base());
+        break;
+    case Species::Beaver: // small round ears set low
+        if (facing == Facing::Side) {
+            head.ShadeEllipse(16.0f, 10.0f + b, 1.8f, 1.8f, fur);
+        } else {
+            for (float x : {13.0f, 27.0f})
+                head.ShadeEllipse(x, 10.0f + b, 1.9f, 1.9f, fur);
+        }
+        break;
     case Species::Human:
         if (facing == Facing::Side) {
             head.FillRect(18, 15 + bob, 2, 3, look.skin.Base());
@@ -280,6 +345,47 @@ void Face(PixelCanvas& head, const CharacterLook& look, Facing facing, const Pos
             head.ShadeEllipse(24.5f, 18.8f + b, 3.6f, 2.0f, look.light);
         else
             head.ShadeEllipse(20.0f, 19.0f + b, 4.6f, 2.0f, look.light);
+        break;
+    case Species::Coyote:
+    case Species::Wolf: // a long narrow muzzle
+        if (side) {
+            head.ShadeEllipse(27.0f, 18.2f + b, 4.6f, 2.2f, look.light);
+        } else {
+            head.ShadeEllipse(20.0f, 18.8f + b, 3.0f, 2.8f, look.light);
+            if (look.species == Species::Wolf) // the ruff at the cheeks
+                for (float dir : {-1.0f, 1.0f})
+                    head.FillPolygon({{20.0f + dir * 6.0f, 15.5f + b},
+                                      {20.0f + dir * 8.0f, 20.5f + b},
+                                      {20.0f + dir * 4.5f, 19.5f + b}},
+                                     look.light.Base());
+        }
+        break;
+    case Species::Elephant: // the trunk hangs from between the eyes
+        if (side) {
+            head.ThickLine(25.0f, 16.5f + b, 28.0f, 20.0f + b, 2.8f, look.skin.Base());
+            head.ThickLine(28.0f, 20.0f + b, 29.0f, 23.5f + b, 2.2f, look.skin.Dark());
+        } else {
+            head.ThickLine(20.0f, 16.5f + b, 20.0f, 21.0f + b, 2.8f, look.skin.Base());
+            head.ThickLine(20.0f, 21.0f + b, 20.6f, 24.0f + b, 2.2f, look.skin.Dark());
+        }
+        break;
+    case Species::Mouse:
+    case Species::Beaver:
+        if (side)
+            head.ShadeEllipse(25.5f, 18.2f + b, 2.8f, 2.0f, look.light);
+        else
+            head.ShadeEllipse(20.0f, 18.6f + b, 3.2f, 2.2f, look.light);
+        break;
+    case Species::Eagle:
+    case Species::Parrot:
+        break;               // the beak comes after the eyes
+    case Species::Chameleon: // eyes in round turrets
+        if (side) {
+            head.ShadeEllipse(23.8f, 15.2f + b, 2.8f, 2.6f, look.light);
+        } else {
+            head.ShadeEllipse(16.8f, 15.2f + b, 2.8f, 2.6f, look.light);
+            head.ShadeEllipse(22.8f, 15.2f + b, 2.8f, 2.6f, look.light);
+        }
         break;
     case Species::Human:
         break;
@@ -333,6 +439,73 @@ void Face(PixelCanvas& head, const CharacterLook& look, Facing facing, const Pos
             if (look.species == Species::Rabbit) head.FillRect(19, 19 + bob, 2, 1, EyeShine);
         }
         return;
+    case Species::Coyote:
+    case Species::Wolf:
+        if (side) {
+            head.FillRect(30, 17 + bob, 2, 2, NoseInk);
+            head.FillRect(27, 20 + bob, 3, 1, look.light.Deep());
+        } else {
+            head.FillRect(19, 18 + bob, 2, 1, NoseInk);
+            head.Set(19, 20 + bob, look.light.Deep());
+            head.Set(20, 20 + bob, look.light.Deep());
+        }
+        return;
+    case Species::Elephant: // two short tusks beside the trunk
+        if (side) {
+            head.FillRect(26, 20 + bob, 2, 1, EyeShine);
+        } else {
+            head.FillRect(16, 20 + bob, 2, 1, EyeShine);
+            head.FillRect(22, 20 + bob, 2, 1, EyeShine);
+        }
+        return;
+    case Species::Mouse:
+        if (side) {
+            head.FillRect(28, 17 + bob, 1, 2, Ink::Hex(0xe06a84));
+        } else {
+            head.FillRect(19, 17 + bob, 2, 1, Ink::Hex(0xe06a84));
+        }
+        return;
+    case Species::Beaver: // a dark nose over two big front teeth
+        if (side) {
+            head.FillRect(27, 17 + bob, 2, 1, NoseInk);
+            head.FillRect(26, 20 + bob, 1, 2, EyeShine);
+        } else {
+            head.FillRect(19, 17 + bob, 2, 1, NoseInk);
+            head.FillRect(19, 20 + bob, 2, 2, EyeShine);
+            head.Set(19, 21 + bob, look.light.Deep());
+        }
+        return;
+    case Species::Eagle: // a hooked yellow beak under a stern brow
+        if (side) {
+            head.FillRect(22, 13 + bob, 4, 1, look.skin.Deep());
+            head.FillPolygon({{25.0f, 15.5f + b}, {30.5f, 16.5f + b}, {29.5f, 20.0f + b}, {25.5f, 18.5f + b}},
+                             Beak);
+            head.Set(29, 19 + bob, Ink::Hex(0x8a5a18));
+        } else {
+            head.FillRect(15, 13 + bob, 4, 1, look.skin.Deep());
+            head.FillRect(21, 13 + bob, 4, 1, look.skin.Deep());
+            head.FillPolygon({{17.5f, 16.5f + b}, {22.5f, 16.5f + b}, {21.0f, 21.5f + b}, {19.0f, 21.5f + b}},
+                             Beak);
+            head.Set(20, 21 + bob, Ink::Hex(0x8a5a18));
+        }
+        return;
+    case Species::Parrot: // a curved beak, pale above and dark below
+        if (side) {
+            head.FillPolygon({{25.0f, 15.0f + b}, {29.5f, 16.0f + b}, {28.5f, 20.0f + b}, {25.5f, 18.0f + b}},
+                             Ink::Hex(0xe8dcc0));
+            head.FillRect(25, 18 + bob, 3, 2, Ink::Hex(0x3a3034));
+        } else {
+            head.FillPolygon({{18.0f, 16.0f + b}, {22.0f, 16.0f + b}, {21.0f, 20.5f + b}, {19.0f, 20.5f + b}},
+                             Ink::Hex(0xe8dcc0));
+            head.FillRect(19, 19 + bob, 2, 2, Ink::Hex(0x3a3034));
+        }
+        return;
+    case Species::Chameleon: // a long thin smile
+        if (side)
+            head.Line(22, 19 + bob, 28, 18 + bob, look.skin.Deep());
+        else
+            head.FillRect(15, 19 + bob, 10, 1, look.skin.Deep());
+        return;
     case Species::Human:
         if (side) {
             head.Set(27, 16 + bob, look.skin.Base()); // the nose
@@ -357,9 +530,8 @@ PixelCanvas Head(const CharacterLook& look, Facing facing, const Pose& pose) {
     const float b = static_cast<float>(pose.bob);
     const bool side = facing == Facing::Side;
     // Ears that stand behind the head are drawn first.
-    const bool earsBehind = look.species == Species::Rabbit || look.species == Species::Bear ||
-                            look.species == Species::Cat || look.species == Species::Pig ||
-                            look.species == Species::Owl;
+    const bool earsBehind =
+        look.species != Species::Dog && look.species != Species::Human && look.species != Species::Turtle;
     if (earsBehind) Ears(head, look, facing, pose.bob);
     const Ramp& cover = facing == Facing::Up && look.species == Species::Human ? look.hair : look.skin;
     head.ShadeEllipse(20.0f, 14.5f + b, side ? 7.0f : 7.5f, 7.0f, cover);
@@ -409,6 +581,10 @@ PixelCanvas Curled(const CharacterLook& look, int quarter) {
 }
 
 } // namespace
+
+bool Winged(Species species) {
+    return species == Species::Owl || species == Species::Eagle || species == Species::Parrot;
+}
 
 const char* FacingName(Facing facing) {
     switch (facing) {
@@ -465,7 +641,7 @@ PixelCanvas DrawCharacter(const CharacterLook& look, Facing facing, const Pose& 
     }
     PixelCanvas head = Head(look, facing, pose);
     Lay(frame, head);
-    if (look.species == Species::Cat) Whiskers(frame, facing, bob);
+    if (look.species == Species::Cat || look.species == Species::Mouse) Whiskers(frame, facing, bob);
     if (facing == Facing::Side) {
         PixelCanvas arm = Layer();
         Arm(arm, look, Shoulder(facing, true, bob), nearHand, false);

@@ -6,7 +6,27 @@
 namespace content::art {
 
 // Kinds of heads the character generator draws: the hero is a boy, the villagers are animals.
-enum class Species { Human, Dog, Pig, Owl, Cat, Rabbit, Bear, Turtle };
+enum class Species {
+    Human,
+    Dog,
+    Pig,
+    Owl,
+    Cat,
+    Rabbit,
+    Bear,
+    Turtle,
+    Coyote,
+    Wolf,
+    Elephant,
+    Mouse,
+    Eagle,
+    Parrot,
+    Chameleon,
+    Beaver
+};
+
+// Birds have wings for arms.
+bool Winged(Species species);
 
 // The three views drawn; left is the side view mirrored by whoever shows it.
 enum class Facing { Down, Up, Side };

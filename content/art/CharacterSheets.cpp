@@ -166,6 +166,22 @@ const std::vector<CharacterLook>& VillagerLooks() {
     return looks;
 }
 
+const std::vector<CharacterLook>& CastLooks() {
+    using namespace Palette;
+    static const std::vector<CharacterLook> looks = {
+        MakeLook(CoyoteName, Species::Coyote, FurTan, Sand, FurBrown, ClothGreen, DarkWood),
+        MakeLook(CultMasterName, Species::Coyote, Cliff, FurGray, CaveStone, Night, ClothPurple),
+        MakeLook(CultMinionName, Species::Wolf, CaveStone, FurGray, Night, ClothPurple, Night),
+        MakeLook("Elephant", Species::Elephant, FurGray, PigSnout, FurGray, ClothYellow, ClothBlue),
+        MakeLook("Eagle", Species::Eagle, FurWhite, FurWhite, FurBrown, FurBrown, DarkWood),
+        MakeLook("Parrot", Species::Parrot, Leaves, ClothYellow, ClothRed, ClothBlue, ClothCream),
+        MakeLook("Wolf", Species::Wolf, FurGray, FurWhite, FurGray, ClothRed, DarkWood),
+        MakeLook("Chameleon", Species::Chameleon, Grass, ClothYellow, Leaves, ClothPurple, ClothCream),
+        MakeLook("Beaver", Species::Beaver, FurBrown, FurTan, DarkWood, ClothBlue, ClothCream),
+    };
+    return looks;
+}
+
 const CharacterLook& HeroLook() {
     using namespace Palette;
     static const CharacterLook look =

@@ -34,6 +34,13 @@ CharacterLook MakeLook(const char* name, Species species, Ramp skin, Ramp light,
 // The villagers' looks: one colour set per character, over the species the generator knows.
 const std::vector<CharacterLook>& VillagerLooks();
 
+// The story's cast beyond the village: the coyote father, who the cult master becomes, and the
+// cult's wolves; the elephant, the mouse, the eagle, the parrot, the wolf, the chameleon and the beaver.
+inline constexpr const char* CoyoteName = "Coyote";
+inline constexpr const char* CultMasterName = "CultMaster";
+inline constexpr const char* CultMinionName = "CultMinion";
+const std::vector<CharacterLook>& CastLooks();
+
 // Zad: his look, his standing and walking frames and the poses of his action clips.
 const CharacterLook& HeroLook();
 inline constexpr const char* HeroName = "Zad";

@@ -255,6 +255,8 @@ void AddInterfaceArt(SpriteSheet& sheet) {
     AddPortrait(sheet, HeroLook());
     for (const CharacterLook& look : VillagerLooks())
         AddPortrait(sheet, look);
+    for (const CharacterLook& look : CastLooks())
+        AddPortrait(sheet, look);
 }
 
 engine::Vector4 InterfaceBorder(std::string_view name) {

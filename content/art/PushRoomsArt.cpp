@@ -3,6 +3,7 @@
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
 #include <string>
+#include <utility>
 
 namespace content::art {
 
@@ -128,13 +129,26 @@ PixelCanvas Die(int colour) {
     c.GroundShadow(12.0f, 27.0f, 11.0f, 2.5f);
     PixelCanvas d(24, 30);
     const Ramp ramp = DiceRamp(colour);
-    d.ShadeRect(1, 1, 22, 18, ramp);
-    d.FillRect(1, 19, 22, 8, ramp.Dark());
+    // The top face, lit from the upper left, and the front face below it in shade.
+    d.ShadeRect(1, 1, 22, 17, ramp);
+    d.FillRect(2, 1, 20, 1, ramp.Shine());
+    d.FillRect(1, 2, 1, 15, ramp.Light());
+    d.FillRect(1, 18, 22, 9, ramp.Dark());
+    d.FillRect(1, 18, 22, 1, ramp.Deep()); // the edge between the faces
+    d.FillRect(22, 2, 1, 25, ramp.Deep());
+    // Rounded corners, as a die's are.
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{22, 1}, std::pair{1, 26}, std::pair{22, 26}})
+        d.Set(x, y, Ink::Clear());
+    // Three pips across the top, two on the front, each with its shadow.
+    auto pip = [&](float x, float y, float r, Ink ink) {
+        d.FillEllipse(x + 0.5f, y + 0.5f, r, r, ramp.Deep());
+        d.FillEllipse(x, y, r, r, ink);
+    };
     for (int i = 0; i < 3; ++i)
-        d.FillEllipse(6.0f + 6.0f * static_cast<float>(i), 4.0f + 5.5f * static_cast<float>(i), 1.6f, 1.6f,
-                      Palette::Paper.Shine());
-    d.FillEllipse(8.0f, 23.0f, 1.3f, 1.3f, Palette::Paper.Light());
-    d.FillEllipse(16.0f, 23.0f, 1.3f, 1.3f, Palette::Paper.Light());
+        pip(6.0f + 6.0f * static_cast<float>(i), 4.5f + 4.5f * static_cast<float>(i), 1.7f,
+            Palette::Paper.Shine());
+    pip(7.5f, 22.5f, 1.3f, Palette::Paper.Light());
+    pip(16.5f, 22.5f, 1.3f, Palette::Paper.Light());
     d.Outline();
     c.Blit(d, 0, 0);
     return c;

@@ -53,6 +53,29 @@ PixelCanvas Panel() {
     return c;
 }
 
+// The lock's readout over the keypad: a slate in a brass rim with four sunken slots; lit, its rim
+// glows gold. The typed digits are drawn over the slots, one picture each.
+constexpr int ReadoutSlots = 4, ReadoutSlot = 10;
+PixelCanvas Readout(bool lit) {
+    constexpr int W = ReadoutSlots * ReadoutSlot + 8, H = 18;
+    PixelCanvas c(W, H);
+    c.ShadeRect(1, 1, W - 2, H - 2, lit ? Palette::Glow : Palette::Gold);
+    c.FillRect(3, 3, W - 6, H - 6, Palette::CaveStone.Dark());
+    for (int slot = 0; slot < ReadoutSlots; ++slot)
+        c.FillRect(5 + slot * ReadoutSlot, 4, ReadoutSlot - 2, H - 8,
+                   lit ? Palette::Rune.Dark() : Palette::Night.Base());
+    c.Outline();
+    return c;
+}
+
+PixelCanvas ReadoutDigit(int digit) {
+    PixelCanvas c(10, 14);
+    DrawDigit(c, digit, 2, 2, 2, Palette::Rune.Light());
+    c.Set(2, 2, Palette::Rune.Shine());
+    c.Outline();
+    return c;
+}
+
 // A tablet on a short post with the code carved in it, for the hero to read.
 PixelCanvas Tablet(const std::string& code) {
     const int W = static_cast<int>(code.size()) * 10 + 10, H = 34;
@@ -271,6 +294,10 @@ void AddStoryBoardsArt(SpriteSheet& sheet) {
     for (int digit = 0; digit < 10; ++digit)
         sheet.Add("StoryBoards.Key." + std::to_string(digit), Key(digit), {11.0f, 11.0f});
     sheet.Add("StoryBoards.Keypad", Panel(), {42.0f, 54.0f});
+    sheet.Add("StoryBoards.Readout", Readout(false), {24.0f, 9.0f});
+    sheet.Add("StoryBoards.Readout.Lit", Readout(true), {24.0f, 9.0f});
+    for (int digit = 0; digit < 10; ++digit)
+        sheet.Add("StoryBoards.Readout.Digit." + std::to_string(digit), ReadoutDigit(digit), {5.0f, 7.0f});
     sheet.Add("StoryBoards.Tablet", Tablet(StoryBoardsCode), {25.0f, 33.0f});
     const PixelCanvas picture = Picture();
     for (int tile = 0; tile < PictureSide * PictureSide; ++tile)

@@ -66,7 +66,7 @@ const CharacterLook& PlatypusLook() {
 const CharacterLook& MouseLook() {
     using namespace Palette;
     static const CharacterLook look =
-        MakeLook(MouseName, Species::Bear, FurGray, PigSnout, FurGray, ClothRed, ClothCream);
+        MakeLook(MouseName, Species::Mouse, FurGray, PigSnout, FurGray, ClothRed, ClothCream);
     return look;
 }
 

@@ -156,6 +156,30 @@ LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look) {
     return laser;
 }
 
+void AddBeamStops(engine::Scene& scene, const art::GroundMap& hall, int layer) {
+    // The map's origin is the centre of its bottom-left cell; its third row from the top is the
+    // wall's face, the lowest the top wall reaches.
+    const float left = hall.origin.x, right = hall.origin.x + static_cast<float>(hall.Columns() - 1);
+    const float bottom = hall.origin.y, top = hall.origin.y + static_cast<float>(hall.Rows() - 3);
+    const float width = right - left + 1.0f, height = top - bottom + 1.0f;
+    const struct {
+        engine::Vector2 at;
+        engine::Vector2 size;
+    } walls[] = {{{left, (top + bottom) * 0.5f}, {1.0f, height}},
+                 {{right, (top + bottom) * 0.5f}, {1.0f, height}},
+                 {{(left + right) * 0.5f, bottom}, {width, 1.0f}},
+                 {{(left + right) * 0.5f, top}, {width, 1.0f}}};
+    engine::Object& stops = scene.CreateObject("BeamStops");
+    for (const auto& wall : walls) {
+        engine::Object& stop = stops.CreateChild("BeamStop");
+        stop.layer = layer;
+        stop.tag = LaserController::StopTag;
+        stop.transform.SetPosition({wall.at.x, wall.at.y, 0.0f});
+        stop.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+        stop.AddComponent<engine::BoxCollider2D>().size = wall.size; // inside the wall, out of anyone's way
+    }
+}
+
 engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
                               int layer) {
     engine::Object& mirror = scene.CreateObject(name);

@@ -78,6 +78,9 @@ struct BeamLook {
 };
 // The beam's line and its laser, on the beam's own object.
 LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look);
+// The hall's outer walls made solid for beams on `layer`: a beam ends where it meets a wall
+// instead of running on through the stone.
+void AddBeamStops(engine::Scene& scene, const art::GroundMap& hall, int layer);
 // A mirror on `layer` that turns the beams reaching it, turned by `angle` degrees.
 engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
                               int layer);

@@ -2,10 +2,11 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/RoomFraming.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/boot/ScenesPersistent.h"
-#include "content/kit/TowerWays.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -211,6 +212,7 @@ engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneN
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
     engine::VirtualCamera& follow = AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
+    AddRoomFraming(scene, follow);
     AddWayHomePad(scene, sceneName, entry);
     AddRoomNameBanner(scene, sceneName);
     return follow;
@@ -235,6 +237,11 @@ engine::Object& AddNorthDoorway(engine::Scene& scene, const std::string& name, e
         .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
     way.SetActive(true);
     return way;
+}
+
+void AddRoomFraming(engine::Scene& scene, engine::VirtualCamera& follow) {
+    scene.CreateObject("RoomFraming").AddComponent<RoomFraming>().follow =
+        engine::Ref<engine::VirtualCamera>(&follow);
 }
 
 void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground) {

@@ -32,6 +32,9 @@ void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*b
 // follow camera.
 engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
                                         engine::Color background);
+// Frames the room's views at the rooms' common scale, each whole over its hall (see RoomFraming);
+// PrepareTowerRoom adds it, a room built without it adds it itself.
+void AddRoomFraming(engine::Scene& scene, engine::VirtualCamera& follow);
 // Holds the follow camera's view inside a hall's ground, so a hall smaller than the view is seen
 // whole wherever the hero stands.
 void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground);

@@ -2,9 +2,12 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompanionCamp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DigitReadout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroClone.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LeverLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverworldArrival.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoomFraming.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoomKit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesUi.cpp

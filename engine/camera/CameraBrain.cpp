@@ -4,8 +4,21 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// Two views that share no part of the world: a blend between them would pass over whatever lies
+// between, most often empty space, so the brain cuts instead.
+bool ViewsOverlap(Vector3 a, float aSize, Vector3 b, float bSize, float aspect) {
+    const float across = (aSize + bSize) * aspect;
+    const float up = aSize + bSize;
+    return std::fabs(a.x - b.x) < across && std::fabs(a.y - b.y) < up;
+}
+
+} // namespace
 
 void CameraBrain::OnActivate() {
     GetRuntime().GetSystem<CameraRigSystem>();
@@ -27,7 +40,9 @@ void CameraBrain::UpdateBrain(VirtualCamera* live, float dt) {
         fromPosition = GetTransform().Position();
         fromSize = camera ? camera->orthographicSize : (live ? live->orthographicSize : 5.0f);
         blend = defaultBlend;
-        blending = live && hadActive && blend.Weight(0.0f) < 1.0f;
+        blending = live && hadActive && blend.Weight(0.0f) < 1.0f &&
+                   ViewsOverlap(fromPosition, fromSize, live->ViewPosition(camera ? camera->Aspect() : 1.0f),
+                                live->orthographicSize, camera ? camera->Aspect() : 1.0f);
         blendElapsed = 0.0f;
         active = Ref<VirtualCamera>(live);
         hadActive = live != nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,7 +60,7 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 5890726949807032375ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 4980870645800736753ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {
@@ -103,6 +104,8 @@ TEST(ArtLibraryTest, EveryCharacterHasItsFramesInEveryViewAndTheViewsDiffer) {
     std::vector<std::string> who{HeroName};
     for (const CharacterLook& look : VillagerLooks())
         who.push_back(look.name);
+    for (const CharacterLook& look : CastLooks())
+        who.push_back(look.name);
     for (const std::string& name : who)
         for (const char* clip : {"Idle", "Walk"}) {
             std::uint64_t views[3] = {};
@@ -122,7 +125,9 @@ TEST(ArtLibraryTest, EveryCharacterHasItsFramesInEveryViewAndTheViewsDiffer) {
             EXPECT_NE(PixelHash(*library.Find(FrameName(name, "Walk", f, 0))),
                       PixelHash(*library.Find(FrameName(name, "Walk", f, 1))))
                 << name << " " << FacingName(f);
-    for (const CharacterLook& look : VillagerLooks())
+    std::vector<CharacterLook> talkers = VillagerLooks();
+    talkers.insert(talkers.end(), CastLooks().begin(), CastLooks().end());
+    for (const CharacterLook& look : talkers)
         for (const VillagerClip& clip : VillagerClips)
             for (Facing f : AllFacings)
                 for (int i = 0; i < clip.frames; ++i)
@@ -132,6 +137,30 @@ TEST(ArtLibraryTest, EveryCharacterHasItsFramesInEveryViewAndTheViewsDiffer) {
         for (Facing f : AllFacings)
             for (int i = 0; i < clip.frames; ++i)
                 EXPECT_TRUE(library.Find(FrameName(HeroName, clip.name, f, i))) << clip.name << " " << i;
+}
+
+// Each of the cast wears a face of its own: no two characters share a portrait or a standing
+// picture, and every cast member is of a species the village does not already wear.
+TEST(ArtLibraryTest, EveryCharacterHasAPortraitAndASpriteOfItsOwn) {
+    ArtLibrary library;
+    std::vector<CharacterLook> everyone = VillagerLooks();
+    everyone.insert(everyone.end(), CastLooks().begin(), CastLooks().end());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
+    for (const CharacterLook& look : everyone) {
+        SCOPED_TRACE(look.name);
+        const auto portrait = library.Find("Portrait." + look.name);
+        const auto standing = library.Find(FrameName(look.name, "Idle", Facing::Down, 0));
+        ASSERT_TRUE(portrait && standing);
+        const std::pair<std::uint64_t, std::uint64_t> mine{PixelHash(*portrait), PixelHash(*standing)};
+        for (const auto& other : seen) {
+            EXPECT_NE(mine.first, other.first) << "a portrait worn twice";
+            EXPECT_NE(mine.second, other.second) << "a sprite worn twice";
+        }
+        seen.push_back(mine);
+    }
+    for (const CharacterLook& cast : CastLooks())
+        for (const CharacterLook& villager : VillagerLooks())
+            EXPECT_NE(cast.species, villager.species) << cast.name << " wears " << villager.name << "'s head";
 }
 
 TEST(ArtLibraryTest, TilesOfOneLookAreDrawnOnceAndNeighboursOfAPatternDiffer) {

@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -60,6 +62,17 @@ TEST_F(StoryBoardsRoomTest, ClickingTheCarvedCodeOpensTheLockAndPaysTheRoom) {
         Click(digit);
     EXPECT_EQ(lock->actualNumber, "314");
     EXPECT_FALSE(lock->IsOpen());
+    // What is typed shows on the readout's plate as the game's own digits, and nowhere as a text.
+    std::string shown;
+    for (int slot = 0; slot < 4; ++slot) {
+        engine::Object* glyph = world.runtime.Find(("Slot" + std::to_string(slot)).c_str());
+        ASSERT_NE(glyph, nullptr);
+        const engine::SpriteRenderer* look = glyph->GetComponent<engine::SpriteRenderer>();
+        if (look->Enabled()) shown += look->sprite->name.substr(look->sprite->name.size() - 1);
+    }
+    EXPECT_EQ(shown, "314");
+    for (const engine::ui::Text* text : world.runtime.FindObjectsOfType<engine::ui::Text>())
+        EXPECT_EQ(text->text.find("314"), std::string::npos) << "typed digits in " << text->GetObject().name;
     Click("2");
     EXPECT_TRUE(lock->IsOpen());
     ASSERT_TRUE(lock->winnerText);

@@ -1,27 +1,12 @@
-#include "content/scenes/rooms/ScenesBatRacoon.h"
-#include "content/scenes/tower/ScenesBlockerRoom.h"
-#include "content/scenes/boards/ScenesBoardHall.h"
-#include "content/scenes/boards/ScenesBoardHall2.h"
-#include "content/scenes/rooms/ScenesCloneRooms.h"
-#include "content/scenes/boards/ScenesCowChickenHall.h"
-#include "content/scenes/rooms/ScenesFinalStage.h"
-#include "content/scenes/rooms/ScenesMirrorRooms.h"
-#include "content/scenes/rooms/ScenesMovementRooms.h"
-#include "content/scenes/rooms/ScenesPotionRoom.h"
-#include "content/scenes/rooms/ScenesPushRooms.h"
-#include "content/scenes/boards/ScenesStoryBoards.h"
-#include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/scenes/boards/ScenesTangram.h"
-#include "content/kit/ScenesTower.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
-#include "content/kit/TowerWays.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
-#include "content/scenes/rooms/ScenesWalkInRooms.h"
+#include "content/kit/RoomFraming.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/TextTranslate.h"
 #include "tests/content/PackRoadTest.h"
+#include "tests/content/TowerRoomList.h"
 #include "tower/blocks/PuzzleNameDisplayController.h"
 #include "tower/blocks/PuzzleNameDisplayTrigger.h"
 #include <gtest/gtest.h>
@@ -29,24 +14,6 @@
 #include <string>
 
 namespace {
-
-// Every room of the tower, reached from a floor's portal, an annex's doorway or the developer jump.
-const char* const TowerRooms[] = {
-    content::LeverPuzzleScene,    content::BlockerRoomScene,     content::BlocksHallScene,
-    content::DarkPuzzleScene,     content::PigPuzzleScene,       content::CrowPuzzleScene,
-    content::CatLaserPuzzleScene, content::BatPuzzleScene,       content::RacoonPuzzleScene,
-    content::TangramPuzzleScene,  content::BoatPuzzleScene,      content::IcePuzzleScene,
-    content::HelenaPuzzleScene,   content::ToucanPuzzleScene,    content::DidiPuzzleScene,
-    content::HorsePuzzleScene,    content::DuckPuzzleScene,      content::BallPuzzleScene,
-    content::RabbitPuzzleScene,   content::DicePuzzleScene,      content::BearPuzzleScene,
-    content::BeaverPuzzleScene,   content::SuePuzzleScene,       content::ChangeDirectionPuzzleScene,
-    content::MousePuzzleScene,    content::SirkaPuzzleScene,     content::RaglanPuzzleScene,
-    content::BookPuzzleScene,     content::GlassPuzzleScene,     content::NumberLockPuzzleScene,
-    content::StoryPictureScene,   content::BoardHallScene,       content::BoardHall2Scene,
-    content::DogPuzzleScene,      content::PotionPuzzleScene,    content::CowChickenHallScene,
-    content::LucyPuzzleScene,     content::MerlinPuzzleScene,    content::FinalStageScene,
-    content::GoldenGlassScene,    content::SlidePuzzleRoomScene,
-};
 
 class TowerRoomNamesTest : public PackRoadTest {};
 
@@ -72,6 +39,25 @@ TEST_F(TowerRoomNamesTest, EveryRoomCarriesItsBannerAndItsOwnName) {
         EXPECT_FALSE(text->text.empty());
         EXPECT_TRUE(shown.insert(text->text).second) << text->text << " names two rooms";
     }
+}
+
+// The banner lies in the HUD's band at the top of the screen, over which every room is framed, so
+// the name hides none of the room's walls and doors.
+TEST_F(TowerRoomNamesTest, TheBannerSitsInTheHudsBandAboveTheRoom) {
+    hub->currentSaveFileIndex = 1;
+    EnterScene(content::BlocksHallScene, 0.5f);
+    PuzzleNameDisplayController* banner = hub->puzzleNameDisplayController.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->canvasGroup);
+    const engine::ui::RectTransform* panel =
+        banner->canvasGroup->GetObject().GetComponent<engine::ui::RectTransform>();
+    const engine::ui::RectTransform* screen = panel;
+    for (engine::Transform* up = panel->GetTransform().Parent(); up; up = up->Parent())
+        if (const auto* rect = up->GetObject().GetComponent<engine::ui::RectTransform>()) screen = rect;
+    ASSERT_NE(panel, screen);
+    const engine::Rect plate = panel->WorldRect(), whole = screen->WorldRect();
+    const float band = content::HudHeadroom / (2.0f * content::GameplayViewSize);
+    EXPECT_GE(plate.YMin(), whole.YMax() - band * whole.height) << "the banner reaches down over the room";
 }
 
 // Back in the hub before a room's banner has faded, the hub takes it down.

@@ -122,6 +122,10 @@ target_sources(game_tests PRIVATE
 # The tower's hub as the pack builds it, entered on floors the save has prepared.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BeamReachTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaglanRoomLooksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoomFramingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryRoomCastTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomNamesTest.cpp
 )
 # The ball and rabbit rooms, reached by the developer jump.

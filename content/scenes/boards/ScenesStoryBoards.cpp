@@ -2,13 +2,14 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/StoryBoardsArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/DigitReadout.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/kit/TowerWays.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -70,6 +71,7 @@ constexpr engine::Vector3 KeypadAt{0.0f, 0.5f, 0.0f};
 constexpr engine::Vector3 TabletAt{-5.0f, -1.5f, 0.0f};
 constexpr engine::Vector3 PlinthAt{5.0f, 0.5f, 0.0f};
 constexpr float KeySpacing = 1.2f;
+constexpr engine::Vector3 ReadoutOffset{0.0f, 3.25f, 0.0f}; // on the wall over the keypad
 constexpr const char* RoomKey = "numberlockpuzzle";
 
 art::GroundMap NumberLockGround() {
@@ -114,10 +116,24 @@ Puzzle2Logic& AddKeypad(engine::Scene& scene, engine::Object& canvas) {
         area.isTrigger = true;
         key.AddComponent<NumberButton>().number = std::to_string(digit);
     }
+    // What is typed shows on the readout over the keypad, its rim lit once the lock opens.
     engine::ui::Text& entry = AddCentredText(canvas, "LockEntry", "", 40.0f, 0.9f);
     lock.inputText = engine::Ref<engine::ui::Text>(&entry);
-    engine::ui::Text& open = AddCentredText(canvas, "LockOpen", "* * * *", 40.0f, 0.8f);
-    open.color = {1.0f, 0.86f, 0.45f, 1.0f};
+    engine::Object& readout = pad.CreateChild("Readout");
+    readout.transform.SetLocalPosition(ReadoutOffset);
+    engine::SpriteRenderer& plate = readout.AddComponent<engine::SpriteRenderer>();
+    plate.sprite = art::Art("StoryBoards.Readout");
+    plate.sortingOrder = -1;
+    DigitReadout& digits = readout.AddComponent<DigitReadout>();
+    digits.source = engine::Ref<engine::ui::Text>(&entry);
+    digits.glyphPrefix = "StoryBoards.Readout.Digit.";
+    for (int slot = 0; slot < 4; ++slot) {
+        engine::SpriteRenderer& glyph =
+            AddFlat(readout, "Slot" + std::to_string(slot), "StoryBoards.Readout.Digit.0",
+                    {(static_cast<float>(slot) - 1.5f) * 0.5f, 0.0f, 0.0f}, 1);
+        digits.slots.emplace_back(&glyph);
+    }
+    engine::SpriteRenderer& open = AddFlat(readout, "ReadoutLit", "StoryBoards.Readout.Lit", {}, 0);
     open.GetObject().SetActive(false);
     lock.winnerText = engine::Ref<engine::Object>(&open.GetObject());
     return lock;
@@ -127,8 +143,8 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
-                      engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomFraming(scene, AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
+                                            engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
     AddRoomNameBanner(scene, NumberLockPuzzleScene);
     art::BuildGround(scene, NumberLockGround());
     AddLights(scene);
@@ -282,8 +298,8 @@ Puzzle1GameActions& AddPictureView(engine::Scene& scene) {
 // The boards' hall, east of the stone door: the rotation board, the memory board with its start
 // stone and the number square, lying on the floor under the room's still camera so that a click
 // lands on the piece it points at.
-constexpr engine::Vector3 StoryViewCentre{0.0f, -0.5f, 0.0f};
-constexpr float StoryViewSize = 6.6f;
+constexpr engine::Vector3 StoryViewCentre{0.0f, 1.0f, 0.0f}; // where the room's framing holds it
+constexpr float StoryViewSize = GameplayViewSize;
 constexpr engine::Vector3 RotationAt{1.8f, 0.7f, 0.0f};
 constexpr float RotorSpacing = 1.2f;
 constexpr engine::Vector3 MemoryAt{2.75f, -2.75f, 0.0f};

@@ -20,13 +20,14 @@ namespace content {
 
 namespace {
 
-// The banner: a wooden plate across the upper middle of the screen with the room's name on it.
+// The banner: a wooden plate at the top middle of the screen with the room's name on it, in the
+// HUD's band over the room, so it hides none of the room's walls and doors.
 void AddBanner(engine::Object& canvas, GameController& hub) {
     engine::Object& holder = AddRect(canvas, "PuzzleNameDisplay", {0.5f, 1.0f}, {0.5f, 1.0f}, {10.0f, 10.0f});
     PuzzleNameDisplayController& banner = holder.AddComponent<PuzzleNameDisplayController>();
     banner.puzzleNames = engine::Resources::Load<PuzzleNamesScriptable>(TowerRoomNamesPath);
     engine::Object& panel =
-        AddRect(holder, "PuzzleNamePanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {560.0f, 96.0f}, {0.0f, -170.0f});
+        AddRect(holder, "PuzzleNamePanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {560.0f, 96.0f}, {0.0f, -58.0f});
     AddFrame(panel, art::PlateSprite).raycastTarget = false;
     engine::ui::Text& name = AddTextBox(panel, "PuzzleName", "", 40.0f, {0.05f, 0.1f}, {0.95f, 0.9f});
     Translate(name, "Tower_Room_Blocks");

@@ -3,6 +3,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/LeverLook.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"

@@ -52,7 +52,9 @@ void AddTurningMirror(engine::Scene& scene, const std::string& name, engine::Vec
 
 void BuildCatLaserPuzzleScene(engine::Scene& scene) {
     PrepareRoom(scene, CatLaserPuzzleScene, engine::Color(0.04f, 0.03f, 0.06f, 1.0f));
-    art::BuildGround(scene, Hall(29, false));
+    const art::GroundMap hall = Hall(29, false);
+    art::BuildGround(scene, hall);
+    AddBeamStops(scene, hall, BeamLayer);
     AddHallLight(scene, {0.55f, 0.52f, 0.68f, 1.0f});
     AddHallLamp(scene, {-4.0f, 4.6f, 0.0f});
     AddHallLamp(scene, {4.0f, 4.6f, 0.0f});

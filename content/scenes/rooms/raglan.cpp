@@ -51,8 +51,13 @@ TweenUtilities& AddRaglanLever(engine::Scene& scene, const std::string& name, en
                                std::function<void()> pulled) {
     engine::Object& lever = scene.CreateObject(name);
     lever.transform.SetPosition(at);
-    AddLook(lever, "Lever.Up");
+    engine::SpriteRenderer& look = AddLook(lever, "Lever.Up");
     engine::Object& handle = lever.CreateChild("Handle");
+    LeverLook& shown = lever.AddComponent<LeverLook>();
+    shown.handle = engine::Ref<engine::Object>(&handle);
+    shown.look = engine::Ref<engine::SpriteRenderer>(&look);
+    shown.standing = art::Art("Lever.Up");
+    shown.pulled = art::Art("Lever.Pulled");
     TweenUtilities& swing = handle.AddComponent<TweenUtilities>();
     TweenSettings pull;
     pull.tweenType = TweenType::Rotation;

@@ -112,6 +112,8 @@ void BuildSirkaScene(engine::Scene& scene) {
         engine::Ref<engine::Object>(&AddCamera(roomObject, "CameraPuzzleOne", {0.0f, -4.3f, 0.0f}, 4.6f));
     sirka.cameraPuzzleTwo =
         engine::Ref<engine::Object>(&AddCamera(roomObject, "CameraPuzzleTwo", {0.0f, 1.4f, 0.0f}, 5.2f));
+    for (const engine::Ref<engine::Object>* half : {&sirka.cameraPuzzleOne, &sirka.cameraPuzzleTwo})
+        (*half)->GetComponent<engine::VirtualCamera>()->priority = 16; // room views, under the close-ups
     sirka.cameraHighlightDoor =
         engine::Ref<engine::Object>(&AddCamera(roomObject, "CameraDoor", {0.0f, 3.0f, 0.0f}, 4.0f));
     sirka.cameraHighlight =

@@ -68,7 +68,8 @@ void BuildLeverPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomFraming(scene,
+                   AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
     AddRoomNameBanner(scene, LeverPuzzleScene);
     art::BuildGround(scene, LeverRoomGround());
     AddRoomLights(scene);

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
@@ -45,7 +46,6 @@ constexpr engine::Vector3 DoorwayAt = Centre + engine::Vector3{-5.0f, 4.1f, 0.0f
 constexpr engine::Vector3 Entry = DoorwayAt + engine::Vector3{0.0f, -1.8f, 0.0f};
 constexpr engine::Vector3 MasterAt = Centre + engine::Vector3{2.5f, 2.2f, 0.0f};
 constexpr engine::Vector3 GlassAt = Centre + engine::Vector3{0.0f, 2.4f, 0.0f};
-constexpr const char* CoyoteLook = "Dog";
 
 std::shared_ptr<engine::Sprite> Frame(const char* look, const char* clip) {
     return art::Art(art::FrameName(look, clip, art::Facing::Down, 0));
@@ -79,7 +79,7 @@ engine::Object& AddMinions(engine::Scene& scene, const std::string& name, engine
     group.transform.SetPosition(at);
     for (int i = 0; i < 3; ++i)
         AddFigure(group, "Minion" + std::to_string(i), {static_cast<float>(i) * 1.1f, -0.4f * (i % 2), 0.0f},
-                  Frame(CoyoteLook, "Idle"), {0.35f, 0.25f, 0.45f, 1.0f});
+                  Frame(art::CultMinionName, "Idle"), engine::Color::White());
     group.SetActive(shown);
     return group;
 }
@@ -109,7 +109,7 @@ void BuildGoldenGlassScene(engine::Scene& scene) {
     AddWall(scene, "GoldenGlassFoot", GlassAt, {0.8f, 0.4f});
     engine::Object& master = scene.CreateObject("CultMaster");
     master.transform.SetPosition(MasterAt);
-    AddFigure(master, "Look", {}, Frame(CoyoteLook, "Talk"), {0.75f, 0.55f, 0.35f, 1.0f});
+    AddFigure(master, "Look", {}, Frame(art::CultMasterName, "Talk"), engine::Color::White());
     engine::Object& minionsStart =
         AddMinions(scene, "MinionsStart", MasterAt + engine::Vector3{0.8f, -1.4f, 0.0f}, true);
     engine::Object& minionsEnd =
@@ -151,7 +151,7 @@ void BuildGoldenGlassScene(engine::Scene& scene) {
     room.minionsEndCutscene = engine::Ref<engine::Object>(&minionsEnd);
     room.gates = engine::Ref<engine::Object>(&gates);
     room.pathZadExit = engine::Ref<WayPoint>(&exit);
-    room.headDadDialogs = Frame(CoyoteLook, "Idle");
+    room.headDadDialogs = art::Art(art::PortraitName(art::CoyoteName));
     roomObject.SetActive(true);
 }
 
@@ -248,7 +248,7 @@ void BuildSlidePuzzleRoomScene(engine::Scene& scene) {
     room.shiningLetters = engine::Ref<engine::SpriteRenderer>(&shine);
     room.baculo = engine::Ref<engine::Object>(&staff);
     room.smokeTemplate = StaffSmokeTemplate;
-    room.headDadDialogs = Frame(CoyoteLook, "Idle");
+    room.headDadDialogs = art::Art(art::PortraitName(art::CoyoteName));
     room.interrogationSpriteDialog = art::Art("Bubble.Quick");
     room.cameraPedestalLetters =
         engine::Ref<engine::Object>(&AddCamera(roomObject, "PedestalLettersCamera", PedestalAt, 3.5f));
@@ -260,10 +260,10 @@ void BuildSlidePuzzleRoomScene(engine::Scene& scene) {
     // The father as he waits, and the one who takes the staff, walking.
     engine::Object& waiting = scene.CreateObject("FatherWaiting");
     waiting.transform.SetPosition(FatherAt);
-    AddFigure(waiting, "Look", {}, Frame(CoyoteLook, "Talk"), {0.75f, 0.6f, 0.45f, 1.0f});
+    AddFigure(waiting, "Look", {}, Frame(art::CoyoteName, "Talk"), engine::Color::White());
     room.zadDadVariant = engine::Ref<engine::Object>(&waiting);
     Movement& fatherMover =
-        AddWalker(scene, "FatherWithStaff", FatherAt, Frame(CoyoteLook, "Idle"), {0.75f, 0.6f, 0.45f, 1.0f});
+        AddWalker(scene, "FatherWithStaff", FatherAt, Frame(art::CoyoteName, "Idle"), engine::Color::White());
     engine::Object& fatherObject = fatherMover.GetObject();
     engine::Object& held = fatherObject.CreateChild("HeldStaff");
     held.transform.SetLocalPosition({0.5f, 0.3f, 0.0f});
@@ -285,8 +285,8 @@ void BuildSlidePuzzleRoomScene(engine::Scene& scene) {
     for (int i = 0; i < 3; ++i) {
         const engine::Vector3 at =
             FatherAt + engine::Vector3{0.8f * static_cast<float>(i) - 0.4f, -1.4f, 0.0f};
-        Movement& minion = AddWalker(scene, "Minion" + std::to_string(i), at, Frame(CoyoteLook, "Idle"),
-                                     {0.35f, 0.25f, 0.45f, 1.0f});
+        Movement& minion = AddWalker(scene, "Minion" + std::to_string(i), at,
+                                     Frame(art::CultMinionName, "Idle"), engine::Color::White());
         const float side = 0.6f * static_cast<float>(i - 1);
         room.minionPathToExit.emplace_back(&AddWalk(roomObject, "MinionToDoor" + std::to_string(i), &minion,
                                                     {{1.5f + side, -2.2f, 0.0f}, {side, -3.4f, 0.0f}}));

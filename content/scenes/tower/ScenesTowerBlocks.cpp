@@ -323,7 +323,8 @@ void AddHallLights(engine::Scene& scene) {
 void BuildBlocksHallScene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
+    AddRoomFraming(scene,
+                   AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
     art::BuildGround(scene, BlocksHallGround());
     AddHallLights(scene);
 

@@ -78,6 +78,25 @@ TEST_F(CameraRigTest, ZeroBlendTimeCuts) {
     EXPECT_FALSE(brain.IsBlending());
 }
 
+// A view that shares nothing with the one before it (a board laid out far from the room) is cut to,
+// and back: a blend would show the empty space between them for its whole time.
+TEST_F(CameraRigTest, AViewApartFromTheLastIsCutToAndFrom) {
+    MakeVirtual("Room", {0, 0, -10});
+    world.StepFrames(1);
+    VirtualCamera& board = MakeVirtual("Board", {0, 60, -10}, 20);
+    world.StepFrames(1);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_EQ(CameraAt(), (Vector3{0, 60, -10}));
+    board.GetObject().SetActive(false);
+    world.StepFrames(1);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_EQ(CameraAt(), (Vector3{0, 0, -10}));
+    // A neighbour in the same room still blends.
+    MakeVirtual("Corner", {4, 2, -10}, 20);
+    world.StepFrames(1);
+    EXPECT_TRUE(brain.IsBlending());
+}
+
 TEST_F(CameraRigTest, BlendCarriesTheLensSize) {
     VirtualCamera& a = MakeVirtual("A", {0, 0, -10});
     a.orthographicSize = 4.0f;
