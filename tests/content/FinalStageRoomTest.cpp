@@ -1,5 +1,5 @@
-#include "content/data/Items.h"
 #include "content/scenes/rooms/ScenesFinalStage.h"
+#include "content/data/Items.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"

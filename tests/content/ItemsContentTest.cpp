@@ -1,7 +1,7 @@
 #include "content/ContentPack.h"
+#include "content/scenes/overworld/ForestGathering.h"
 #include "content/data/Items.h"
 #include "content/data/LocalizationContent.h"
-#include "content/scenes/overworld/ForestGathering.h"
 #include "content/scenes/overworld/ScenesStage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"

@@ -1,7 +1,7 @@
 #include "activities/music/WindowMusicController.h"
 #include "content/data/GuideEvents.h"
-#include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesBoot.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "quests/guide/CoronyaEventController.h"
 #include "quests/guide/CoronyaEventsData.h"

@@ -1,6 +1,6 @@
-#include "content/kit/WorldPieces.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"

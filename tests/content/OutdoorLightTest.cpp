@@ -1,7 +1,7 @@
-#include "content/kit/WorldPieces.h"
 #include "content/scenes/overworld/ScenesForest.h"
 #include "content/scenes/overworld/ScenesStage.h"
 #include "content/scenes/overworld/ScenesVillage.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/sdl/FrameImage.h"
 #include "engine/sdl/FramePainter.h"
 #include "tests/content/PackRoadTest.h"

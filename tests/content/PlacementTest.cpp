@@ -1,6 +1,6 @@
 #include "content/ContentPack.h"
-#include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesBoot.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "content/ContentPack.h"
-#include "content/data/SoundTable.h"
 #include "content/scenes/boot/ScenesBoot.h"
+#include "content/data/SoundTable.h"
 #include "content/sound/synth/SoundSketch.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
