@@ -11,6 +11,7 @@
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/piano/DorothyPuzzleController.h"
 #include "puzzles/boards/turaco/TuracoPuzzleController.h"
+#include "puzzles/boards/unicorn/RotatingTokenUnicorn.h"
 #include "puzzles/boards/unicorn/UnicornPuzzleController.h"
 #include "tests/support/TestWorld.h"
 #include "tower/rooms/PuzzleRewardController.h"
@@ -125,4 +126,26 @@ TEST_F(BoardHallTest, TheRewardComesDownOnlyOnceEachOfTheFourBoardsIsSolved) {
     piano->MelodiesPlayed.Invoke();
     world.StepFrames(2);
     EXPECT_TRUE(reward->IsSolved());
+}
+
+// The unicorn board's gems turn over with their neighbours when clicked, beside the beams.
+TEST_F(BoardHallTest, TheUnicornBoardsGemsTurnOverWithTheirNeighbours) {
+    ASSERT_NE(unicorn, nullptr);
+    unicorn->OpenPuzzleWindow(0);
+    world.StepSeconds(0.5f);
+    std::vector<RotatingTokenUnicorn*> gems;
+    for (const char* name : {"Gem1", "Gem2", "Gem3"}) {
+        engine::Object* gem = world.runtime.Find(name);
+        ASSERT_NE(gem, nullptr) << name;
+        gems.push_back(gem->GetComponent<RotatingTokenUnicorn>());
+        ASSERT_NE(gems.back(), nullptr) << name;
+    }
+    EXPECT_EQ(gems[0]->neighbourTokens.size(), 1u);
+    EXPECT_EQ(gems[1]->neighbourTokens.size(), 2u) << "the middle gem has one on each side";
+    EXPECT_TRUE(gems[0]->isBlue && !gems[1]->isBlue && gems[2]->isBlue);
+    gems[0]->GetComponent<PointerInteractuable>()->InvokeEvent();
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(gems[0]->isBlue);
+    EXPECT_TRUE(gems[1]->isBlue) << "its neighbour turned with it";
+    EXPECT_TRUE(gems[2]->isBlue) << "the far gem is not its neighbour";
 }

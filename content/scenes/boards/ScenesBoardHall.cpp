@@ -33,6 +33,7 @@
 #include "puzzles/boards/turaco/TuracoPuzzleToken.h"
 #include "puzzles/boards/unicorn/GoalLaserUnicornPuzzle.h"
 #include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
+#include "puzzles/boards/unicorn/RotatingTokenUnicorn.h"
 #include "puzzles/boards/unicorn/UnicornPuzzleController.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -223,6 +224,37 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     });
 }
 
+// A row of gems along the unicorn board's foot, clear of the beams: a click turns a gem over
+// between blue and purple, and its neighbours after it. The room's check reads only its emitters.
+void AddRotatingTokens(engine::Object& board) {
+    constexpr float Spacing = 1.5f;
+    const bool startsBlue[] = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector3 at{Spacing * static_cast<float>(i - 1) - 2.0f, -3.3f, 0.0f};
+        engine::SpriteRenderer& look =
+            AddFlat(board, "Gem" + std::to_string(i + 1),
+                    startsBlue[i] ? "BoardHall.Gem.Blue" : "BoardHall.Gem.Purple", at, 1);
+        engine::Object& gem = look.GetObject();
+        PointerInteractuable& click = AddBoardClickable(gem, {1.0f, 1.0f});
+        TweenUtilities& press = gem.AddComponent<TweenUtilities>();
+        press.tweens.emplace_back();
+        TweenSettings& squeeze = press.tweens.back();
+        squeeze.tweenType = TweenType::Scale;
+        squeeze.initialValue = {0.8f, 0.8f, 1.0f};
+        squeeze.endValue = look.GetTransform().LocalScale();
+        squeeze.tweenDuration = 0.2f;
+        squeeze.ease = engine::Ease::OutBack;
+        RotatingTokenUnicorn& token = gem.AddComponent<RotatingTokenUnicorn>();
+        token.blueSprite = art::Art("BoardHall.Gem.Blue");
+        token.purpleSprite = art::Art("BoardHall.Gem.Purple");
+        token.correctColor = RotatingTokenUnicorn::CorrectColor::Blue;
+        token.centerOffset = 0.55f; // just past its own box
+        token.rayRange = 1.0f;
+        click.eventWhenPointerClicks.Bind(engine::Ref<RotatingTokenUnicorn>(&token),
+                                          &RotatingTokenUnicorn::RotateNeighboursAndSelf);
+    }
+}
+
 // The unicorn's board: the start emitter shoots east onto a crystal that must face north, onto a
 // second that must face east, onto the horn.
 void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const Pedestal& pedestal,
@@ -249,6 +281,8 @@ void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const 
     goal.checkFinishEvent.AddListener([roomRef] {
         if (roomRef) roomRef->CheckCurrentPuzzleCompleted();
     });
+
+    AddRotatingTokens(board);
 
     engine::Object& pointer = AddPointer(board);
     room.pointers.emplace_back(&pointer);
