@@ -37,6 +37,12 @@ protected:
 
 TEST_F(CowChickenHallTest, TheBoardHallsNorthDoorwayLeadsToTheHallAndBack) {
     hub->currentSaveFileIndex = 1;
+    // The key chest's key taken: the doorway is no longer barred.
+    TowerQuestSaveData key;
+    key.ID = content::KeyChestRoomIndex;
+    key.QuestName = "KeyPuzzle";
+    key.IsItDone = key.ItemColected = 1;
+    SaveData::current().Dungeonquest.push_back(key);
     engine::SceneManager& scenes = world.runtime.Scenes();
     scenes.LoadScene(content::BoardHall2Scene);
     world.StepSeconds(0.5f);

@@ -100,6 +100,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RacoonRoomSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHallTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHall2RoomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardWindowHudTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CowChickenHallTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryBoardsRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FinalStageRoomTest.cpp

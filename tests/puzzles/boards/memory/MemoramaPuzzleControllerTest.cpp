@@ -124,7 +124,7 @@ TEST(MemoramaPuzzleControllerTest, BoardsOpenOnlyInOrderAndNoneAfterTheThird) {
     }
 }
 
-TEST(MemoramaPuzzleControllerTest, AMissedPairTurnsTheWholeBoardFaceDownFoundPairsIncluded) {
+TEST(MemoramaPuzzleControllerTest, AMissedPairTurnsTheWholeBoardFaceDownAfterOneSecond) {
     MemoryRoom room;
     room.room->OpenPuzzle(0);
     room.world.StepFrames(1);
@@ -135,29 +135,67 @@ TEST(MemoramaPuzzleControllerTest, AMissedPairTurnsTheWholeBoardFaceDownFoundPai
     room.Pick(0, 2);
     room.world.StepSeconds(0.4f);
     room.Pick(0, 0 + 1); // already up: the click does nothing but counts as the second pick
-    room.world.StepSeconds(1.2f);
-    EXPECT_TRUE(room.FaceUp(0, 2)) << "the board waits a second more before it turns";
-    room.world.StepSeconds(1.5f);
+    room.world.StepSeconds(0.8f);
+    EXPECT_TRUE(room.FaceUp(0, 2)) << "the wrong pick shows for a second";
+    room.world.StepSeconds(0.3f);
     for (int t = 0; t < 4; ++t)
-        EXPECT_FALSE(room.FaceUp(0, t)) << "token " << t;
+        EXPECT_FALSE(room.FaceUp(0, t)) << "token " << t << ", found pairs included";
     EXPECT_TRUE(room.boards[0]->ActiveSelf()) << "the board stays open";
+    room.rig.input->ClosePuzzle();
+    EXPECT_FALSE(room.room->IsOpen()) << "the turned board may be left";
 }
 
-TEST(MemoramaPuzzleControllerTest, ClosingWhileAPickIsBeingCheckedIsRefused) {
+// When, after a pick, the window may be closed: the check of each pick starts at once and lasts
+// one second.
+struct MemoryCloseCase {
+    const char* behaviour;
+    int picks; // turned in the order 0, 2, 1: the second pick misses
+    float seconds;
+    bool closes;
+};
+
+class MemoryCloseTest : public ::testing::TestWithParam<MemoryCloseCase> {};
+
+TEST_P(MemoryCloseTest, ClosingDuringAPicksCheckIsRefused) {
+    const MemoryCloseCase& c = GetParam();
     MemoryRoom room;
     room.room->OpenPuzzle(0);
     room.world.StepFrames(1);
-    room.Pick(0, 0);
-    room.world.StepSeconds(1.5f);
+    for (int t = 0; t < c.picks; ++t)
+        room.Pick(0, t == 1 ? 2 : t);
+    room.world.StepSeconds(c.seconds);
     room.rig.input->ClosePuzzle();
-    EXPECT_TRUE(room.room->IsOpen()) << "refused during the check";
-    room.world.StepSeconds(0.7f);
-    room.rig.input->ClosePuzzle();
-    EXPECT_FALSE(room.room->IsOpen());
+    EXPECT_EQ(room.room->IsOpen(), !c.closes) << c.behaviour;
+    if (!c.closes) return;
     EXPECT_TRUE(room.rig.Holds("memoramapuzzle")) << "the hero goes half a second later";
     room.world.StepSeconds(0.6f);
     EXPECT_FALSE(room.rig.Holds("memoramapuzzle"));
     EXPECT_EQ(room.rig.input->ActionClosePuzzle.ListenerCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, MemoryCloseTest,
+                         ::testing::Values(MemoryCloseCase{"before any pick", 0, 0.1f, true},
+                                           MemoryCloseCase{"just after the first pick", 1, 0.1f, false},
+                                           MemoryCloseCase{"late in the first pick's check", 1, 0.9f, false},
+                                           MemoryCloseCase{"after the first pick's check", 1, 1.1f, true},
+                                           MemoryCloseCase{"while a wrong pair shows", 2, 0.5f, false},
+                                           MemoryCloseCase{"after a wrong pair turned back", 2, 1.1f, true}));
+
+TEST(MemoramaPuzzleControllerTest, ASolvedBoardClosesOneSecondAfterItsLastPick) {
+    MemoryRoom room;
+    room.room->OpenPuzzle(0);
+    room.world.StepFrames(1);
+    for (int t = 0; t < 4; ++t) {
+        room.Pick(0, t);
+        if (t < 3) room.world.StepSeconds(0.4f);
+    }
+    room.world.StepSeconds(0.9f);
+    EXPECT_TRUE(room.room->IsOpen()) << "the last pair shows for a second";
+    room.world.StepSeconds(0.2f);
+    EXPECT_FALSE(room.room->IsOpen());
+    room.world.StepSeconds(1.2f);
+    EXPECT_EQ(room.room->currentPuzzlesCompleted, 1);
+    EXPECT_GT(room.lights[0]->color.a, 0.0f) << "the pedestal starts to light";
 }
 
 TEST(MemoramaPuzzleControllerTest, TheThirdBoardSavesAndOpensTheCageOnceWithoutAFanfare) {
