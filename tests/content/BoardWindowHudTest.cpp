@@ -39,6 +39,15 @@ engine::Object* Named(engine::Runtime& runtime, const std::string& name, const s
     return nullptr;
 }
 
+// The widget's rectangle in its root canvas's fractions.
+ViewBox BoxOf(const engine::Object& object) {
+    const engine::ui::RectTransform* rect = object.GetComponent<engine::ui::RectTransform>();
+    const engine::ui::Canvas* canvas = object.GetComponentInParent<engine::ui::Canvas>()->RootCanvas();
+    const engine::Vector2 size = canvas->CanvasSize();
+    const engine::Rect r = rect->WorldRect();
+    return ViewBox{r.XMin() / size.x, r.YMin() / size.y, r.XMax() / size.x, r.YMax() / size.y};
+}
+
 struct WindowCase {
     const char* board;
     const char* scene;
@@ -76,11 +85,7 @@ TEST_P(BoardWindowHudTest, TheHeartsAndTheClockLeaveTheOpenBoardClear) {
     for (const char* widget : {"HeartsUI", "ClockUI"}) {
         engine::Object* object = Named(world.runtime, widget);
         ASSERT_NE(object, nullptr) << widget;
-        const engine::ui::RectTransform* rect = object->GetComponent<engine::ui::RectTransform>();
-        const engine::ui::Canvas* canvas = object->GetComponentInParent<engine::ui::Canvas>()->RootCanvas();
-        const engine::Vector2 size = canvas->CanvasSize();
-        const engine::Rect r = rect->WorldRect();
-        const ViewBox box{r.XMin() / size.x, r.YMin() / size.y, r.XMax() / size.x, r.YMax() / size.y};
+        const ViewBox box = BoxOf(*object);
         EXPECT_FALSE(box.Overlaps(window)) << c.board << ": the " << widget << " at " << Show(box)
                                            << " covers the board at " << Show(window);
     }
@@ -100,3 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"gears", content::BoardHall2Scene, "GearsBoard",
                    [](engine::Runtime& r) { r.FindObjectOfType<MindyPuzzlController>()->OpenPuzzle(); }}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.board); });
+
+// The HUD's own pieces sit apart: a counter laid over the bag's button would hide the one way a
+// pointer opens the bag.
+TEST(HudLayoutTest, TheClockTheHeartsAndTheBagButtonDoNotCoverOneAnother) {
+    TestWorld world;
+    content::RegisterContent(world.runtime);
+    SaveData::current(std::make_shared<SaveData>());
+    world.runtime.Scenes().LoadScene(content::BoardHallScene);
+    world.StepSeconds(1.0f);
+    const char* widgets[] = {"ClockUI", "HeartsUI", "BackpackButon"};
+    ViewBox boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        engine::Object* object = Named(world.runtime, widgets[i]);
+        ASSERT_NE(object, nullptr) << widgets[i];
+        boxes[i] = BoxOf(*object);
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << widgets[i] << " at " << Show(boxes[i]) << " covers "
+                                                      << widgets[j] << " at " << Show(boxes[j]);
+    SaveData::current(nullptr);
+}
