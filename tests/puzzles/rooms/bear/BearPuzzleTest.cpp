@@ -107,9 +107,7 @@ protected:
         world->runtime.BeginBuild(&world->TestScene());
         engine::Object& roomObject = rig->CreateObject("BearRoom");
         roomObject.SetActive(false);
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "BearPuzzle";
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "BearPuzzle");
         room = &roomObject.AddComponent<BearPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->restartPos = {{0.0f, -5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
@@ -159,8 +157,7 @@ protected:
             (i == 0 ? room->leftEye : room->rightEye) = engine::Ref<BearPuzzleEyes>(&eye);
             eyes[i] = &eye;
         }
-        item = &rig->CreateObject("Reward");
-        item->SetActive(false);
+        item = &rig->CreateHidden("Reward");
         room->item = engine::Ref<engine::Object>(item);
         rig->hero->GetObject().transform.SetPosition({0.0f, 0.0f, 0.0f});
         roomObject.SetActive(true);

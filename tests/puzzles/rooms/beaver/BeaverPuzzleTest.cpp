@@ -103,19 +103,14 @@ protected:
     static constexpr int Room = 43;
 
     void SetUp() override {
-        world = std::make_unique<TestWorld>(1.0f / 50.0f);
-        rig = std::make_unique<TowerRig>(*world);
-        world->runtime.BeginBuild(&world->TestScene());
-        cage = std::make_unique<CageRig>(*rig);
+        OpenCagedRoom(world, rig, cage, {});
         engine::Object& roomObject = rig->CreateObject("BeaverRoom");
         roomObject.SetActive(false);
         roomObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
         engine::BoxCollider2D& water = roomObject.AddComponent<engine::BoxCollider2D>();
         water.size = {4.0f, 1.0f};
         water.isTrigger = true;
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "BeaverPuzzle";
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "BeaverPuzzle");
         room = &roomObject.AddComponent<BeaverPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
@@ -169,10 +164,8 @@ protected:
         leftSplash->SetActive(false);
         room->rightSplash = engine::Ref<engine::Object>(rightSplash);
         room->leftSplash = engine::Ref<engine::Object>(leftSplash);
-        item = &rig->CreateObject("Reward");
-        coin = &rig->CreateObject("Coin");
-        item->SetActive(false);
-        coin->SetActive(false);
+        item = &rig->CreateHidden("Reward");
+        coin = &rig->CreateHidden("Coin");
         room->item = engine::Ref<engine::Object>(item);
         room->coin = engine::Ref<engine::Object>(coin);
         engine::Object& zad = rig->hero->GetObject();
