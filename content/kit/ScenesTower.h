@@ -32,6 +32,9 @@ void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*b
 // follow camera.
 engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
                                         engine::Color background);
+// The camera that shows a whole 19 by 12 hall at once, over the follow rig and under the rooms'
+// highlight cameras.
+void AddHallCamera(engine::Scene& scene);
 // Holds the follow camera's view inside a hall's ground, so a hall smaller than the view is seen
 // whole wherever the hero stands.
 void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground);

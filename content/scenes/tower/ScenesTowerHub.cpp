@@ -1,23 +1,23 @@
-#include "content/kit/TowerWays.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
-#include "content/scenes/boards/ScenesCowChickenHall.h"
-#include "content/scenes/boot/ScenesBag.h"
-#include "content/scenes/rooms/ScenesMirrorRooms.h"
-#include "content/scenes/rooms/ScenesPotionRoom.h"
-#include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
+#include "content/scenes/boards/ScenesCowChickenHall.h"
+#include "content/scenes/boot/ScenesBag.h"
 #include "content/scenes/boot/ScenesPersistent.h"
+#include "content/scenes/rooms/ScenesMirrorRooms.h"
+#include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "content/scenes/tower/ScenesBlockerRoom.h"
+#include "content/scenes/tower/ScenesStoryRooms.h"
+#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/scenes/tower/ScenesTowerElevator.h"
-#include "content/art/kit/SpriteSheet.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -709,12 +709,7 @@ void RegisterTowerHubScene(engine::Runtime& runtime) {
     AddGateData(store, TowerHubGate, RoomPath(TowerExteriorScene).c_str());
     for (const FloorRoom& room : BuiltRooms) {
         const std::string path = RoomPath(room.sceneName);
-        if (!store.Contains(path)) {
-            auto roomData = std::make_shared<RoomData>();
-            roomData->name = room.sceneName;
-            roomData->sceneName = room.sceneName;
-            store.Add(path, roomData);
-        }
+        AddRoomData(store, path, room.sceneName);
         AddGateData(store, RoomGateId(room.floorIndex).c_str(), path.c_str());
         AddGateData(store, (RoomGateId(room.floorIndex) + "_Back").c_str(), path.c_str());
     }
