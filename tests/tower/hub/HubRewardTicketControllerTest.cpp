@@ -39,11 +39,9 @@ protected:
             fairy = &root.AddComponent<HubRewardTicketController>();
             fairy->hubController = engine::Ref<TowerHubController>(towerHub);
             fairy->ticket = std::make_shared<ItemData>();
-            flying = &r.CreateObject("Flying");
-            flying->SetActive(false);
+            flying = &r.CreateHidden("Flying");
             standing = &r.CreateObject("Standing");
-            camera = &r.CreateObject("Camera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("Camera");
             fairy->coronyaMoving = engine::Ref<engine::Object>(flying);
             fairy->coronyaInPlaceObject = engine::Ref<engine::Object>(standing);
             fairy->focusCameraObject = engine::Ref<engine::Object>(camera);

@@ -28,9 +28,7 @@ struct ChameleonBoards {
         : battle(battle), rig(world, [&](TowerRig& r) {
               engine::Object& roomObject = r.CreateObject("ChameleonRoom");
               roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
-              save->questName = "ChameleonPuzzle";
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "ChameleonPuzzle");
               room = &roomObject.AddComponent<CameleonPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->check4Pieces = this->battle;
@@ -55,8 +53,7 @@ struct ChameleonBoards {
               }
               room->interactablePuzzleOne = engine::Ref<engine::Object>(sources[0]);
               room->interactablePuzzleTwo = engine::Ref<engine::Object>(sources[1]);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
+              item = &r.CreateHidden("Reward");
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
               room->coin->SetActive(false);

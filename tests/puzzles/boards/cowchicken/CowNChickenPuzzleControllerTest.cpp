@@ -32,16 +32,13 @@ struct CowRoom {
               SaveData::current().Dungeonquest = std::move(records);
               engine::Object& roomObject = r.CreateObject("CowRoom");
               roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<CowNChickenPuzzleController>();
               if (withSave) room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->cagePuzzle =
                   engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
+              item = &r.CreateHidden("Reward");
+              coin = &r.CreateHidden("Coin");
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(coin);
               std::vector<engine::Ref<TriggerEventCollisionStay>>* zoneLists[3] = {
@@ -418,8 +415,7 @@ struct PlayedBoard {
               save.RoomIndex = 71;
               room = &roomObject.AddComponent<CowNChickenPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-              board = &r.CreateObject("Board");
-              board->SetActive(false);
+              board = &r.CreateHidden("Board");
               engine::Object& zoneObject = board->CreateChild("Zone");
               zoneObject.layer = 2;
               zoneObject.transform.SetLocalPosition({1.16f, 0.0f, 0.0f});

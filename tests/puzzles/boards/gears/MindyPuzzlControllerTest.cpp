@@ -21,8 +21,7 @@ struct GearsRoom {
               SaveData::current().Dungeonquest = std::move(records);
               engine::Object& roomObject = r.CreateObject("GearsRoom");
               roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<MindyPuzzlController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->scrambleTurns = 2;
@@ -47,11 +46,9 @@ struct GearsRoom {
               room->punteroPuzzle = engine::Ref<engine::Object>(pointer);
               pedestal = &r.CreateObject("Pedestal");
               room->interactablePuzzleOne = engine::Ref<engine::Object>(pedestal);
-              solvedCamera = &r.CreateObject("SolvedCamera");
-              solvedCamera->SetActive(false);
+              solvedCamera = &r.CreateHidden("SolvedCamera");
               room->CameraPizzleone = engine::Ref<engine::Object>(solvedCamera);
-              highlight = &r.CreateObject("Highlight");
-              highlight->SetActive(false);
+              highlight = &r.CreateHidden("Highlight");
               room->cameraHighlight = engine::Ref<engine::Object>(highlight);
               item = &r.CreateObject("Reward");
               item->transform.SetPosition({3, 4, 0});

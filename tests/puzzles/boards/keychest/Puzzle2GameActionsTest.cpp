@@ -42,8 +42,7 @@ struct KeyChest {
               chest->puzzleCamera = engine::Ref<engine::Object>(puzzleCamera);
               chest->keyCamera = engine::Ref<engine::Object>(keyCamera);
               chest->winCamera = engine::Ref<engine::Object>(winCamera);
-              key = &r.CreateObject("Key");
-              key->SetActive(false);
+              key = &r.CreateHidden("Key");
               chest->key = engine::Ref<engine::Object>(key);
               root.SetActive(true);
           }) {

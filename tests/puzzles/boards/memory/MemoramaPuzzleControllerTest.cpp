@@ -21,16 +21,13 @@ struct MemoryRoom {
               SaveData::current().Dungeonquest = std::move(records);
               engine::Object& roomObject = r.CreateObject("MemoryRoom");
               roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<MemoramaPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               cage = &r.CreateObject("Cage").AddComponent<CageItemPuzzles>();
               room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
+              item = &r.CreateHidden("Reward");
+              coin = &r.CreateHidden("Coin");
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(coin);
               for (int b = 0; b < 3; ++b) {

@@ -36,9 +36,7 @@ struct PianoRoom {
               key->name = "Piano Key";
               engine::Object& roomObject = r.CreateObject("PianoRoom");
               roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
-              save->questName = "PianoPuzzle";
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "PianoPuzzle");
               room = &roomObject.AddComponent<DorothyPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->keysItemData = key;
@@ -68,8 +66,7 @@ struct PianoRoom {
               room->pointer = engine::Ref<engine::Object>(pointer);
               board.SetActive(false);
               room->puzzle = engine::Ref<engine::Object>(&board);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
+              item = &r.CreateHidden("Reward");
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
               room->coin->SetActive(false);
@@ -242,8 +239,7 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
         room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
         missing = &r.CreateObject("MissingKey");
         room.missingKeys.emplace_back(missing);
-        item = &r.CreateObject("Reward");
-        item->SetActive(false);
+        item = &r.CreateHidden("Reward");
         room.item = engine::Ref<engine::Object>(item);
         room.cagePuzzle =
             engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());

@@ -22,12 +22,9 @@ struct TangramRoom {
               SaveData::current().Dungeonquest = std::move(records);
               engine::Object& roomObject = r.CreateObject("TangramRoom");
               roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
-              save->questName = "TangramPuzzle";
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "TangramPuzzle");
               room = &roomObject.AddComponent<TangramPuzzleController>();
-              camera = &r.CreateObject("Camera");
-              camera->SetActive(false);
+              camera = &r.CreateHidden("Camera");
               room->cameraHighlight = engine::Ref<engine::Object>(camera);
               engine::Object& doorObject = r.CreateObject("Door");
               doorObject.transform.SetPosition({0, 8, 0});
@@ -42,10 +39,8 @@ struct TangramRoom {
               extraPedestal->color.a = 0.0f;
               extra.SetActive(false);
               room->extraPedestal = engine::Ref<engine::SpriteRenderer>(extraPedestal);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
+              item = &r.CreateHidden("Reward");
+              coin = &r.CreateHidden("Coin");
               room->item = engine::Ref<engine::Object>(item);
               room->coin = engine::Ref<engine::Object>(coin);
               room->cagePuzzle =

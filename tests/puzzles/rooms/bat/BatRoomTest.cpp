@@ -174,9 +174,7 @@ protected:
             r.Records() = records;
             engine::Object& roomObject = r.CreateObject("BatRoom");
             roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "BatPuzzle";
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "BatPuzzle");
             room = &roomObject.AddComponent<BatPuzzleController>();
             room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             engine::Object& camera = r.CreateObject("Camera");

@@ -130,8 +130,7 @@ protected:
         board.SetActive(false);
         room->puzzleCombination = engine::Ref<engine::Object>(&board);
         room->puzzleCombinationsLogic = engine::Ref<PuzzleCombinationsLogic>(logic);
-        blocker = &rig->CreateObject("Blocker");
-        blocker->SetActive(false);
+        blocker = &rig->CreateHidden("Blocker");
         room->blocker = engine::Ref<engine::Object>(blocker);
         for (int rune = 0; rune < 4; ++rune)
             room->hintSolutions.push_back(std::make_shared<engine::Sprite>());

@@ -138,8 +138,7 @@ protected:
         door->DoorOpened.AddListener([this] { ++opened; });
         door->DoorClosed.AddListener([this] { ++closed; });
         room->doorFirstRoom = engine::Ref<Door>(door);
-        camera = &rig->CreateObject("DoorCamera");
-        camera->SetActive(false);
+        camera = &rig->CreateHidden("DoorCamera");
         room->cameraHighlight = engine::Ref<engine::Object>(camera);
         engine::Ref<Toggle>* levers[8] = {&room->toggleRight1, &room->toggleRight2, &room->toggleRight3,
                                           &room->toggleRight4, &room->toggleRight5, &room->toggleLeft1,

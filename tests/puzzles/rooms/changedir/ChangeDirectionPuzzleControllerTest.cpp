@@ -136,9 +136,7 @@ protected:
             engine::Object& roomObject = r.CreateObject("Room");
             roomObject.SetActive(false);
             roomObject.transform.SetPosition({3.0f, 4.0f, 0.0f});
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "ChangeDirection";
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "ChangeDirection");
             room = &roomObject.AddComponent<ChangeDirectionPuzzleController>();
             room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             auto piece = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {

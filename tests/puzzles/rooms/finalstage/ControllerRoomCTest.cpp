@@ -39,8 +39,7 @@ protected:
                 clues.push_back(&clue);
                 room->combinations.push_back({order, engine::Ref<engine::Object>(&clue)});
             }
-            mirror = &r.CreateObject("Mirror");
-            mirror->SetActive(false);
+            mirror = &r.CreateHidden("Mirror");
             for (int i = 0; i < 2; ++i) {
                 engine::SpriteRenderer& look =
                     mirror->CreateChild("Look").AddComponent<engine::SpriteRenderer>();
@@ -48,11 +47,9 @@ protected:
                 room->mirrorSpriteRenderers.emplace_back(&look);
             }
             room->mirror = engine::Ref<engine::Object>(mirror);
-            passage = &r.CreateObject("Passage");
-            passage->SetActive(false);
+            passage = &r.CreateHidden("Passage");
             room->mirrorCollider = engine::Ref<engine::Object>(passage);
-            camera = &r.CreateObject("MirrorCamera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("MirrorCamera");
             room->mirrorHighlightCam = engine::Ref<engine::Object>(camera);
             roomObject.SetActive(true);
         });

@@ -141,8 +141,7 @@ struct RinkWithPath : IceRink {
         engine::Object& pathObject = rig.CreateObject("Path");
         tiles = &pathObject.CreateChild("PathTiles").AddComponent<engine::Tilemap>();
         pathObject.SetActive(false);
-        camera = &rig.CreateObject("PathCamera");
-        camera->SetActive(false);
+        camera = &rig.CreateHidden("PathCamera");
         room->path = engine::Ref<engine::Object>(&pathObject);
         room->pathCamera = engine::Ref<engine::Object>(camera);
     }

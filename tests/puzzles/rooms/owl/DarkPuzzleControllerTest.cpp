@@ -90,8 +90,7 @@ protected:
                 dark->levelLevers.emplace_back(levers.back());
             }
             keyItem = &r.CreateObject("KeyItem");
-            coin = &r.CreateObject("Coin");
-            coin->SetActive(false);
+            coin = &r.CreateHidden("Coin");
             dark->KeyItem = engine::Ref<engine::Object>(keyItem);
             dark->Coin = engine::Ref<engine::Object>(coin);
             roomObject.SetActive(true);

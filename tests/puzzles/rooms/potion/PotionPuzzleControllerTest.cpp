@@ -29,9 +29,7 @@ protected:
             cage = std::make_unique<CageRig>(r);
             engine::Object& roomObject = r.CreateObject("PotionRoom");
             roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "PotionPuzzle";
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "PotionPuzzle");
             room = &roomObject.AddComponent<PotionPuzzleController>();
             room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);

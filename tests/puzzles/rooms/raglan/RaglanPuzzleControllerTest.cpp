@@ -23,9 +23,7 @@ protected:
             r.Records() = records;
             engine::Object& roomObject = r.CreateObject("RaglanRoom");
             roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "RaglanPuzzle";
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "RaglanPuzzle");
             raglan = &roomObject.AddComponent<RaglanPuzzleController>();
             raglan->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             auto object = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {

@@ -143,9 +143,7 @@ protected:
             r.Records() = records;
             engine::Object& roomObject = r.CreateObject("SirkaRoom");
             roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "SirkaPuzzle";
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "SirkaPuzzle");
             sirka = &roomObject.AddComponent<SirkaPuzzleController>();
             sirka->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             auto object = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {
