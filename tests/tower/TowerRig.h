@@ -14,6 +14,7 @@
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tests/support/TestWorld.h"
+#include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <functional>
 #include <memory>
@@ -85,6 +86,16 @@ public:
         engine::Object& object = world.CreateObject(name);
         object.SetActive(false);
         return object;
+    }
+
+    // A room's plain cage.
+    CageItemPuzzles& CreateCage() { return world.CreateObject("Cage").AddComponent<CageItemPuzzles>(); }
+    // The room's reward and coin, both hidden, handed to the room's fields of those names.
+    template <class Room> void HandRewardTo(Room& room, engine::Object*& item, engine::Object*& coin) {
+        item = &CreateHidden("Reward");
+        coin = &CreateHidden("Coin");
+        room.item = engine::Ref<engine::Object>(item);
+        room.coin = engine::Ref<engine::Object>(coin);
     }
 
     // The hero given a body, a capsule and a mover driving that body, as the walking rooms need him.

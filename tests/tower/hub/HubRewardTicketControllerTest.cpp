@@ -32,8 +32,7 @@ protected:
             record.puzzleCounterCoronyaAppeard = came;
             record.puzzleCounterTicketTaken = taken;
             SaveData::current().PuzzleCounterRewardSavedData.push_back(record);
-            engine::Object& root = r.CreateObject("TowerHub");
-            root.SetActive(false);
+            engine::Object& root = r.CreateHidden("TowerHub");
             towerHub = &root.AddComponent<TowerHubController>();
             towerHub->TowerStrcuture = std::make_shared<TowerData>();
             fairy = &root.AddComponent<HubRewardTicketController>();

@@ -26,8 +26,7 @@ struct ChameleonBoards {
 
     explicit ChameleonBoards(bool battle = false)
         : battle(battle), rig(world, [&](TowerRig& r) {
-              engine::Object& roomObject = r.CreateObject("ChameleonRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("ChameleonRoom");
               save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "ChameleonPuzzle");
               room = &roomObject.AddComponent<CameleonPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
@@ -55,10 +54,8 @@ struct ChameleonBoards {
               room->interactablePuzzleTwo = engine::Ref<engine::Object>(sources[1]);
               item = &r.CreateHidden("Reward");
               room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
-              room->coin->SetActive(false);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              room->coin = engine::Ref<engine::Object>(&r.CreateHidden("Coin"));
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
               room->BoardSolved.AddListener([this](int b) { solved.push_back(b); });
               room->OnPuzzleCompleted.AddListener([this] { ++battleSolves; });
               roomObject.SetActive(true);

@@ -154,22 +154,15 @@ struct DogRoom {
     explicit DogRoom(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("DogRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("DogRoom");
               save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<NeddPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
-              item = &r.CreateHidden("Reward");
-              coin = &r.CreateHidden("Coin");
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
+              r.HandRewardTo(*room, item, coin);
               for (int b = 0; b < 2; ++b) {
-                  engine::Object& tiles = r.CreateObject("Tiles");
-                  tiles.SetActive(false);
-                  engine::Object& board = r.CreateObject("Board");
-                  board.SetActive(false);
+                  engine::Object& tiles = r.CreateHidden("Tiles");
+                  engine::Object& board = r.CreateHidden("Board");
                   boards.push_back(&board);
                   room->tilesPuzzles.emplace_back(&tiles);
                   room->puzzles.emplace_back(&board);

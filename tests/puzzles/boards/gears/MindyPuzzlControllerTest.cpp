@@ -19,8 +19,7 @@ struct GearsRoom {
     explicit GearsRoom(std::vector<TypeOfGear> sizes, std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("GearsRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("GearsRoom");
               save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<MindyPuzzlController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);

@@ -20,8 +20,7 @@ struct HanoiRoom {
     explicit HanoiRoom(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("HanoiRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("HanoiRoom");
               save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<HanoiPuzzleController>();
               room->saveController = engine::Ref<SavePuzzleController>(save);

@@ -17,8 +17,7 @@ struct KeyChest {
     explicit KeyChest(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& root = r.CreateObject("KeyChest");
-              root.SetActive(false);
+              engine::Object& root = r.CreateHidden("KeyChest");
               chest = &root.AddComponent<Puzzle2GameActions>();
               chest->RoomIndex = ChestRoom;
               chest->gameData = r.data;

@@ -34,8 +34,7 @@ struct PianoRoom {
         : firstMelody(std::move(firstMelodyIn)), rig(world, [&](TowerRig& r) {
               key->id = 900;
               key->name = "Piano Key";
-              engine::Object& roomObject = r.CreateObject("PianoRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("PianoRoom");
               save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "PianoPuzzle");
               room = &roomObject.AddComponent<DorothyPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
@@ -68,10 +67,8 @@ struct PianoRoom {
               room->puzzle = engine::Ref<engine::Object>(&board);
               item = &r.CreateHidden("Reward");
               room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
-              room->coin->SetActive(false);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              room->coin = engine::Ref<engine::Object>(&r.CreateHidden("Coin"));
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
               room->eventWhenRandomPuzzleCompleted.AddListener([this] { ++successes; });
               room->eventWhenRandomPuzzleFailed.AddListener([this] { ++failures; });
               roomObject.SetActive(true);
@@ -230,8 +227,7 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
     engine::Object* item = nullptr;
     TowerRig rig(world, [&](TowerRig& r) {
         r.Records() = records;
-        engine::Object& roomObject = r.CreateObject("PianoRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = r.CreateHidden("PianoRoom");
         SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
         save.RoomIndex = PianoRoom::RoomIndex;
         save.questName = "PianoPuzzle";
@@ -241,8 +237,7 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
         room.missingKeys.emplace_back(missing);
         item = &r.CreateHidden("Reward");
         room.item = engine::Ref<engine::Object>(item);
-        room.cagePuzzle =
-            engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+        room.cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
         roomObject.SetActive(true);
     });
     world.StepFrames(2);

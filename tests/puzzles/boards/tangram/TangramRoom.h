@@ -20,8 +20,7 @@ struct TangramRoom {
     explicit TangramRoom(std::vector<TowerQuestSaveData> records = {}, int boards = 7)
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("TangramRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("TangramRoom");
               save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "TangramPuzzle");
               room = &roomObject.AddComponent<TangramPuzzleController>();
               camera = &r.CreateHidden("Camera");
@@ -39,12 +38,8 @@ struct TangramRoom {
               extraPedestal->color.a = 0.0f;
               extra.SetActive(false);
               room->extraPedestal = engine::Ref<engine::SpriteRenderer>(extraPedestal);
-              item = &r.CreateHidden("Reward");
-              coin = &r.CreateHidden("Coin");
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              r.HandRewardTo(*room, item, coin);
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               for (int b = 0; b < boards; ++b) {
                   engine::Object& board = r.CreateObject("Board");

@@ -70,8 +70,7 @@ protected:
 
     void Build(std::vector<TowerQuestSaveData> records = {}) {
         OpenCagedRoom(world, rig, cage, std::move(records), 1.0f / 30.0f);
-        engine::Object& roomObject = rig->CreateObject("BallRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = rig->CreateHidden("BallRoom");
         roomObject.transform.SetPosition({0.0f, -5.0f, 0.0f});
         save = &TowerRig::AddSaveKeeper(roomObject, Room, "BallPuzzle");
         room = &roomObject.AddComponent<BallPuzzle2Controller>();

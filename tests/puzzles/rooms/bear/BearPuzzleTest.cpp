@@ -105,8 +105,7 @@ protected:
         rig = std::make_unique<TowerRig>(*world);
         rig->Records() = std::move(records);
         world->runtime.BeginBuild(&world->TestScene());
-        engine::Object& roomObject = rig->CreateObject("BearRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = rig->CreateHidden("BearRoom");
         save = &TowerRig::AddSaveKeeper(roomObject, Room, "BearPuzzle");
         room = &roomObject.AddComponent<BearPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);

@@ -104,8 +104,7 @@ protected:
 
     void SetUp() override {
         OpenCagedRoom(world, rig, cage, {});
-        engine::Object& roomObject = rig->CreateObject("BeaverRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = rig->CreateHidden("BeaverRoom");
         roomObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
         engine::BoxCollider2D& water = roomObject.AddComponent<engine::BoxCollider2D>();
         water.size = {4.0f, 1.0f};
@@ -324,15 +323,13 @@ TEST(BeaverPuzzleRestoreTest, ASolvedRoomWithItsRewardThereOpensTheCageAtOnce) {
     rig.Records() = {TowerRig::Record(43, "BeaverPuzzle", 1, 0, 0)};
     world.runtime.BeginBuild(&world.TestScene());
     CageRig cage(rig);
-    engine::Object& roomObject = rig.CreateObject("BeaverRoom");
-    roomObject.SetActive(false);
+    engine::Object& roomObject = rig.CreateHidden("BeaverRoom");
     SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
     save.RoomIndex = 43;
     BeaverPuzzleController& room = roomObject.AddComponent<BeaverPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(cage.cage);
-    engine::Object& item = rig.CreateObject("Reward");
-    item.SetActive(false);
+    engine::Object& item = rig.CreateHidden("Reward");
     room.item = engine::Ref<engine::Object>(&item);
     roomObject.SetActive(true);
     world.runtime.EndBuild();

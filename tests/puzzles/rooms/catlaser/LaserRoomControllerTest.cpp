@@ -20,8 +20,7 @@ protected:
         rig = std::make_unique<TowerRig>(world, [this, records](TowerRig& r) {
             r.Records() = records;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("CatRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("CatRoom");
             room = &roomObject.AddComponent<LaserRoomController>();
             room->RoomIndex = Room;
             room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);

@@ -52,8 +52,7 @@ protected:
     }
 
     static LaserEmitterUnicornPuzzle* Emitter(TowerRig& r, const std::string& name) {
-        engine::Object& object = r.CreateObject(name);
-        object.SetActive(false);
+        engine::Object& object = r.CreateHidden(name);
         return &object.AddComponent<LaserEmitterUnicornPuzzle>();
     }
     GoalLaserUnicornPuzzle* Goal(TowerRig& r, const std::string& name) {

@@ -19,8 +19,7 @@ protected:
         rig.reset();
         world = std::make_unique<TestWorld>(1.0f / 60.0f);
         rig = std::make_unique<TowerRig>(*world, [this, orders](TowerRig& r) {
-            engine::Object& roomObject = r.CreateObject("TorchRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("TorchRoom");
             room = &roomObject.AddComponent<ControllerRoomC>();
             bowls.clear();
             clues.clear();
@@ -34,8 +33,7 @@ protected:
             flies = &r.CreateObject("Flies");
             room->clueFliesObject = engine::Ref<engine::Object>(flies);
             for (const std::vector<int>& order : orders) {
-                engine::Object& clue = r.CreateObject("Clue");
-                clue.SetActive(false);
+                engine::Object& clue = r.CreateHidden("Clue");
                 clues.push_back(&clue);
                 room->combinations.push_back({order, engine::Ref<engine::Object>(&clue)});
             }

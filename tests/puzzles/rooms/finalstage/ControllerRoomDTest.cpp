@@ -22,8 +22,7 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 60.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("CloneRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("CloneRoom");
             SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
             save.RoomIndex = Record;
             save.questName = "CloneDoor";

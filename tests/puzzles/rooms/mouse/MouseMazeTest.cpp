@@ -68,8 +68,7 @@ protected:
             r.Records() = records;
             SaveData::current().MouseMazeKeys = 4; // left from an earlier search
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("MouseRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("MouseRoom");
             maze = &roomObject.AddComponent<MouseMazeController>();
             maze->RoomIndex = Room;
             maze->CheesePart = piece;

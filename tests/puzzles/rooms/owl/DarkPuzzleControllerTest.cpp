@@ -62,8 +62,7 @@ protected:
         rig = std::make_unique<TowerRig>(world, [this, records](TowerRig& r) {
             r.Records() = records;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("DarkRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("DarkRoom");
             roomObject.tag = DarkPuzzleController::Tag;
             dark = &roomObject.AddComponent<DarkPuzzleController>();
             dark->RoomIndex = Room;

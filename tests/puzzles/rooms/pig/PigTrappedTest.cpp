@@ -49,8 +49,7 @@ protected:
             r.Records() = records;
             SaveData::current().ChestSaveData = chests;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("PigRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("PigRoom");
             save = &TowerRig::AddSaveKeeper(roomObject, Room, "PigPuzzle");
             pig = &roomObject.AddComponent<PigTrapped>();
             pig->saveController = engine::Ref<SavePuzzleController>(save);

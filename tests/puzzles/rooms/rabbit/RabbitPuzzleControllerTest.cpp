@@ -68,8 +68,7 @@ protected:
 
     void Build(std::vector<TowerQuestSaveData> records = {}) {
         OpenCagedRoom(world, rig, cage, std::move(records));
-        engine::Object& roomObject = rig->CreateObject("RabbitRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = rig->CreateHidden("RabbitRoom");
         save = &TowerRig::AddSaveKeeper(roomObject, Room, "RabbitPuzzle");
         room = &roomObject.AddComponent<RabbitPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);

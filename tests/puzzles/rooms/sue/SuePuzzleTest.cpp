@@ -138,8 +138,7 @@ protected:
 
     void Build(std::vector<TowerQuestSaveData> records = {}) {
         OpenCagedRoom(world, rig, cage, std::move(records));
-        engine::Object& roomObject = rig->CreateObject("SueRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = rig->CreateHidden("SueRoom");
         save = &TowerRig::AddSaveKeeper(roomObject, Room, "SuePuzzle");
         room = &roomObject.AddComponent<SuePuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
