@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
 #include <functional>
-
-namespace engine {
-class Scene;
-} // namespace engine
 
 class PuzzleNamesScriptable;
 

@@ -144,17 +144,7 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     AddFlat(board, "Rock", "BoardHall.Rock", {1.0f, -3.2f, 0.0f}, -1);
     AddFlat(board, "RockWest", "BoardHall.Rock", {-1.5f, 2.0f, 0.0f}, -1);
 
-    engine::Object& birdObject = scene.CreateObject("Turaco");
-    birdObject.tag = "Player"; // what the tokens know it by
-    birdObject.transform.SetPosition(BoardAt(Turaco));
-    engine::SpriteRenderer& birdLook = birdObject.AddComponent<engine::SpriteRenderer>();
-    birdLook.sprite = art::Art("BoardHall.Turaco");
-    birdLook.sortingOrder = 4;
-    birdObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(birdObject, {0.3f, 0.3f});
-    TuracoMovement& bird = birdObject.AddComponent<TuracoMovement>();
-    bird.speed = 3.0f;
-    birdObject.SetActive(false);
+    TuracoMovement& bird = AddBoardBird(scene, "Turaco", BoardAt(Turaco));
     room.turaco = engine::Ref<TuracoMovement>(&bird);
 
     const engine::Ref<TuracoPuzzleController> roomRef(&room);

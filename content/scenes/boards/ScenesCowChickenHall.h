@@ -1,13 +1,8 @@
 #pragma once
 
 #include "content/names/TowerRooms.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
-
-namespace engine {
-class Object;
-class Runtime;
-class Scene;
-} // namespace engine
 
 namespace content {
 

@@ -45,12 +45,7 @@ BearPuzzleEyes& AddBearEye(engine::Scene& scene, const std::string& name, engine
 // An emitter on a turning foot: its lever aims the beam at its eye or straight up at the wall.
 void AddBearEmitter(engine::Scene& scene, const std::string& name, engine::Vector3 at, engine::Vector3 eye,
                     engine::Vector3 leverAt) {
-    engine::Object& emitter = scene.CreateObject(name);
-    emitter.transform.SetPosition(at);
-    AddLook(emitter, "Blocks.Emitter");
-    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
-    engine::Object& beam = emitter.CreateChild("Beam");
-    beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
+    engine::Object& beam = AddEmitterStand(scene, name, at);
     AddLaserBeam(beam,
                  {0.12f, {1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.95f, 0.6f, 0.9f}, 55, 1, 12.0f, BearBeamLayer});
     const engine::Vector3 from = at + engine::Vector3{0.0f, 0.45f, 0.0f};

@@ -1,5 +1,4 @@
 #include "content/scenes/tower/ScenesTowerBlocks.h"
-#include "content/kit/TowerWays.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -7,6 +6,7 @@
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
@@ -414,12 +414,7 @@ void BuildBlocksHallScene(engine::Scene& scene) {
 
 void RegisterTowerBlocksRoom(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(BlocksHallRoomDataPath)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = BlocksHallScene;
-        roomData->sceneName = BlocksHallScene;
-        store.Add(BlocksHallRoomDataPath, roomData);
-    }
+    AddRoomData(store, BlocksHallRoomDataPath, BlocksHallScene);
     if (!store.Contains(TowerRoomNamesPath)) {
         auto names = std::make_shared<PuzzleNamesScriptable>();
         FillTowerRoomNames(*names);

@@ -2,10 +2,7 @@
 
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
-
-namespace engine {
-class Runtime;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 
 namespace content {
 

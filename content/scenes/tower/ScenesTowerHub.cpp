@@ -708,12 +708,7 @@ void RegisterTowerHubScene(engine::Runtime& runtime) {
     AddGateData(store, TowerHubGate, RoomPath(TowerExteriorScene).c_str());
     for (const FloorRoom& room : BuiltRooms) {
         const std::string path = RoomPath(room.sceneName);
-        if (!store.Contains(path)) {
-            auto roomData = std::make_shared<RoomData>();
-            roomData->name = room.sceneName;
-            roomData->sceneName = room.sceneName;
-            store.Add(path, roomData);
-        }
+        AddRoomData(store, path, room.sceneName);
         AddGateData(store, RoomGateId(room.floorIndex).c_str(), path.c_str());
         AddGateData(store, (RoomGateId(room.floorIndex) + "_Back").c_str(), path.c_str());
     }

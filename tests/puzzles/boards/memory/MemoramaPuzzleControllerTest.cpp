@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "puzzles/boards/memory/MemoramaToken.h"
+#include "tests/puzzles/boards/ThreeBoardChecks.h"
 #include "tests/tower/TowerRig.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -19,20 +20,13 @@ struct MemoryRoom {
     explicit MemoryRoom(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("MemoryRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              engine::Object& roomObject = r.CreateHidden("MemoryRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<MemoramaPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
-              cage = &r.CreateObject("Cage").AddComponent<CageItemPuzzles>();
+              cage = &r.CreateCage();
               room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
+              r.HandRewardTo(*room, item, coin);
               for (int b = 0; b < 3; ++b) {
                   engine::Object& board = r.CreateObject("Board");
                   std::vector<MemoramaToken*> made;
@@ -67,17 +61,7 @@ struct MemoryRoom {
     void Pick(int board, int token) {
         tokens[static_cast<std::size_t>(board)][static_cast<std::size_t>(token)]->Rotate();
         room->IsPair();
-        switch (board) {
-        case 0:
-            room->CheckPuzzle1Completed();
-            break;
-        case 1:
-            room->CheckPuzzle2Completed();
-            break;
-        default:
-            room->CheckPuzzle3Completed();
-            break;
-        }
+        CheckBoardCompleted(*room, board);
     }
     void Solve(int board) {
         room->OpenPuzzle(board);
