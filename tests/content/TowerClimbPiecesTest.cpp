@@ -26,6 +26,10 @@
 #include "tower/hub/PuzzleCounter.h"
 #include "tower/hub/TicketPuzzleWindowController.h"
 #include "tower/hub/TowerHubController.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateData.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/Key.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -57,6 +61,8 @@ protected:
             if (portal->RoomIndex == room) return portal;
         return nullptr;
     }
+
+    engine::InputInjector inject{world.runtime};
 };
 
 // The hub's story portals stay hidden until the story opens them; then each shows, tinted by its room.
@@ -195,6 +201,39 @@ TEST_F(TowerClimbPiecesTest, TheElevatorListsTheVillagersAndRidesWithGearsAndSha
     EXPECT_EQ(tower->HubIndex, 14);
     EXPECT_FALSE(elevator->IsRiding());
     EXPECT_EQ(elevator->cameraShake->shakeDuration, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The proving hall is walked into from the hub's north doorway and left by its pad, the hub showing
+// the floor it was entered from.
+TEST_F(TowerClimbPiecesTest, TheBlocksHallIsReachedFromTheHubsDoorwayAndLeftToTheSameFloor) {
+    ASSERT_NE(EnterHub(17), nullptr);
+    engine::Object* doorway = nullptr;
+    for (Gate* gate : world.runtime.FindObjectsOfType<Gate>())
+        if (gate->gateData && gate->gateData->gateId == content::HubToBlocksHallGate) doorway = &gate->GetObject();
+    ASSERT_NE(doorway, nullptr) << "the hub has a doorway to the hall";
+    hero->GetObject().transform.SetPosition(doorway->transform.Position() + engine::Vector3{0.0f, -1.4f, 0.0f});
+    world.StepFrames(2);
+    inject.PressKey(engine::Key::W); // facing the doorway
+    world.StepSeconds(0.15f);
+    inject.ReleaseKey(engine::Key::W);
+    world.StepFrames(2);
+    inject.PressKey(engine::Key::Space);
+    world.StepFrames(2);
+    inject.ReleaseKey(engine::Key::Space);
+    world.StepSeconds(3.0f);
+    ASSERT_GE(world.log.Count("Loaded scene " + std::string(content::BlocksHallScene)), 1);
+    EXPECT_EQ(hub->RoomSaveIndex, 17) << "the hall leaves the floor as it was";
+
+    for (Gate* gate : world.runtime.FindObjectsOfType<Gate>())
+        if (gate->gateData && gate->gateData->gateId == content::BlocksHallToHubGate) gate->ActivateGate();
+    world.StepSeconds(3.0f);
+    TowerHubController* tower = world.runtime.FindObjectOfType<TowerHubController>();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->HubIndex, 17);
 }
 
 } // namespace

@@ -450,6 +450,11 @@ void AddStoryPortals(engine::Scene& scene, const TowerHubController& hub) {
     }
 }
 
+// The doorway north to the tower's proving hall, between the portal and the stairs up.
+void AddBlocksHallDoorway(engine::Scene& scene) {
+    AddNorthDoorway(scene, "DoorToBlocksHall", {-31.8f, 58.7f, 0.0f}, HubToBlocksHallGate, BlocksHallToHubGate);
+}
+
 void AddStatue(engine::Scene& scene, TowerHubController& hub) {
     engine::Object& statue = scene.CreateObject("Statue");
     statue.transform.SetPosition(StatueAt);
@@ -644,6 +649,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
     }
 
     AddStoryPortals(scene, hub);
+    AddBlocksHallDoorway(scene);
 
     DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();
     discovered.towerController = engine::Ref<TowerHubController>(&hub);
@@ -787,6 +793,7 @@ void RegisterTowerHubScene(engine::Runtime& runtime) {
         AddGateData(store, RoomGateId(room.floorIndex).c_str(), path.c_str());
         AddGateData(store, (RoomGateId(room.floorIndex) + "_Back").c_str(), path.c_str());
     }
+    AddGateData(store, HubToBlocksHallGate, RoomPath(TowerHubScene).c_str());
     for (const StoryPortal& way : StoryPortals)
         AddGateData(store, StoryPortalGateId(way.floorIndex).c_str(), RoomPath(TowerHubScene).c_str());
     RegisterVillagerTemplates(runtime);
