@@ -56,6 +56,7 @@
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
 #include "world/gates/Gate.h"
+#include "world/savepoints/SavePoint.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include <algorithm>
@@ -450,6 +451,24 @@ void AddStoryPortals(engine::Scene& scene, const TowerHubController& hub) {
     }
 }
 
+// The hall's save stone by the west wall: a save here remembers the floor, and a resume comes back
+// to this floor in front of it.
+void AddHubSaveStone(engine::Scene& scene) {
+    engine::Object& stone = scene.CreateObject("HubSavePoint");
+    stone.transform.SetPosition({-44.6f, 54.4f, 0.0f});
+    stone.SetActive(false);
+    AddLook(stone, "SaveStone.Unlit", -0.3f);
+    AddSolid(stone, {0.9f, 0.4f}, {0.0f, 0.2f});
+    engine::Object& camera = AddCamera(stone, "HubSavePointCamera", {0.0f, 0.5f, 0.0f}, 5.0f);
+    SavePoint& point = stone.AddComponent<SavePoint>();
+    point.index = 1;
+    point.isOnTower = true;
+    point.spawnPosition = {0.0f, -1.2f, 0.0f};
+    point.cameraObject = engine::Ref<engine::Object>(&camera);
+    AddInteractable(stone, {1.5f, 1.5f}).InteractionReceived.Bind(engine::Ref<SavePoint>(&point), &SavePoint::Activate);
+    stone.SetActive(true);
+}
+
 // The doorway north to the tower's proving hall, between the portal and the stairs up.
 void AddBlocksHallDoorway(engine::Scene& scene) {
     AddNorthDoorway(scene, "DoorToBlocksHall", {-31.8f, 58.7f, 0.0f}, HubToBlocksHallGate, BlocksHallToHubGate);
@@ -650,6 +669,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
 
     AddStoryPortals(scene, hub);
     AddBlocksHallDoorway(scene);
+    AddHubSaveStone(scene);
 
     DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();
     discovered.towerController = engine::Ref<TowerHubController>(&hub);
