@@ -13,6 +13,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/util/ShakeController.h"
+#include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
@@ -234,6 +235,34 @@ TEST_F(TowerClimbPiecesTest, TheBlocksHallIsReachedFromTheHubsDoorwayAndLeftToTh
     TowerHubController* tower = world.runtime.FindObjectOfType<TowerHubController>();
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->HubIndex, 17);
+}
+
+} // namespace
+
+namespace {
+
+// The statue's item leaves the save's bag with the bag: a resume does not hand it back.
+TEST_F(TowerClimbPiecesTest, TheStatuesItemLeavesTheSavedBagToo) {
+    Record(17, 1, 0, 1);
+    TowerHubController* tower = EnterHub(17);
+    ASSERT_NE(tower, nullptr);
+    const TowerData::RoomData* floor = tower->TowerStrcuture->FindBySaveIndex(17);
+    ASSERT_NE(floor, nullptr);
+    ASSERT_TRUE(hero->inventory->AddItem(floor->CompletionItem, 2, false, false));
+    hero->currentSelectedItem = hero->inventory->GetItemByItemData(floor->CompletionItem.get());
+    auto saved = [&] {
+        for (const InventorySaveData& record : SaveData::current().Inventoryitems)
+            if (record.IDItem == floor->CompletionItem->id - 1) return record.quantity;
+        return 0;
+    };
+    ASSERT_EQ(saved(), 2);
+    tower->CheckIfPlayerEnterItemBase();
+    hub->eventOnUseItem.Invoke();
+    tower->CheckIfPlayerExitItemBase();
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(TowerQuestRecords::IsStatueShown(SaveData::current().Dungeonquest, 17));
+    EXPECT_EQ(hero->inventory->GetItemByItemData(floor->CompletionItem.get())->Quantity(), 1);
+    EXPECT_EQ(saved(), 1);
 }
 
 } // namespace
