@@ -42,7 +42,7 @@ const engine::Color Unfinished{0.5f, 0.48f, 0.46f, 1.0f};
 
 constexpr const char* EntryTemplate = "Elevator.Entry";
 constexpr const char* EmptyEntryTemplate = "Elevator.Entry.Empty";
-constexpr float RowHeight = 64.0f;
+constexpr float RowHeight = 58.0f;
 
 std::string EntryLabel(const TowerData* tower, int index, bool top) {
     if (index == ElevatorRules::PicturesRoom) return top ? "Pictures room" : "";
@@ -75,12 +75,12 @@ void BuildEntry(engine::Object& root, bool empty) {
     engine::ui::Image& arrow = AddPicture(root, "Arrow", art::NextArrowSprite, {22.0f, 18.0f}, 24.0f);
     arrow.GetObject().transform.SetLocalEulerAngles({0.0f, 0.0f, 90.0f}); // pointing at the entry
     element.arrowIndicator = engine::Ref<engine::Object>(&arrow.GetObject());
-    engine::ui::Image& plain = AddPicture(root, "NormalNPC", art::PortraitName("Owl"), {56.0f, 56.0f}, 76.0f);
+    engine::ui::Image& plain = AddPicture(root, "NormalNPC", art::PortraitName("Owl"), {50.0f, 50.0f}, 76.0f);
     plain.color = {0.55f, 0.55f, 0.6f, 1.0f}; // still a statue
     element.normalNPCImage = engine::Ref<engine::ui::Image>(&plain);
     element.normalNPCObject = engine::Ref<engine::Object>(&plain.GetObject());
     engine::ui::Image& glow =
-        AddPicture(root, "GlowNPC", art::PortraitName("Owl") + ".Glow", {56.0f, 56.0f}, 76.0f);
+        AddPicture(root, "GlowNPC", art::PortraitName("Owl") + ".Glow", {50.0f, 50.0f}, 76.0f);
     element.glowNPCImage = engine::Ref<engine::ui::Image>(&glow);
     element.glowNPCObject = engine::Ref<engine::Object>(&glow.GetObject());
     engine::ui::Image& clouds = AddPicture(root, "Clouds", art::ZoneCloudSprite, {70.0f, 42.0f}, 76.0f);
