@@ -6,6 +6,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/Key.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,8 +31,6 @@
 #include "tower/hub/TowerHubController.h"
 #include "world/gates/Gate.h"
 #include "world/gates/GateData.h"
-#include "engine/input/InputInjector.h"
-#include "engine/input/Key.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -214,9 +214,11 @@ TEST_F(TowerClimbPiecesTest, TheBlocksHallIsReachedFromTheHubsDoorwayAndLeftToTh
     ASSERT_NE(EnterHub(17), nullptr);
     engine::Object* doorway = nullptr;
     for (Gate* gate : world.runtime.FindObjectsOfType<Gate>())
-        if (gate->gateData && gate->gateData->gateId == content::HubToBlocksHallGate) doorway = &gate->GetObject();
+        if (gate->gateData && gate->gateData->gateId == content::HubToBlocksHallGate)
+            doorway = &gate->GetObject();
     ASSERT_NE(doorway, nullptr) << "the hub has a doorway to the hall";
-    hero->GetObject().transform.SetPosition(doorway->transform.Position() + engine::Vector3{0.0f, -1.4f, 0.0f});
+    hero->GetObject().transform.SetPosition(doorway->transform.Position() +
+                                            engine::Vector3{0.0f, -1.4f, 0.0f});
     world.StepFrames(2);
     inject.PressKey(engine::Key::W); // facing the doorway
     world.StepSeconds(0.15f);

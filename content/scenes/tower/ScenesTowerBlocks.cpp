@@ -333,7 +333,8 @@ void AddWayBackToHub(engine::Scene& scene) {
     gate.gateData = engine::Resources::Load<GateData>(GatePath(BlocksHallToHubGate));
     gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubToBlocksHallGate));
     gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    AddInteractable(pad, {1.6f, 1.2f}).InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    AddInteractable(pad, {1.6f, 1.2f})
+        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
     pad.SetActive(true);
 }
 

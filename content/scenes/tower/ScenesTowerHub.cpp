@@ -56,9 +56,9 @@
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
 #include "world/gates/Gate.h"
-#include "world/savepoints/SavePoint.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
+#include "world/savepoints/SavePoint.h"
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -465,13 +465,15 @@ void AddHubSaveStone(engine::Scene& scene) {
     point.isOnTower = true;
     point.spawnPosition = {0.0f, -1.2f, 0.0f};
     point.cameraObject = engine::Ref<engine::Object>(&camera);
-    AddInteractable(stone, {1.5f, 1.5f}).InteractionReceived.Bind(engine::Ref<SavePoint>(&point), &SavePoint::Activate);
+    AddInteractable(stone, {1.5f, 1.5f})
+        .InteractionReceived.Bind(engine::Ref<SavePoint>(&point), &SavePoint::Activate);
     stone.SetActive(true);
 }
 
 // The doorway north to the tower's proving hall, between the portal and the stairs up.
 void AddBlocksHallDoorway(engine::Scene& scene) {
-    AddNorthDoorway(scene, "DoorToBlocksHall", {-31.8f, 58.7f, 0.0f}, HubToBlocksHallGate, BlocksHallToHubGate);
+    AddNorthDoorway(scene, "DoorToBlocksHall", {-31.8f, 58.7f, 0.0f}, HubToBlocksHallGate,
+                    BlocksHallToHubGate);
 }
 
 void AddStatue(engine::Scene& scene, TowerHubController& hub) {
