@@ -361,7 +361,7 @@ public:
     void HideItemPuzzle() override;
     void Celebrate() override { Trigger("victoryTriggered"); }
     void DamageAnimation() { Trigger("damage"); }
-    void Suprise() { Trigger("surpriseTriggered"); }
+    void Suprise() override { Trigger("surpriseTriggered"); }
     void ActionAnimation() override { Trigger("actionTriggered"); }
     void ThrowItemBagAnimation() override { Trigger("ThrowItemsBag"); }
     void OpenMirrorAnimation() override;

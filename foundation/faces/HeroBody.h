@@ -81,6 +81,7 @@ public:
     virtual void StandUp() = 0;
     virtual void MoveCharacterToPosition(engine::Vector3 target, float timeToMove) = 0;
     virtual void Celebrate() = 0;
+    virtual void Suprise() = 0;
     virtual void ActionAnimation() = 0;
     virtual void ThrowItemBagAnimation() = 0;
     virtual void OpenMirrorAnimation() = 0;

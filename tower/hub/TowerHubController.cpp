@@ -407,7 +407,8 @@ void TowerHubController::ChechStatue() {
         return;
     PlaySound("LV_00_TOWER_PUT_ITEM");
     SetAlpha(activeSprite, 1.0f);
-    hero->GetInventory()->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, true);
+    // The save's bag follows, or a resume would hand the statue's item back.
+    hero->GetInventory()->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, false);
     if (hero->GetCurrentSelectedItem() &&
         hero->GetCurrentSelectedItem()->Item() == room->CompletionItem.get() &&
         !hero->GetInventory()->ContainsItemData(room->CompletionItem.get()))

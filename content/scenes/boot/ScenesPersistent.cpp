@@ -230,6 +230,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     AddChapterBadge(canvas, hub);
     AddDialogueBox(hubObject, canvas, hub);
     AddGameWindows(hubObject, canvas, hub);
+    AddTowerWindows(hubObject, canvas, hub);
     AddShopWindows(canvas, hub);
     AddCraftWindow(canvas, hub);
 
