@@ -2,10 +2,10 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/boot/ScenesPersistent.h"
-#include "content/kit/TowerWays.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -208,7 +208,10 @@ void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*b
 
 engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneName, engine::Vector3 entry,
                                         engine::Color background) {
-    if (!GameController::Instance()) BuildHub(scene);
+    if (!GameController::Instance()) {
+        BuildHub(scene);
+        NoteTowerJump();
+    }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(entry);
     engine::VirtualCamera& follow = AddRoomAndCameras(scene, RoomPath(sceneName).c_str(), background);
     AddWayHomePad(scene, sceneName, entry);

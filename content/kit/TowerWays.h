@@ -38,4 +38,10 @@ void FillTowerRoomNames(PuzzleNamesScriptable& names);
 // The room's name banner, shown as the room starts (nothing for a scene that is no tower room).
 void AddRoomNameBanner(engine::Scene& scene, const char* sceneName);
 
+// Writes the hub's first visit as seen in the save in play.
+void MarkHubFirstVisitSeen();
+// Called where a developer's jump into a tower room builds the hub: the hub, when the hero comes into
+// it, counts its first visit as seen, so the jump goes on where it asked instead of into the video.
+void NoteTowerJump();
+
 } // namespace content

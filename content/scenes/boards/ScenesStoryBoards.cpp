@@ -5,10 +5,10 @@
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/kit/TowerWays.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -125,7 +125,10 @@ Puzzle2Logic& AddKeypad(engine::Scene& scene, engine::Object& canvas) {
 
 void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
+    if (!GameController::Instance()) {
+        BuildHub(scene);
+        NoteTowerJump();
+    }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
                       engine::Color(0.05f, 0.05f, 0.09f, 1.0f));

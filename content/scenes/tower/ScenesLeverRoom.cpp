@@ -3,9 +3,9 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
-#include "content/kit/TowerWays.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -66,7 +66,10 @@ void AddRoomLights(engine::Scene& scene) {
 
 void BuildLeverPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
+    if (!GameController::Instance()) {
+        BuildHub(scene);
+        NoteTowerJump();
+    }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomAndCameras(scene, LeverPuzzleRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     AddRoomNameBanner(scene, LeverPuzzleScene);

@@ -1,5 +1,4 @@
 #include "content/scenes/tower/ScenesTowerBlocks.h"
-#include "content/kit/TowerWays.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -7,6 +6,7 @@
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
@@ -321,7 +321,10 @@ void AddHallLights(engine::Scene& scene) {
 }
 
 void BuildBlocksHallScene(engine::Scene& scene) {
-    if (!GameController::Instance()) BuildHub(scene);
+    if (!GameController::Instance()) {
+        BuildHub(scene);
+        NoteTowerJump();
+    }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f));
     art::BuildGround(scene, BlocksHallGround());
