@@ -160,6 +160,7 @@ engine::Routine TowerHubController::FirstVisit() {
 
 void TowerHubController::EndCinematic() {
     videoStops.Release();
+    engine::Log::Info("Tower hub: the first visit's video is over");
     if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = TowerData::FirstFloorIndex;
     if (HeroBody* hero = HeroBody::Current())
         hero->GetObject().transform.SetPosition({-42.63f, 51.32f, 0.0f});
