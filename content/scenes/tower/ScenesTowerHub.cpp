@@ -62,6 +62,7 @@
 #include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
+#include "tower/blockers/HubToBlockerRoomCutscene.h"
 #include "tower/blocks/Door.h"
 #include "tower/blocks/PuzzleNameDisplayTrigger.h"
 #include "tower/blocks/PuzzleNamesScriptable.h"
@@ -70,6 +71,7 @@
 #include "tower/hub/DiscoveredRoomController.h"
 #include "tower/hub/HubRewardTicketController.h"
 #include "tower/hub/PedestalTicketController.h"
+#include "tower/hub/TowerBlockerCutscene.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -850,6 +852,24 @@ void AddRescueStaging(engine::Scene& scene, engine::Object& root, TowerHubContro
     hub.cutsceneSaveController = engine::Ref<SavePuzzleController>(&record);
 }
 
+// The blocker-room cutscene's helper: the hero's own controls are off from the statue's burst that
+// starts the walk to the blocker door until the walk's end.
+void AddBlockerCutscene(engine::Object& root, TowerHubController& hub) {
+    HubToBlockerRoomCutscene* walk = root.GetComponent<HubToBlockerRoomCutscene>();
+    if (!walk) return;
+    TowerBlockerCutscene& cutscene = root.AddComponent<TowerBlockerCutscene>();
+    cutscene.zadPath = walk->zadPath;
+    cutscene.gateToBlocker = walk->gateToActivate;
+    cutscene.blockerDoor = walk->doorData;
+    const engine::Ref<HubToBlockerRoomCutscene> walkRef(walk);
+    const engine::Ref<TowerBlockerCutscene> cutsceneRef(&cutscene);
+    hub.StatueExploded.AddListener([walkRef, cutsceneRef] {
+        if (walkRef && cutsceneRef && walkRef->isCutsceneSuscribed) cutsceneRef->ActivateCutscene();
+    });
+    if (WayPoint* path = walk->zadPath.Get())
+        path->WayPointFinished.Bind(cutsceneRef, &TowerBlockerCutscene::EndCutscene);
+}
+
 void BuildTowerHubScene(engine::Scene& scene) {
     // A developer's jump straight into the hub lands on the floor he asked for: its first visit counts
     // as seen. A hub reached in play keeps its video for the first time.
@@ -918,6 +938,8 @@ void BuildTowerHubScene(engine::Scene& scene) {
             AddBlockerWays(
                 scene, root, hub,
                 {*stairsUp, *way, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
+
+    AddBlockerCutscene(root, hub);
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

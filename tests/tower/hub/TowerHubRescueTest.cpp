@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
@@ -25,6 +26,7 @@
 #include "tests/tower/TowerRig.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
+#include "tower/hub/TowerBlockerCutscene.h"
 #include "tower/hub/TowerHubController.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <gtest/gtest.h>
@@ -492,4 +494,26 @@ TEST_F(TowerHubRescueTest, Floor17HandsOverToTheWolfWhoShowsFloor18ForAWhile) {
     EXPECT_EQ(towerHub->HubIndex, 17);
     EXPECT_EQ(rig->hub->RoomSaveIndex, 17);
     EXPECT_TRUE(rig->HeldKeys().empty());
+}
+
+// The blocker cutscene's helper takes the hero's controls while the scene's sequence moves him and
+// gives them back when it ends, or when the hub goes in the middle of it.
+TEST_F(TowerHubRescueTest, TheBlockerCutsceneGivesTheHeroHisControlsBackOnEveryWayOut) {
+    for (bool hubGoes : {false, true}) {
+        Reset();
+        Start(15);
+        TowerBlockerCutscene& cutscene =
+            rig->CreateObject("BlockerCutscene").AddComponent<TowerBlockerCutscene>();
+        cutscene.zadPath = engine::Ref<WayPoint>(toExit);
+        world->StepFrames(1);
+        EXPECT_EQ(toExit->target.Get(), heroMover) << "its walker walks the hero";
+        cutscene.ActivateCutscene();
+        EXPECT_FALSE(rig->hero->Enabled()) << "his controller is off";
+        if (hubGoes)
+            engine::Destroy(cutscene.GetObject());
+        else
+            cutscene.EndCutscene();
+        world->StepFrames(1);
+        EXPECT_TRUE(rig->hero->Enabled()) << (hubGoes ? "the hub went" : "the sequence ended");
+    }
 }
