@@ -169,6 +169,7 @@ void TowerHubController::EndCinematic() {
 
 void TowerHubController::StartingSetUp() {
     if (!TowerStrcuture) return;
+    StopWalkers();
     if (GameController* hub = GameController::Instance()) HubIndex = hub->RoomSaveIndex;
     SetUpRoom();
     SetUPSave();
@@ -575,12 +576,14 @@ void TowerHubController::ChechStatue() {
     explosionRoutine = StartRoutine(ExplosionSequence());
 }
 
+// Only a walk under way is stopped: stopping leaves its walker's mover at speed 0, which would keep
+// the hero (the heart-door walker's) from walking at all.
 void TowerHubController::StopWalkers() {
     for (const engine::Ref<WayPoint>* walk : {&pathToTalk, &pathToTalkExtra, &pathToExit, &pathToExitExtra,
                                               &multiplePath, &coronyaPath, &zadPathToHeartDoor})
-        if (WayPoint* w = walk->Get()) w->StopPathPath();
+        if (WayPoint* w = walk->Get(); w && w->IsFollowing()) w->StopPathPath();
     for (const auto& walk : pathsForMultipleNPCs)
-        if (WayPoint* w = walk.Get()) w->StopPathPath();
+        if (WayPoint* w = walk.Get(); w && w->IsFollowing()) w->StopPathPath();
 }
 
 void TowerHubController::ResetWalkers() {
@@ -864,6 +867,10 @@ engine::Routine TowerHubController::TutorialDoorSequence() {
         heroControllerOff = false;
     }
     interactionOff.Give();
+    // The tutorial's slow pace is not his for good.
+    if (initialPlayerSpeed > 0.0f)
+        if (HeroBody* hero = HeroBody::Current())
+            if (Movement* mover = hero->Movement()) mover->velocity = initialPlayerSpeed;
     // Held through the change; the hub's end gives him back, since no lake tutorial takes the key over.
     heartTutoHold.Hold();
     // The pause and the bag come back with him rather than staying shut for good.

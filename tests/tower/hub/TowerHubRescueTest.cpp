@@ -517,3 +517,19 @@ TEST_F(TowerHubRescueTest, TheBlockerCutsceneGivesTheHeroHisControlsBackOnEveryW
         EXPECT_TRUE(rig->hero->Enabled()) << (hubGoes ? "the hub went" : "the sequence ended");
     }
 }
+
+// A set-up stops the walks under way, and only those: the hero's own pace is left alone although a
+// walker of the owl's tutorial has him as its target.
+TEST_F(TowerHubRescueTest, ASetUpStopsTheWalksUnderWayAndLeavesTheHerosPace) {
+    Start(15);
+    heroMover->velocity = 4.0f;
+    engine::Object& walker = rig->CreateObject("Walker");
+    Movement& mover = walker.AddComponent<Movement>();
+    mover.velocity = 2.0f;
+    toExit->SetTarget(mover);
+    toExit->FollowPath();
+    world->StepFrames(2);
+    towerHub->StartingSetUp();
+    EXPECT_FLOAT_EQ(mover.velocity, 0.0f) << "the villager's walk out is stopped";
+    EXPECT_FLOAT_EQ(heroMover->velocity, 4.0f) << "the hero's walker was not walking";
+}
