@@ -261,9 +261,67 @@ PixelCanvas Fairy(bool wingsUp) {
     return c;
 }
 
+// The slim pedestal by the portal: a thin column with a round cap, of the floor's stone.
+PixelCanvas SlimPedestal(const Ramp& stone) {
+    PixelCanvas c(16, 36);
+    c.GroundShadow(8.0f, 33.0f, 6.0f, 1.5f);
+    PixelCanvas p(16, 36);
+    p.ShadeRect(5, 8, 6, 24, stone);
+    p.ShadeRect(2, 30, 12, 4, stone);
+    p.ShadeEllipse(8.0f, 6.0f, 6.0f, 3.0f, stone, 1);
+    p.FillRect(6, 14, 4, 1, stone.Deep());
+    p.FillRect(6, 22, 4, 1, stone.Deep());
+    p.Outline();
+    c.Blit(p, 0, 0);
+    return c;
+}
+
+// The glow round the floor door's lintel, in the floor's light; the whole frame once the floor is done.
+PixelCanvas DoorGlow(const Ramp& light, bool whole) {
+    PixelCanvas c(48, whole ? 56 : 16);
+    if (whole) {
+        for (int ring = 0; ring < 3; ++ring) {
+            const Ink ink = ring == 0 ? light.Deep() : ring == 1 ? light.Base() : light.Light();
+            c.FillRect(ring, ring, 48 - ring * 2, 2, ink);
+            c.FillRect(ring, ring, 2, 56 - ring, ink);
+            c.FillRect(46 - ring, ring, 2, 56 - ring, ink);
+        }
+    } else {
+        c.FillEllipse(24.0f, 10.0f, 23.0f, 6.0f, light.Deep());
+        c.FillEllipse(24.0f, 10.0f, 18.0f, 4.0f, light.Base());
+        c.FillEllipse(24.0f, 10.0f, 11.0f, 2.5f, light.Shine());
+    }
+    return c;
+}
+
+// The stairs up behind a heart door: the steps with a heart laid in the top one.
+PixelCanvas StairsHeart() {
+    PixelCanvas c = Stairs(true);
+    c.FillEllipse(16.0f, 4.0f, 2.0f, 2.0f, Palette::Berry.Base());
+    c.FillEllipse(21.0f, 4.0f, 2.0f, 2.0f, Palette::Berry.Base());
+    c.FillPolygon({{14.0f, 4.5f}, {23.0f, 4.5f}, {18.5f, 9.0f}}, Palette::Berry.Base());
+    return c;
+}
+
 } // namespace
 
 void AddTowerHubArt(SpriteSheet& sheet) {
+    sheet.Add("Hub.SlimPedestal.Stone", SlimPedestal(Palette::Stone), {8.0f, 33.0f});
+    sheet.Add("Hub.SlimPedestal.Moss", SlimPedestal(Palette::MossStone), {8.0f, 33.0f});
+    sheet.Add("Hub.SlimPedestal.Sand", SlimPedestal(Palette::Sand), {8.0f, 33.0f});
+    sheet.Add("Hub.SlimPedestal.Warm", SlimPedestal(Palette::WarmStone), {8.0f, 33.0f});
+    sheet.Add("Hub.SlimPedestal.Snow", SlimPedestal(Palette::Snow), {8.0f, 33.0f});
+    sheet.Add("Fx.HubDoorGlow.Top.Gold", DoorGlow(Palette::Glow, false), {24.0f, 8.0f});
+    sheet.Add("Fx.HubDoorGlow.Top.Green", DoorGlow(Palette::Leaves, false), {24.0f, 8.0f});
+    sheet.Add("Fx.HubDoorGlow.Top.Blue", DoorGlow(Palette::Water, false), {24.0f, 8.0f});
+    sheet.Add("Fx.HubDoorGlow.Top.Sand", DoorGlow(Palette::Sand, false), {24.0f, 8.0f});
+    sheet.Add("Fx.HubDoorGlow.Top.Snow", DoorGlow(Palette::Snow, false), {24.0f, 8.0f});
+    sheet.Add("Fx.HubDoorGlow.Complete.Gold", DoorGlow(Palette::Glow, true), {24.0f, 52.0f});
+    sheet.Add("Fx.HubDoorGlow.Complete.Green", DoorGlow(Palette::Leaves, true), {24.0f, 52.0f});
+    sheet.Add("Fx.HubDoorGlow.Complete.Blue", DoorGlow(Palette::Water, true), {24.0f, 52.0f});
+    sheet.Add("Fx.HubDoorGlow.Complete.Sand", DoorGlow(Palette::Sand, true), {24.0f, 52.0f});
+    sheet.Add("Fx.HubDoorGlow.Complete.Snow", DoorGlow(Palette::Snow, true), {24.0f, 52.0f});
+    sheet.Add("Hub.Stairs.UpHeart", StairsHeart(), {19.0f, 30.0f});
     sheet.Add("Hub.Portal", Portal(), {22.0f, 57.0f});
     sheet.Add("Hub.Portal.Closed", PortalClosed(), {22.0f, 57.0f});
     sheet.Add("Hub.ReturnPad", ReturnPad(), {15.0f, 8.0f});

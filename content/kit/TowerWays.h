@@ -39,4 +39,10 @@ void AddRoomNameBanner(engine::Scene& scene, const char* sceneName);
 inline constexpr float ChallengeSeconds = 600.0f;
 void AddChallengeCounter(engine::Scene& scene);
 
+// Writes the hub's first visit as seen in the save in play.
+void MarkHubFirstVisitSeen();
+// Called where a developer's jump into a tower room builds the hub: the hub, when the hero comes into
+// it, counts its first visit as seen, so the jump goes on where it asked instead of into the video.
+void NoteTowerJump();
+
 } // namespace content

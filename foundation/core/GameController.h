@@ -590,6 +590,8 @@ public:
     void SetShowBeaverCutsene(bool value) override { showBeaverCutsene = value; }
     bool GetShowChapter4Scene() const override { return showChapter4Scene; }
     void SetShowChapter4Scene(bool value) override { showChapter4Scene = value; }
+    bool GetShowOwlTutorialScene() const override { return showOwlTutorialScene; }
+    void SetShowOwlTutorialScene(bool value) override { showOwlTutorialScene = value; }
     engine::Event<>& GetWateringCanUsedOnTutorialGardening() override {
         return wateringCanUsedOnTutorialGardening;
     }

@@ -51,6 +51,8 @@ public:
     virtual void SetShowBeaverCutsene(bool value) = 0;
     virtual bool GetShowChapter4Scene() const = 0;
     virtual void SetShowChapter4Scene(bool value) = 0;
+    virtual bool GetShowOwlTutorialScene() const = 0;
+    virtual void SetShowOwlTutorialScene(bool value) = 0;
     virtual engine::Event<>& GetWateringCanUsedOnTutorialGardening() = 0;
     virtual engine::Event<>& GetShovelUsedOnTutorialGardening() = 0;
     virtual engine::Event<>& GetSeedsUsedOnTutorialGardening() = 0;

@@ -52,6 +52,7 @@ protected:
     TowerHubController* EnterHub(int floor) {
         hub->currentSaveFileIndex = 1;
         hub->RoomSaveIndex = floor;
+        content::MarkHubFirstVisitSeen(); // the first visit's video is another test's
         EnterScene(content::TowerHubScene, 1.0f);
         StartPlay();
         return world.runtime.FindObjectOfType<TowerHubController>();

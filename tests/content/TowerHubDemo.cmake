@@ -12,5 +12,5 @@ demo_expect_in_order("${log}" "The demo" "Tower hub: floor 14 set up" "Loaded sc
                      "Loaded scene 000_Tower_Hub" "Tower hub: portal to 001_Tower_LeverPuzzle"
                      "Loaded scene 001_Tower_LeverPuzzle" "Room 14: reward shown (item)" "Room 14: reward taken"
                      "Loaded scene 000_Tower_Hub" "Tower hub: floor 14 set up" "Tower hub: statue of floor 14 explodes"
-                     "Hub index: 14")
+                     "Tower hub: Owl is free")
 demo_expect_not_flat("${WORK}/hub.png" 100000 "The hub with its statue broken")

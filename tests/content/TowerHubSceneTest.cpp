@@ -1,11 +1,11 @@
+#include "content/art/ArtLibrary.h"
 #include "content/data/Items.h"
-#include "content/scenes/boards/ScenesBoardHall.h"
-#include "content/scenes/rooms/ScenesMovementRooms.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/scenes/boards/ScenesBoardHall.h"
+#include "content/scenes/rooms/ScenesMovementRooms.h"
 #include "content/scenes/rooms/ScenesWalkInRooms.h"
-#include "content/art/ArtLibrary.h"
+#include "content/scenes/tower/ScenesTowerHub.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -48,6 +48,7 @@ protected:
     TowerHubController* EnterHub(int floor) {
         hub->currentSaveFileIndex = 1;
         hub->RoomSaveIndex = floor;
+        content::MarkHubFirstVisitSeen();
         EnterScene(content::TowerHubScene, 1.0f);
         StartPlay();
         return world.runtime.FindObjectOfType<TowerHubController>();
@@ -71,6 +72,18 @@ protected:
         statue.CheckIfPlayerEnterItemBase();
         hub->eventOnUseItem.Invoke();
         statue.CheckIfPlayerExitItemBase();
+    }
+
+    // The freed villager's lines, passed with a key every second (a first press on a line still
+    // typing shows it whole) until the burst's sequence is over.
+    void ReadLines(const TowerHubController& statue) {
+        for (int press = 0; press < 20 && statue.IsExploding(); ++press) {
+            world.StepSeconds(1.0f);
+            inject.PressKey(engine::Key::Space);
+            world.StepFrames(2);
+            inject.ReleaseKey(engine::Key::Space);
+            world.StepFrames(2);
+        }
     }
 
     engine::InputInjector inject{world.runtime};
@@ -254,7 +267,9 @@ TEST_F(TowerHubSceneTest, TheBoardHallsRescueMakesTheMusiciansCutscenePossible) 
     TowerHubController* statue = EnterHub(floor->SaveIndex);
     ASSERT_NE(statue, nullptr);
     ASSERT_NO_FATAL_FAILURE(Feed(*statue, *floor));
-    world.StepSeconds(12.0f);
+    world.StepSeconds(10.0f);
+    ReadLines(*statue);
+    world.StepSeconds(2.0f);
     int possible = 0;
     for (const CinematicSaveData& record : SaveData::current().CinematicsSavedData)
         if (record.CinematicID == "DorothyCinematic" && record.CanDoneCinematic == 1) ++possible;

@@ -2,6 +2,7 @@
 #include "content/kit/ScenesTower.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
@@ -10,8 +11,10 @@
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "tests/support/TestWorld.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -62,11 +65,51 @@ TEST_F(LeverRoomTest, TheJumpBringsTheHubAndTheHeroAndMakesTheRoomTheCurrentFloo
     ASSERT_NE(GameController::Instance(), nullptr);
     ASSERT_NE(PlayerController::Instance(), nullptr);
     EXPECT_EQ(GameController::Instance()->RoomSaveIndex, content::LeverPuzzleRoomIndex);
-    ASSERT_EQ(SaveData::current().Dungeonquest.size(), 1u);
-    EXPECT_EQ(SaveData::current().Dungeonquest[0].QuestName, "LeverPuzzle");
+    const auto& records = SaveData::current().Dungeonquest;
+    ASSERT_EQ(
+        std::count_if(records.begin(), records.end(),
+                      [](const TowerQuestSaveData& r) { return r.ID == content::LeverPuzzleRoomIndex; }),
+        1);
+    EXPECT_EQ(records[0].QuestName, "LeverPuzzle");
     EXPECT_FALSE(Item().ActiveSelf());
     EXPECT_FALSE(cage->IsCageDown());
     EXPECT_TRUE(Named("Lever").GetComponentInChildren<InteractionSource>()->Enabled());
+}
+
+// The room remembers its visits: the light that leads the eye to the lever on the first visit is not
+// lit again (its record is its own, clear of the floor's), and the plinth's lamps burn low once the
+// crown was taken.
+TEST_F(LeverRoomTest, TheFirstVisitLightsTheLeverAndRecordsItsIntroApartFromTheFloor) {
+    Enter({});
+    EXPECT_TRUE(Named("LeverHint").ActiveSelf());
+    const auto& records = SaveData::current().Dungeonquest;
+    const auto intro = std::find_if(records.begin(), records.end(), [](const TowerQuestSaveData& r) {
+        return r.QuestName == "Cutscene1401";
+    });
+    ASSERT_NE(intro, records.end());
+    EXPECT_NE(intro->ID, content::LeverPuzzleRoomIndex);
+    EXPECT_FALSE(TowerQuestRecords::IsDone(records, content::LeverPuzzleRoomIndex))
+        << "the intro's record leaves the floor unsolved";
+    EXPECT_FLOAT_EQ(Named("PlinthLamp").GetComponentInChildren<engine::Light2D>()->pointLightOuterRadius,
+                    4.0f);
+}
+
+TEST_F(LeverRoomTest, ALaterVisitLeavesTheLeverUnlitAndThePlinthsLampsLowOnceTheCrownIsTaken) {
+    TowerQuestSaveData intro;
+    intro.ID = 1401;
+    intro.QuestName = "Cutscene1401";
+    intro.IsItDone = intro.ShowedStatue = intro.ItemColected = 1;
+    Enter({intro, Floor14(1, 1)});
+    bool hintFound = false, hintLit = false;
+    for (engine::Light2D* light : world.runtime.FindObjectsOfType<engine::Light2D>(true))
+        if (light->GetObject().name == "LeverHint") {
+            hintFound = true;
+            hintLit = light->GetObject().ActiveInHierarchy();
+        }
+    ASSERT_TRUE(hintFound);
+    EXPECT_FALSE(hintLit);
+    EXPECT_FLOAT_EQ(Named("PlinthLamp").GetComponentInChildren<engine::Light2D>()->pointLightOuterRadius,
+                    2.0f);
 }
 
 TEST_F(LeverRoomTest, ASolvedRoomWhoseCrownWaitsIsShownSolvedWithTheCageOpen) {

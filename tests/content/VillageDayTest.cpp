@@ -1,10 +1,10 @@
 #include "content/scenes/overworld/VillageDay.h"
-#include "content/scenes/boot/ScenesPersistent.h"
-#include "content/scenes/overworld/ScenesVillage.h"
-#include "content/scenes/overworld/VillagersVillage.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/SelfieArt.h"
 #include "content/art/VillageDayArt.h"
+#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/scenes/overworld/ScenesVillage.h"
+#include "content/scenes/overworld/VillagersVillage.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -82,6 +82,32 @@ TEST_F(VillageDayTest, TheBoneLiesOnTheSquareOnlyBetweenTheDogsWoodAndItsFinding
         if (c.found) SaveData::current().Dungeonquest.push_back({content::DogBoneMarker, "", 1, 1, 1});
         ASSERT_NO_FATAL_FAILURE(EnterVillage());
         EXPECT_EQ(bone->ActiveInHierarchy(), c.shown);
+    }
+}
+
+// The glint about the bell hangs there until the bell's cinematic is recorded as played; the first
+// visit writes the record, unplayed, under its own id, and leaves the current floor alone.
+TEST_F(VillageDayTest, TheBellsGlintShowsOnlyWhileItsCinematicIsUnplayed) {
+    const struct {
+        const char* what;
+        int played; // -1: no record yet
+        bool shown;
+    } cases[] = {{"first visit", -1, true}, {"recorded, not played", 0, true}, {"played", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveData::current(nullptr);
+        if (c.played >= 0)
+            SaveData::current().Dungeonquest.push_back({1102, "BellCinematic", c.played, 0, 0});
+        const int floor = hub->RoomSaveIndex;
+        ASSERT_NO_FATAL_FAILURE(EnterVillage());
+        engine::Object* glint = Named("BellCinematicGlint");
+        ASSERT_NE(glint, nullptr);
+        EXPECT_EQ(glint->ActiveInHierarchy(), c.shown);
+        const auto& records = SaveData::current().Dungeonquest;
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const TowerQuestSaveData& r) { return r.ID == 1102; }),
+                  1);
+        EXPECT_EQ(hub->RoomSaveIndex, floor);
     }
 }
 

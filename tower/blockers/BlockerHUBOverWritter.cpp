@@ -7,6 +7,7 @@
 #include "tower/blockers/HubToBlockerRoomCutscene.h"
 #include "tower/blocks/Door.h"
 #include "tower/floors/TowerData.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/hub/TowerHubController.h"
 #include <string>
 
@@ -72,6 +73,15 @@ void BlockerHUBOverWritter::CheckBlockerStatus() {
         BlockerDoorAlreadyOpen();
         break;
     case BlockerDoorRules::Door::Armed:
+        // A statue that burst before (the owl's floor, whose burst ends in its tutorial, or a burst
+        // left halfway) sends no second notice to start the walk: the door stands open instead.
+        if (TowerQuestRecords::IsStatueShown(SaveData::current().Dungeonquest, floor)) {
+            BlockerDoorRules::MarkOpen(SaveData::current().blockerHubDoorsSaveData, floor);
+            engine::Log::Info("Blocker door of floor " + std::to_string(floor) +
+                              " open: its statue burst before");
+            BlockerDoorAlreadyOpen();
+            break;
+        }
         // The door is one object for every floor: one opened elsewhere is shut here.
         if (Door* door = nextBlockerDoor.Get()) door->CloseImmediately();
         if (HubToBlockerRoomCutscene* walk = hubToBlockerController.Get()) walk->SuscribeToTriggerEvent();

@@ -1,4 +1,6 @@
 #include "tower/hub/TowerHubController.h"
+#include "cinematics/cutscenes/EzraSuspitiousCutscenesController.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -6,26 +8,37 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubDialogue.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/Toggle.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/FadeRendererUtil.h"
+#include "foundation/util/LineRendererDrawer.h"
 #include "foundation/util/SpriteNumber.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "npc/friendship/FriendshipController.h"
+#include "npc/older/BehavioursHandler.h"
+#include "npc/older/NPCController.h"
+#include "npc/speech/DialogController.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "player/movement/Movement.h"
+#include "player/movement/WayPoint.h"
 #include "tower/blocks/Door.h"
 #include "tower/blocks/PuzzleNameDisplayController.h"
 #include "tower/floors/TowerData.h"
@@ -33,6 +46,7 @@
 #include "tower/hub/PedestalTicketController.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubRules.h"
+#include "tower/rooms/SavePuzzleController.h"
 #include "world/gates/Gate.h"
 #include <algorithm>
 #include <string>
@@ -89,8 +103,9 @@ void TowerHubController::OnStart() {
     }
     if (HubHud* hub = HubHud::Current()) {
         // A room's name banner still playing as the hero comes back does not hang over the hub.
-        if (PuzzleNameDisplayController* banner = HubWindows::Current()->GetPuzzleNameDisplayController())
-            banner->StopName();
+        if (HubWindows* windows = HubWindows::Current())
+            if (PuzzleNameDisplayController* banner = windows->GetPuzzleNameDisplayController())
+                banner->StopName();
         hub->TurnFogOff();
     }
     if (CollisionListener* up = goUpListener.Get()) {
@@ -107,6 +122,9 @@ void TowerHubController::OnStart() {
 
 void TowerHubController::OnDestroy() {
     SetFade(1.0f);
+    videoStops.Release();
+    if (heroControllerOff)
+        if (HeroControl* control = HeroControl::Current()) control->SetEnabled(true);
     if (FadeRendererUtil* fader = shadowFader.Get()) fader->PopIn();
     goUp.Release();
     goDown.Release();
@@ -116,10 +134,46 @@ void TowerHubController::OnDestroy() {
 engine::Routine TowerHubController::StartSequence() {
     co_await engine::WaitForSeconds{0.1f};
     StartingSetUp();
+    rightRoomRoutine = StartRoutine(RightRoomCheck());
+    // A hub without a keeper of the first-visit record has no first visit to play.
+    SavePuzzleController* firstVisit = cutsceneSaveController.Get();
+    if (!firstVisit || firstVisit->CheckPuzzleStatus()) co_return;
+    co_await FirstVisit();
+}
+
+engine::Routine TowerHubController::RightRoomCheck() {
+    co_await engine::WaitForSeconds{0.2f};
+    if (HeroBody* hero = HeroBody::Current())
+        if (hero->GetObject().transform.Position().x > -37.73f) SetActive(rightRoomCamera, true);
+}
+
+engine::Routine TowerHubController::FirstVisit() {
+    engine::Log::Info("entercutscene");
+    HeroBody* hero = HeroBody::Current();
+    if (hero) tmpZadPos = hero->GetObject().transform.Position();
+    // Listening before the video starts: a video that cannot play reports its end at once.
+    if (HubStory* hub = HubStory::Current())
+        videoStops = hub->GetEventWhenVideoStops().Subscribe([this] { EndCinematic(); });
+    if (HubStory* story = HubStory::Current()) story->PlayVideo(EnterHubVideo, false, 0.0f);
+    co_await engine::WaitForSeconds{1.0f};
+    // Off screen while the video plays; a video already over has put him in the hall.
+    if (videoStops.IsConnected())
+        if (HeroBody* still = HeroBody::Current())
+            still->GetObject().transform.SetPosition({200.0f, 200.0f, 200.0f});
+}
+
+void TowerHubController::EndCinematic() {
+    videoStops.Release();
+    engine::Log::Info("Tower hub: the first visit's video is over");
+    if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(TowerData::FirstFloorIndex);
+    if (HeroBody* hero = HeroBody::Current())
+        hero->GetObject().transform.SetPosition({-42.63f, 51.32f, 0.0f});
+    if (SavePuzzleController* firstVisit = cutsceneSaveController.Get()) firstVisit->savePuzzleCompleted();
 }
 
 void TowerHubController::StartingSetUp() {
     if (!TowerStrcuture) return;
+    StopWalkers();
     if (HubWorld* hub = HubWorld::Current()) HubIndex = hub->GetRoomSaveIndex();
     SetUpRoom();
     SetUPSave();
@@ -152,10 +206,17 @@ void TowerHubController::SetUpRoom() {
         SetSprite(pedestal, pedestalArray, s);
         SetSprite(ticketPedestal, ticketPedestalArray, s);
         SetSprite(rock1, rock1Array, s);
+        SetSprite(carpetRight, carpetArray, s);
+        SetSprite(slimPedestal, slimPedestalArray, s);
+        SetSprite(rock2, rock2Array, s);
+        SetSprite(doorGlowTop, doorGlowTopSprites, s);
+        SetSprite(doorGlowComplete, doorGlowCompleteSprites, s);
         if (const auto* c = At(colorWallsTiles, s))
             if (engine::Tilemap* walls = wallsTiles.Get()) walls->color = *c;
-        if (const auto* c = At(colorCornersTiles, s))
+        if (const auto* c = At(colorCornersTiles, s)) {
             if (engine::Tilemap* corners = cornersTiles.Get()) corners->color = *c;
+            if (engine::Tilemap* cornersUp = cornerUpTiles.Get()) cornersUp->color = *c;
+        }
         if (const auto* c = At(colorCloseDoors, s))
             for (const auto& door : objsCloseDoor)
                 if (engine::SpriteRenderer* r = door.Get()) r->color = *c;
@@ -188,9 +249,61 @@ void TowerHubController::SetUpRoom() {
     for (const auto& extra : NpcObjects)
         if (engine::Object* o = extra.Get()) engine::Destroy(*o);
     NpcObjects.clear();
+    _npcsTrapped.clear();
+    if (WayPoint* walk = multiplePath.Get()) walk->targets.clear();
     // A floor missing from the list keeps the villager of the last position shown.
-    if (const TowerData::RoomData* villagers = TowerStrcuture->RoomAt(CurrentIndex))
+    if (const TowerData::RoomData* villagers = TowerStrcuture->RoomAt(CurrentIndex)) {
         SpawnTrappedVillager(villagers->NPC);
+        if (!villagers->Exta_NPCS.empty())
+            SetMultipleNPC(CurrentIndex);
+        else
+            _doingMultipleNpc = false;
+    }
+}
+
+namespace {
+
+// A villager kept in the statue: no day of its own, no request, no hearts or bubbles over it yet.
+void ClearDay(NPCController& villager) {
+    if (BehavioursHandler* schedule = villager.GetObject().GetComponent<BehavioursHandler>())
+        schedule->SetEnabled(false);
+    villager.activeQuest = nullptr;
+    villager.currentQuestIndex = -1;
+}
+
+void Trap(NPCController& villager) {
+    ClearDay(villager);
+    if (FriendshipController* friendship = villager.frindshipController.Get())
+        friendship->GetObject().SetActive(false);
+    SetActive(villager.tinkingObject, false);
+    SetActive(villager.shopInteractionSource, false);
+    if (Movement* mover = villager.movement.Get()) mover->velocity = 2.0f;
+}
+
+} // namespace
+
+void TowerHubController::SetMultipleNPC(int position) {
+    _doingMultipleNpc = true;
+    const TowerData::RoomData* room = TowerStrcuture ? TowerStrcuture->RoomAt(position) : nullptr;
+    engine::Object* spawn = NPCSpanPos.Get();
+    if (!room || !spawn) return;
+    engine::Vector3 at = spawn->transform.Position();
+    for (const std::string& templateName : room->Exta_NPCS) {
+        at.x -= 1.0f;
+        engine::Object* extra = engine::InstantiateAsChild(templateName, spawn->transform);
+        if (!extra) {
+            engine::Log::Warning("Tower hub: no villager template \"" + templateName + "\"", &GetObject());
+            continue;
+        }
+        extra->transform.SetPosition(at);
+        extra->SetActive(false);
+        NpcObjects.emplace_back(extra);
+        if (!extra->GetComponent<engine::SortingGroup>()) extra->AddComponent<engine::SortingGroup>();
+        NPCController* villager = extra->GetComponent<NPCController>();
+        if (!villager) break;
+        Trap(*villager);
+        _npcsTrapped.emplace_back(villager);
+    }
 }
 
 void TowerHubController::SpawnTrappedVillager(const std::string& templateName) {
@@ -207,9 +320,21 @@ void TowerHubController::SpawnTrappedVillager(const std::string& templateName) {
     }
     villager->SetActive(false);
     NpcObject = engine::Ref<engine::Object>(villager);
+    npcTrapped = engine::Ref<NPCController>(villager->GetComponent<NPCController>());
+    dialogNPC = {};
+    if (NPCController* trapped = npcTrapped.Get()) {
+        Trap(*trapped);
+        dialogNPC = trapped->dialogNPC;
+    }
+}
+
+engine::Routine TowerHubController::FillLineSoon() {
+    co_await engine::WaitForSeconds{0.01f};
+    if (LineRendererDrawer* line = LineEffect.Get()) line->Fill();
 }
 
 void TowerHubController::ShowClosedLook() {
+    if (TweenUtilities* glow = pedestalGlow.Get()) glow->TweenImmediatelyReversed();
     if (portalMat) portalMat->SetColor("_Color", normalColor);
     SetActive(glowDoorGround, false);
     OpenHeartDoor = false;
@@ -250,6 +375,8 @@ void TowerHubController::SetUPSave() {
         }
         SetActive(FinalGate, false);
         if (PedestalTicketController* ticket = pedestalTicket.Get()) ticket->DeactivatePedestal();
+        if (TweenUtilities* glow = pedestalGlow.Get()) glow->TweenImmediately();
+        lineFillRoutine = StartRoutine(FillLineSoon());
         break;
     case TowerQuestRecords::HubFloorState::StatueWaits:
         ShowClosedLook();
@@ -264,11 +391,26 @@ void TowerHubController::SetUPSave() {
 }
 
 void TowerHubController::ClearAllNPCsOnScene() {
-    if (engine::Object* villager = NpcObject.Get()) engine::Destroy(*villager);
+    engine::Object* villager = NpcObject.Get();
+    if (villager) engine::Destroy(*villager);
+    if (NPCController* trapped = npcTrapped.Get())
+        if (&trapped->GetObject() != villager) engine::Destroy(trapped->GetObject());
     NpcObject = {};
+    npcTrapped = {};
+    dialogNPC = {};
     for (const auto& extra : NpcObjects)
         if (engine::Object* o = extra.Get()) engine::Destroy(*o);
+    // Extra villagers are the objects above; one that is not (a later addition) goes too.
+    for (const auto& extra : _npcsTrapped)
+        if (NPCController* trapped = extra.Get())
+            if (std::none_of(NpcObjects.begin(), NpcObjects.end(),
+                             [trapped](const engine::Ref<engine::Object>& o) {
+                                 return o.Get() == &trapped->GetObject();
+                             }))
+                engine::Destroy(trapped->GetObject());
     NpcObjects.clear();
+    _npcsTrapped.clear();
+    if (WayPoint* walk = multiplePath.Get()) walk->targets.clear();
 }
 
 void TowerHubController::GoUpTriggerEnter(engine::Collider2D& other) {
@@ -281,17 +423,35 @@ void TowerHubController::GoDownTriggerEnter(engine::Collider2D& other) {
 
 void TowerHubController::FloorChange(engine::Collider2D& other, bool up) {
     if (!TowerStrcuture) return;
+    if (!up) {
+        for (const auto& walk : pathsForMultipleNPCs)
+            if (WayPoint* w = walk.Get()) w->StopPathPath();
+        if (WayPoint* w = multiplePath.Get()) w->StopPathPath();
+        if (WayPoint* w = pathToExit.Get()) w->StopPathPath();
+        if (WayPoint* w = pathToExitExtra.Get()) w->StopPathPath();
+    }
     if (IsHero(other)) {
+        if (LineRendererDrawer* line = LineEffect.Get()) line->Clear();
         const int next = up ? TowerHubRules::FloorAbove(*TowerStrcuture, CurrentIndex)
                             : TowerHubRules::FloorBelow(*TowerStrcuture, CurrentIndex);
         if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(next);
         HubIndex = next;
     }
+    SetActive(vCamRoomRight, !up);
     changeRoomRoutine = StartRoutine(ChangeRoomSequence(up));
+}
+
+void TowerHubController::SetHeroMover(bool enabled) {
+    if (enabled)
+        moverOff.Give();
+    else
+        moverOff.Take();
 }
 
 engine::Routine TowerHubController::ChangeRoomSequence(bool up) {
     HeroBody* hero = HeroBody::Current();
+    // No step of his carries him through the hall while the screen is covered.
+    SetHeroMover(false);
     if (UIFader* fader = FaderOf(LoadingScreen)) fader->FadeIn(0.5f);
     co_await engine::WaitForSeconds{0.5f};
     OnFloorUpdatedEvent.Invoke();
@@ -302,13 +462,17 @@ engine::Routine TowerHubController::ChangeRoomSequence(bool up) {
     if (hero)
         hero->GetObject().transform.SetPosition(up ? engine::Vector3{-42.91f, 51.3f, 0.0f}
                                                    : engine::Vector3{-27.8f, 54.88f, 0.0f});
+    if (engine::Animator* statue = statueAnimation.Get()) statue->SetTrigger("Idle");
     StartingSetUp();
     if (UIFader* fader = FaderOf(LoadingScreen)) fader->FadeOut(0.5f);
     SetActive(NextRoomGate, true);
     if (Gate* back = BackGate.Get()) back->GetObject().SetActive(true);
+    for (const auto& torch : torches)
+        if (Toggle* t = torch.Get()) t->TurnOn();
     ApplyWayUp();
     changeHold.Release();
     OnChangedHUBIndex.Invoke();
+    SetHeroMover(true);
 }
 
 void TowerHubController::GoToPuzzle() {
@@ -417,31 +581,99 @@ void TowerHubController::ChechStatue() {
     explosionRoutine = StartRoutine(ExplosionSequence());
 }
 
+// Only a walk under way is stopped: stopping leaves its walker's mover at speed 0, which would keep
+// the hero (the heart-door walker's) from walking at all.
+void TowerHubController::StopWalkers() {
+    for (const engine::Ref<WayPoint>* walk : {&pathToTalk, &pathToTalkExtra, &pathToExit, &pathToExitExtra,
+                                              &multiplePath, &coronyaPath, &zadPathToHeartDoor})
+        if (WayPoint* w = walk->Get(); w && w->IsFollowing()) w->StopPathPath();
+    for (const auto& walk : pathsForMultipleNPCs)
+        if (WayPoint* w = walk.Get(); w && w->IsFollowing()) w->StopPathPath();
+}
+
+void TowerHubController::ResetWalkers() {
+    for (const engine::Ref<WayPoint>* walk :
+         {&pathToTalk, &pathToTalkExtra, &pathToExit, &pathToExitExtra, &multiplePath})
+        if (WayPoint* w = walk->Get()) w->ResetPath();
+    for (const auto& walk : pathsForMultipleNPCs)
+        if (WayPoint* w = walk.Get()) w->ResetPath();
+}
+
+void TowerHubController::FreeVillager(NPCController& villager) {
+    if (!smokeParticles.empty())
+        engine::Instantiate(smokeParticles, villager.GetObject().transform.Position());
+    PlaySound("LV_00_NPC_SPOOF_01");
+    ClearDay(villager);
+    if (FriendshipController* friendship = villager.frindshipController.Get()) {
+        // The friendship record is kept under the villager's own name, not its copy's.
+        std::string& name = villager.GetObject().name;
+        constexpr std::string_view clone = "(Clone)";
+        if (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+            name.erase(name.size() - clone.size());
+        if (engine::Object* parent = friendship->GetObject().Parent())
+            friendship->NPC = engine::Ref<engine::Object>(parent);
+        friendship->setUpLevel();
+    }
+    villager.GetObject().SetActive(true);
+    villager.HappyAnimation(1.25f);
+}
+
 engine::Routine TowerHubController::ExplosionSequence() {
     HubHud* hud = HubHud::Current();
     HubWorld* hub = HubWorld::Current();
-    HubStory* hubStory = HubStory::Current();
+    ResetWalkers();
     if (hud) hud->DeactivatePauseWindowAndBag();
     TowerQuestRecords::MarkStatueShown(SaveData::current().Dungeonquest, HubIndex);
     PlaySound("LV_00_TOWER_STATUE_DESTROY_CINEMATIC");
     explodeHold.Hold();
+    SetActive(cameraPedestal, true);
+    if (TweenUtilities* glow = pedestalGlow.Get()) glow->TweenAll();
     engine::Log::Info("Tower hub: statue of floor " + std::to_string(HubIndex) + " explodes");
-    co_await engine::WaitForSeconds{2.0f};
+    co_await engine::WaitForSeconds{1.0f};
+    if (LineRendererDrawer* line = LineEffect.Get()) line->Draw();
+    co_await engine::WaitForSeconds{1.0f};
+    SetActive(cameraPedestal, false);
     SetActive(masckedStatue, false);
+    SetActive(cameraShaking, true);
     co_await engine::WaitForSeconds{1.0f};
     if (portalMat) portalMat->SetColor("_Color", completedColor);
     SetActive(glowDoorGround, true);
+    if (engine::Animator* statue = statueAnimation.Get()) statue->SetTrigger("Explote");
+    // The burst leaves the broken statue standing.
     SetActive(StatueAnimated, false);
     SetActive(StaticStatue, true);
     co_await engine::WaitForSeconds{1.1f};
-    if (engine::Object* villager = NpcObject.Get()) {
-        if (!smokeParticles.empty()) engine::Instantiate(smokeParticles, villager->transform.Position());
+
+    const bool oneExtra = _npcsTrapped.size() == 1;
+    if (!_npcsTrapped.empty()) releaseRoutine = StartRoutine(ReleaseExtraVillagers());
+    NPCController* villager = npcTrapped.Get();
+    if (villager) {
+        FreeVillager(*villager);
+        engine::Log::Info("Tower hub: " + villager->GetObject().name + " is free");
+    } else if (engine::Object* plain = NpcObject.Get()) {
+        // A villager without a controller only comes out of the smoke.
+        if (!smokeParticles.empty()) engine::Instantiate(smokeParticles, plain->transform.Position());
         PlaySound("LV_00_NPC_SPOOF_01");
-        villager->SetActive(true);
+        plain->SetActive(true);
     }
-    co_await engine::WaitForSeconds{1.75f + 4.0f};
-    const bool lastRoom = TowerHubRules::IsLastRoom(CurrentIndex);
-    if (lastRoom) {
+    co_await engine::WaitForSeconds{1.75f};
+    if (WayPoint* walk = pathToTalk.Get())
+        if (villager && villager->movement) walk->SetTarget(*villager->movement);
+    if (oneExtra) {
+        co_await engine::WaitForSeconds{1.0f};
+        if (WayPoint* walk = pathToTalkExtra.Get())
+            if (NPCController* extra = _npcsTrapped.front().Get(); extra && extra->movement) {
+                walk->SetTarget(*extra->movement);
+                walk->FollowPath();
+            }
+    }
+    if (WayPoint* walk = pathToTalk.Get())
+        if (walk->target) walk->FollowPath();
+    SetActive(cameraShaking, false);
+    SetActive(cameraStatic, true);
+    co_await engine::WaitForSeconds{4.0f};
+
+    if (TowerHubRules::IsLastRoom(CurrentIndex)) {
         if (Door* door = roomDoor.Get()) door->Close();
         SetActive(NextRoomDoor, false);
         SetActive(FinalGate, false);
@@ -449,44 +681,210 @@ engine::Routine TowerHubController::ExplosionSequence() {
     } else if (!IsItHeartDoor) {
         if (Door* door = roomDoor.Get()) door->Open();
     }
+    if (TowerHubRules::EndOfRescue(HubIndex) == TowerHubRules::RescueEnd::OwlTutorial) {
+        co_await OwlTutorial();
+        co_return;
+    }
     engine::Log::Info("Hub index: " + std::to_string(HubIndex));
+    const TowerData::RoomData* room = TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr;
+    if (room && !room->dialogs.empty())
+        co_await VillagerLines(*room);
+    else
+        SetActive(cameraStatic, false);
+
     if (hub) {
         hub->SetLastNPCRescuedSaveIndex(HubIndex);
-        if (const TowerData::RoomData* room =
-                TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr)
-            hub->SetLastNPCRescuedZone(static_cast<int>(room->stage));
+        if (room) hub->SetLastNPCRescuedZone(static_cast<int>(room->stage));
     }
-    if (HubIndex == 15) TowerHubRules::OfferTowerEntranceCinematic(SaveData::current().CinematicsSavedData);
+    if (hub && hub->GetLastNPCRescuedSaveIndex() == 15)
+        TowerHubRules::OfferTowerEntranceCinematic(SaveData::current().CinematicsSavedData);
     if (TowerHubRules::UnlocksFriendsAchievement(HubIndex)) Achievements::Unlock(Achievement::lv_friends);
     if (TowerHubRules::EndOfRescue(HubIndex) == TowerHubRules::RescueEnd::WolfCutscene) {
-        // The wolf's cutscene takes the floor from here; with none in the hub the screens come back.
         co_await engine::WaitForSeconds{1.0f};
         engine::Log::Info("Tower hub: the wolf's cutscene takes over floor " + std::to_string(HubIndex));
-        if (hud) hud->ActivatePauseWindowAndBag();
+        if (EzraSuspitiousCutscenesController* wolf = ezraCutscene.Get())
+            wolf->StartCutsceneEzraHub();
+        else if (hud)
+            hud->ActivatePauseWindowAndBag(); // no cutscene in this hub: the screens come back
         explodeHold.Release();
         co_return;
     }
+    if (WayPoint* walk = pathToExit.Get())
+        if (villager && villager->movement) {
+            walk->SetTarget(*villager->movement);
+            walk->FollowPath();
+        }
     if (TowerHeartsDoorContoller* doors = heartDoors.Get())
         IsItHeartDoor = doors->SetUpElements(HubIndex, true);
+    CheckCinematics();
+    co_await ExitWalks(oneExtra);
+    if (hud) hud->ActivatePauseWindowAndBag();
+    explodeHold.Release();
+    StatueExploded.Invoke();
+    if (TowerHubRules::StoryAfter(sceneName).leaveForVillage && hub)
+        if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene("001_Village");
+}
+
+engine::Routine TowerHubController::ExitWalks(bool oneExtra) {
+    if (oneExtra) {
+        if (WayPoint* walk = pathToExitExtra.Get())
+            if (NPCController* extra = _npcsTrapped.front().Get(); extra && extra->movement) {
+                walk->SetTarget(*extra->movement);
+                walk->FollowPath();
+            }
+        co_return;
+    }
+    for (std::size_t i = 0; i < _npcsTrapped.size() && i < pathsForMultipleNPCs.size(); ++i) {
+        if (i > 0) co_await engine::WaitForSeconds{0.5f};
+        if (WayPoint* walk = pathsForMultipleNPCs[i].Get())
+            if (NPCController* extra = _npcsTrapped[i].Get(); extra && extra->movement) {
+                walk->SetTarget(*extra->movement);
+                walk->FollowPath();
+            }
+    }
+}
+
+void TowerHubController::SetPathsMultipleNPC() {
+    releaseRoutine = StartRoutine(ReleaseExtraVillagers());
+}
+
+engine::Routine TowerHubController::ReleaseExtraVillagers() {
+    const std::vector<engine::Ref<NPCController>> villagers = _npcsTrapped;
+    for (const auto& each : villagers) {
+        co_await engine::WaitForSeconds{0.5f};
+        NPCController* villager = each.Get();
+        if (!villager) continue;
+        FreeVillager(*villager);
+        if (WayPoint* walk = multiplePath.Get())
+            if (villager->movement) walk->AddTargetMultiple(*villager->movement);
+    }
+}
+
+engine::Routine TowerHubController::VillagerLines(const TowerData::RoomData& room) {
+    const std::vector<TowerData::DialogsForTower> lines = room.dialogs;
+    NPCController* villager = npcTrapped.Get();
+    if (villager) villager->StartTalking();
+    for (const TowerData::DialogsForTower& line : lines) {
+        if (NPCController* v = npcTrapped.Get())
+            if (Movement* mover = v->movement.Get()) {
+                mover->ExternalChangeDirection(Movement::Direction::Down);
+                mover->ExternalChangeDirection(Movement::Direction::Left);
+            }
+        HubDialogue* box = HubDialogue::Current();
+        if (box) box->OpenNPCDialog(line.headNPCForDialog, line.name, line.dialogKey);
+        co_await engine::WaitForSeconds{1.0f};
+        if (box) {
+            box->NPCDialogShowNextArrow();
+            co_await box->WaitForInputAndCheckDialogue();
+            box->CloseNPCDialog();
+        }
+    }
+    if (NPCController* v = npcTrapped.Get()) {
+        v->StopTalking();
+        if (Movement* mover = v->movement.Get()) mover->ExternalChangeDirection(Movement::Direction::Right);
+    }
+    co_await engine::WaitForSeconds{0.5f};
+    SetActive(cameraStatic, false);
+}
+
+void TowerHubController::CheckCinematics() {
+    HubStory* hubStory = HubStory::Current();
     const TowerHubRules::StoryAfterRescue story = TowerHubRules::StoryAfter(sceneName);
     if (story.dorothyCinematic)
         TowerHubRules::OfferCinematic(SaveData::current().CinematicsSavedData,
                                       TowerHubRules::InstrumentCinematicId);
-    if (hubStory) {
-        hubStory->SetShowInstrumnetCutscene(hubStory->GetShowInstrumnetCutscene() ||
-                                            story.showInstrumentCutscene);
-        hubStory->SetShowOwlCutscene(hubStory->GetShowOwlCutscene() || story.showOwlCutscene);
-        hubStory->SetShowCraftyCutsene(hubStory->GetShowCraftyCutsene() || story.showCraftyCutscene);
-        hubStory->SetShowEzraEnteringScene(hubStory->GetShowEzraEnteringScene() ||
-                                           story.showEzraEnteringScene);
-        hubStory->SetShowZadDadEnterVillageScene(hubStory->GetShowZadDadEnterVillageScene() ||
-                                                 story.showZadDadEnterVillageScene);
-        hud->ActivatePauseWindowAndBag();
+    if (!hubStory) return;
+    hubStory->SetShowInstrumnetCutscene(hubStory->GetShowInstrumnetCutscene() ||
+                                        story.showInstrumentCutscene);
+    hubStory->SetShowOwlCutscene(hubStory->GetShowOwlCutscene() || story.showOwlCutscene);
+    hubStory->SetShowCraftyCutsene(hubStory->GetShowCraftyCutsene() || story.showCraftyCutscene);
+    hubStory->SetShowEzraEnteringScene(hubStory->GetShowEzraEnteringScene() || story.showEzraEnteringScene);
+    hubStory->SetShowZadDadEnterVillageScene(hubStory->GetShowZadDadEnterVillageScene() ||
+                                             story.showZadDadEnterVillageScene);
+}
+
+engine::Routine TowerHubController::OwlTutorial() {
+    static constexpr const char* Lines[] = {
+        "Owl_Dialogue_Introduction_01_A", "Owl_Dialogue_Introduction_01_B", "Owl_Dialogue_Introduction_02_A",
+        "Owl_Dialogue_Introduction_02_B"};
+    if (NPCController* owl = npcTrapped.Get()) {
+        if (Movement* mover = owl->movement.Get()) {
+            mover->ExternalChangeDirection(Movement::Direction::Down);
+            mover->ExternalChangeDirection(Movement::Direction::Left);
+        }
+        owl->StartTalking();
     }
+    for (const char* key : Lines) {
+        owlHold.Hold(); // held once, whatever the repeats
+        HubDialogue* box = HubDialogue::Current();
+        if (box) box->OpenNPCDialog(earlHeadSprite, OwlSpeaker, key);
+        co_await engine::WaitForSeconds{2.0f};
+        if (box) {
+            box->NPCDialogShowNextArrow();
+            co_await box->WaitForInputAndCheckDialogue();
+            box->CloseNPCDialog();
+        }
+        co_await engine::WaitForSeconds{key == Lines[3] ? 2.0f : 0.5f};
+    }
+    if (DialogController* bubble = dialogNPC.Get()) {
+        if (dialog) bubble->conversation = dialog;
+        bubble->StartSpeech(0.0f);
+    }
+    co_await engine::WaitForSeconds{3.0f};
+    if (NPCController* owl = npcTrapped.Get()) owl->StopTalking();
+    co_await engine::WaitForSeconds{1.5f};
+    SetActive(cameraStatic, false);
+    SaveData::current().tutorialHeartDoorActive = 1;
+    HeroControl* control = HeroControl::Current();
+    if (control) {
+        initialPlayerSpeed = control->GetIniSpeed();
+        if (HeroBody* hero = HeroBody::Current())
+            if (Movement* mover = hero->Movement()) mover->velocity = 3.0f;
+    }
+    owlHold.Release();
     explodeHold.Release();
-    StatueExploded.Invoke();
-    if (story.leaveForVillage && hub)
-        if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene("001_Village");
+    if (NPCController* owl = npcTrapped.Get()) owl->StopTalking();
+    // The walkers take him to the heart door; his own controls stay out of it until he is there.
+    if (control) {
+        control->SetEnabled(false);
+        heroControllerOff = true;
+    }
+    interactionOff.Take();
+    if (WayPoint* walk = zadPathToHeartDoor.Get()) walk->FollowPath();
+    if (WayPoint* walk = coronyaPath.Get()) {
+        if (NPCController* owl = npcTrapped.Get(); owl && owl->movement && !walk->target)
+            walk->SetTarget(*owl->movement);
+        walk->FollowPath();
+    }
+}
+
+void TowerHubController::ZadArrivedHeartTutorial() {
+    if (tutorialRoutine.IsRunning()) return;
+    tutorialRoutine = StartRoutine(TutorialDoorSequence());
+}
+
+engine::Routine TowerHubController::TutorialDoorSequence() {
+    SetActive(cameraDoor, true);
+    co_await engine::WaitForSeconds{3.0f};
+    SetActive(cameraDoor, false);
+    co_await engine::WaitForSeconds{1.0f};
+    if (HubStory* hubStory = HubStory::Current()) hubStory->SetShowOwlTutorialScene(true);
+    if (heroControllerOff) {
+        if (HeroControl* control = HeroControl::Current()) control->SetEnabled(true);
+        heroControllerOff = false;
+    }
+    interactionOff.Give();
+    // The tutorial's slow pace is not his for good.
+    if (initialPlayerSpeed > 0.0f)
+        if (HeroBody* hero = HeroBody::Current())
+            if (Movement* mover = hero->Movement()) mover->velocity = initialPlayerSpeed;
+    // Held through the change; the hub's end gives him back, since no lake tutorial takes the key over.
+    heartTutoHold.Hold();
+    // The pause and the bag come back with him rather than staying shut for good.
+    if (HubHud* hud = HubHud::Current()) hud->ActivatePauseWindowAndBag();
+    if (HubWorld* hub = HubWorld::Current())
+        if (SceneController* scenes = hub->GetSceneController())
+            scenes->ChangeScene("000_Lake", 31.9f, 6.89f);
 }
 
 void TowerHubController::ActivateHeartsUIAnimation() {

@@ -4,13 +4,17 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 #include "player/HeroHold.h"
+#include "player/HeroSwitchOff.h"
+#include "tower/floors/TowerData.h"
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class Animator;
 class Collider2D;
 class Material;
 class Object;
@@ -20,8 +24,17 @@ class SpriteRenderer;
 class Tilemap;
 } // namespace engine
 class CollisionListener;
+class DialogController;
+class DialogObject;
 class Door;
+class EzraSuspitiousCutscenesController;
 class FadeRendererUtil;
+class LineRendererDrawer;
+class NPCController;
+class SavePuzzleController;
+class Toggle;
+class TweenUtilities;
+class WayPoint;
 class Gate;
 class GateData;
 class PedestalTicketController;
@@ -95,6 +108,47 @@ public:
     engine::Event<> OnChangedHUBIndex;
     engine::Event<> StatueExploded;
 
+    // The hall's second look, by stage like the first, and its cameras.
+    engine::Ref<engine::Tilemap> cornerUpTiles; // optional
+    std::vector<std::shared_ptr<engine::Sprite>> rock2Array, slimPedestalArray;
+    std::vector<std::shared_ptr<engine::Sprite>> doorGlowTopSprites, doorGlowCompleteSprites;
+    engine::Ref<engine::SpriteRenderer> doorGlowTop; // optional
+    engine::Ref<engine::SpriteRenderer> doorGlowComplete, rock2, carpetRight, slimPedestal;
+    engine::Ref<engine::SpriteRenderer> stairsUpHeart, doorUpHeart, doorGlowTopHeart, doorGlowCompleteHeart;
+    engine::Ref<engine::Object> vCamRoomRight, rightRoomCamera;
+    engine::Ref<engine::Object> cameraShaking, cameraDoor, cameraStatic, cameraPedestal;
+    std::vector<engine::Ref<Toggle>> torches;
+    engine::Ref<SavePuzzleController> cutsceneSaveController; // keeps the first-visit record
+
+    // The freed villagers and the burst's staging.
+    engine::Ref<DialogController> dialogNPC;
+    engine::Ref<NPCController> npcTrapped;
+    std::vector<engine::Ref<NPCController>> _npcsTrapped;
+    bool _doingMultipleNpc = false;
+    std::shared_ptr<DialogObject> dialog; // the first floor's villager's bubble talk
+    engine::Ref<LineRendererDrawer> LineEffect;
+    engine::Ref<engine::Animator> statueAnimation;
+    engine::Ref<TweenUtilities> pedestalGlow;
+    engine::Ref<WayPoint> pathToTalk, pathToTalkExtra, pathToExit, pathToExitExtra, multiplePath;
+    std::vector<engine::Ref<WayPoint>> pathsForMultipleNPCs;
+    engine::Ref<WayPoint> coronyaPath, zadPathToHeartDoor;
+    std::shared_ptr<engine::Sprite> earlHeadSprite;
+    engine::Ref<EzraSuspitiousCutscenesController> ezraCutscene;
+    float initialPlayerSpeed = 0.0f;
+    engine::Vector3 tmpZadPos;
+
+    static constexpr std::string_view OwlTutorialKey = "Earl HeartTutorialCinematic";
+    static constexpr std::string_view HeartTutoKey = "HeartTuto";
+    static constexpr const char* OwlSpeaker = "NPC_OWL_01";
+    static constexpr const char* EnterHubVideo = "ZadEnterHub";
+
+    void EndCinematic();
+    void ZadArrivedHeartTutorial();
+    void SetPathsMultipleNPC();
+    void SetMultipleNPC(int position);
+    bool IsPlayingFirstVisit() const { return videoStops.IsConnected(); }
+    bool IsExploding() const { return explosionRoutine.IsRunning(); }
+
     void StartingSetUp();
     void ClearAllNPCsOnScene();
     void GoUpTriggerEnter(engine::Collider2D& other);
@@ -131,15 +185,34 @@ private:
     void FloorChange(engine::Collider2D& other, bool up);
     void SpawnTrappedVillager(const std::string& templateName);
     void SetFade(float fade);
+    engine::Routine RightRoomCheck();
+    engine::Routine FillLineSoon();
+    engine::Routine FirstVisit();
+    engine::Routine ReleaseExtraVillagers();
+    engine::Routine VillagerLines(const TowerData::RoomData& room);
+    engine::Routine OwlTutorial();
+    engine::Routine ExitWalks(bool oneExtra);
+    engine::Routine TutorialDoorSequence();
+    void StopWalkers();
+    void ResetWalkers();
+    void FreeVillager(NPCController& villager);
+    void CheckCinematics();
+    void SetHeroMover(bool enabled);
 
     HeroHold changeHold{ChangeRoomKey};
     HeroHold portalHold{PortalKey};
     HeroHold explodeHold{ExplodeKey};
     HeroHold hubHold{HubKey};
+    HeroHold owlHold{OwlTutorialKey};
+    HeroHold heartTutoHold{HeartTutoKey};
+    HeroSwitchOff moverOff{HeroSwitchOff::Switch::Movement};
+    HeroSwitchOff interactionOff{HeroSwitchOff::Switch::Interaction};
+    bool heroControllerOff = false; // the owl's walk switched his controller off
     engine::RoutineSlot changeRoomRoutine;
     engine::RoutineSlot portalRoutine;
     engine::RoutineSlot explosionRoutine;
     engine::RoutineSlot startRoutine;
     engine::RoutineSlot animationHeartUIRoutine;
-    engine::Subscription goUp, goDown, useItem;
+    engine::Subscription goUp, goDown, useItem, videoStops;
+    engine::RoutineSlot rightRoomRoutine, releaseRoutine, tutorialRoutine, lineFillRoutine;
 };

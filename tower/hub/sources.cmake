@@ -10,6 +10,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TicketPedestalRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TicketPuzzleWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHeartsDoorContoller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TowerBlockerCutscene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubRules.cpp
 )

@@ -141,7 +141,10 @@ Puzzle2Logic& AddKeypad(engine::Scene& scene, engine::Object& canvas) {
 
 void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     // A developer jump straight here finds no hub and no hero yet.
-    if (!GameController::Instance()) BuildHub(scene);
+    if (!GameController::Instance()) {
+        BuildHub(scene);
+        NoteTowerJump();
+    }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomFraming(scene, AddRoomAndCameras(scene, RoomPath(NumberLockPuzzleScene).c_str(),
                                             engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));

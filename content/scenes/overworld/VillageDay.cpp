@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Light2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/GameController.h"
@@ -39,6 +40,8 @@
 #include "quests/state/SaveDungeonQuestIndexHelper.h"
 #include "screens/journal/SelfiesController.h"
 #include "screens/journal/SelfiesData.h"
+#include "tower/rooms/CheckBellCinematic.h"
+#include "tower/rooms/SavePuzzleController.h"
 #include "world/hours/BellController.h"
 #include <memory>
 #include <string>
@@ -51,6 +54,7 @@ constexpr const char* DogFirstQuestPath = "Quests/Config/DOG_Q1";
 constexpr float DogBoneSeconds = 1.0f;
 constexpr engine::Vector3 DogPennantAt{9.0f, -0.6f, 0.0f};
 constexpr engine::Vector3 NoticeBoardAt{-7.5f, 0.5f, 0.0f};
+constexpr int BellCinematicRecordId = 1102;
 
 } // namespace
 
@@ -188,6 +192,20 @@ void AddDogBell(engine::Scene& scene) {
     listener.listeningEvent = engine::Resources::Load<WorldEvent>(DogThanksEventPath);
     listener.duration = DogBellSeconds;
     listener.onEventExecuted.Bind(engine::Ref<BellController>(&ringer), &BellController::RingBell);
+    // Until the bell's cinematic has played (its record kept off the floors), a glint hangs about the
+    // bell; the record is the developer tools' "BellCinematic".
+    engine::Object& glint = bell.CreateChild("BellCinematicGlint");
+    glint.transform.SetLocalPosition({0.0f, 1.2f, 0.0f});
+    engine::Light2D& shine = glint.AddComponent<engine::Light2D>();
+    shine.color = {1.0f, 0.9f, 0.6f, 1.0f};
+    shine.pointLightOuterRadius = 1.6f;
+    SavePuzzleController& record = bell.AddComponent<SavePuzzleController>();
+    record.RoomIndex = BellCinematicRecordId;
+    record.questName = "BellCinematic";
+    record.skipAssignIndexOnStart = true;
+    CheckBellCinematic& check = bell.AddComponent<CheckBellCinematic>();
+    check.controller = engine::Ref<SavePuzzleController>(&record);
+    check.objsToEnable = {engine::Ref<engine::Object>(&glint)};
     bell.SetActive(true);
 }
 

@@ -155,6 +155,7 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
         {"h", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.05f, 1.15f, 0.04f}, // the guide's hints
         {"Zad", "LV_00_NPC_GENERICO_M_M_NEUTRO", 1.0f, 1.1f, 0.04f},
         {"Owl", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.85f, 0.95f, 0.05f},
+        {"NPC_OWL_01", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.85f, 0.95f, 0.05f}, // the owl freed in the tower
         {"BankRabbit", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.0f, 1.1f, 0.04f},
         {"CafeCat", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.05f, 1.15f, 0.04f},
         {"Biscuit", "LV_00_NPC_GENERICO_M_M_FELIZ", 1.05f, 1.2f, 0.04f},

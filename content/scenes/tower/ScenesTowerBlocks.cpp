@@ -339,7 +339,10 @@ void AddWayBackToHub(engine::Scene& scene) {
 }
 
 void BuildBlocksHallScene(engine::Scene& scene) {
-    if (!GameController::Instance()) BuildHub(scene);
+    if (!GameController::Instance()) {
+        BuildHub(scene);
+        NoteTowerJump();
+    }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
     AddRoomFraming(scene,
                    AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));

@@ -1,4 +1,5 @@
 #include "content/scenes/tower/ScenesTowerHub.h"
+#include "cinematics/cutscenes/EzraSuspitiousCutscenesController.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -7,6 +8,8 @@
 #include "content/data/Items.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
+#include "content/kit/VillagerAnimator.h"
+#include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
@@ -19,6 +22,8 @@
 #include "content/scenes/tower/ScenesStoryRooms.h"
 #include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/scenes/tower/ScenesTowerElevator.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -28,21 +33,37 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/RoomData.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/Toggle.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/util/CollisionListener.h"
 #include "foundation/util/FadeRendererUtil.h"
+#include "foundation/util/LineRendererDrawer.h"
 #include "foundation/util/SpriteNumber.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
+#include "npc/dialogue/NPCInfoDictionary.h"
+#include "npc/friendship/FriendshipController.h"
+#include "npc/older/ActiveQuestIndicador.h"
+#include "npc/older/NPCController.h"
+#include "npc/speech/DialogController.h"
+#include "npc/speech/DialogObject.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/movement/FacingParameter.h"
+#include "player/movement/Movement.h"
+#include "player/movement/WayPoint.h"
+#include "tower/blockers/HubToBlockerRoomCutscene.h"
 #include "tower/blocks/Door.h"
 #include "tower/blocks/PuzzleNameDisplayTrigger.h"
 #include "tower/blocks/PuzzleNamesScriptable.h"
@@ -53,13 +74,17 @@
 #include "tower/hub/HubRewardTicketController.h"
 #include "tower/hub/PedestalTicketController.h"
 #include "tower/hub/PuzzleCounter.h"
+#include "tower/hub/TowerBlockerCutscene.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
+#include "tower/rooms/SavePuzzleController.h"
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include "world/savepoints/SavePoint.h"
+#include "world/scenery/DepthSort.h"
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -182,13 +207,108 @@ std::string VillagerTemplate(const char* who) {
     return std::string("TowerVillager.") + who;
 }
 
+std::shared_ptr<engine::AnimatorController> TrappedAnimator(const std::string& who) {
+    engine::ResourceStore& store = engine::Resources::Store();
+    const std::string path = "Animation/Older." + who;
+    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
+        return known;
+    std::shared_ptr<engine::AnimatorController> made = BuildOlderVillagerAnimator(who);
+    store.Add(path, made);
+    return made;
+}
+
+// A trapped villager: an older villager walked by its mover, its bubbles over its head and its hearts
+// under the name the journal knows it by (the copy's name loses its "(Clone)" when it is freed).
+void BuildTrappedVillager(engine::Object& root, const char* who) {
+    root.name = std::string(who) + "(Clone)";
+    engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    engine::Object& graphics = root.CreateChild("Graphics");
+    engine::Animator& animator = graphics.AddComponent<engine::Animator>();
+    animator.controller = TrappedAnimator(who);
+    engine::SpriteRenderer& look = graphics.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art::FrameName(who, "Idle", art::Facing::Down, 0));
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    graphics.AddComponent<engine::SortingGroup>();
+    graphics.AddComponent<DepthSort>().footOffset =
+        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
+    Movement& mover = root.AddComponent<Movement>();
+    mover.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
+    mover.visualContainer = engine::Ref<engine::Object>(&graphics);
+    mover.animator = engine::Ref<engine::Animator>(&animator);
+    mover.velocity = 2.0f;
+    FacingParameter& facing = root.AddComponent<FacingParameter>();
+    facing.movement = engine::Ref<Movement>(&mover);
+    facing.animator = engine::Ref<engine::Animator>(&animator);
+    engine::Object& bubbles = root.CreateChild("Bubbles");
+    ActiveQuestIndicador& feelings = AddFeelingsBubble(bubbles);
+    DialogController& speech = AddSpeechBubble(root, bubbles);
+    NPCController& npc = root.AddComponent<NPCController>();
+    npc.npcName = who;
+    npc.animator = engine::Ref<engine::Animator>(&animator);
+    npc.movement = engine::Ref<Movement>(&mover);
+    npc.dialogNPC = engine::Ref<DialogController>(&speech);
+    npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&feelings);
+    npc.MoveToPlayerOnInteraction = false;
+    FriendshipController& hearts = root.CreateChild("Friendship").AddComponent<FriendshipController>();
+    npc.frindshipController = engine::Ref<FriendshipController>(&hearts);
+}
+
 void RegisterVillagerTemplates(engine::Runtime& runtime) {
     for (const char* who : TrappedVillagers)
-        AddTemplate(runtime, VillagerTemplate(who), [who](engine::Object& root) {
-            root.name = std::string("Trapped") + who;
-            AddLook(root, art::FrameName(who, "Idle", art::Facing::Down, 0));
-        });
+        AddTemplate(runtime, VillagerTemplate(who),
+                    [who](engine::Object& root) { BuildTrappedVillager(root, who); });
 }
+
+std::string FreedSpeaker(const char* who) {
+    std::string id = std::string("NPC_") + who + "_TOWER";
+    for (char& c : id)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return id;
+}
+
+// What a freed villager says before it walks out: two lines of its own kind.
+std::vector<TowerData::DialogsForTower> FreedLines(const char* who) {
+    const std::shared_ptr<engine::Sprite> face = art::Art(art::FrameName(who, "Idle", art::Facing::Down, 0));
+    const std::string key = std::string("Tower_Freed_") + who + "_";
+    return {{key + "A", face, FreedSpeaker(who)}, {key + "B", face, FreedSpeaker(who)}};
+}
+
+constexpr int FirstVisitRecordId = 1101;
+constexpr const char* FirstVisitRecordLabel = "CutsceneHub";
+
+} // namespace
+
+void MarkHubFirstVisitSeen() {
+    auto& records = SaveData::current().Dungeonquest;
+    if (TowerQuestRecords::Exists(records, FirstVisitRecordId)) return;
+    TowerQuestSaveData seen;
+    seen.ID = FirstVisitRecordId;
+    seen.QuestName = FirstVisitRecordLabel;
+    seen.IsItDone = seen.ShowedStatue = seen.ItemColected = 1;
+    records.push_back(seen);
+}
+
+constexpr const char* TowerJumpMark = "TowerDeveloperJump";
+
+namespace {
+
+bool JumpedIntoTower() {
+    GameController* hub = GameController::Instance();
+    if (!hub) return false;
+    for (const engine::Transform* child : hub->GetObject().transform.Children())
+        if (child->GetObject().name == TowerJumpMark) return true;
+    return false;
+}
+
+} // namespace
+
+void NoteTowerJump() {
+    if (GameController* hub = GameController::Instance())
+        if (!JumpedIntoTower()) hub->GetObject().CreateChild(TowerJumpMark);
+}
+
+namespace {
 
 // The five stages climb the tower in bands of floors.
 TowerData::Stages StageOf(int position) {
@@ -215,6 +335,13 @@ std::shared_ptr<TowerData> MakeTower(engine::ResourceStore& store) {
         floor.NPC = VillagerTemplate(who);
         floor.Normal_Face = art::Art(art::PortraitName(who));
         floor.Gloow_Face = art::Art(art::PortraitName(who) + ".Glow");
+        // The first floor's owl has the heart-door tutorial instead.
+        if (position > 0) floor.dialogs = FreedLines(who);
+    }
+    // Two floors hold more than one villager: one more on the third, two more on the seventh.
+    if (tower->Rooms.size() > 6) {
+        tower->Rooms[2].Exta_NPCS = {VillagerTemplate("Rabbit")};
+        tower->Rooms[6].Exta_NPCS = {VillagerTemplate("Cat"), VillagerTemplate("Dog")};
     }
     for (const FloorRoom& room : BuiltRooms) {
         const int position = tower->PositionOf(room.floorIndex);
@@ -583,8 +710,255 @@ void AddFairy(engine::Scene& scene, engine::Object& root, TowerHubController& hu
         engine::Ref<engine::Object>(&AddCamera(standing, "FairyCamera", {0.0f, 0.5f, 0.0f}, 5.0f));
 }
 
+// The hall's second set of looks, re-skinned by stage like the first, and the torches by the portal
+// that every floor change lights.
+void AddHallLooks(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoorContoller& hearts) {
+    engine::Object& carpetRight = scene.CreateObject("CarpetRight");
+    carpetRight.transform.SetPosition({-27.0f, 52.2f, 0.0f});
+    hub.carpetRight = engine::Ref<engine::SpriteRenderer>(&FloorLook(carpetRight, "Hub.Carpet.Red"));
+
+    engine::Object& slim = scene.CreateObject("SlimPedestal");
+    slim.transform.SetPosition(PortalAt + engine::Vector3{2.6f, -0.2f, 0.0f});
+    hub.slimPedestal = engine::Ref<engine::SpriteRenderer>(&AddLook(slim, "Hub.SlimPedestal.Stone"));
+    AddSolid(slim, {0.6f, 0.3f}, {0.0f, 0.15f});
+    hub.slimPedestalArray = {art::Art("Hub.SlimPedestal.Stone"), art::Art("Hub.SlimPedestal.Moss"),
+                             art::Art("Hub.SlimPedestal.Sand"), art::Art("Hub.SlimPedestal.Warm"),
+                             art::Art("Hub.SlimPedestal.Snow")};
+    hub.rock2Array = {art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B"),
+                      art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B")};
+
+    static constexpr const char* Glows[] = {"Gold", "Green", "Blue", "Sand", "Snow"};
+    for (const char* glow : Glows) {
+        hub.doorGlowTopSprites.push_back(art::Art(std::string("Fx.HubDoorGlow.Top.") + glow));
+        hub.doorGlowCompleteSprites.push_back(art::Art(std::string("Fx.HubDoorGlow.Complete.") + glow));
+    }
+    // Over the floor door's lintel always; round its whole frame once the floor is done.
+    const engine::Vector3 doorAt = UpStairsAt + engine::Vector3{0.0f, -1.2f, 0.0f};
+    engine::Object& top = scene.CreateObject("DoorGlowTop");
+    top.transform.SetPosition(doorAt + engine::Vector3{0.0f, 2.45f, 0.0f});
+    hub.doorGlowTop = engine::Ref<engine::SpriteRenderer>(&AddLook(top, "Fx.HubDoorGlow.Top.Gold", -2.6f));
+    if (engine::Object* lit = hub.glowDoorGround.Get()) {
+        engine::Object& frame = lit->CreateChild("DoorGlowComplete");
+        frame.transform.SetPosition(doorAt + engine::Vector3{0.0f, -0.1f, 0.0f});
+        hub.doorGlowComplete =
+            engine::Ref<engine::SpriteRenderer>(&AddLook(frame, "Fx.HubDoorGlow.Complete.Gold", -0.2f));
+    }
+    // The heart door's own stairs and glows, shown with it.
+    if (engine::Object* heartDoor = hearts.HeartDoor.Get()) {
+        engine::Object& steps = heartDoor->CreateChild("StairsUpHeart");
+        steps.transform.SetLocalPosition({0.0f, 1.2f, 0.0f});
+        hub.stairsUpHeart = engine::Ref<engine::SpriteRenderer>(&FloorLook(steps, "Hub.Stairs.UpHeart"));
+        hub.stairsUpHeart->sortingOrder = 21;
+        if (!hub.Door_HeartDoor.empty()) hub.doorUpHeart = hub.Door_HeartDoor.front();
+        engine::Object& heartTop = heartDoor->CreateChild("DoorGlowTopHeart");
+        heartTop.transform.SetLocalPosition({0.0f, 2.45f, 0.0f});
+        hub.doorGlowTopHeart =
+            engine::Ref<engine::SpriteRenderer>(&AddLook(heartTop, "Fx.HubDoorGlow.Top.Gold", -2.6f));
+        hub.doorGlowTopHeart->color = {1.0f, 0.6f, 0.7f, 1.0f};
+    }
+
+    for (float dx : {-2.0f, 2.0f}) {
+        engine::Object& torch = scene.CreateObject("PortalTorch");
+        torch.transform.SetPosition(PortalAt + engine::Vector3{dx * 1.2f, 1.0f, 0.0f});
+        engine::SpriteRenderer& flame = AddLook(torch, "Torch.On.0", 0.0f);
+        AddSolid(torch, {0.4f, 0.3f}, {0.0f, 0.15f});
+        Toggle& toggle = torch.AddComponent<Toggle>();
+        const engine::Ref<engine::SpriteRenderer> flameRef(&flame);
+        auto light = [flameRef](bool on) {
+            if (flameRef) flameRef->sprite = art::Art(on ? "Torch.On.0" : "Torch.Off");
+        };
+        toggle.TurnedOn.AddListener([light] { light(true); });
+        toggle.StartingTurnedOn.AddListener([light] { light(true); });
+        toggle.TurnedOff.AddListener([light] { light(false); });
+        toggle.StartingTurnedOff.AddListener([light] { light(false); });
+        hub.torches.emplace_back(&toggle);
+    }
+}
+
+// A walker over points of the hall, walking nobody until the hub gives it a villager.
+WayPoint& AddHallPath(engine::Object& parent, const std::string& name,
+                      std::initializer_list<engine::Vector3> points) {
+    engine::Object& holder = parent.CreateChild(name);
+    WayPoint& path = holder.AddComponent<WayPoint>();
+    int index = 0;
+    for (engine::Vector3 at : points) {
+        engine::Object& point = holder.CreateChild(name + "Point" + std::to_string(index++));
+        point.transform.SetPosition(at);
+        path.waypoints.emplace_back(&point);
+    }
+    return path;
+}
+
+// Whoever walks out of the hall leaves it at the end of his walk.
+void LeaveAtTheEnd(WayPoint& path) {
+    const engine::Ref<WayPoint> pathRef(&path);
+    path.WayPointFinished.AddListener([pathRef] {
+        if (pathRef && pathRef->target) pathRef->target->GetObject().SetActive(false);
+    });
+}
+
+void AddSpeaker(const char* id, const char* name) {
+    if (GameController* hub = GameController::Instance())
+        if (hub->NPCDictionary && !hub->NPCDictionary->Find(id))
+            hub->NPCDictionary->currentNPCList.push_back({id, name});
+}
+
+// The statue's burst and the freed villagers: the cameras, the line from the pedestal to the door,
+// the statue's state machine, the walks, the owl's heart-door tutorial and the wolf's visit.
+void AddRescueStaging(engine::Scene& scene, engine::Object& root, TowerHubController& hub) {
+    engine::Object& shots = scene.CreateObject("RescueCameras");
+    hub.cameraPedestal = engine::Ref<engine::Object>(
+        &AddCamera(shots, "PedestalCamera", PedestalAt + engine::Vector3{0.0f, 1.2f, 0.0f}, 4.0f));
+    hub.cameraShaking = engine::Ref<engine::Object>(
+        &AddCamera(shots, "StatueShakingCamera", StatueAt + engine::Vector3{0.0f, 1.2f, 0.0f}, 4.5f));
+    hub.cameraStatic = engine::Ref<engine::Object>(
+        &AddCamera(shots, "StatueCamera", StatueAt + engine::Vector3{-2.0f, 0.0f, 0.0f}, 5.5f));
+    hub.cameraDoor = engine::Ref<engine::Object>(
+        &AddCamera(shots, "DoorCamera", UpStairsAt + engine::Vector3{0.0f, -1.5f, 0.0f}, 4.5f));
+    // The hall's right side; the hall fits one view, so it differs from the whole view by a step.
+    for (engine::Ref<engine::Object>* view : {&hub.rightRoomCamera, &hub.vCamRoomRight}) {
+        engine::Object& camera =
+            AddCamera(shots, view == &hub.rightRoomCamera ? "RightRoomCamera" : "RoomRightCamera",
+                      {-35.0f, 53.8f, 0.0f}, 8.6f);
+        camera.GetComponent<engine::VirtualCamera>()->priority = 16;
+        *view = engine::Ref<engine::Object>(&camera);
+    }
+
+    engine::Object& lineObject = scene.CreateObject("PedestalLine");
+    engine::LineRenderer& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.startColor = line.endColor = {1.0f, 0.85f, 0.4f, 1.0f};
+    line.startWidth = line.endWidth = 0.14f;
+    line.sortingLayerName = "Ground";
+    line.sortingOrder = 30;
+    line.SetPositions({PedestalAt + engine::Vector3{0.8f, -0.2f, 0.0f},
+                       {-33.5f, PedestalAt.y - 0.2f, 0.0f},
+                       {-33.5f, 55.2f, 0.0f},
+                       {UpStairsAt.x, 55.2f, 0.0f},
+                       {UpStairsAt.x, 55.9f, 0.0f}});
+    LineRendererDrawer& drawer = lineObject.AddComponent<LineRendererDrawer>();
+    drawer.lineRenderer = engine::Ref<engine::LineRenderer>(&line);
+    drawer.durationBeteweenPoints = 0.2f;
+    hub.LineEffect = engine::Ref<LineRendererDrawer>(&drawer);
+
+    // The statue shakes and breaks on "Explote", and stands whole again on "Idle".
+    if (engine::SpriteRenderer* whole = hub.Statue_A.Get()) {
+        auto states = std::make_shared<engine::AnimatorController>();
+        states->name = "HubStatue";
+        states->AddParameter("Explote", engine::AnimatorParameterType::Trigger);
+        states->AddParameter("Idle", engine::AnimatorParameterType::Trigger);
+        states->AddState("Idle");
+        states->AddState("Explote", 1.0f, false).sprites = {engine::SpriteTrack::Evenly(
+            {art::Art("Hub.Statue"), art::Art("Hub.Statue.Plain"), art::Art("Hub.Statue"),
+             art::Art("Hub.Statue.Plain"), art::Art("Hub.Statue.Broken")})};
+        states->AddAnyStateTransition("Explote").conditions.push_back(
+            {"Explote", engine::AnimatorConditionMode::If, 0.0f});
+        states->AddAnyStateTransition("Idle").conditions.push_back(
+            {"Idle", engine::AnimatorConditionMode::If, 0.0f});
+        engine::Animator& animator = whole->GetObject().AddComponent<engine::Animator>();
+        animator.controller = states;
+        animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(whole);
+        hub.statueAnimation = engine::Ref<engine::Animator>(&animator);
+    }
+
+    // The pedestal's glow grows as the item is laid on it.
+    engine::Object& glow = scene.CreateObject("PedestalGlow");
+    glow.transform.SetPosition(PedestalAt + engine::Vector3{0.0f, 1.55f, 0.0f});
+    AddLook(glow, "Fx.HubDoorGlow.Top.Gold", -1.7f).sortingOrder += 1;
+    TweenUtilities& grow = glow.AddComponent<TweenUtilities>();
+    TweenSettings scale;
+    scale.tweenType = TweenType::Scale;
+    scale.initialValue = {0.0f, 0.0f, 1.0f};
+    scale.endValue = {0.7f, 0.7f, 1.0f};
+    scale.tweenDuration = 1.0f;
+    grow.tweens.push_back(std::move(scale));
+    glow.transform.SetLocalScale({0.0f, 0.0f, 1.0f});
+    hub.pedestalGlow = engine::Ref<TweenUtilities>(&grow);
+
+    // The villagers' walks: to the carpet to talk, then down it and out of the hall.
+    engine::Object& walks = scene.CreateObject("RescueWalks");
+    hub.pathToTalk = engine::Ref<WayPoint>(&AddHallPath(walks, "PathToTalk", {{-34.4f, 50.6f, 0.0f}}));
+    hub.pathToTalkExtra =
+        engine::Ref<WayPoint>(&AddHallPath(walks, "PathToTalkExtra", {{-33.4f, 49.8f, 0.0f}}));
+    WayPoint& exit = AddHallPath(walks, "PathToExit", {{-36.0f, 49.4f, 0.0f}, {-36.0f, 46.7f, 0.0f}});
+    WayPoint& exitExtra =
+        AddHallPath(walks, "PathToExitExtra", {{-35.2f, 49.0f, 0.0f}, {-35.4f, 46.7f, 0.0f}});
+    LeaveAtTheEnd(exit);
+    LeaveAtTheEnd(exitExtra);
+    hub.pathToExit = engine::Ref<WayPoint>(&exit);
+    hub.pathToExitExtra = engine::Ref<WayPoint>(&exitExtra);
+    hub.multiplePath = engine::Ref<WayPoint>(&AddHallPath(walks, "MultiplePath", {{-32.6f, 50.2f, 0.0f}}));
+    for (int i = 0; i < 3; ++i) {
+        const float x = -34.8f + static_cast<float>(i) * 0.8f;
+        WayPoint& out = AddHallPath(walks, "PathForNPC" + std::to_string(i),
+                                    {{x, 49.4f - static_cast<float>(i) * 0.3f, 0.0f}, {x, 46.7f, 0.0f}});
+        LeaveAtTheEnd(out);
+        hub.pathsForMultipleNPCs.emplace_back(&out);
+    }
+
+    // The owl's tutorial: it and the hero walk to the floor's door, and the lake waits beyond.
+    hub.coronyaPath = engine::Ref<WayPoint>(
+        &AddHallPath(walks, "CoronyaPath", {{-30.2f, 52.2f, 0.0f}, {-28.6f, 54.6f, 0.0f}}));
+    WayPoint& heroWalk = AddHallPath(walks, "ZadPathToHeartDoor",
+                                     {{-36.5f, 52.0f, 0.0f}, {-29.5f, 53.4f, 0.0f}, {-27.0f, 54.9f, 0.0f}});
+    if (PlayerController* hero = PlayerController::Instance())
+        if (hero->movement) heroWalk.target = hero->movement;
+    heroWalk.WayPointFinished.Bind(engine::Ref<TowerHubController>(&hub),
+                                   &TowerHubController::ZadArrivedHeartTutorial);
+    hub.zadPathToHeartDoor = engine::Ref<WayPoint>(&heroWalk);
+    hub.earlHeadSprite = art::Art(art::FrameName("Owl", "Idle", art::Facing::Down, 0));
+    auto owlTalk = std::make_shared<DialogObject>();
+    owlTalk->name = "OwlHeartDoor";
+    owlTalk->speechName = "The heart door";
+    owlTalk->Dialogs = {{DialogObject::Speaker::NPC, art::Art("Hub.HeartSign")},
+                        {DialogObject::Speaker::NPC, art::Art("Emotion.Happy")}};
+    hub.dialog = owlTalk;
+    AddSpeaker(TowerHubController::OwlSpeaker, "Owl");
+    for (const char* who : TrappedVillagers)
+        AddSpeaker(FreedSpeaker(who).c_str(), who);
+
+    // The wolf, seen about floor 18's statue when floor 17's villagers are free.
+    EzraSuspitiousCutscenesController& wolf = root.AddComponent<EzraSuspitiousCutscenesController>();
+    wolf.towerController = engine::Ref<TowerHubController>(&hub);
+    engine::Object& ezra = scene.CreateObject("EzraInTheHub");
+    ezra.transform.SetPosition(StatueAt + engine::Vector3{2.0f, -0.8f, 0.0f});
+    AddLook(ezra, art::FrameName("Dog", "Idle", art::Facing::Side, 0)).color = {0.55f, 0.55f, 0.65f, 1.0f};
+    ezra.SetActive(false);
+    wolf.ezraObject = engine::Ref<engine::Object>(&ezra);
+    wolf.cameraScene = engine::Ref<engine::Object>(&AddCamera(ezra, "EzraCamera", {-1.0f, 0.8f, 0.0f}, 4.5f));
+    hub.ezraCutscene = engine::Ref<EzraSuspitiousCutscenesController>(&wolf);
+
+    // The first visit's record, kept off the floors.
+    engine::Object& firstVisit = root.CreateChild("FirstVisitRecord");
+    SavePuzzleController& record = firstVisit.AddComponent<SavePuzzleController>();
+    record.RoomIndex = FirstVisitRecordId;
+    record.questName = FirstVisitRecordLabel;
+    record.skipAssignIndexOnStart = true;
+    hub.cutsceneSaveController = engine::Ref<SavePuzzleController>(&record);
+}
+
+// The blocker-room cutscene's helper: the hero's own controls are off from the statue's burst that
+// starts the walk to the blocker door until the walk's end.
+void AddBlockerCutscene(engine::Object& root, TowerHubController& hub) {
+    HubToBlockerRoomCutscene* walk = root.GetComponent<HubToBlockerRoomCutscene>();
+    if (!walk) return;
+    TowerBlockerCutscene& cutscene = root.AddComponent<TowerBlockerCutscene>();
+    cutscene.zadPath = walk->zadPath;
+    cutscene.gateToBlocker = walk->gateToActivate;
+    cutscene.blockerDoor = walk->doorData;
+    const engine::Ref<HubToBlockerRoomCutscene> walkRef(walk);
+    const engine::Ref<TowerBlockerCutscene> cutsceneRef(&cutscene);
+    hub.StatueExploded.AddListener([walkRef, cutsceneRef] {
+        if (walkRef && cutsceneRef && walkRef->isCutsceneSuscribed) cutsceneRef->ActivateCutscene();
+    });
+    if (WayPoint* path = walk->zadPath.Get())
+        path->WayPointFinished.Bind(cutsceneRef, &TowerBlockerCutscene::EndCutscene);
+}
+
 void BuildTowerHubScene(engine::Scene& scene) {
-    if (!GameController::Instance()) BuildHub(scene);
+    // A developer's jump straight into the hub lands on the floor he asked for: its first visit counts
+    // as seen. A hub reached in play keeps its video for the first time.
+    const bool developerJump = !GameController::Instance();
+    if (developerJump) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition({-36.0f, 48.6f, 0.0f});
     AddRoomAndCameras(scene, RoomPath(TowerHubScene).c_str(), engine::Color(0.04f, 0.04f, 0.08f, 1.0f));
     // The whole hall in view, still: the follow camera showed more of the dark outside than of the hall.
@@ -619,7 +993,8 @@ void BuildTowerHubScene(engine::Scene& scene) {
         &AddLook(AddProp(scene, "Rock1", "Hub.Rock.A", {-45.0f, 57.0f, 0.0f}, {1.0f, 0.5f}), "Hub.Rock.A"));
     hub.rock1Array = {art::Art("Hub.Rock.A"), art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A"),
                       art::Art("Hub.Rock.B"), art::Art("Hub.Rock.A")};
-    AddProp(scene, "Rock2", "Hub.Rock.B", {-26.5f, 48.5f, 0.0f}, {1.0f, 0.5f});
+    engine::Object& rock2 = AddProp(scene, "Rock2", "Hub.Rock.B", {-26.5f, 48.5f, 0.0f}, {1.0f, 0.5f});
+    hub.rock2 = engine::Ref<engine::SpriteRenderer>(rock2.GetComponentInChildren<engine::SpriteRenderer>());
 
     engine::Object& down = scene.CreateObject("StairsDown");
     down.transform.SetPosition(DownStairsAt);
@@ -635,6 +1010,9 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
     AddElevator(scene, hub, &hallView);
+    AddHallLooks(scene, hub, hearts);
+    AddRescueStaging(scene, root, hub);
+    if (developerJump || JumpedIntoTower()) MarkHubFirstVisitSeen();
     // The way round the floor door's leaf: its object stays on for the hub's opening (a routine) after
     // the burst, and the leaf stays as the floor's record left it.
     if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
@@ -644,6 +1022,8 @@ void BuildTowerHubScene(engine::Scene& scene) {
             AddBlockerWays(
                 scene, root, hub,
                 {*stairsUp, *way, down, hub.goDownListener->GetObject(), hearts.triggetCutscen.Get()});
+
+    AddBlockerCutscene(root, hub);
 
     Gate& back = AddGate(scene, "BackGate", {-36.0f, 46.0f, 0.0f}, {0.0f, -1.0f}, HubTowerGate, TowerHubGate);
     hub.BackGate = engine::Ref<Gate>(&back);

@@ -153,6 +153,17 @@ TEST_F(BlockerHubTest, TheBurstStartsTheWalkAndTheDoorOpensHalfASecondLaterForGo
     EXPECT_FALSE(walk->isCutsceneSuscribed);
 }
 
+// A floor whose statue burst before (the owl's floor, whose burst ends in its tutorial, or a burst
+// left halfway) gets no second burst to start the walk: its door stands open instead, for good.
+TEST_F(BlockerHubTest, AFloorWhoseStatueBurstBeforeFindsItsBlockerDoorOpen) {
+    SaveData::current().Dungeonquest.push_back({14, "", 1, 1, 1});
+    ArriveOn(14);
+    EXPECT_FALSE(walk->isCutsceneSuscribed);
+    EXPECT_FALSE(leaf->ActiveSelf());
+    ASSERT_EQ(Doors().size(), 1u);
+    EXPECT_EQ(Doors()[0].doorAlreadyOpen, 1);
+}
+
 TEST_F(BlockerHubTest, AnotherFloorsBurstDoesNotStartTheWalk) {
     ArriveOn(14);
     ASSERT_TRUE(walk->isCutsceneSuscribed);

@@ -5,5 +5,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubRewardTicketControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHeartsDoorContollerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TowerHubRescueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubRulesTest.cpp
 )
