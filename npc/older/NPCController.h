@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "foundation/core/Enums.h"
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -23,6 +25,7 @@ class Movement;
 class NpcQuestController;
 class Quest;
 class QuestSaveData;
+class ShopData;
 
 // An older villager: its set-up and the puppet operations by which cutscenes, tutorials, rooms and
 // story scripts drive it (talking pose, thanks, activities, timed emotions, bubble pictures), and
@@ -46,11 +49,13 @@ public:
     bool isItEzraTicketShop = false;
     bool isItBuyer = false;
     bool isItBank = false;
+    std::vector<std::shared_ptr<ShopData>> shop; // only their ShopIndex is read here
     engine::Ref<engine::Object> shopInteractionSource;
     engine::Ref<FriendshipController> frindshipController;
     bool isItCraftSpace = false;
     bool HaveBeforeDialogs = false;
     bool RandomDialog = false;
+    engine::Ref<engine::Object> cameraQuests; // the pan camera of quest rewards; may be none
     std::string IDVideoToPlay;
     bool ShowingQuestInfo = false;
     engine::Ref<ActiveQuestIndicador> EmotionsBubble;
@@ -100,6 +105,10 @@ public:
     void StopScare();
     void ResetAnimatorValues();
     void ForceIdle() { ResetAnimatorValues(); }
+    // The bubble shows the emotion for 2 s, with the current quest's money as its amount.
+    void ShowEmotion(Enums::NpcEmotions emotion);
+    // Whether its shop list holds the ticket counter's shop.
+    bool SellsTickets() const;
     void ShowDialog(std::shared_ptr<engine::Sprite> picture);
     void HideDialog();
     void CalculateBehaviourToDo();

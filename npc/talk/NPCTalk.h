@@ -3,8 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "foundation/core/Enums.h"
 #include "player/HeroHold.h"
+#include "quests/older/DialogueNPCs.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +50,10 @@ public:
     bool canShowSideStory = false;
     std::shared_ptr<QuestSaveData> currentCoronyaQuest;
     std::shared_ptr<QuestSaveData> tempQuestOnlyForAfterEvents;
+    std::shared_ptr<engine::Sprite> spriteSideStory; // the last reward's side story
+    static constexpr const char* HanzoHouseScene = "008_Village_HanzoHouse";
+    static constexpr engine::Vector2 HanzoHouseArrival{-20.18f, -14.14f};
+    static constexpr float PanCameraSeconds = 4.0f;
 
     // The entry: the interaction source, the give-item window's confirm and cutscenes call it.
     void CheckInteraction();
@@ -79,6 +85,8 @@ private:
     engine::Routine WatchHeroMoving();
     engine::Routine SpeakLine(std::shared_ptr<engine::Sprite> portrait, std::string speaker, std::string key,
                               float beforeArrow);
+    // A quest line: its sound, its picture in the bubble, its speaker and portrait, its animation.
+    engine::Routine SpeakQuestLine(DialogueNPCs line, float beforeArrow);
     void TalkSetUp(HeroHold& hold);
     void ResumeInteractions();
     void RestartCoolDown();
