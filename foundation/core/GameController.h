@@ -418,7 +418,7 @@ public:
     void CheckIfNightModeEnabled() override;
     void DisableAlwaysNightMode() override;
     void SetRandomHourTime() override;
-    void UpdateStarFragmentsUI();
+    void UpdateStarFragmentsUI() override;
     void ShakeStarFragmentsUI();
     void BellEvents(int hour);
     void NightThemeEvent(int hour);

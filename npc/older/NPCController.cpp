@@ -71,6 +71,14 @@ void NPCController::ZadMoved() {
     if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->ZadMoved();
 }
 
+void NPCController::CheckStarFragments(std::shared_ptr<engine::Sprite> portrait) {
+    if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->CheckStarFragments(std::move(portrait));
+}
+
+void NPCController::GiveItemToPlayer() {
+    if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->GiveItemToPlayer();
+}
+
 void NPCController::SetBool(const char* name, bool value) {
     if (engine::Animator* target = GetAnimator()) target->SetBool(name, value);
 }

@@ -21,6 +21,7 @@ class DialogController;
 class E_MoveNpc_PathBack;
 class FriendshipController;
 class GameData;
+class ItemData;
 class Movement;
 class NpcQuestController;
 class Quest;
@@ -57,6 +58,7 @@ public:
     bool RandomDialog = false;
     engine::Ref<engine::Object> cameraQuests; // the pan camera of quest rewards; may be none
     std::string IDVideoToPlay;
+    std::shared_ptr<ItemData> itemToGive; // given after the star-fragment video
     bool ShowingQuestInfo = false;
     engine::Ref<ActiveQuestIndicador> EmotionsBubble;
     int currentQuestIndex = -1;
@@ -123,6 +125,10 @@ public:
     // interaction source and the give-item window call, and the end of a talk.
     void CheckInteraction();
     void ZadMoved();
+    // The always-night story: with the three star fragments (and room in the bag) the hand-over and
+    // its video, else the request for them, spoken with the given portrait. Scene events call it.
+    void CheckStarFragments(std::shared_ptr<engine::Sprite> portrait);
+    void GiveItemToPlayer();
 
 protected:
     void OnStart() override;

@@ -172,7 +172,12 @@ void NPCTalk::OnDeactivate() {
     checkInputRoutine.Stop();
     coolDownRoutine.Stop();
     StopListening();
-    for (HeroHold* hold : {&emotionHold, &interactionHold, &beforeSystemHold, &dialogueHold, &rewardHold})
+    startFragments.Stop();
+    starRoutine.Stop();
+    videoStoppedNight.Release();
+    videoStoppedGift.Release();
+    for (HeroHold* hold : {&emotionHold, &interactionHold, &beforeSystemHold, &dialogueHold, &rewardHold,
+                           &starFragmentsHold, &goldenGlassHold})
         hold->Release();
     if (openedUIGiveItems) {
         openedUIGiveItems = false;
@@ -911,4 +916,71 @@ engine::Routine NPCTalk::CoolDown() {
     villager->ShowingQuestInfo = false;
     co_await engine::WaitForSeconds{CoolDownSeconds};
     villager->canInteractAgain = true;
+}
+
+void NPCTalk::CheckStarFragments(std::shared_ptr<engine::Sprite> portrait) {
+    if (SaveData::current().starFragmentsCollected > 2) {
+        PlayerController* hero = Hero();
+        const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+        if (bag && static_cast<int>(bag->Items().size()) < bag->inventorySize) {
+            starRoutine = StartRoutine(StarHandOver());
+        } else if (hero) {
+            hero->ShakeFullBagDialog();
+        }
+        return;
+    }
+    startFragments.Stop();
+    startFragments = StartRoutine(StarFragmentsRequest(std::move(portrait)));
+}
+
+engine::Routine NPCTalk::StarFragmentsRequest(std::shared_ptr<engine::Sprite> portrait) {
+    starFragmentsHold.Hold();
+    GameController* hub = Hub();
+    if (hub) {
+        hub->DeactivatePauseWindowAndBag();
+        hub->ShakeStarFragmentsUI();
+        for (const char* key : {"Wolf_EzraFountainAnimation_06", "Wolf_EzraFountainAnimation_07",
+                                "Wolf_EzraFountainAnimation_08"}) {
+            co_await SpeakLine(portrait, StarSpeaker, key, 2.0f);
+            co_await engine::WaitForSeconds{0.5f};
+        }
+        hub->ActivatePauseWindowAndBag();
+    }
+    starFragmentsHold.Release();
+}
+
+engine::Routine NPCTalk::StarHandOver() {
+    if (PlayerController* hero = Hero()) hero->GiveEzraStar();
+    co_await engine::WaitForSeconds{2.2f};
+    GameController* hub = Hub();
+    NPCController* villager = Villager();
+    if (!hub || !villager) co_return;
+    const engine::Ref<NPCTalk> self(this);
+    const engine::Ref<GameController> host(hub);
+    videoStoppedNight = hub->eventWhenVideoStops.Subscribe([host] {
+        if (GameController* owner = host.Get()) owner->DisableAlwaysNightMode();
+    });
+    videoStoppedGift = hub->eventWhenVideoStops.Subscribe([self] {
+        if (NPCTalk* talk = self.Get()) talk->GiveItemToPlayer();
+    });
+    // Subscribed first: a missing video ends at once, and its end must still be heard.
+    hub->PlayVideo(villager->IDVideoToPlay, false, 0.0f);
+}
+
+void NPCTalk::GiveItemToPlayer() {
+    if (!IsActiveAndEnabled()) return;
+    starRoutine = StartRoutine(GiftAfterVideo());
+}
+
+engine::Routine NPCTalk::GiftAfterVideo() {
+    goldenGlassHold.Hold();
+    NPCController* villager = Villager();
+    PlayerController* hero = Hero();
+    if (villager && villager->itemToGive && hero && hero->inventory)
+        hero->inventory->AddItem(villager->itemToGive, 1, false, true);
+    co_await engine::WaitForSeconds{3.0f};
+    if (GameController* hub = Hub()) hub->PreviewChapter5Badge();
+    goldenGlassHold.Release();
+    videoStoppedNight.Release();
+    videoStoppedGift.Release();
 }

@@ -32,6 +32,9 @@ public:
     static constexpr std::string_view BeforeSystemKey = "beforeSystemDialog";
     static constexpr std::string_view DialogueKey = "npccontrol_dialogue";
     static constexpr std::string_view RewardKey = "npccontrol_giverewardnpc";
+    static constexpr std::string_view StarFragmentsKey = "npccontrol_starfragments";
+    static constexpr std::string_view GoldenGlassKey = "npccontrol_givegoldenglass";
+    static constexpr const char* StarSpeaker = "NPC_WOLF_01";
     static constexpr float CoolDownSeconds = 1.5f;
     static constexpr float DuckDecibels = 10.0f;
     static constexpr float MusicFadeSeconds = 1.0f;
@@ -62,6 +65,9 @@ public:
     void NpcQuestCheck();
     void ShowQuestInfo(bool showRotated);
     void OnlyQuickInteraction() { StartQuick(Enums::NpcEmotions::Happy); }
+    void CheckStarFragments(std::shared_ptr<engine::Sprite> portrait);
+    // The gift after the star-fragment video: the item, then the chapter-5 badge.
+    void GiveItemToPlayer();
     bool IsTalking() const;
     // An animation outside the set is logged and read as Idle, once, when the villager starts.
     static void ValidateLineAnimations(QuestSaveData& quest);
@@ -82,6 +88,9 @@ private:
     engine::Routine NotMetPath(std::shared_ptr<QuestSaveData> quest);
     engine::Routine ReturnRoutine(float delay);
     engine::Routine CoolDown();
+    engine::Routine StarFragmentsRequest(std::shared_ptr<engine::Sprite> portrait);
+    engine::Routine StarHandOver();
+    engine::Routine GiftAfterVideo();
     engine::Routine WatchHeroMoving();
     engine::Routine SpeakLine(std::shared_ptr<engine::Sprite> portrait, std::string speaker, std::string key,
                               float beforeArrow);
@@ -106,6 +115,12 @@ private:
     engine::RoutineSlot returnRoutine;
     engine::RoutineSlot coolDownRoutine;
     engine::RoutineSlot checkInputRoutine;
+    engine::RoutineSlot startFragments;
+    engine::RoutineSlot starRoutine;
+    HeroHold starFragmentsHold{StarFragmentsKey};
+    HeroHold goldenGlassHold{GoldenGlassKey};
+    engine::Subscription videoStoppedNight; // the video's end: always-night mode off
+    engine::Subscription videoStoppedGift;  // and the gift
     HeroHold emotionHold{EmotionKey};
     HeroHold interactionHold{InteractionKey};
     HeroHold beforeSystemHold{BeforeSystemKey};

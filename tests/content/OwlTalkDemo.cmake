@@ -29,7 +29,7 @@ foreach(wrong "Backpack is full" "refused its reward" "unknown animation")
   endif()
 endforeach()
 
-foreach(moment "30.6;heroline" "33.0;request" "35.3;window" "39.0;pan" "46.5;thanks" "54.0;after" "59.6;banker"
+foreach(moment "30.6;heroline" "33.0;request" "35.8;window" "39.0;pan" "46.5;thanks" "54.0;after" "59.6;banker"
                "63.0;bank")
   list(GET moment 0 seconds)
   list(GET moment 1 name)

@@ -20,6 +20,7 @@ public:
     void ActivatePrincipalUI() override {}
     void DeactivatePauseWindowAndBag() override { ++pauseHidden; }
     void ActivatePauseWindowAndBag() override { ++pauseShown; }
+    void UpdateStarFragmentsUI() override {}
     void DeactivateJournal() override {}
     void ActivateJournal() override {}
     void RestartVirtualCamera() override {}

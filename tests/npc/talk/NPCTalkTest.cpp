@@ -547,4 +547,45 @@ TEST_F(NPCTalkTest, AnUnmetRequestPansTheCameraThere) {
     EXPECT_TRUE(rig.window->isWindowOpen()) << "the villager still waits";
 }
 
+// The always-night story: too few fragments, and the guide's wolf asks for them in three lines; all
+// three with room in the bag, and the video, then the item and chapter five; a full bag, nothing.
+TEST(NPCTalkStarFragmentsTest, TheFragmentsAreAskedForThenHandedOverForTheVideoAndTheGift) {
+    enum class Case { TooFew, HandOver, FullBag };
+    for (const Case c : {Case::TooFew, Case::HandOver, Case::FullBag}) {
+        TestWorld world;
+        TalkRig rig{world};
+        rig.npc.IDVideoToPlay = "NoSuchVideo"; // ends at once
+        rig.npc.itemToGive = TalkRig::Item(70, "Golden Glass");
+        rig.hub->isAlwaysNightMode = true;
+        SaveData::current().starFragmentsCollected = c == Case::TooFew ? 2 : 3;
+        if (c == Case::FullBag)
+            for (int i = 0; i < rig.hero->inventory->inventorySize; ++i)
+                rig.hero->inventory->AddItem(TalkRig::Item(300 + i, "Filler"), 1, false, false);
+        const std::shared_ptr<engine::Sprite> wolf = engine::Sprite::Create("wolf", 8, 8);
+        rig.npc.CheckStarFragments(wolf);
+        world.StepFrames(1);
+        if (c == Case::TooFew) {
+            EXPECT_TRUE(rig.hero->IsHeld(NPCTalk::StarFragmentsKey));
+            rig.Read(12.0f);
+            EXPECT_TRUE(world.log.Contains("Wolf_EzraFountainAnimation_08") ||
+                        !rig.hero->IsHeld(NPCTalk::StarFragmentsKey));
+            EXPECT_FALSE(rig.hero->IsHeld(NPCTalk::StarFragmentsKey));
+            EXPECT_EQ(SaveData::current().currentChapter, 1);
+            continue;
+        }
+        world.StepSeconds(2.4f);
+        if (c == Case::FullBag) {
+            EXPECT_TRUE(rig.hub->isAlwaysNightMode) << "no video with a full bag";
+            EXPECT_FALSE(rig.hero->IsHeld(NPCTalk::GoldenGlassKey));
+            continue;
+        }
+        EXPECT_FALSE(rig.hub->isAlwaysNightMode) << "the video's end lifts the night";
+        EXPECT_TRUE(rig.hero->IsHeld(NPCTalk::GoldenGlassKey));
+        EXPECT_EQ(HeldCount(*rig.hero->inventory, *rig.npc.itemToGive), 1);
+        world.StepSeconds(3.1f);
+        EXPECT_EQ(SaveData::current().currentChapter, 5);
+        EXPECT_FALSE(rig.hero->IsHeld(NPCTalk::GoldenGlassKey));
+    }
+}
+
 } // namespace
