@@ -325,3 +325,18 @@ void ActiveQuestIndicador::ShowCustomDialog(std::shared_ptr<engine::Sprite> spri
 void ActiveQuestIndicador::PlayHappyParticule() {
     if (engine::ParticleSystem* particles = happyParticule.Get()) particles->Play();
 }
+
+void ActiveQuestIndicador::ShowPortrait(std::shared_ptr<engine::Sprite> sprite) {
+    engine::Object& root = Bubble();
+    root.SetActive(true);
+    const auto& children = root.transform.Children();
+    for (size_t i = 0; i < children.size() && i < 2; ++i)
+        children[i]->GetObject().SetActive(true);
+    if (engine::SpriteRenderer* icon = picture.Get()) icon->sprite = std::move(sprite);
+}
+
+void ActiveQuestIndicador::HidePortrait() {
+    const auto& children = Bubble().transform.Children();
+    for (size_t i = 0; i < children.size() && i < 2; ++i)
+        children[i]->GetObject().SetActive(false);
+}

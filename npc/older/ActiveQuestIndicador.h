@@ -77,12 +77,17 @@ public:
     // None for a value outside the list.
     std::shared_ptr<engine::Sprite> EmotionSprite(Enums::NpcEmotions emotion) const;
     std::shared_ptr<engine::Sprite> MarkerSprite(Enums::TypeOfQuestImage marker) const;
+    // The bubble root that is shown and hidden.
+    engine::Object& Bubble() const;
+    // The portrait holder of a scripted scene: the bubble's first two child objects shown, with the
+    // picture in the main icon; hiding them leaves the icon as it is.
+    void ShowPortrait(std::shared_ptr<engine::Sprite> sprite);
+    void HidePortrait();
 
 protected:
     void OnStart() override;
 
 private:
-    engine::Object& Bubble() const;
     NPCController* Villager();
     std::string VillagerName();
     void SetBackgroundSize(engine::Vector2 size);
