@@ -196,11 +196,23 @@ void ActiveQuestIndicador::DisplayEmotion(Enums::NpcEmotions emotion, float show
     }
     if (engine::SpriteRenderer* shown = picture.Get()) shown->sprite = icon;
     Bubble().SetActive(true);
+    timedEmotionShown = true;
     emotionRoutine = StartRoutine(TimedEmotion(showTime));
 }
 
 engine::Routine ActiveQuestIndicador::TimedEmotion(float seconds) {
     co_await engine::WaitForSeconds{seconds};
+    timedEmotionShown = false;
+    Bubble().SetActive(false);
+    Show(amountObject, false);
+}
+
+void ActiveQuestIndicador::OnDeactivate() {
+    // Hidden with its holder, the emotion's timer dies with it; the emotion is over then, or it
+    // would come back with the holder and stay for good.
+    if (!timedEmotionShown) return;
+    timedEmotionShown = false;
+    emotionRoutine.Stop();
     Bubble().SetActive(false);
     Show(amountObject, false);
 }

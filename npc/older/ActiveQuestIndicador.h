@@ -86,6 +86,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDeactivate() override;
 
 private:
     NPCController* Villager();
@@ -98,4 +99,5 @@ private:
     void SetTweenPositions(engine::Vector3 from, engine::Vector3 to);
 
     engine::RoutineSlot emotionRoutine;
+    bool timedEmotionShown = false; // a timed emotion is up and its timer has not ended
 };

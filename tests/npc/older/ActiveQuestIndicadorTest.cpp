@@ -72,6 +72,23 @@ TEST(ActiveQuestIndicadorTest, WithoutAPictureBubbleOrParticlesNothingBreaks) {
     EXPECT_TRUE(indicator.GetObject().ActiveSelf());
 }
 
+// A timed emotion cut short by its holder going away is over: the holder comes back without it.
+TEST(ActiveQuestIndicadorTest, ATimedEmotionHiddenWithItsHolderDoesNotComeBackWithIt) {
+    TestWorld world;
+    engine::Object& holder = world.CreateObject("Bubbles");
+    engine::Object& root = holder.CreateChild("EmotionsBubble");
+    ActiveQuestIndicador& indicator = root.AddComponent<ActiveQuestIndicador>();
+    indicator.happyExpretion = engine::Sprite::Create("happy", 8, 8);
+    indicator.DisplayEmotion(Enums::NpcEmotions::Happy, 3.0f, 0);
+    ASSERT_TRUE(root.ActiveSelf());
+    world.StepSeconds(0.5f);
+    holder.SetActive(false);
+    world.StepSeconds(0.5f);
+    holder.SetActive(true);
+    world.StepSeconds(4.0f);
+    EXPECT_FALSE(root.ActiveInHierarchy());
+}
+
 // A quest's completion plays the happy particles.
 TEST(ActiveQuestIndicadorTest, PlayHappyParticulePlaysThem) {
     TestWorld world;
