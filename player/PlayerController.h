@@ -357,7 +357,7 @@ public:
     void MovePlayer();
     void SurpriseAfterSong();
     void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite) override;
-    void GiveEzraStar();
+    void GiveEzraStar() override;
     void HideItemPuzzle() override;
     void Celebrate() override { Trigger("victoryTriggered"); }
     void DamageAnimation() { Trigger("damage"); }

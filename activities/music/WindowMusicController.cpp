@@ -6,6 +6,7 @@
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include <string>
+#include <utility>
 
 engine::Event<>* WindowMusicController::WeatherEventOf(Enums::TypeOgSong song) {
     switch (song) {
@@ -34,6 +35,15 @@ void WindowMusicController::RaiseWeatherEvent(Enums::TypeOgSong song) {
     played->Invoke();
     // Each song schedules its own stop, so a second song does not put off the first one's.
     StartRoutine(StopAfterDelay());
+}
+
+void WindowMusicController::OpenTutorialSong(Enums::TypeOgSong song, Enums::TypeOfInstrument type,
+                                             std::shared_ptr<ItemData> item) {
+    instrumentType = type;
+    instrument = std::move(item);
+    engine::Log::Info("The song tutorial opens: song " + std::to_string(static_cast<int>(song)) +
+                          " on instrument " + std::to_string(static_cast<int>(type)),
+                      &GetObject());
 }
 
 void WindowMusicController::RaiseWeatherStopEvents() {

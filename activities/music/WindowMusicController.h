@@ -23,6 +23,10 @@ public:
     // stops, the hero is held and the pause button and bag hide until it closes.
     void SetUpWindow(Enums::TypeOfInstrument type, std::shared_ptr<ItemData> item);
     void CloseWindow();
+    // The tutorial of a song for a newly given instrument. Until the composer's tutorial exists it
+    // is logged, and the instrument is remembered as the one offered.
+    void OpenTutorialSong(Enums::TypeOgSong song, Enums::TypeOfInstrument type,
+                          std::shared_ptr<ItemData> item);
     // <<< opening
 
     static inline engine::Event<> RainEvent;

@@ -1,9 +1,11 @@
 #include "content/data/OwlQuests.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CraftingArt.h"
+#include "content/art/InterfaceArt.h"
 #include "content/data/Items.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/overworld/VillageOwl.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/util/CollisionListener.h"
+#include "items/catalogue/ItemData.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
 #include "npc/older/QuestBubbleZone.h"
@@ -31,8 +34,17 @@ std::shared_ptr<NpcQuestController> MakeOwlQuests() {
     gather->IdKey = OwlGatherQuestId;
     gather->quest.type = Enums::TypeOfQuest::Gather;
     gather->quest.items = {{FindItem(StoneId), 2}};
-    gather->quest.dialogueNpc = {"Owl_Q1_Ask"};
-    gather->quest.dialogueNpcQuestCompleted = {"Owl_Q1_Thanks"};
+    const std::shared_ptr<engine::Sprite> face = art::Art(art::PortraitName(OwlName));
+    // Zad greets it with a picture line; the Owl asks with the stones in its own bubble, and thanks
+    // him with the bench kit there.
+    gather->quest.dialogueZad = {{art::Art("Emotion.Happy")}};
+    gather->quest.dialogueNpc = {{FindItem(StoneId) ? FindItem(StoneId)->sprite : nullptr, face, OwlName,
+                                  "Owl_Q1_Ask", Enums::NPCAnimations::Thoughtful}};
+    gather->quest.dialogueNpcQuestCompleted = {{FindItem(BenchKitId) ? FindItem(BenchKitId)->sprite : nullptr,
+                                                face, OwlName, "Owl_Q1_Thanks", Enums::NPCAnimations::Happy}};
+    // Offered the wrong thing, it shows the hero where the stones go: its house's garden wall.
+    gather->paneoCamRequired = true;
+    gather->paneoCamPos = {OwlHouseAt.x, OwlHouseAt.y - 0.6f, 0.0f};
     gather->rewards.items = {FindItem(BenchKitId)};
     gather->rewards.money = 10;
     gather->rewards.qntOfHearts = 1;
@@ -56,6 +68,12 @@ void AddOwlQuests(NPCController& owl, ActiveQuestIndicador& bubble) {
         store.Add(OwlQuestsPath, quests);
     }
     owl.questList = quests;
+    engine::Object& pan = owl.GetObject().GetScene()->CreateObject("OwlQuestPanCamera");
+    engine::VirtualCamera& view = pan.AddComponent<engine::VirtualCamera>();
+    view.priority = 30; // over the quest camera while on
+    view.orthographicSize = CloseUpViewSize;
+    pan.SetActive(false);
+    owl.cameraQuests = engine::Ref<engine::Object>(&pan);
     bubble.alertExpretion = art::Art(art::QuestMarkArt);
     bubble.starExpretion = bubble.alertExpretion;
     bubble.starSilverExpretion = bubble.alertExpretion;

@@ -5,8 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/speech/DialogController.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
@@ -47,6 +49,39 @@ ActiveQuestIndicador& AddFeelingsBubble(engine::Object& holder) {
         AddBubble(holder, "EmotionsBubble", "Bubble.Quick", bubble, -7.0f, 13.0f);
     ActiveQuestIndicador& feelings = bubble->AddComponent<ActiveQuestIndicador>();
     feelings.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    // Its nod at a request still unmet: a short move to the place the bubble sets for it.
+    TweenUtilities& nod = bubble->AddComponent<TweenUtilities>();
+    TweenSettings& move = nod.tweens.emplace_back();
+    move.tweenType = TweenType::Position;
+    move.initialValue = bubble->transform.LocalPosition();
+    move.endValue = move.initialValue;
+    move.tweenDuration = 0.25f;
+    move.ease = engine::Ease::OutBack;
+    feelings.tweenItem = engine::Ref<TweenUtilities>(&nod);
+    // The picture lines' own bubble beside it; outside the holder, which the talk hides while
+    // they are read.
+    engine::Object& owner = holder.Parent() ? *holder.Parent() : holder;
+    engine::Object* lines = nullptr;
+    engine::SpriteRenderer& linePicture =
+        AddBubble(owner, "PictureLineBubble", "Bubble.Talk", lines, -10.0f, 16.0f);
+    lines->transform.SetLocalPosition({0.0f, BubbleHeight + 0.15f, 0.0f});
+    lines->SetActive(false);
+    feelings.dialogueContainer = engine::Ref<engine::Object>(lines);
+    feelings.dialogueImage = engine::Ref<engine::SpriteRenderer>(&linePicture);
+    // A burst of happy sparks over the head when a quest is done; beside the holder too, or the
+    // thanks that hide it would put them out.
+    engine::Object& sparks = owner.CreateChild("HappyParticles");
+    sparks.transform.SetLocalPosition({0.0f, BubbleHeight, 0.0f});
+    engine::ParticleSystem& burst = sparks.AddComponent<engine::ParticleSystem>();
+    burst.duration = 0.6f;
+    burst.looping = false;
+    burst.playOnAwake = false;
+    burst.startLifetime = 0.8f;
+    burst.startSize = 0.12f;
+    burst.startSpeed = 1.2f;
+    burst.rateOverTime = 30.0f;
+    burst.startColor = engine::Color{1.0f, 0.85f, 0.3f, 1.0f};
+    feelings.happyParticule = engine::Ref<engine::ParticleSystem>(&burst);
     bubble->SetActive(false);
     return feelings;
 }

@@ -418,8 +418,8 @@ public:
     void CheckIfNightModeEnabled() override;
     void DisableAlwaysNightMode() override;
     void SetRandomHourTime() override;
-    void UpdateStarFragmentsUI();
-    void ShakeStarFragmentsUI();
+    void UpdateStarFragmentsUI() override;
+    void ShakeStarFragmentsUI() override;
     void BellEvents(int hour);
     void NightThemeEvent(int hour);
     void CleanAllBerriesSaveData(int hour);
@@ -474,7 +474,7 @@ public:
     void PreviewChapter2Badge() override;
     void PreviewChapter3Badge();
     void PreviewChapter4Badge();
-    void PreviewChapter5Badge();
+    void PreviewChapter5Badge() override;
     void PreviewChapterEpilogueBadge();
     // Subscribes the epilogue badge to the next scene load; it runs once.
     void PreviewChapterEpilogueBadgeAfterNextScene();
@@ -489,7 +489,9 @@ public:
     void StartMapTutorial();
     void OpenMapForMarkers(int markerIndex) override;
     void OpenMapHighlightQuest();
-    void GoToForestBuildBridge();
+    void GoToForestBuildBridge() override;
+    bool GetTutorialHanzoHouseActive() const override { return tutorialHanzoHouseActive; }
+    void SetTutorialHanzoHouseActive(bool value) override { tutorialHanzoHouseActive = value; }
     void CheckIfStartQuestActive();
     bool IsBadgeRunning() const;
     // <<< videos, badges and map sequences
@@ -675,7 +677,7 @@ private:
     // SaveData.UpdateToGameManager's steps, for the record in play.
     void ApplyToGame(const SaveData& record);
     void StoreLastPlayedScene();
-    std::string ActiveSceneName() const;
+    std::string ActiveSceneName() const override;
     std::shared_ptr<engine::AudioMixer> MusicMixer() const;
     engine::Routine TollBell();
     engine::Routine MirrorNotification(float duration);

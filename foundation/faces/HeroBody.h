@@ -100,6 +100,7 @@ public:
     virtual engine::Event<>& GetChangedItemSelected() = 0;
     virtual ::PhotoCameraSkill* PhotoSkill() const = 0;
     virtual void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite) = 0;
+    virtual void GiveEzraStar() = 0;
     virtual void HideItemPuzzle() = 0;
     virtual void StartHomeDecorationTutorial() = 0;
     virtual void ResetNpcNameToInteract() = 0;

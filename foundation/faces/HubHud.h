@@ -27,6 +27,8 @@ public:
     virtual void ActivatePrincipalUI() = 0;
     virtual void DeactivatePauseWindowAndBag() = 0;
     virtual void ActivatePauseWindowAndBag() = 0;
+    virtual void UpdateStarFragmentsUI() = 0;
+    virtual void ShakeStarFragmentsUI() = 0;
     virtual void DeactivateJournal() = 0;
     virtual void ActivateJournal() = 0;
     virtual void RestartVirtualCamera() = 0;

@@ -33,6 +33,10 @@ public:
     virtual void WaitForCH4R() = 0;
     virtual void OpenMapForMarkers(int markerIndex) = 0;
     virtual void PreviewChapter2Badge() = 0;
+    virtual void PreviewChapter5Badge() = 0;
+    virtual void GoToForestBuildBridge() = 0;
+    virtual bool GetTutorialHanzoHouseActive() const = 0;
+    virtual void SetTutorialHanzoHouseActive(bool value) = 0;
     virtual void HighlightJournalElementNewFlower() = 0;
     virtual std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const = 0;
     virtual bool GetGlassActiveState() const = 0;

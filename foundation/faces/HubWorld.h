@@ -38,6 +38,7 @@ public:
     virtual engine::Object& GetObject() const = 0;
     virtual GameData* GetGameData() const = 0;
     virtual SceneController* GetSceneController() const = 0;
+    virtual std::string ActiveSceneName() const = 0;
     virtual InputController* GetInputController() const = 0;
     virtual TimeController* GetTimeController() const = 0;
     virtual MusicController* GetMusicController() const = 0;

@@ -19,6 +19,7 @@
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/crafting/CraftableButtonController.h"
 #include "items/crafting/CraftableData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "quests/sidestories/SideStoriesWindowController.h"
@@ -152,13 +153,28 @@ void CraftWindowController::CreateButons() {
         button.GetObject().name = "Recipe" + std::to_string(index);
         CractafleObjects.emplace_back(&button.GetObject());
         craftableButtons.emplace_back(&button);
+        CraftableButtonController* recipeButton = button.GetComponent<CraftableButtonController>();
+        if (!recipeButton) recipeButton = &button.GetObject().AddComponent<CraftableButtonController>();
+        recipeButton->index = index;
+        recipeButton->manager = engine::Ref<CraftWindowController>(this);
+        if (!recipeButton->backgroundImage)
+            recipeButton->backgroundImage =
+                engine::Ref<engine::ui::Image>(button.GetObject().GetComponent<engine::ui::Image>());
         for (engine::Transform* child : button.GetObject().transform.Children())
             if (engine::ui::Image* picture = child->GetObject().GetComponent<engine::ui::Image>()) {
                 picture->sprite = recipe ? recipe->sprite : nullptr;
+                if (!recipeButton->itemImage)
+                    recipeButton->itemImage = engine::Ref<engine::ui::Image>(picture);
                 break;
             }
-        button.onClick.AddListener([self, index] {
-            if (CraftWindowController* open = self.Get()) open->SetItem(index);
+        if (const engine::ui::Image* background = recipeButton->backgroundImage.Get()) {
+            if (!recipeButton->normalBackground) recipeButton->normalBackground = background->sprite;
+            if (!recipeButton->backgroundWhenSelected)
+                recipeButton->backgroundWhenSelected = background->sprite;
+        }
+        const engine::Ref<CraftableButtonController> chooser(recipeButton);
+        button.onClick.AddListener([chooser] {
+            if (CraftableButtonController* chosen = chooser.Get()) chosen->SetToolToCraft();
         });
     }
     SetupButtonNavigation();
@@ -202,8 +218,15 @@ void CraftWindowController::SetItem(int index) {
     materialsToCraft.clear();
     for (int i = 0; i < static_cast<int>(craftableButtons.size()); ++i)
         if (engine::ui::Button* button = craftableButtons[static_cast<size_t>(i)].Get()) {
-            const float scale = i == index ? 1.4f : 1.0f;
-            button->GetObject().transform.SetLocalScale({scale, scale, 1.0f});
+            if (CraftableButtonController* recipeButton = button->GetComponent<CraftableButtonController>()) {
+                if (i == index)
+                    recipeButton->SelectTool();
+                else
+                    recipeButton->GoBackgroundNormal();
+            } else {
+                const float scale = i == index ? CraftableButtonController::SelectedScale : 1.0f;
+                button->GetObject().transform.SetLocalScale({scale, scale, 1.0f});
+            }
             if (engine::ui::Image* background = button->GetObject().GetComponent<engine::ui::Image>())
                 background->color =
                     i == index ? backgroundNormalCraftMats : engine::Color{0.8f, 0.75f, 0.7f, 1.0f};

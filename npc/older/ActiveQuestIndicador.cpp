@@ -3,11 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
@@ -194,11 +196,23 @@ void ActiveQuestIndicador::DisplayEmotion(Enums::NpcEmotions emotion, float show
     }
     if (engine::SpriteRenderer* shown = picture.Get()) shown->sprite = icon;
     Bubble().SetActive(true);
+    timedEmotionShown = true;
     emotionRoutine = StartRoutine(TimedEmotion(showTime));
 }
 
 engine::Routine ActiveQuestIndicador::TimedEmotion(float seconds) {
     co_await engine::WaitForSeconds{seconds};
+    timedEmotionShown = false;
+    Bubble().SetActive(false);
+    Show(amountObject, false);
+}
+
+void ActiveQuestIndicador::OnDeactivate() {
+    // Hidden with its holder, the emotion's timer dies with it; the emotion is over then, or it
+    // would come back with the holder and stay for good.
+    if (!timedEmotionShown) return;
+    timedEmotionShown = false;
+    emotionRoutine.Stop();
     Bubble().SetActive(false);
     Show(amountObject, false);
 }
@@ -218,10 +232,11 @@ void ActiveQuestIndicador::ShowQuestInfo(const std::vector<QuestInfo::ItemsRequi
     Show(heartImage, false);
     engine::Object& root = Bubble();
     if (showRotated) {
-        root.transform.SetLocalPosition({0.88f, 1.07f, 0.0f});
+        root.transform.SetLocalPosition(MirroredPosition);
         root.transform.SetLocalScale({-1.0f, 1.0f, 1.0f});
         const auto& children = root.transform.Children();
         if (!children.empty()) children.front()->GetObject().transform.SetLocalScale({-1.0f, 1.0f, 1.0f});
+        SetTweenPositions(MirroredTweenFrom, MirroredPosition);
     }
     if (items.size() > 1) aditionalRewards.clear();
     if (items.empty()) return;
@@ -292,12 +307,48 @@ int ActiveQuestIndicador::MarkHeldRows(const std::vector<QuestInfo::ItemsRequire
     return marked;
 }
 
-void ActiveQuestIndicador::ShowDialog(std::shared_ptr<engine::Sprite> sprite) {
-    if (engine::SpriteRenderer* image = picture.Get()) image->sprite = std::move(sprite);
-    Bubble().SetActive(true);
+void ActiveQuestIndicador::SetTweenPositions(engine::Vector3 from, engine::Vector3 to) {
+    TweenUtilities* tween = tweenItem.Get();
+    if (!tween || tween->tweens.empty()) return;
+    tween->tweens.front().initialValue = from;
+    tween->tweens.front().endValue = to;
+}
+
+void ActiveQuestIndicador::PlayTween() {
+    if (TweenUtilities* tween = tweenItem.Get(); tween && !tween->tweens.empty()) tween->TweenSingle(0);
+}
+
+void ActiveQuestIndicador::DisplayDialogue(std::shared_ptr<engine::Sprite> sprite) {
+    if (engine::SpriteRenderer* image = dialogueImage.Get()) image->sprite = std::move(sprite);
+    Show(dialogueContainer, true);
 }
 
 void ActiveQuestIndicador::HideDialog() {
-    Bubble().SetActive(false);
-    if (engine::SpriteRenderer* image = picture.Get()) image->sprite.reset();
+    Show(dialogueContainer, false);
+    SetTweenPositions(AfterDialogTweenFrom, AfterDialogTweenTo);
+    if (engine::SpriteRenderer* image = dialogueImage.Get()) image->sprite.reset();
+}
+
+void ActiveQuestIndicador::ShowCustomDialog(std::shared_ptr<engine::Sprite> sprite) {
+    if (engine::SpriteRenderer* icon = picture.Get()) icon->sprite = std::move(sprite);
+    Bubble().SetActive(true);
+}
+
+void ActiveQuestIndicador::PlayHappyParticule() {
+    if (engine::ParticleSystem* particles = happyParticule.Get()) particles->Play();
+}
+
+void ActiveQuestIndicador::ShowPortrait(std::shared_ptr<engine::Sprite> sprite) {
+    engine::Object& root = Bubble();
+    root.SetActive(true);
+    const auto& children = root.transform.Children();
+    for (size_t i = 0; i < children.size() && i < 2; ++i)
+        children[i]->GetObject().SetActive(true);
+    if (engine::SpriteRenderer* icon = picture.Get()) icon->sprite = std::move(sprite);
+}
+
+void ActiveQuestIndicador::HidePortrait() {
+    const auto& children = Bubble().transform.Children();
+    for (size_t i = 0; i < children.size() && i < 2; ++i)
+        children[i]->GetObject().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
+#include "items/shop/ShopData.h"
 #include "npc/events/E_MoveNpc_PathBack.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/BehavioursHandler.h"
@@ -68,6 +69,14 @@ void NPCController::CheckInteraction() {
 
 void NPCController::ZadMoved() {
     if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->ZadMoved();
+}
+
+void NPCController::CheckStarFragments(std::shared_ptr<engine::Sprite> portrait) {
+    if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->CheckStarFragments(std::move(portrait));
+}
+
+void NPCController::GiveItemToPlayer() {
+    if (NPCTalk* talk = GetComponent<NPCTalk>()) talk->GiveItemToPlayer();
 }
 
 void NPCController::SetBool(const char* name, bool value) {
@@ -183,8 +192,21 @@ void NPCController::ResetAnimatorValues() {
     }
 }
 
+void NPCController::ShowEmotion(Enums::NpcEmotions emotion) {
+    ActiveQuestIndicador* bubble = EmotionsBubble.Get();
+    if (!bubble) return;
+    const std::shared_ptr<QuestSaveData> quest = CurrentQuest();
+    bubble->DisplayEmotion(emotion, 2.0f, quest ? quest->quest.reqMoneyForQuest : 0);
+}
+
+bool NPCController::SellsTickets() const {
+    return std::any_of(shop.begin(), shop.end(), [](const std::shared_ptr<ShopData>& entry) {
+        return entry && entry->ShopIndex == ShopData::TicketShopIndex;
+    });
+}
+
 void NPCController::ShowDialog(std::shared_ptr<engine::Sprite> picture) {
-    if (ActiveQuestIndicador* bubble = EmotionsBubble.Get()) bubble->ShowDialog(std::move(picture));
+    if (ActiveQuestIndicador* bubble = EmotionsBubble.Get()) bubble->DisplayDialogue(std::move(picture));
 }
 
 void NPCController::HideDialog() {

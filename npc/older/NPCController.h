@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "foundation/core/Enums.h"
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -19,10 +21,12 @@ class DialogController;
 class E_MoveNpc_PathBack;
 class FriendshipController;
 class GameData;
+class ItemData;
 class Movement;
 class NpcQuestController;
 class Quest;
 class QuestSaveData;
+class ShopData;
 
 // An older villager: its set-up and the puppet operations by which cutscenes, tutorials, rooms and
 // story scripts drive it (talking pose, thanks, activities, timed emotions, bubble pictures), and
@@ -46,12 +50,15 @@ public:
     bool isItEzraTicketShop = false;
     bool isItBuyer = false;
     bool isItBank = false;
+    std::vector<std::shared_ptr<ShopData>> shop; // only their ShopIndex is read here
     engine::Ref<engine::Object> shopInteractionSource;
     engine::Ref<FriendshipController> frindshipController;
     bool isItCraftSpace = false;
     bool HaveBeforeDialogs = false;
     bool RandomDialog = false;
+    engine::Ref<engine::Object> cameraQuests; // the pan camera of quest rewards; may be none
     std::string IDVideoToPlay;
+    std::shared_ptr<ItemData> itemToGive; // given after the star-fragment video
     bool ShowingQuestInfo = false;
     engine::Ref<ActiveQuestIndicador> EmotionsBubble;
     int currentQuestIndex = -1;
@@ -100,6 +107,10 @@ public:
     void StopScare();
     void ResetAnimatorValues();
     void ForceIdle() { ResetAnimatorValues(); }
+    // The bubble shows the emotion for 2 s, with the current quest's money as its amount.
+    void ShowEmotion(Enums::NpcEmotions emotion);
+    // Whether its shop list holds the ticket counter's shop.
+    bool SellsTickets() const;
     void ShowDialog(std::shared_ptr<engine::Sprite> picture);
     void HideDialog();
     void CalculateBehaviourToDo();
@@ -114,6 +125,10 @@ public:
     // interaction source and the give-item window call, and the end of a talk.
     void CheckInteraction();
     void ZadMoved();
+    // The always-night story: with the three star fragments (and room in the bag) the hand-over and
+    // its video, else the request for them, spoken with the given portrait. Scene events call it.
+    void CheckStarFragments(std::shared_ptr<engine::Sprite> portrait);
+    void GiveItemToPlayer();
 
 protected:
     void OnStart() override;

@@ -6,9 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/SettingsManager.h"
 #include "foundation/core/GameData.h"
+#include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HeroHint.h"
@@ -32,6 +34,8 @@
 #include "quests/give/NPCInteractionWindow.h"
 #include "quests/older/NpcQuestController.h"
 #include "quests/older/QuestSaveData.h"
+#include "quests/sidestories/SideStoriesWindowController.h"
+#include "quests/story/NPCActionsAfterReward.h"
 #include "screens/pause/PauseWindowController.h"
 #include "screens/reward/PlayerRewardController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
@@ -80,6 +84,10 @@ std::shared_ptr<engine::AudioMixer> MusicMixer() {
 
 void PlaySound(const char* id) {
     if (AudioManagerController* sounds = AudioManagerController::Instance()) sounds->PlaySFX(id);
+}
+
+void PlayDialogSound() {
+    if (AudioManagerController* sounds = AudioManagerController::Instance()) sounds->PlayDialog();
 }
 
 bool GivesItems(Enums::TypeOfQuest type) {
@@ -141,13 +149,15 @@ void NPCTalk::OnStart() {
 
 void NPCTalk::ValidateLineAnimations(QuestSaveData& quest) {
     const int last = static_cast<int>(Enums::NPCAnimations::Determined);
-    for (Enums::NPCAnimations& animation : quest.quest.dialogueNpcAnimation) {
-        const int value = static_cast<int>(animation);
-        if (value >= 0 && value <= last) continue;
-        engine::Log::Error("Quest " + quest.IdKey + " names the unknown animation " + std::to_string(value) +
-                           " for a line; it plays as Idle");
-        animation = Enums::NPCAnimations::Idle;
-    }
+    for (std::vector<DialogueNPCs>* lines :
+         {&quest.quest.dialogueNpc, &quest.quest.dialogueNpcQuestCompleted})
+        for (DialogueNPCs& line : *lines) {
+            const int value = static_cast<int>(line.dialogueAnimation);
+            if (value >= 0 && value <= last) continue;
+            engine::Log::Error("Quest " + quest.IdKey + " names the unknown animation " +
+                               std::to_string(value) + " for a line; it plays as Idle");
+            line.dialogueAnimation = Enums::NPCAnimations::Idle;
+        }
 }
 
 bool NPCTalk::IsTalking() const {
@@ -164,7 +174,12 @@ void NPCTalk::OnDeactivate() {
     checkInputRoutine.Stop();
     coolDownRoutine.Stop();
     StopListening();
-    for (HeroHold* hold : {&emotionHold, &interactionHold, &beforeSystemHold, &dialogueHold, &rewardHold})
+    startFragments.Stop();
+    starRoutine.Stop();
+    videoStoppedNight.Release();
+    videoStoppedGift.Release();
+    for (HeroHold* hold : {&emotionHold, &interactionHold, &beforeSystemHold, &dialogueHold, &rewardHold,
+                           &starFragmentsHold, &goldenGlassHold})
         hold->Release();
     if (openedUIGiveItems) {
         openedUIGiveItems = false;
@@ -211,7 +226,9 @@ void NPCTalk::CheckInteraction() {
     if (hub && hub->GetIsAlwaysNightMode()) return StartQuick(Enums::NpcEmotions::Scare);
     if (SaveData::current().currentChapter == 5) return StartQuick(Enums::NpcEmotions::Happy);
 
-    villager->wasNPCMovingWhenInteracting = false;
+    if (BehavioursHandler* schedule = villager->_behavioursHandler.Get())
+        if (engine::NavMeshAgent* agent = schedule->navigationAgent.Get())
+            villager->wasNPCMovingWhenInteracting = agent->hasPath();
     villager->actionWhenInteraction.Invoke();
 
     const std::shared_ptr<QuestSaveData> quest = villager->CurrentQuest();
@@ -228,9 +245,10 @@ void NPCTalk::CheckInteraction() {
         }
         return;
     }
-    if (villager->isItShop || villager->isItEzraTicketShop) {
-        // The ticket counter has nothing to say while its ticket is in the bag.
-        if (SaveData::current().isTicketOnBag == 1) return StartQuick(Enums::NpcEmotions::Happy);
+    if ((villager->isItShop || villager->isItEzraTicketShop) && !villager->shop.empty()) {
+        // A counter that sells the ticket has nothing to say while its ticket is in the bag.
+        if (villager->SellsTickets() && SaveData::current().isTicketOnBag == 1)
+            return StartQuick(Enums::NpcEmotions::Happy);
         talkRoutine = StartRoutine(CounterLines(false));
         return;
     }
@@ -297,6 +315,26 @@ engine::Routine NPCTalk::SpeakLine(std::shared_ptr<engine::Sprite> portrait, std
     HubDialogue* hub = HubDialogue::Current();
     if (!hub) co_return;
     hub->OpenNPCDialog(std::move(portrait), speaker, key);
+    if (beforeArrow > 0.0f)
+        co_await engine::WaitForSeconds{beforeArrow};
+    else
+        co_await engine::NextFrame{};
+    hub->NPCDialogShowNextArrow();
+    co_await hub->WaitForInputAndCheckDialogue();
+    hub->CloseNPCDialog();
+}
+
+engine::Routine NPCTalk::SpeakQuestLine(DialogueNPCs line, float beforeArrow) {
+    NPCController* villager = Villager();
+    PlayDialogSound();
+    if (line.dialogueImage) villager->ShowDialog(line.dialogueImage);
+    HubDialogue* hub = HubDialogue::Current();
+    if (!hub) co_return;
+    // Each line names its speaker and portrait: the villager's own when it leaves them out.
+    const std::string speaker = line.NPCName.empty() ? villager->npcName : line.NPCName;
+    hub->OpenNPCDialog(line.npcImageFace ? line.npcImageFace : villager->head, speaker,
+                       line.keyTextToTranslate);
+    PlayLineAnimation(static_cast<int>(line.dialogueAnimation));
     if (beforeArrow > 0.0f)
         co_await engine::WaitForSeconds{beforeArrow};
     else
@@ -440,19 +478,19 @@ void NPCTalk::ShowQuestInfo(bool showRotated) {
         bubble->ShowQuestInfo(quest->quest.items, showRotated);
         break;
     case Type::Pay:
-        bubble->DisplayEmotion(Enums::NpcEmotions::Coins, 2.0f, quest->quest.reqMoneyForQuest);
+        villager->ShowEmotion(Enums::NpcEmotions::Coins);
         break;
     case Type::MoneyInTheBank:
-        bubble->DisplayEmotion(Enums::NpcEmotions::Bank, 2.0f, quest->quest.reqMoneyForQuest);
+        villager->ShowEmotion(Enums::NpcEmotions::Bank);
         break;
     case Type::Read:
-        bubble->DisplayEmotion(Enums::NpcEmotions::Read, 2.0f, quest->quest.reqMoneyForQuest);
+        villager->ShowEmotion(Enums::NpcEmotions::Read);
         break;
     case Type::UnlockWaterMountains:
         bubble->DisplayEmotion(Enums::NpcEmotions::Scare, 10.0f, 0);
         break;
     case Type::None:
-        bubble->DisplayEmotion(Enums::NpcEmotions::Alert, 2.0f, quest->quest.reqMoneyForQuest);
+        villager->ShowEmotion(Enums::NpcEmotions::Alert);
         break;
     default:
         PlaySound(RequestSound);
@@ -503,15 +541,27 @@ engine::Routine NPCTalk::EnterDialogMode() {
     TalkSetUp(dialogueHold);
 
     ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get();
-    const std::vector<std::string>& lines = quest->quest.dialogueNpc;
-    if (!lines.empty()) {
+    const std::vector<DialogueZad> heroLines = quest->quest.dialogueZad;
+    HeroHint* hero = HeroHint::Current();
+    if (!heroLines.empty()) {
         if (bubble) ShowBubbleObject(false);
         co_await engine::WaitForSeconds{2.0f};
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::vector<Enums::NPCAnimations>& animations = quest->quest.dialogueNpcAnimation;
-            if (i < animations.size()) PlayLineAnimation(static_cast<int>(animations[i]));
-            co_await SpeakLine(villager->head, villager->npcName, lines[i], 0.0f);
+        for (const DialogueZad& line : heroLines) {
+            PlayDialogSound();
+            if (hero) hero->ShowDialog(line.dialogueImage, false);
+            engine::Log::Info("Zad shows a picture line to " + villager->npcName, &GetObject());
+            if (HubDialogue* box = HubDialogue::Current()) co_await box->WaitForInputAndCheckDialogue();
         }
+        if (HeroHint* after = HeroHint::Current()) after->HideDialog();
+    }
+    const std::vector<DialogueNPCs> lines = quest->quest.dialogueNpc;
+    if (!lines.empty()) {
+        if (heroLines.empty()) {
+            if (bubble) ShowBubbleObject(false);
+            co_await engine::WaitForSeconds{2.0f};
+        }
+        for (const DialogueNPCs& line : lines)
+            co_await SpeakQuestLine(line, 0.0f);
     }
     // Whether or not there were lines: the hero is not the lines' any more.
     dialogueHold.Release();
@@ -592,6 +642,17 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
     NPCController* villager = Villager();
     if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get()) bubble->Restart();
     ShowQuestInfo(Turned(villager->GetAnimator()));
+    // The bubble nods unless what is picked in the window is enough of an asked item.
+    const NPCInteractionWindow* window = GiveItemWindow();
+    const std::shared_ptr<ItemData> picked = window ? window->GetCurrentSelectedItem() : nullptr;
+    bool enoughPicked = false;
+    for (const QuestInfo::ItemsRequirements& entry : quest->quest.items)
+        if (picked && entry.item == picked && window->GetCurrentSelectedItemQuantity() >= entry.qnt)
+            enoughPicked = true;
+    if (!enoughPicked) {
+        engine::Log::Info(villager->npcName + " still waits for what it asked", &GetObject());
+        if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get()) bubble->PlayTween();
+    }
     if (quest->quest.type == Enums::TypeOfQuest::UnlockWaterMountains) {
         co_await engine::WaitForSeconds{1.0f};
         if (HubStory* hub = HubStory::Current()) hub->GetShowBrokenBridgeMountains().Invoke();
@@ -610,17 +671,15 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
         ResumeInteractions();
         co_return;
     }
+    if (engine::Object* camera = villager->cameraQuests.Get(); camera && quest->paneoCamRequired) {
+        co_await engine::WaitForSeconds{1.0f};
+        camera->transform.SetPosition(quest->paneoCamPos);
+        camera->SetActive(true);
+        engine::Log::Info(villager->npcName + " pans the camera to what it asks for", &GetObject());
+        co_await engine::WaitForSeconds{PanCameraSeconds};
+        camera->SetActive(false);
+    }
     if (GivesItems(quest->quest.type)) {
-        const NPCInteractionWindow* window = GiveItemWindow();
-        if (window) {
-            const std::shared_ptr<ItemData> picked = window->GetCurrentSelectedItem();
-            bool enoughPicked = false;
-            for (const QuestInfo::ItemsRequirements& entry : quest->quest.items)
-                if (picked && entry.item == picked && window->GetCurrentSelectedItemQuantity() >= entry.qnt)
-                    enoughPicked = true;
-            if (!enoughPicked)
-                engine::Log::Info(villager->npcName + " still waits for what it asked", &GetObject());
-        }
         if (NPCInteractionWindow* open = GiveItemWindow()) {
             open->GetObject().SetActive(true);
             open->StartCheckingInput();
@@ -680,19 +739,23 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
         bubble->DisplayEmotion(Enums::NpcEmotions::Happy, 3.0f, 0);
     }
     PlaySound(CompletedSound);
+    if (bubble) bubble->PlayHappyParticule();
     villager->HappyAnimation(1.0f);
     engine::Log::Info(villager->npcName + " thanks the hero for " + quest->IdKey, &GetObject());
 
-    for (const std::string& line : quest->quest.dialogueNpcQuestCompleted) {
+    const std::vector<DialogueNPCs> thanks = quest->quest.dialogueNpcQuestCompleted;
+    for (const DialogueNPCs& line : thanks) {
         if (bubble) ShowBubbleObject(false);
         co_await engine::WaitForSeconds{0.5f};
-        co_await SpeakLine(villager->head, villager->npcName, line, 2.0f);
+        co_await SpeakQuestLine(line, 2.0f);
     }
     villager->HideDialog();
     co_await engine::WaitForSeconds{2.0f};
     villager->GiveThanks();
     co_await engine::WaitForSeconds{0.5f};
 
+    canShowSideStory = quest->canCompleteSideStory;
+    if (canShowSideStory) spriteSideStory = quest->spriteSideStory;
     quest->GiveReward();
     bool songReward = false;
     for (const std::shared_ptr<ItemData>& reward : quest->rewards.items)
@@ -715,6 +778,13 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     else
         co_await engine::NextFrame{};
 
+    if (quest->quest.type == Enums::TypeOfQuest::HanzoHouseTutorial) {
+        co_await engine::WaitForSeconds{4.0f};
+        if (HubStory* story = HubStory::Current()) story->SetTutorialHanzoHouseActive(true);
+        if (HubWorld* host = HubWorld::Current())
+            if (SceneController* scenes = host->GetSceneController())
+                scenes->ChangeScene(HanzoHouseScene, HanzoHouseArrival.x, HanzoHouseArrival.y);
+    }
     tempQuestOnlyForAfterEvents = quest;
     if (quest->rewards.qntOfHearts > 0)
         if (FriendshipController* friendship = villager->frindshipController.Get()) {
@@ -736,14 +806,21 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     SetPauseObjectShown(true);
     rewardHold.Release();
     villager->ShowingQuestInfo = false;
-    ShowMenusAndHud();
-    RestartCoolDown();
+    SideStoriesWindowController* sideStories = hub ? hub->GetSideStoriesWindowController() : nullptr;
+    if (canShowSideStory && spriteSideStory && sideStories) {
+        sideStories->ShowSideStoryIllustrationFullScreen(spriteSideStory);
+        if (NPCInteractionWindow* window = GiveItemWindow()) window->CloseWindow();
+    } else {
+        ShowMenusAndHud();
+        RestartCoolDown();
+    }
     RunAfterEvents();
 }
 
 void NPCTalk::RunAfterEvents() {
     const std::shared_ptr<QuestSaveData> quest = tempQuestOnlyForAfterEvents;
     HeroBody* hero = Hero();
+    if (quest && quest->hasSceneEvent) NPCActionsAfterReward::InvokeNPCAction(quest->sceneEventToTrigger);
     if (quest && quest->isClothing)
         if (ZadClothing* wardrobe = hero ? hero->GetClothingSystem() : nullptr)
             wardrobe->UnlockZadOutfit(quest->clothingToGiveIndex);
@@ -806,9 +883,11 @@ engine::Routine NPCTalk::ReturnRoutine(float delay) {
     }
     SetPauseObjectShown(true);
     if (musicDucked) RestoreMusic();
-    // A shown side story gives the villager back itself once it closes.
+    // A shown side story gives the hero and the menus back itself once it closes; the villager
+    // walks on, and the next reward decides afresh.
     if (canShowSideStory) {
         canShowSideStory = false;
+        if (Movement* mover = villager->movement.Get()) mover->SetEnabled(true);
         co_return;
     }
     ResumeInteractions();
@@ -843,4 +922,70 @@ engine::Routine NPCTalk::CoolDown() {
     villager->ShowingQuestInfo = false;
     co_await engine::WaitForSeconds{CoolDownSeconds};
     villager->canInteractAgain = true;
+}
+
+void NPCTalk::CheckStarFragments(std::shared_ptr<engine::Sprite> portrait) {
+    if (SaveData::current().starFragmentsCollected > 2) {
+        HeroBody* hero = Hero();
+        const ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
+        if (bag && static_cast<int>(bag->Items().size()) < bag->inventorySize) {
+            starRoutine = StartRoutine(StarHandOver());
+        } else if (HeroHint* hint = HeroHint::Current()) {
+            hint->ShakeFullBagDialog();
+        }
+        return;
+    }
+    startFragments.Stop();
+    startFragments = StartRoutine(StarFragmentsRequest(std::move(portrait)));
+}
+
+engine::Routine NPCTalk::StarFragmentsRequest(std::shared_ptr<engine::Sprite> portrait) {
+    starFragmentsHold.Hold();
+    HubHud* hub = HubHud::Current();
+    if (hub) {
+        hub->DeactivatePauseWindowAndBag();
+        hub->ShakeStarFragmentsUI();
+        for (const char* key : {"Wolf_EzraFountainAnimation_06", "Wolf_EzraFountainAnimation_07",
+                                "Wolf_EzraFountainAnimation_08"}) {
+            co_await SpeakLine(portrait, StarSpeaker, key, 2.0f);
+            co_await engine::WaitForSeconds{0.5f};
+        }
+        hub->ActivatePauseWindowAndBag();
+    }
+    starFragmentsHold.Release();
+}
+
+engine::Routine NPCTalk::StarHandOver() {
+    if (HeroBody* hero = Hero()) hero->GiveEzraStar();
+    co_await engine::WaitForSeconds{2.2f};
+    HubStory* hub = HubStory::Current();
+    NPCController* villager = Villager();
+    if (!hub || !villager) co_return;
+    const engine::Ref<NPCTalk> self(this);
+    videoStoppedNight = hub->GetEventWhenVideoStops().Subscribe([] {
+        if (HubWorld* owner = HubWorld::Current()) owner->DisableAlwaysNightMode();
+    });
+    videoStoppedGift = hub->GetEventWhenVideoStops().Subscribe([self] {
+        if (NPCTalk* talk = self.Get()) talk->GiveItemToPlayer();
+    });
+    // Subscribed first: a missing video ends at once, and its end must still be heard.
+    hub->PlayVideo(villager->IDVideoToPlay, false, 0.0f);
+}
+
+void NPCTalk::GiveItemToPlayer() {
+    if (!IsActiveAndEnabled()) return;
+    starRoutine = StartRoutine(GiftAfterVideo());
+}
+
+engine::Routine NPCTalk::GiftAfterVideo() {
+    goldenGlassHold.Hold();
+    NPCController* villager = Villager();
+    HeroBody* hero = Hero();
+    if (ItemsInventory* bag = hero ? hero->GetInventory() : nullptr; villager && villager->itemToGive && bag)
+        bag->AddItem(villager->itemToGive, 1, false, true);
+    co_await engine::WaitForSeconds{3.0f};
+    if (HubStory* hub = HubStory::Current()) hub->PreviewChapter5Badge();
+    goldenGlassHold.Release();
+    videoStoppedNight.Release();
+    videoStoppedGift.Release();
 }

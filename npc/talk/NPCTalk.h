@@ -3,8 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "foundation/core/Enums.h"
 #include "player/HeroHold.h"
+#include "quests/older/DialogueNPCs.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,9 @@ public:
     static constexpr std::string_view BeforeSystemKey = "beforeSystemDialog";
     static constexpr std::string_view DialogueKey = "npccontrol_dialogue";
     static constexpr std::string_view RewardKey = "npccontrol_giverewardnpc";
+    static constexpr std::string_view StarFragmentsKey = "npccontrol_starfragments";
+    static constexpr std::string_view GoldenGlassKey = "npccontrol_givegoldenglass";
+    static constexpr const char* StarSpeaker = "NPC_WOLF_01";
     static constexpr float CoolDownSeconds = 1.5f;
     static constexpr float DuckDecibels = 10.0f;
     static constexpr float MusicFadeSeconds = 1.0f;
@@ -46,6 +51,10 @@ public:
     bool canShowSideStory = false;
     std::shared_ptr<QuestSaveData> currentCoronyaQuest;
     std::shared_ptr<QuestSaveData> tempQuestOnlyForAfterEvents;
+    std::shared_ptr<engine::Sprite> spriteSideStory; // the last reward's side story
+    static constexpr const char* HanzoHouseScene = "008_Village_HanzoHouse";
+    static constexpr engine::Vector2 HanzoHouseArrival{-20.18f, -14.14f};
+    static constexpr float PanCameraSeconds = 4.0f;
 
     // The entry: the interaction source, the give-item window's confirm and cutscenes call it.
     void CheckInteraction();
@@ -54,6 +63,9 @@ public:
     void NpcQuestCheck();
     void ShowQuestInfo(bool showRotated);
     void OnlyQuickInteraction() { StartQuick(Enums::NpcEmotions::Happy); }
+    void CheckStarFragments(std::shared_ptr<engine::Sprite> portrait);
+    // The gift after the star-fragment video: the item, then the chapter-5 badge.
+    void GiveItemToPlayer();
     bool IsTalking() const;
     // An animation outside the set is logged and read as Idle, once, when the villager starts.
     static void ValidateLineAnimations(QuestSaveData& quest);
@@ -74,9 +86,14 @@ private:
     engine::Routine NotMetPath(std::shared_ptr<QuestSaveData> quest);
     engine::Routine ReturnRoutine(float delay);
     engine::Routine CoolDown();
+    engine::Routine StarFragmentsRequest(std::shared_ptr<engine::Sprite> portrait);
+    engine::Routine StarHandOver();
+    engine::Routine GiftAfterVideo();
     engine::Routine WatchHeroMoving();
     engine::Routine SpeakLine(std::shared_ptr<engine::Sprite> portrait, std::string speaker, std::string key,
                               float beforeArrow);
+    // A quest line: its sound, its picture in the bubble, its speaker and portrait, its animation.
+    engine::Routine SpeakQuestLine(DialogueNPCs line, float beforeArrow);
     void TalkSetUp(HeroHold& hold);
     void ResumeInteractions();
     void RestartCoolDown();
@@ -96,6 +113,12 @@ private:
     engine::RoutineSlot returnRoutine;
     engine::RoutineSlot coolDownRoutine;
     engine::RoutineSlot checkInputRoutine;
+    engine::RoutineSlot startFragments;
+    engine::RoutineSlot starRoutine;
+    HeroHold starFragmentsHold{StarFragmentsKey};
+    HeroHold goldenGlassHold{GoldenGlassKey};
+    engine::Subscription videoStoppedNight; // the video's end: always-night mode off
+    engine::Subscription videoStoppedGift;  // and the gift
     HeroHold emotionHold{EmotionKey};
     HeroHold interactionHold{InteractionKey};
     HeroHold beforeSystemHold{BeforeSystemKey};

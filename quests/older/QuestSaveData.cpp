@@ -1,8 +1,10 @@
 #include "quests/older/QuestSaveData.h"
+#include "activities/music/WindowMusicController.h"
 #include "engine/core/Log.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
@@ -38,6 +40,31 @@ void SetDone(const std::string& id, int done) {
 
 void Raise(engine::Event<>& event) {
     if (event.HasListeners()) event.Invoke();
+}
+
+// The song and instrument whose tutorial an instrument reward opens; false for any other item.
+bool SongOfInstrument(int id, Enums::TypeOgSong& song, Enums::TypeOfInstrument& instrument) {
+    using Song = Enums::TypeOgSong;
+    using Instrument = Enums::TypeOfInstrument;
+    switch (id) {
+    case 45:
+        song = Song::Rain, instrument = Instrument::Ukelele;
+        return true;
+    case 46:
+        song = Song::Earthquake, instrument = Instrument::Bongos;
+        return true;
+    case 47:
+        song = Song::Fog, instrument = Instrument::Melodica;
+        return true;
+    case 48:
+        song = Song::Windy, instrument = Instrument::Flauta;
+        return true;
+    case 49:
+        song = Song::Heat, instrument = Instrument::Saxofon;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -204,6 +231,12 @@ void QuestSaveData::GiveReward() {
         if (popUp) popUp->ShowIndicador(rewards.money, shown, 1, rewards.qntOfHearts, true);
     };
     if (quest.type == Enums::TypeOfQuest::BuildBridge) {
+        // The bridge is built in the forest: from anywhere else the hero is sent there first.
+        HubWorld* world = HubWorld::Current();
+        if (world && world->ActiveSceneName() != ForestScene) {
+            if (hub) hub->GoToForestBuildBridge();
+            return;
+        }
         if (hub) Raise(hub->GetBuildForestBridge());
         return;
     }
@@ -216,6 +249,17 @@ void QuestSaveData::GiveReward() {
     ItemsInventory* bag = Bag();
     for (const std::shared_ptr<ItemData>& reward : rewards.items) {
         if (!reward) continue;
+        Enums::TypeOgSong song{};
+        Enums::TypeOfInstrument instrument{};
+        if (SongOfInstrument(reward->id, song, instrument)) {
+            HubWindows* windows = HubWindows::Current();
+            if (WindowMusicController* composer = windows ? windows->GetMusicWindow() : nullptr)
+                composer->OpenTutorialSong(song, instrument, reward);
+            else
+                engine::Log::Warning("Quest " + IdKey + ": no song composer for the tutorial of " +
+                                     reward->name);
+            continue;
+        }
         if (!bag || !bag->AddItem(reward, 1, false, false)) {
             engine::Log::Warning("Quest " + IdKey + ": the bag refused its reward " + reward->name);
             continue;

@@ -1,10 +1,17 @@
 #pragma once
 #include "engine/core/Resources.h"
+#include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
+#include "quests/older/DialogueNPCs.h"
+#include "quests/older/DialogueZad.h"
+#include "quests/story/NPCActionsAfterReward.h"
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Sprite;
+} // namespace engine
 class ItemData;
 class ItemsInventory;
 class NPCInteractionWindow;
@@ -19,10 +26,9 @@ struct QuestInfo {
     Enums::TypeOfQuest type = Enums::TypeOfQuest::Gather;
     std::vector<ItemsRequirements> items;
     int reqMoneyForQuest = 0;
-    std::vector<std::string> dialogueNpc;               // localisation keys of the villager's lines
-    std::vector<std::string> dialogueNpcQuestCompleted; // and of its thanks
-    // The animation of each line of dialogueNpc; a line without one is Idle.
-    std::vector<Enums::NPCAnimations> dialogueNpcAnimation;
+    std::vector<DialogueNPCs> dialogueNpc;               // the villager's lines of the request
+    std::vector<DialogueNPCs> dialogueNpcQuestCompleted; // and of its thanks
+    std::vector<DialogueZad> dialogueZad;                // the hero's picture lines, before the villager's
 };
 
 // What the villager gives once the quest is met.
@@ -41,6 +47,7 @@ struct RewardAfterQuest {
 // quests it closes along with itself. Completion lives in the save record named by IdKey.
 class QuestSaveData final : public engine::DataAsset {
 public:
+    static constexpr const char* ForestScene = "000_Forest";
     std::string IdKey;
     bool questCompleted = false; // refreshed from the save by the villager's list
     Enums::TypeOfQuestImage typeOfQuest = Enums::TypeOfQuestImage::Regular;
@@ -54,8 +61,15 @@ public:
     int newBehaviourSetToAssign = 0;
     bool isLoopQuest = false;
     std::vector<std::shared_ptr<QuestSaveData>> questsDependantToMarkAsCompleted;
+    bool paneoCamRequired = false;
+    engine::Vector3 paneoCamPos;
+    bool canCompleteSideStory = false;
+    std::shared_ptr<engine::Sprite> spriteSideStory;
     bool hasCoronyaEvent = false;
     std::string coronyaEventIndex;
+    bool hasSceneEvent = false;
+    NPCActionsAfterReward::ActionToActivate sceneEventToTrigger =
+        NPCActionsAfterReward::ActionToActivate::HanzoActivatePedestal;
 
     // Whether the requirement is met now; the gathering types take what they ask for.
     bool CheckQuest();

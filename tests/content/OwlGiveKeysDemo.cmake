@@ -12,9 +12,15 @@ configure_file("${SLOT}" "${WORK}/data/saves/LV_S01.save" COPYONLY)
 demo_run(SECONDS 72 SCRIPT "${SCRIPT}" LOG "${WORK}/give.log" PICTURE "${WORK}/saved.png" TIMEOUT 180)
 demo_read_log("${WORK}/give.log" "The keyboard's hand-in" log)
 demo_expect_in_order("${log}" "The keyboard's hand-in" "Loaded scene 001_Village" "Owl talks with the hero"
-                     "Owl waits for the give-item window" "Owl thanks the hero for OWL_Q1"
+                     "Owl waits for the give-item window" "Received: Stone x2" "Owl thanks the hero for OWL_Q1"
                      "Quest OWL_Q1 rewarded 10 coins" "Owl is back to its day; keys still held: none"
                      "Loaded scene 000_Forest")
+
+# The stones were the first thing given: nothing was refused on the way.
+string(FIND "${log}" "still waits for what it asked" refused)
+if(NOT refused EQUAL -1)
+  message(FATAL_ERROR "Something other than the stones was given first:\n${log}")
+endif()
 
 demo_read_slot(save)
 if(NOT save MATCHES "\"IDKey\": *\"OWL_Q1\",[ \r\n]*\"IsItDone\": *1")
@@ -27,5 +33,5 @@ endif()
 
 # The window with the stones selected, before the give key.
 configure_file("${SLOT}" "${WORK}/window/saves/LV_S01.save" COPYONLY)
-demo_run(SECONDS 35.6 DATA "${WORK}/window" SCRIPT "${SCRIPT}" LOG "${WORK}/window.log" PICTURE "${WORK}/window.png")
+demo_run(SECONDS 36.3 DATA "${WORK}/window" SCRIPT "${SCRIPT}" LOG "${WORK}/window.log" PICTURE "${WORK}/window.png")
 demo_expect_not_flat("${WORK}/window.png" 60000 "The picture of the give-item window")

@@ -1,6 +1,6 @@
 #include "content/ContentPack.h"
-#include "content/scenes/boot/ScenesBoot.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/boot/ScenesBoot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -83,38 +83,6 @@ std::string ClassName(const engine::Component& component) {
     return name;
 }
 
-// The services the neighbours of the world give it: small stand-ins kept in their own folders until
-// their own work fills them in. They are this game's too, and are placed like the rest.
-const std::set<std::string>& NeighbourServices() {
-    static const std::set<std::string> names = {
-        // Characters and dialogue.
-        "NPCFollower", "DialogueSFXManager", "ActiveQuestIndicador", "BehavioursHandler", "NPCController",
-        "NPCMainController", "NPC_Animation", "NPC_Behaviours", "NPC_DialogsSystem",
-        // Items.
-        "DropWindowController", "InventoryWindowController", "ViewInventory", "ViewInventoryItem",
-        "ChestConfirmationController", "ChestInventoryController", "CraftWindowController",
-        "DropedItemsController", "ItemSource", "BankController", "ShopController", "TrashController",
-        "ItemCollectedOnSceneSave",
-        // Quests.
-        "HanzoBooksWindowController", "NPCInteractionWindow", "CoronyaEventController",
-        "CoronyaMirrorController", "QuestSource", "PlatypusCutscene", "QuestController", "ItemsConsumer",
-        "ItemCrafter",
-        // Tower, puzzles and bosses.
-        "DarkLevelController", "Door", "RevealObjWithGlass", "TowerSelectionController",
-        "RevealBookGoldenGlass", "MirrorBehavior", "FocusCatEyesEvent", "DimontController",
-        "PointerInteractuable", "DarkPuzzleController", "ZadClone", "FlashMaterial",
-        // Activities.
-        "GridSpace", "BookHunting", "TreasureHuntSpot", "FlowerController", "GardeningGrid", "GardeningSpot",
-        "WindowMusicController", "PhotoModeWindow", "ScreenshotHandler",
-        // Screens and tutorials.
-        "DebugLoadSceneButton", "DevWindowController", "BagOverwritter", "HeartsControllerUI",
-        "FishesAquariumUI", "FishesController", "FlowersStoreUIController", "JornalWindowController",
-        "SelfiesController", "MapWindowController", "InputNameController", "PauseWindowController",
-        "ControllerIndicadorController", "PlayerRewardController", "QuestRewardSceneContoller",
-        "HomeDecorationTutorial", "HomeDecorationTutorialTrigger", "TutorialWindowController"};
-    return names;
-}
-
 // Component classes no scene of the pack holds, each with its reason: made by the code as it runs, or
 // waiting for work still to come.
 const std::map<std::string, std::string>& NotPlaced() {
@@ -185,14 +153,8 @@ protected:
         }
     }
 
-    std::set<std::string> PieceClasses() const {
-        std::set<std::string> classes = ComponentClasses(ClassesIn({"foundation", "player", "world"}));
-        for (const std::string& name :
-             ComponentClasses(ClassesIn({"npc", "items", "quests", "tower", "puzzles", "bosses", "activities",
-                                         "screens", "cinematics"})))
-            if (NeighbourServices().count(name)) classes.insert(name);
-        return classes;
-    }
+    // Every component class of every game folder.
+    std::set<std::string> PieceClasses() const { return ComponentClasses(bases); }
 
     const Bases bases = ClassesIn({"foundation", "player", "world", "npc", "items", "quests", "tower",
                                    "puzzles", "bosses", "activities", "screens", "cinematics"});

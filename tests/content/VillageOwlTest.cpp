@@ -71,10 +71,11 @@ TEST_F(VillageOwlTest, ACutsceneDrivesTheOwlAsAPuppet) {
     npc->GiveThanks();
     EXPECT_EQ(State(), "Thanks");
     ASSERT_TRUE(npc->EmotionsBubble);
+    ASSERT_TRUE(npc->EmotionsBubble->dialogueContainer);
     npc->ShowDialog(nullptr);
-    EXPECT_TRUE(npc->EmotionsBubble->GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(npc->EmotionsBubble->dialogueContainer->ActiveInHierarchy());
     npc->HideDialog();
-    EXPECT_FALSE(npc->EmotionsBubble->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(npc->EmotionsBubble->dialogueContainer->ActiveInHierarchy());
     // Its picture speech holds the hero while it is up, and lets him go.
     ASSERT_TRUE(npc->dialogNPC);
     npc->dialogNPC->StartSpeech(0.0f);

@@ -26,7 +26,9 @@
 #include "foundation/util/DisableAnimatorOptimizedByDistance.h"
 #include "foundation/util/TriggerEvent.h"
 #include "foundation/util/Waiter.h"
+#include "items/pickups/ItemCollectedOnSceneSave.h"
 #include "items/pickups/ItemSource.h"
+#include "items/pickups/PickStarFragment.h"
 #include "player/interaction/InteractionSource.h"
 #include "world/rewards/OfferingController.h"
 #include "world/scenery/BeachStatueAnimation.h"
@@ -208,6 +210,26 @@ void AddTreasureSpot(engine::Scene& scene, engine::Vector3 at) {
     spot.SetActive(true);
 }
 
+// The beach's star fragment of the guide's story: taken once, then gone for good.
+void AddStarFragment(engine::Scene& scene, engine::Vector3 at) {
+    engine::Object& star = scene.CreateObject("BeachStarFragment");
+    star.transform.SetPosition(at);
+    star.SetActive(false);
+    engine::SpriteRenderer& look = star.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art("Star.Map");
+    look.sortingLayerName = "Foreground";
+    ItemCollectedOnSceneSave& once = star.AddComponent<ItemCollectedOnSceneSave>();
+    once.itemID = "BeachStarFragment";
+    PickStarFragment& fragment = star.AddComponent<PickStarFragment>();
+    fragment.type = PickStarFragment::Type::Beach;
+    fragment.eventWhenCollected.Bind(engine::Ref<ItemCollectedOnSceneSave>(&once),
+                                     &ItemCollectedOnSceneSave::PickItem);
+    AddInteractable(star, {1.0f, 1.0f})
+        .InteractionReceived.Bind(engine::Ref<PickStarFragment>(&fragment),
+                                  &PickStarFragment::PickUpStarFragment);
+    star.SetActive(true);
+}
+
 void BuildBeachScene(engine::Scene& scene) {
     AddOutdoorBasics(scene, BeachScene, engine::Color(0.2f, 0.4f, 0.65f, 1.0f), "beach", "night");
     art::BuildGround(scene, BeachGround());
@@ -221,6 +243,7 @@ void BuildBeachScene(engine::Scene& scene) {
     AddLamp(scene, BeachZone.At(17.0f, 3.5f));
     AddShoreSplash(scene, BeachZone.At(Zone::RoadColumn, 15.0f));
     AddTreasureSpot(scene, BeachZone.At(12.0f, 7.0f));
+    AddStarFragment(scene, BeachZone.At(20.0f, 9.0f));
     AddLostBookSpot(scene, 1, BeachZone.At(26.0f, 5.0f));
     // The platypus rows in from the west to the shore beside the road, once the well's levers call it.
     AddPlatypusRescueBeach(scene, BeachZone.At(Zone::RoadColumn - 1.5f, 16.0f),

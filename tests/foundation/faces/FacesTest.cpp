@@ -20,6 +20,8 @@ public:
     void ActivatePrincipalUI() override {}
     void DeactivatePauseWindowAndBag() override { ++pauseHidden; }
     void ActivatePauseWindowAndBag() override { ++pauseShown; }
+    void UpdateStarFragmentsUI() override {}
+    void ShakeStarFragmentsUI() override {}
     void DeactivateJournal() override {}
     void ActivateJournal() override {}
     void RestartVirtualCamera() override {}
@@ -45,7 +47,6 @@ public:
     LightShaftsController* GetLightShaftsController() const override { return nullptr; }
     BagOverwritter* GetBagOverwritter() const override { return nullptr; }
     TweenUtilities* GetTweenHeartUI() const override { return nullptr; }
-
 };
 
 // An installed face is given back on every path out of a test.

@@ -1,13 +1,17 @@
 #include "items/crafting/CraftWindowController.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "items/crafting/CraftableButtonController.h"
+#include "items/crafting/CraftableButtonPressOnSelected.h"
 #include "items/crafting/CraftableData.h"
 #include "npc/villagers/NPCMainController.h"
 #include "player/PlayerController.h"
@@ -358,6 +362,42 @@ TEST_F(CraftSelfieTest, AShownSelfieIsNotShownAgain) {
     EXPECT_EQ(SaveData::current().SelfiesSaveData[0].isUnlocked, 0);
     world.StepSeconds(0.5f);
     EXPECT_FALSE(hero.IsHeld(CraftWindowController::HeroKey));
+}
+
+// The recipe buttons: each chooses its recipe when focused as when clicked, the chosen one is
+// highlighted and the others plain, and a flat picture is shrunk to fit.
+TEST_F(CraftWindowControllerTest, AFocusedRecipeButtonChoosesItsRecipe) {
+    engine::Object& row = world.CreateObject("Row");
+    craft->scrollButons = engine::Ref<engine::Object>(&row);
+    craft->butonTemplate = [](engine::Object& parent, int place) -> engine::ui::Button& {
+        engine::Object& made = parent.CreateChild("Button" + std::to_string(place));
+        made.AddComponent<engine::ui::Image>();
+        made.CreateChild("Picture").AddComponent<engine::ui::Image>();
+        return made.AddComponent<engine::ui::Button>();
+    };
+    std::shared_ptr<ItemData> flat = Recipe(10, "Long Bench", 10);
+    flat->sprite = engine::Sprite::Create("long", 20.0f, 10.0f);
+    bench->ObjectsToCraft = {kit, flat};
+    craft->SetUpWindow(bench, bear);
+    world.StepSeconds(0.2f);
+    ASSERT_EQ(craft->craftableButtons.size(), 2u);
+    CraftableButtonController* second = craft->craftableButtons[1]->GetComponent<CraftableButtonController>();
+    ASSERT_NE(second, nullptr);
+    CraftableButtonPressOnSelected* focus = second->GetComponent<CraftableButtonPressOnSelected>();
+    ASSERT_NE(focus, nullptr) << "added by the button itself";
+    EXPECT_EQ(second->index, 1);
+
+    engine::ui::PointerEventData data;
+    focus->OnSelect(data);
+    EXPECT_EQ(craft->indexSelection, 1);
+    EXPECT_FLOAT_EQ(second->GetTransform().LocalScale().x, CraftableButtonController::SelectedScale);
+    EXPECT_FLOAT_EQ(craft->craftableButtons[0]->GetTransform().LocalScale().x, 1.0f);
+    // 10 high over 20 wide is 0.5: shrunk to 0.4.
+    EXPECT_NEAR(second->itemImage->GetTransform().LocalScale().x, 0.4f, 1e-5f);
+
+    second->SetToolToCraft();
+    craft->craftableButtons[0]->GetComponent<CraftableButtonController>()->SetToolToCraft();
+    EXPECT_EQ(craft->indexSelection, 0);
 }
 
 } // namespace

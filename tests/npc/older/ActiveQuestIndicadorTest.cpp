@@ -1,9 +1,11 @@
 #include "npc/older/ActiveQuestIndicador.h"
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/older/NPCController.h"
@@ -17,29 +19,89 @@
 
 namespace {
 
-TEST(ActiveQuestIndicadorTest, HidingTheBubbleClearsItsPicture) {
+// The picture lines have a bubble of their own: hiding it leaves the main bubble as it was, clears the
+// picture and sets the nod for the bubble's place after a picture line.
+TEST(ActiveQuestIndicadorTest, ThePictureLineHasItsOwnBubbleAndHidingItLeavesTheMainOne) {
     TestWorld world;
     engine::Object& head = world.CreateObject("Head");
     engine::Object& bubble = head.CreateChild("Bubble");
-    engine::SpriteRenderer& picture = bubble.AddComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer& icon = bubble.AddComponent<engine::SpriteRenderer>();
+    engine::Object& lines = head.CreateChild("PictureLine");
+    engine::SpriteRenderer& linePicture = lines.AddComponent<engine::SpriteRenderer>();
+    lines.SetActive(false);
     ActiveQuestIndicador& indicator = head.AddComponent<ActiveQuestIndicador>();
+    TweenUtilities& nod = bubble.AddComponent<TweenUtilities>();
+    nod.tweens.emplace_back().tweenType = TweenType::Position;
     indicator.bubble = engine::Ref<engine::Object>(&bubble);
-    indicator.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    indicator.picture = engine::Ref<engine::SpriteRenderer>(&icon);
+    indicator.dialogueContainer = engine::Ref<engine::Object>(&lines);
+    indicator.dialogueImage = engine::Ref<engine::SpriteRenderer>(&linePicture);
+    indicator.tweenItem = engine::Ref<TweenUtilities>(&nod);
+    const std::shared_ptr<engine::Sprite> mark = engine::Sprite::Create("mark", 8, 8);
+    icon.sprite = mark;
 
-    indicator.ShowDialog(engine::Sprite::Create("heart", 16, 16));
-    ASSERT_TRUE(bubble.ActiveSelf());
-    ASSERT_NE(picture.sprite, nullptr);
+    const std::shared_ptr<engine::Sprite> stones = engine::Sprite::Create("stones", 16, 16);
+    indicator.DisplayDialogue(stones);
+    EXPECT_TRUE(lines.ActiveSelf());
+    EXPECT_EQ(linePicture.sprite, stones);
+    EXPECT_EQ(icon.sprite, mark) << "the main icon is not the picture line's";
+    EXPECT_TRUE(bubble.ActiveSelf());
+
     indicator.HideDialog();
-    EXPECT_FALSE(bubble.ActiveSelf());
-    EXPECT_EQ(picture.sprite, nullptr);
-    EXPECT_TRUE(head.ActiveSelf());
+    EXPECT_FALSE(lines.ActiveSelf());
+    EXPECT_EQ(linePicture.sprite, nullptr);
+    EXPECT_TRUE(bubble.ActiveSelf()) << "only the picture line hides";
+    EXPECT_EQ(icon.sprite, mark);
+    EXPECT_EQ(nod.tweens.front().initialValue, ActiveQuestIndicador::AfterDialogTweenFrom);
+    EXPECT_EQ(nod.tweens.front().endValue, ActiveQuestIndicador::AfterDialogTweenTo);
+
+    bubble.SetActive(false);
+    const std::shared_ptr<engine::Sprite> custom = engine::Sprite::Create("custom", 8, 8);
+    indicator.ShowCustomDialog(custom);
+    EXPECT_EQ(icon.sprite, custom);
+    EXPECT_TRUE(bubble.ActiveSelf());
 }
 
-TEST(ActiveQuestIndicadorTest, WithoutABubbleItHidesItsOwnObject) {
+TEST(ActiveQuestIndicadorTest, WithoutAPictureBubbleOrParticlesNothingBreaks) {
     TestWorld world;
     ActiveQuestIndicador& indicator = world.Spawn<ActiveQuestIndicador>();
+    indicator.DisplayDialogue(engine::Sprite::Create("heart", 16, 16));
     indicator.HideDialog();
-    EXPECT_FALSE(indicator.GetObject().ActiveSelf());
+    indicator.PlayHappyParticule();
+    indicator.PlayTween();
+    EXPECT_TRUE(indicator.GetObject().ActiveSelf());
+}
+
+// A timed emotion cut short by its holder going away is over: the holder comes back without it.
+TEST(ActiveQuestIndicadorTest, ATimedEmotionHiddenWithItsHolderDoesNotComeBackWithIt) {
+    TestWorld world;
+    engine::Object& holder = world.CreateObject("Bubbles");
+    engine::Object& root = holder.CreateChild("EmotionsBubble");
+    ActiveQuestIndicador& indicator = root.AddComponent<ActiveQuestIndicador>();
+    indicator.happyExpretion = engine::Sprite::Create("happy", 8, 8);
+    indicator.DisplayEmotion(Enums::NpcEmotions::Happy, 3.0f, 0);
+    ASSERT_TRUE(root.ActiveSelf());
+    world.StepSeconds(0.5f);
+    holder.SetActive(false);
+    world.StepSeconds(0.5f);
+    holder.SetActive(true);
+    world.StepSeconds(4.0f);
+    EXPECT_FALSE(root.ActiveInHierarchy());
+}
+
+// A quest's completion plays the happy particles.
+TEST(ActiveQuestIndicadorTest, PlayHappyParticulePlaysThem) {
+    TestWorld world;
+    ActiveQuestIndicador& indicator = world.Spawn<ActiveQuestIndicador>();
+    engine::ParticleSystem& sparks =
+        indicator.GetObject().CreateChild("Sparks").AddComponent<engine::ParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.looping = false;
+    indicator.happyParticule = engine::Ref<engine::ParticleSystem>(&sparks);
+    world.StepFrames(1);
+    ASSERT_FALSE(sparks.IsPlaying());
+    indicator.PlayHappyParticule();
+    EXPECT_TRUE(sparks.IsPlaying());
 }
 
 // An owl with its head bubble: the bubble root under the villager, the icon with its check mark, the
@@ -134,11 +196,17 @@ TEST_F(ActiveQuestIndicadorRowsTest, OutsideAHandOverTheRowsHeldInFullAreTicked)
 }
 
 TEST_F(ActiveQuestIndicadorRowsTest, RestartDestroysEveryRowCopy) {
+    TweenUtilities& nod = root.AddComponent<TweenUtilities>();
+    nod.tweens.emplace_back().tweenType = TweenType::Position;
+    bubble.tweenItem = engine::Ref<TweenUtilities>(&nod);
     bubble.ShowQuestInfo(Items(4, 3), true);
     ASSERT_EQ(bubble.aditionalRewards.size(), 6u);
     std::vector<engine::Ref<engine::Object>> copies = bubble.aditionalRewards;
-    // Read the right way round in a mirrored bubble.
+    // Read the right way round in a mirrored bubble, whose nod ends at its mirrored place.
     EXPECT_EQ(root.transform.LocalScale().x, -1.0f);
+    EXPECT_EQ(root.transform.LocalPosition(), ActiveQuestIndicador::MirroredPosition);
+    EXPECT_EQ(nod.tweens.front().initialValue, ActiveQuestIndicador::MirroredTweenFrom);
+    EXPECT_EQ(nod.tweens.front().endValue, ActiveQuestIndicador::MirroredPosition);
     bubble.Restart();
     world.StepFrames(1);
     EXPECT_TRUE(bubble.aditionalRewards.empty());

@@ -2,9 +2,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "npc/older/ActiveQuestIndicador.h"
+#include "quests/older/NpcQuestController.h"
+#include "quests/older/QuestSaveData.h"
 #include "tests/npc/older/OlderVillagerRig.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -109,14 +114,56 @@ TEST_F(NPCControllerTest, ForceIdleDuringAnEmotionResetsAllAndTheEmotionStillEnd
     EXPECT_FALSE(animator.GetBool("worried"));
 }
 
-TEST_F(NPCControllerTest, ThePictureLineGoesToTheHeadBubbleAndIsFineWithoutOne) {
-    npc.ShowDialog(nullptr); // no bubble yet
-    engine::Object& bubble = owl.root.CreateChild("Bubble");
-    bubble.SetActive(false);
-    npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&bubble.AddComponent<ActiveQuestIndicador>());
-    npc.ShowDialog(nullptr);
-    EXPECT_TRUE(bubble.ActiveSelf());
+TEST_F(NPCControllerTest, ThePictureLineGoesToTheHeadBubblesPictureAndIsFineWithoutOne) {
+    const std::shared_ptr<engine::Sprite> stones = engine::Sprite::Create("stones", 8, 8);
+    npc.ShowDialog(stones); // no bubble yet
     npc.HideDialog();
+    engine::Object& bubble = owl.root.CreateChild("Bubble");
+    engine::Object& lines = owl.root.CreateChild("PictureLine");
+    lines.SetActive(false);
+    ActiveQuestIndicador& indicator = bubble.AddComponent<ActiveQuestIndicador>();
+    indicator.dialogueContainer = engine::Ref<engine::Object>(&lines);
+    indicator.dialogueImage =
+        engine::Ref<engine::SpriteRenderer>(&lines.AddComponent<engine::SpriteRenderer>());
+    npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&indicator);
+    npc.ShowDialog(stones);
+    EXPECT_TRUE(lines.ActiveSelf());
+    EXPECT_EQ(indicator.dialogueImage->sprite, stones);
+    npc.HideDialog();
+    EXPECT_FALSE(lines.ActiveSelf());
+    EXPECT_TRUE(bubble.ActiveSelf());
+}
+
+// ShowEmotion: two seconds of the emotion, the current quest's money as its amount (0 without one).
+TEST_F(NPCControllerTest, ShowEmotionShowsTheQuestsMoneyForTwoSeconds) {
+    engine::Object& bubble = owl.root.CreateChild("Bubble");
+    ActiveQuestIndicador& indicator = bubble.AddComponent<ActiveQuestIndicador>();
+    engine::Object& amountHolder = bubble.CreateChild("Amount");
+    engine::ui::Text& amount = amountHolder.AddComponent<engine::ui::Text>();
+    indicator.textQnt = engine::Ref<engine::ui::Text>(&amount);
+    indicator.amountObject = engine::Ref<engine::Object>(&amountHolder);
+    npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&indicator);
+
+    npc.ShowEmotion(Enums::NpcEmotions::Coins);
+    EXPECT_FALSE(amountHolder.ActiveSelf()) << "no quest: amount 0, none shown";
+
+    auto quest = std::make_shared<QuestSaveData>();
+    quest->IdKey = "OWL_PAY";
+    quest->quest.type = Enums::TypeOfQuest::Pay;
+    quest->quest.reqMoneyForQuest = 25;
+    npc.questList = std::make_shared<NpcQuestController>();
+    npc.questList->_quest = {quest};
+    npc.questList->CheckQuestSatus();
+    ASSERT_EQ(npc.CurrentQuest(), quest);
+    npc.ShowEmotion(Enums::NpcEmotions::Coins);
+    EXPECT_TRUE(amountHolder.ActiveSelf());
+    EXPECT_EQ(amount.text, "25");
+
+    npc.ShowEmotion(Enums::NpcEmotions::Happy);
+    EXPECT_TRUE(bubble.ActiveSelf());
+    world.StepSeconds(1.9f);
+    EXPECT_TRUE(bubble.ActiveSelf());
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(bubble.ActiveSelf());
 }
 

@@ -96,8 +96,9 @@ struct TalkRig {
         quest->name = quest->IdKey = "OWL_TEST";
         quest->quest.type = type;
         if (type == Enums::TypeOfQuest::Gather) quest->quest.items = {{stone, 2}};
-        quest->quest.dialogueNpc = std::move(lines);
-        quest->quest.dialogueNpcQuestCompleted = {"thanks"};
+        for (std::string& key : lines)
+            quest->quest.dialogueNpc.push_back(Line(std::move(key)));
+        quest->quest.dialogueNpcQuestCompleted = {Line("thanks")};
         quest->rewards.items = {benchKit};
         quest->rewards.money = 10;
         quest->rewards.qntOfHearts = 1;
@@ -106,6 +107,14 @@ struct TalkRig {
         npc.questList = list;
         talk.NpcQuestCheck();
         return quest;
+    }
+
+    // A line of the Owl's own, with no portrait or picture of its own.
+    static DialogueNPCs Line(std::string key, Enums::NPCAnimations animation = Enums::NPCAnimations::Idle) {
+        DialogueNPCs line;
+        line.keyTextToTranslate = std::move(key);
+        line.dialogueAnimation = animation;
+        return line;
     }
 
     void Interact() {

@@ -1,4 +1,7 @@
 #include "quests/older/QuestSaveData.h"
+#include "activities/music/WindowMusicController.h"
+#include "engine/core/Scene.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
@@ -161,6 +164,61 @@ TEST_F(QuestSaveDataTest, TheRewardPaysItemsCoinsAndTheWalletLimit) {
     EXPECT_EQ(Held(kit), 1);
     EXPECT_EQ(SaveData::current().BagLimitCoins, 500);
     EXPECT_EQ(SaveData::current().PlayerCoins, 999); // the purse holds no more
+}
+
+// The instruments open their song's tutorial in the composer instead of going into the bag.
+TEST_F(QuestSaveDataTest, InstrumentRewardsOpenTheirSongsTutorialAndStayOutOfTheBag) {
+    WindowMusicController& composer = world.Spawn<WindowMusicController>();
+    rig.hub->MusicWindow = engine::Ref<WindowMusicController>(&composer);
+    using Song = Enums::TypeOgSong;
+    using Instrument = Enums::TypeOfInstrument;
+    struct Case {
+        int id;
+        Song song;
+        Instrument instrument;
+    };
+    const Case cases[] = {{45, Song::Rain, Instrument::Ukelele},
+                          {46, Song::Earthquake, Instrument::Bongos},
+                          {47, Song::Fog, Instrument::Melodica},
+                          {48, Song::Windy, Instrument::Flauta},
+                          {49, Song::Heat, Instrument::Saxofon}};
+    for (const Case& c : cases) {
+        std::shared_ptr<QuestSaveData> quest = Quest("SONG", Enums::TypeOfQuest::Gather);
+        std::shared_ptr<ItemData> instrument = Item(c.id, "Instrument" + std::to_string(c.id));
+        quest->rewards.items = {instrument, kit};
+        composer.instrument.reset();
+        quest->GiveReward();
+        EXPECT_EQ(Held(instrument), 0) << c.id;
+        EXPECT_EQ(composer.instrument, instrument) << c.id;
+        EXPECT_EQ(composer.instrumentType, c.instrument) << c.id;
+        EXPECT_TRUE(world.log.Contains("The song tutorial opens: song " +
+                                       std::to_string(static_cast<int>(c.song)) + " on instrument " +
+                                       std::to_string(static_cast<int>(c.instrument))))
+            << c.id;
+    }
+    EXPECT_EQ(Held(kit), 5) << "the other rewards still come";
+}
+
+// The bridge is built in the forest: from another scene the hero is sent there and nothing is
+// raised yet; in the forest its event is raised at once.
+TEST_F(QuestSaveDataTest, ABridgeRewardSendsTheHeroToTheForestToBuildIt) {
+    std::shared_ptr<QuestSaveData> quest = Quest("BRIDGE", Enums::TypeOfQuest::BuildBridge);
+    quest->rewards.items = {kit};
+    int raised = 0;
+    const engine::Subscription heard = rig.hub->buildForestBridge.Subscribe([&raised] { ++raised; });
+    quest->GiveReward();
+    EXPECT_EQ(raised, 0);
+    world.StepSeconds(2.1f);
+    EXPECT_TRUE(rig.hub->isBuildingBridgeActive) << "on its way to the forest";
+    EXPECT_EQ(Held(kit), 0) << "no item for a bridge";
+
+    engine::SceneManager& scenes = world.runtime.Scenes();
+    scenes.RegisterScene(QuestSaveData::ForestScene, [](engine::Scene&) {});
+    scenes.LoadScene(QuestSaveData::ForestScene, engine::LoadSceneMode::Additive);
+    world.StepFrames(1);
+    ASSERT_TRUE(scenes.SetActiveScene(*scenes.GetSceneByName(QuestSaveData::ForestScene)));
+    quest->GiveReward();
+    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(QuestSaveDataTest, TheCurrentQuestIsTheFirstOpenOneWithItsFloorSolved) {
