@@ -4,7 +4,6 @@
 #include "foundation/core/GameData.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
-#include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
 
@@ -37,6 +36,6 @@ void TutorialWindowController::HideWindow() {
     if (!managerOpen)
         if (engine::Object* panel = window.Get()) panel->SetActive(false);
     // Opening leaves the map alone, but closing always hands the hero his own.
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.GiveBackMap();
     UIFocus::ResetInputModule();
 }

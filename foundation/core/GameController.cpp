@@ -147,14 +147,6 @@ std::string GameController::ActiveSceneName() const {
     return active ? active->Name() : std::string();
 }
 
-engine::Object* GameController::CameraTargetOf(PlayerController* hero) {
-    return hero ? &hero->Center().GetObject() : nullptr;
-}
-
-void GameController::PlaceHero(engine::Vector3 position) {
-    if (PlayerController* hero = PlayerController::Instance()) hero->GetTransform().SetPosition(position);
-}
-
 void GameController::PrintCurrentFloor() const {
     engine::Log::Info("Current Floor: " + std::to_string(RoomSaveIndex), &GetObject());
 }

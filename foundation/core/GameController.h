@@ -309,11 +309,6 @@ public:
     ::TimeController* GetTimeController() const override { return timeController.Get(); }
     ::MusicController* GetMusicController() const override { return musicController.Get(); }
 
-    // The hero as the rooms and the scene switcher need him, so they need not know his class: the
-    // object a room camera follows (his centre; none without a hero) and his placement on arrival.
-    static engine::Object* CameraTargetOf(PlayerController* hero);
-    static void PlaceHero(engine::Vector3 position);
-
     void setBlockUIDisplay(bool value) { blockUIDisplay = value; }
     void PrintCurrentFloor() const;
     bool CheckIfPlayerOnTower() const override;

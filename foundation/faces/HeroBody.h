@@ -3,6 +3,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Enums.h"
+#include "foundation/faces/FaceSlot.h"
 #include <memory>
 #include <string>
 
@@ -35,17 +36,11 @@ class PlayerController;
 
 // The hero's body as the game code reaches it: his object and parts, his bag and coins, his tools
 // and his one-shot animations.
-// The hero (PlayerController) is the game's own; tests install their own.
-class HeroBody {
+// The hero (PlayerController) is the game's own; tests install their own through the slot.
+class HeroBody : public FaceSlot<HeroBody, PlayerController> {
 public:
     virtual ~HeroBody() = default;
 
-    // The installed face, else the hero; null when there is neither.
-    static HeroBody* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HeroBody* face) { installed = face; }
-    // The face of a hero the caller already holds; null for null.
-    static HeroBody* Of(PlayerController* hero);
     // The face of the hero on `object`; null when he is not on it.
     static HeroBody* On(engine::Object& object);
 
@@ -127,7 +122,6 @@ public:
     virtual void MoveToPositionSpawn() = 0;
     virtual bool GetMovingLikeADev() const = 0;
     virtual void SetMovingLikeADev(bool value) = 0;
-
-private:
-    static inline HeroBody* installed = nullptr;
 };
+
+extern template class FaceSlot<HeroBody, PlayerController>;

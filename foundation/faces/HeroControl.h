@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "foundation/core/HoldableHero.h"
+#include "foundation/faces/FaceSlot.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +16,11 @@ class PlayerController;
 // The hero's control as the game code holds and steers him: keyed holds (a key is held at most
 // once; he is free when the last goes), the direct switches that bypass the keys, the action map
 // and the movement direction.
-// The hero (PlayerController) is the game's own; tests install their own.
-class HeroControl : public HoldableHero {
+// The hero (PlayerController) is the game's own; tests install their own through the slot.
+class HeroControl : public HoldableHero, public FaceSlot<HeroControl, PlayerController> {
 public:
     virtual ~HeroControl() = default;
 
-    // The installed face, else the hero; null when there is neither.
-    static HeroControl* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HeroControl* face) { installed = face; }
-    // The face of a hero the caller already holds; null for null.
-    static HeroControl* Of(PlayerController* hero);
     // The face of the hero on `object`; null when he is not on it.
     static HeroControl* On(engine::Object& object);
 
@@ -70,7 +65,6 @@ public:
     virtual const std::vector<std::string>& GetCurrentPlayerActionsCalls() const = 0;
     virtual void Pause_FromBackButton() = 0;
     virtual engine::Event<>& GetOnHomeDecorCloseWindow() = 0;
-
-private:
-    static inline HeroControl* installed = nullptr;
 };
+
+extern template class FaceSlot<HeroControl, PlayerController>;

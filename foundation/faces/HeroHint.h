@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/faces/FaceSlot.h"
 #include <memory>
 
 namespace engine {
@@ -10,17 +11,11 @@ class PlayerController;
 
 // The hero's head hint bubble as the game code shows it: an item or prompt over his head, the
 // full-bag and missing-item shakes, the "cannot" bubble.
-// The hero (PlayerController) is the game's own; tests install their own.
-class HeroHint {
+// The hero (PlayerController) is the game's own; tests install their own through the slot.
+class HeroHint : public FaceSlot<HeroHint, PlayerController> {
 public:
     virtual ~HeroHint() = default;
 
-    // The installed face, else the hero; null when there is neither.
-    static HeroHint* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HeroHint* face) { installed = face; }
-    // The face of a hero the caller already holds; null for null.
-    static HeroHint* Of(PlayerController* hero);
     // The face of the hero on `object`; null when he is not on it.
     static HeroHint* On(engine::Object& object);
 
@@ -37,7 +32,6 @@ public:
     virtual void ShowCantOpenSpecialObject() = 0;
     virtual engine::Object* GetHintObject() const = 0;
     virtual std::shared_ptr<engine::Sprite> GetMovementButtonSprite() const = 0;
-
-private:
-    static inline HeroHint* installed = nullptr;
 };
+
+extern template class FaceSlot<HeroHint, PlayerController>;

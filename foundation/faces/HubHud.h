@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/faces/FaceSlot.h"
 
 namespace engine {
 class Object;
@@ -11,17 +12,10 @@ class GameController;
 
 // The hub's HUD as the game code switches it: the pause button and bag, the principal UI, the
 // journal icon, the fog and the canvases. Not counted: one Activate undoes any number of Deactivates.
-// The hub (GameController) is the game's own; tests install their own.
-class HubHud {
+// The hub (GameController) is the game's own; tests install their own through the slot.
+class HubHud : public FaceSlot<HubHud, GameController> {
 public:
     virtual ~HubHud() = default;
-
-    // The installed face, else the hub; null when there is neither.
-    static HubHud* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HubHud* face) { installed = face; }
-    // The face of a hub the caller already holds; null for null.
-    static HubHud* Of(GameController* hub);
 
     virtual void DeactivatePrincipalUI() = 0;
     virtual void ActivatePrincipalUI() = 0;
@@ -54,7 +48,6 @@ public:
     virtual LightShaftsController* GetLightShaftsController() const = 0;
     virtual BagOverwritter* GetBagOverwritter() const = 0;
     virtual TweenUtilities* GetTweenHeartUI() const = 0;
-
-private:
-    static inline HubHud* installed = nullptr;
 };
+
+extern template class FaceSlot<HubHud, GameController>;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "foundation/core/Enums.h"
+#include "foundation/faces/FaceSlot.h"
 #include <memory>
 #include <string>
 
@@ -13,17 +14,10 @@ class HeroHold;
 
 // The hub's story state as the game code reads and raises it: the cutscene and tutorial flags that
 // story steps set and the cutscenes clear, the game-wide story events and the videos.
-// The hub (GameController) is the game's own; tests install their own.
-class HubStory {
+// The hub (GameController) is the game's own; tests install their own through the slot.
+class HubStory : public FaceSlot<HubStory, GameController> {
 public:
     virtual ~HubStory() = default;
-
-    // The installed face, else the hub; null when there is neither.
-    static HubStory* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HubStory* face) { installed = face; }
-    // The face of a hub the caller already holds; null for null.
-    static HubStory* Of(GameController* hub);
 
     virtual void PlayVideo(const std::string& IDVideoToPlay, bool isWeatherVideo, float delay) = 0;
     virtual bool IsGlassActive() const = 0;
@@ -107,7 +101,6 @@ public:
     virtual engine::Event<>& GetOnDisableAlwaysNightMode() = 0;
     virtual engine::VideoPlayer* GetVideoPlayer() const = 0;
     virtual void WaitForCH4R(HeroHold&& heldUntilThen) = 0;
-
-private:
-    static inline HubStory* installed = nullptr;
 };
+
+extern template class FaceSlot<HubStory, GameController>;

@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/core/Enums.h"
+#include "foundation/faces/FaceSlot.h"
 #include <memory>
 
 namespace engine {
@@ -36,17 +37,10 @@ class GameController;
 
 // The hub's windows as the game code opens and reaches them; a missing window does nothing
 // and reads as none.
-// The hub (GameController) is the game's own; tests install their own.
-class HubWindows {
+// The hub (GameController) is the game's own; tests install their own through the slot.
+class HubWindows : public FaceSlot<HubWindows, GameController> {
 public:
     virtual ~HubWindows() = default;
-
-    // The installed face, else the hub; null when there is neither.
-    static HubWindows* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HubWindows* face) { installed = face; }
-    // The face of a hub the caller already holds; null for null.
-    static HubWindows* Of(GameController* hub);
 
     virtual void SendToShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
                             bool isItBuyer, engine::ParticleSystem* hearts) = 0;
@@ -102,7 +96,6 @@ public:
     virtual CinematicImagesController* GetCinematicImagesController() const = 0;
     virtual engine::Object* GetCoronyaYesButton() const = 0;
     virtual engine::Object* GetCoronyaNoButton() const = 0;
-
-private:
-    static inline HubWindows* installed = nullptr;
 };
+
+extern template class FaceSlot<HubWindows, GameController>;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "foundation/faces/FaceSlot.h"
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -22,17 +23,10 @@ class GameController;
 
 // The hub's world state as the game code reads and sets it: the registry, the services, the
 // tower floor in play, the always-night mode and the slot in play.
-// The hub (GameController) is the game's own; tests install their own.
-class HubWorld {
+// The hub (GameController) is the game's own; tests install their own through the slot.
+class HubWorld : public FaceSlot<HubWorld, GameController> {
 public:
     virtual ~HubWorld() = default;
-
-    // The installed face, else the hub; null when there is neither.
-    static HubWorld* Current();
-    // Null puts the game's own back. The caller keeps `face` alive while installed.
-    static void Install(HubWorld* face) { installed = face; }
-    // The face of a hub the caller already holds; null for null.
-    static HubWorld* Of(GameController* hub);
 
     static constexpr int DefaultRoomSaveIndex = 14;
     virtual engine::Object& GetObject() const = 0;
@@ -76,7 +70,6 @@ public:
     virtual std::vector<engine::Subscription>& GetGrowingPlantsSaveActions() = 0;
     // A TowerData::Stages value: the tower's table stays out of this header.
     virtual void SetLastNPCRescuedZone(int stage) = 0;
-
-private:
-    static inline HubWorld* installed = nullptr;
 };
+
+extern template class FaceSlot<HubWorld, GameController>;

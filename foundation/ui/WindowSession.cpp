@@ -46,6 +46,11 @@ void WindowSession::CloseKeepingHero() {
     }
 }
 
+void WindowSession::GiveBackMap() {
+    mapTaken = false;
+    WindowLinks::Current().SwitchCurActionMap("Player");
+}
+
 void WindowSession::ReleaseHero() {
     hold.Release();
 }

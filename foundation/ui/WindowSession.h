@@ -42,6 +42,9 @@ public:
     void ClosePanel();
     // The window that follows takes the "UI" map over, so closing leaves it as it is.
     void HandOverMap() { mapTaken = false; }
+    // The "Player" map back whether this session took it or not, for windows that close from the
+    // hero map too or give it back after another window.
+    void GiveBackMap();
 
     const std::string& Key() const { return hold.Key(); }
     bool IsHeroHeld() const { return hold.IsHeld(); }

@@ -2,7 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/ui/UIFocus.h"
@@ -68,7 +67,7 @@ void HanzoBooksWindowController::CloseWindow() {
 engine::Routine HanzoBooksWindowController::ReleaseLater() {
     co_await engine::WaitForSeconds{releaseDelay};
     session.ReleaseHero();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
+    session.GiveBackMap();
     UIFocus::ResetInputModule();
 }
 

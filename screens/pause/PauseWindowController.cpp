@@ -10,7 +10,6 @@
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
-#include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
 
@@ -54,7 +53,7 @@ void PauseWindowController::CloseWindowPause() {
     ClosePanel();
     session.Close();
     // Closed from the hero map too, so the map goes back whether the menu took it or not.
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.GiveBackMap();
     engine::Time::SetTimeScale(1.0f);
     if (HubHud* hub = HubHud::Current())
         if (engine::Object* bagButton = hub->GetBackpackButon()) bagButton->SetActive(true);
@@ -65,7 +64,7 @@ void PauseWindowController::GoToMenu() {
     engine::Time::SetTimeScale(1.0f);
     ClosePanel();
     session.Close();
-    WindowLinks::Current().SwitchCurActionMap("Player");
+    session.GiveBackMap();
     HubWorld* hub = HubWorld::Current();
     if (hub)
         if (MusicController* music = hub->GetMusicController()) music->StopMusic();

@@ -19,7 +19,6 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFader.h"
 #include "foundation/ui/UIFocus.h"
-#include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "npc/villagers/NPCMainController.h"
 #include "npc/villagers/NPC_Animation.h"
@@ -422,8 +421,7 @@ void TeleportWindowController::SwitchHeroMap(const char* map) {
         return;
     }
     // Given back here even when the trip never took it.
-    session.HandOverMap();
-    WindowLinks::Current().SwitchCurActionMap(map);
+    session.GiveBackMap();
 }
 
 void TeleportWindowController::CloseTravelWindow() {

@@ -81,7 +81,27 @@ TEST_F(WindowSessionTest, AHandedOverMapStaysWithTheNextWindow) {
     EXPECT_EQ(rig.links.resumes, Keys{"inventorywindowcontroller"});
 }
 
+TEST_F(WindowSessionTest, TheMapGivenBackAfterAnotherWindowIsNotGivenBackAgain) {
+    // Never taken by this session: a window closed from the hero map still hands it back.
+    WindowSession untaken("pausewindowcontroller");
+    rig.links.map = "UI";
+    untaken.GiveBackMap();
+    EXPECT_EQ(rig.links.map, "Player");
+
+    WindowSession taken("teleportwindowcontroller");
+    taken.Open(nullptr);
+    rig.links.mapSwitches.clear();
+    taken.GiveBackMap();
+    EXPECT_FALSE(taken.HasInterfaceMap());
+    rig.links.map = "UI"; // the next window's
+    taken.Close();
+    EXPECT_EQ(rig.links.map, "UI") << "the close leaves the map the session already gave back";
+    EXPECT_EQ(rig.links.mapSwitches, Keys{"Player"});
+    EXPECT_EQ(rig.links.resumes, Keys{"teleportwindowcontroller"});
+}
+
 TEST_F(WindowSessionTest, APanelClosedByOthersIsNotClosedAgain) {
+
     WindowSession session("craftwindowcontroller");
     session.Open(&panel);
     panel.CloseWindow();
