@@ -27,10 +27,5 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
 ViewInventoryItemPresentation& AddItemPresentation(engine::Object& canvas, GameController& hub);
 // The hub's table of items left in the world.
 void AddDroppedItemsTable(engine::Object& hubObject, GameController& hub);
-// A pickup placed in a scene. With a key it is taken once per game and stays gone after reloads.
-ItemSource& AddWorldPickup(engine::Scene& scene, const std::string& name, int itemId, int quantity,
-                           engine::Vector3 at, const std::string& oneTimeKey = {});
-// A basket: using a stack from the bag while standing at it throws the stack away.
-void AddTrashArea(engine::Scene& scene, const std::string& name, engine::Vector3 at);
 
 } // namespace content
