@@ -6,9 +6,4 @@ class Object;
 
 class GameController;
 
-namespace content {
-
-// The tower's pieces of the hub's HUD: the room-name banner and the dark meter.
-void AddTowerHud(engine::Object& canvas, GameController& hub);
-
-} // namespace content
+namespace content {} // namespace content

@@ -10,7 +10,6 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
-#include "content/scenes/overworld/VillageScenes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Color.h"

@@ -8,7 +8,6 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
-#include "content/scenes/overworld/LakesUnlock.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"

@@ -1,6 +1,7 @@
 #include "content/scenes/tower/ScenesTowerElevator.h"
 #include "content/art/ArtLibrary.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"

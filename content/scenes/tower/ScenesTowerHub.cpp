@@ -10,8 +10,6 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
-#include "content/scenes/tower/ScenesBlockerRoom.h"
-#include "content/scenes/tower/ScenesTowerElevator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
