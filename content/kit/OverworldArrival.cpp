@@ -1,5 +1,6 @@
 #include "content/kit/OverworldArrival.h"
-#include "content/scenes/boot/ScenesPersistent.h"
+#include "content/kit/SharedPieces.h"
+#include "content/names/DataPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"

@@ -7,7 +7,8 @@
 class PuzzleNamesScriptable;
 
 // The tower's ways in and out of its rooms, the floors' prizes and the rooms' name banners: what the
-// room builders share with the hub. The hub's builder defines them beside the floor table they read.
+// room builders share with the hub. The hub's builder defines them beside the floor table they read,
+// the annexes' builders the doorways into their rooms.
 namespace content {
 
 // The tower's door on the terrace: used, it takes the hero up into the hub (walking against it does not).
@@ -44,5 +45,15 @@ void MarkHubFirstVisitSeen();
 // Called where a developer's jump into a tower room builds the hub: the hub, when the hero comes into
 // it, counts its first visit as seen, so the jump goes on where it asked instead of into the video.
 void NoteTowerJump();
+
+// The glass room's doorway to the golden glass room, in its north wall at `at`.
+void AddGoldenGlassDoorway(engine::Scene& glassRoom, engine::Vector3 at);
+// The boards hall's doorway to the staff's room, in its north wall at `at`.
+void AddSlidePuzzleRoomDoorway(engine::Scene& storyRoom, engine::Vector3 at);
+// The board hall's doorway into the cow-and-chicken hall, with the hero set down in front of it on
+// the way back.
+engine::Object& AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at);
+// The board hall's doorway into the potion room, at `at` in a north wall.
+void AddPotionRoomDoorway(engine::Scene& scene, engine::Vector3 at);
 
 } // namespace content

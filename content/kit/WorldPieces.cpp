@@ -48,6 +48,8 @@
 #include "player/camera/FollowPlayerCamera.h"
 #include "player/camera/GivePlayerReferenceToCamera.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/movement/Movement.h"
+#include "player/movement/WayPoint.h"
 #include "player/touch/DestroyComponentOnNonMobile.h"
 #include "player/touch/DestroyObjectOnNonMobile.h"
 #include "player/touch/EnableComponentOnMobile.h"
@@ -554,6 +556,18 @@ HouseTimeController& AddTimedHouse(engine::Scene& scene, const std::string& name
     HouseTimeController& hours = house.AddComponent<HouseTimeController>();
     hours.door = engine::Ref<TweenUtilities>(&swing);
     return hours;
+}
+
+WayPoint& AddWayPoints(engine::Object& holder, const std::string& name,
+                       std::initializer_list<engine::Vector3> points) {
+    WayPoint& path = holder.AddComponent<WayPoint>();
+    int index = 0;
+    for (engine::Vector3 at : points) {
+        engine::Object& point = holder.CreateChild(name + "Point" + std::to_string(index++));
+        point.transform.SetPosition(at);
+        path.waypoints.emplace_back(&point);
+    }
+    return path;
 }
 
 } // namespace content

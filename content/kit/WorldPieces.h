@@ -3,6 +3,7 @@
 #include "engine/core/Vector3.h"
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ class Door;
 class RelaxationView;
 class Gate;
 class HouseTimeController;
+class WayPoint;
 class InteractionSource;
 namespace content::art {
 struct GroundMap;
@@ -175,6 +177,9 @@ void AddLamp(engine::Scene& scene, engine::Vector3 position);
 BellController& AddBellSwing(engine::Object& bell, const char* name, int tolls);
 // A red house whose door keeps the hours: the house and its door sort as one, the door hangs on
 // its left post so it swings open from it, and the wall stands a unit up from the house's place.
+// A walker's path on `holder`: one point child for each place, named after the path, in order.
+WayPoint& AddWayPoints(engine::Object& holder, const std::string& name,
+                       std::initializer_list<engine::Vector3> points);
 HouseTimeController& AddTimedHouse(engine::Scene& scene, const std::string& name, engine::Vector3 at,
                                    engine::Vector2 wallSize);
 // The light of the sky over an outdoor scene: a global light whose colour follows the clock.

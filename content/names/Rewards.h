@@ -11,5 +11,7 @@ inline constexpr int FirstLostBookItemId = 300;
 
 // The stage square.
 inline constexpr int BerryItemId = 40;
+inline constexpr int DogSelfieHearts = 3;
+inline constexpr int DogSelfieId = 1;
 
 } // namespace content

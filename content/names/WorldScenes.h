@@ -35,5 +35,6 @@ inline constexpr const char* ForestToVillageGate = "Forest_Village";
 inline constexpr const char* VillageToForestGate = "Village_Forest";
 inline constexpr const char* VillageToHouseGate = "Village_ZadHouse";
 inline constexpr const char* HouseToVillageGate = "ZadHouse_Village";
+inline constexpr const char* OwlName = "Owl";
 
 } // namespace content

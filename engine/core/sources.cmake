@@ -1,6 +1,7 @@
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AnimationCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HierarchyPath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Matrix4x4.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Object.cpp

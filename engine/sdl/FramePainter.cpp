@@ -1,4 +1,5 @@
 #include "engine/sdl/FramePainter.h"
+#include "engine/core/HierarchyPath.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -87,14 +88,6 @@ Color Multiply(Color a, Color b) {
 
 float PixelsPerUnit(const Sprite& sprite) {
     return std::isfinite(sprite.pixelsPerUnit) && sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : 100.0f;
-}
-
-std::vector<int> HierarchyPath(const Object& object, const Runtime& runtime) {
-    std::vector<int> path;
-    for (const Object* o = &object; o; o = o->Parent())
-        path.push_back(o->Parent() ? o->transform.SiblingIndex() : runtime.RootSiblingIndex(*o));
-    std::reverse(path.begin(), path.end());
-    return path;
 }
 
 // The state tint of the control whose target this graphic is (a control with no target tints the

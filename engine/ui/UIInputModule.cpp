@@ -19,6 +19,21 @@
 
 namespace engine::ui {
 
+namespace {
+
+// The pointer leaves what it was over and every parent of it, the handles taken first so an exit
+// handler that destroys an object leaves the rest of the chain to hear theirs.
+void ExitAll(const Ref<Object>& hovered, PointerEventData& data) {
+    std::vector<Ref<Object>> chain;
+    for (Object* o = hovered.Get(); o; o = o->Parent())
+        chain.emplace_back(o);
+    for (const Ref<Object>& o : chain)
+        ExecuteEvents::Execute<IPointerExitHandler>(o.Get(),
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+}
+
+} // namespace
+
 UIInputModule::UIInputModule() = default;
 
 UIInputModule::~UIInputModule() {
@@ -55,12 +70,7 @@ void UIInputModule::ResetState() {
             ExecuteEvents::Execute<IPointerUpHandler>(state.worldPress.Get(),
                                                       [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         }
-        std::vector<Ref<Object>> chain;
-        for (Object* o = state.hovered.Get(); o; o = o->Parent())
-            chain.emplace_back(o);
-        for (const Ref<Object>& o : chain)
-            ExecuteEvents::Execute<IPointerExitHandler>(
-                o.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExitAll(state.hovered, data);
     }
     for (Selectable* s : GetRuntime().FindObjectsOfType<Selectable>(true))
         s->ClearPointerState();
@@ -262,12 +272,7 @@ void UIInputModule::Process(EventSystem& system) {
             if (e.pointerId != InputSystem::kMousePointerId && generation == resets) {
                 // A lifted finger leaves whatever it was over.
                 PointerEventData data = MakeData(e.pointerId, state);
-                std::vector<Ref<Object>> chain;
-                for (Object* o = state.hovered.Get(); o; o = o->Parent())
-                    chain.emplace_back(o);
-                for (const Ref<Object>& o : chain)
-                    ExecuteEvents::Execute<IPointerExitHandler>(
-                        o.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+                ExitAll(state.hovered, data);
                 if (generation == resets) pointers.erase(e.pointerId);
                 continue;
             }

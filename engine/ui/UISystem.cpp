@@ -1,4 +1,5 @@
 #include "engine/ui/UISystem.h"
+#include "engine/core/HierarchyPath.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -10,19 +11,6 @@
 #include <algorithm>
 
 namespace engine::ui {
-
-namespace {
-
-// Sibling indices from the root down: a later path draws on top.
-std::vector<int> HierarchyPath(const Object& object, const Runtime& runtime) {
-    std::vector<int> path;
-    for (const Object* o = &object; o; o = o->Parent())
-        path.push_back(o->Parent() ? o->transform.SiblingIndex() : runtime.RootSiblingIndex(*o));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-} // namespace
 
 void UISystem::OnInput() {
     EventSystem* system = currentEventSystem.Get();

@@ -1,10 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class Object;
-}
 namespace engine::ui {
 class Button;
 class Image;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/ui/WindowSession.h"
@@ -11,9 +12,8 @@
 #include <vector>
 
 namespace engine {
-class Object;
 class Sprite;
-} // namespace engine
+}
 namespace engine::ui {
 class Button;
 class Image;

@@ -1,12 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include <memory>
 
-namespace engine {
-class Object;
-}
 namespace engine::ui {
 class Button;
 class Image;

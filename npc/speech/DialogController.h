@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -7,9 +8,8 @@
 #include <memory>
 
 namespace engine {
-class Object;
 class SpriteRenderer;
-} // namespace engine
+}
 class DialogObject;
 class GameData;
 

@@ -1,13 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "player/HeroHold.h"
 #include <memory>
 
-namespace engine {
-class Object;
-}
 class GameData;
 
 // Shows one prepared bubble for a time while the hero waits; a request while it is up is ignored.

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/OnScreenControl.h"
 
 namespace engine {
-class Object;
 namespace ui {
 class Text;
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include <memory>
 
 namespace engine {
-class Object;
 class Sprite;
-} // namespace engine
+}
 class NPCController;
 class HeroBody;
 class TweenUtilities;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -9,9 +10,8 @@
 #include <memory>
 
 namespace engine {
-class Object;
 class Sprite;
-} // namespace engine
+}
 class NPCController;
 class WayPoint;
 

@@ -1,7 +1,7 @@
 #include "content/ContentPack.h"
 #include "content/names/DataPaths.h"
+#include "content/kit/SharedPieces.h"
 #include "content/scenes/boot/ScenesBoot.h"
-#include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"

@@ -7,6 +7,8 @@
 #include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
+#include "player/interaction/PlayerInteraction.h"
+#include "player/movement/Movement.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
@@ -23,6 +25,7 @@ class HubRig {
 public:
     struct Parts {
         bool menus = false;
+        bool walking = false; // the hero's mover and his interaction
     };
 
     HubRig(TestWorld& world, Parts parts, const std::function<void(HubRig&)>& alsoBuild = {}) : world(world) {
@@ -34,6 +37,11 @@ public:
         hero = &world.CreateObject("Hero").AddComponent<PlayerController>();
         hero->inventory = std::make_shared<ItemsInventory>();
         if (parts.menus) AddMenus();
+        if (parts.walking) {
+            engine::Object& heroObject = hero->GetObject();
+            hero->movement = &heroObject.AddComponent<Movement>();
+            hero->playerInteraction = &heroObject.AddComponent<PlayerInteraction>();
+        }
         if (alsoBuild) alsoBuild(*this);
         world.runtime.EndBuild();
         data->SetPlayer(engine::Ref<PlayerController>(hero));

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "foundation/core/GameController.h"
 #include "tests/support/HeroRig.h"
 #include "tests/support/TestWorld.h"
 #include <initializer_list>
@@ -35,5 +37,21 @@ struct ToolRig : HeroRig {
         hero->center = &centre->transform;
         hero->HintObject = engine::Ref<engine::Object>(hint);
         hero->interactionCamera = engine::Ref<engine::Object>(closeUp);
+    }
+
+    // The hub the tools report to, on the rig's registry and input.
+    static GameController& SpawnHub(TestWorld& world, ToolRig& rig) {
+        GameController& hub = world.Spawn<GameController>();
+        hub.gameData = rig.gameData;
+        hub.inputController = engine::Ref<InputController>(rig.input);
+        return hub;
+    }
+    // The main camera the tools aim through, at `at`.
+    static engine::Object& AddMainCamera(TestWorld& world, engine::Vector3 at) {
+        engine::Object& view = world.CreateObject("MainCamera");
+        view.tag = "MainCamera";
+        view.transform.SetPosition(at);
+        view.AddComponent<engine::Camera>();
+        return view;
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "player/HeroHold.h"
@@ -8,8 +9,7 @@
 
 namespace engine {
 class Collider2D;
-class Object;
-} // namespace engine
+}
 class CollisionListener;
 class CompletedQuestsData;
 class Door;

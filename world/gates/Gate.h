@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include <memory>
 
 namespace engine {
 class Collider2D;
-class Object;
-} // namespace engine
+}
 class CollisionListener;
 class GateConnector;
 class GateData;

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include <memory>
 
 namespace engine {
-class Object;
 class Transform;
-} // namespace engine
+}
 class GameData;
 
 // A bench with its own camera: the hero sits down on it and gets up on the first input after.

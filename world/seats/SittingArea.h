@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include <memory>
 
 namespace engine {
-class Object;
 class Transform;
-} // namespace engine
+}
 class GameData;
 
 // A seat with an optional close-up camera. It takes one sitter at a time; standing up follows the

@@ -3,6 +3,7 @@
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/TowerRooms.h"
 #include "engine/camera/VirtualCamera.h"

@@ -3,6 +3,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

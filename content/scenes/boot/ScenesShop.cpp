@@ -3,6 +3,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "content/scenes/boot/TouchControls.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Object.h"

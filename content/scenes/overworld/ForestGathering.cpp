@@ -4,6 +4,7 @@
 #include "content/art/NatureArt.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "engine/animation/Animator.h"

@@ -1,6 +1,7 @@
 #include "content/scenes/overworld/LakesUnlock.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/GuideArt.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

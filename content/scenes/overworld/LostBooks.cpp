@@ -10,6 +10,7 @@
 #include "content/data/Items.h"
 #include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"

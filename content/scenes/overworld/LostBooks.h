@@ -15,11 +15,5 @@ inline constexpr const char* HanzoIdeologyPath = "Villagers/NPC_TURTLE_01/Ideolo
 
 // Hanzo's house and its ways to the village.
 void RegisterLostBooks(engine::Runtime& runtime);
-// In the village: Hanzo's house front with its door.
-void AddHanzoHouseDoor(engine::Scene& village);
-// A hidden book's digging spot in a zone of the overworld.
-void AddLostBookSpot(engine::Scene& scene, int book, engine::Vector3 at);
-// The hub's reading window for the books.
-void AddLostBooksWindow(GameController& hub);
 
 } // namespace content

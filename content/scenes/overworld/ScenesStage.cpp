@@ -6,6 +6,7 @@
 #include "content/data/SoundTable.h"
 #include "content/kit/OverworldArrival.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/WorldScenes.h"

@@ -16,6 +16,4 @@ inline constexpr const char* CafeCatName = "CafeCat";
 inline constexpr engine::Vector2 BankRabbitAt{-7.6f, 4.9f};
 inline constexpr engine::Vector2 CafeCatAt{-1.0f, 5.2f};
 
-void AddVillageTalks(engine::Scene& scene);
-
 } // namespace content

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

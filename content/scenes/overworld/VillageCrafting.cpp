@@ -7,6 +7,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/animation/Animator.h"

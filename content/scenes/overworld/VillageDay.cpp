@@ -5,6 +5,7 @@
 #include "content/art/SelfieArt.h"
 #include "content/art/VillageDayArt.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"

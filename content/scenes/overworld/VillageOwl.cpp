@@ -5,6 +5,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/OwlQuests.h"
 #include "content/kit/CharacterViews.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"

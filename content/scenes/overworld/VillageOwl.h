@@ -1,4 +1,5 @@
 #pragma once
+#include "content/names/WorldScenes.h"
 #include "engine/core/Vector2.h"
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@ class Scene;
 // The lamps by its house burn and the square's music turns to the night's from eight to six.
 namespace content {
 
-inline constexpr const char* OwlName = "Owl";
 inline constexpr const char* OwlBehavioursPath = "Villagers/Owl/Behaviours";
 inline constexpr engine::Vector2 OwlHouseAt{-6.5f, 6.4f};
 inline constexpr engine::Vector2 OwlIdleSpot{-4.4f, 4.6f};
@@ -23,7 +23,5 @@ inline constexpr int OwlLampsOn = 20;
 inline constexpr int OwlLampsOff = 6;
 inline constexpr const char* VillageDayMusic = "day";
 inline constexpr const char* VillageNightMusic = "night";
-
-void AddVillageOwl(engine::Scene& scene);
 
 } // namespace content

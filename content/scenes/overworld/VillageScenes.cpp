@@ -5,11 +5,11 @@
 #include "content/art/VillageScenesArt.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
-#include "content/scenes/boot/ScenesBag.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -97,13 +97,7 @@ NPCController& AddVillager(engine::Scene& scene, const std::string& name, const 
 WayPoint& AddPath(engine::Scene& scene, const std::string& name, Movement* walker,
                   std::initializer_list<engine::Vector3> points) {
     engine::Object& holder = scene.CreateObject(name);
-    WayPoint& path = holder.AddComponent<WayPoint>();
-    int index = 0;
-    for (engine::Vector3 at : points) {
-        engine::Object& point = holder.CreateChild(name + "Point" + std::to_string(index++));
-        point.transform.SetPosition(at);
-        path.waypoints.emplace_back(&point);
-    }
+    WayPoint& path = AddWayPoints(holder, name, points);
     if (walker) path.target = engine::Ref<Movement>(walker);
     return path;
 }

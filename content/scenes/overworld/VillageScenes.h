@@ -18,16 +18,4 @@ inline constexpr int MouseCageRecord = 63;
 inline constexpr int MouseBenchRecord = 64;
 inline constexpr int MouseWoodItemId = 111;
 
-// The platypus out at sea, its boat and paths, started by the hero on the shore once the levers
-// are paid. `shore` is where the boat lands, `start` where the hero's walk onto the beach sets it off.
-void AddPlatypusRescueBeach(engine::Scene& scene, engine::Vector3 shore, engine::Vector3 start);
-// Its house at the forest's east edge and the walk there at the end of the rescue.
-void AddPlatypusHomeForest(engine::Scene& scene);
-// The caged mouse at `cageAt`, its house at `houseAt` and five wood pieces along the beach.
-void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3 houseAt,
-                   const engine::Vector3 (&woodAt)[5]);
-void AddVillageFountain(engine::Scene& scene, engine::Vector3 at);
-void AddMolesDiscovery(engine::Scene& scene, engine::Vector3 at);
-void AddZadHouseOwlScene(engine::Scene& scene, engine::Vector3 finalPosition);
-
 } // namespace content

@@ -13,8 +13,4 @@ inline constexpr const char* GeneralStorePath = "Shops/GeneralStore";
 // The stall on the square's west side, near the road in from the forest; the pig stands behind it.
 inline constexpr engine::Vector2 PigStallAt{-4.5f, -4.0f};
 
-// The pig and its three counters: the stall (the general store), the buyer's crate beside it and
-// the bank's strongbox on the other side.
-void AddVillagersShop(engine::Scene& scene);
-
 } // namespace content

@@ -21,14 +21,4 @@ inline constexpr int DogIdleSpot = 1;
 inline constexpr int DogDoorSpot = 2;
 inline constexpr const char* DogBehavioursPath = "Villagers/NPC_DOG_01/BehavioursData";
 
-// The village's newer villagers: the dog, on the village's navigation mesh.
-void AddVillagersVillage(engine::Scene& scene);
-
-// The hub's voice blips and speaker names: a DialogueSFXManager with the voices of the speakers,
-// and the speakers added to the hub's speaker list (made when it has none).
-void AddDialogueVoices(GameController& hub);
-
-// The camera a villager's talk switches on, close over the hero, held by his quest scene.
-void AddQuestCamera(engine::Object& heroObject, PlayerController& hero);
-
 } // namespace content

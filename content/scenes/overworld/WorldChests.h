@@ -14,7 +14,5 @@ inline constexpr const char* ForestPouchId = "ForestCoinPouch";
 void AddRewardChest(engine::Scene& scene, const char* id, engine::Vector3 at, int rewardItemId, int quantity);
 // A pouch of coins lying in the grass, taken once per game.
 void AddCoinPouch(engine::Scene& scene, const char* id, engine::Vector3 at, int coins);
-// The forest's chest and pouch, a little off the path from the start.
-void AddForestChests(engine::Scene& scene);
 
 } // namespace content

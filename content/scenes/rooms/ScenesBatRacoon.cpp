@@ -1,6 +1,6 @@
 #include "content/scenes/rooms/ScenesBatRacoon.h"
+#include "content/kit/BatRacoonRooms.h"
 #include "content/kit/ScenesTower.h"
-#include "content/scenes/rooms/BatRacoonShared.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/scenes/rooms/ScenesCloneRooms.h"
+#include "content/kit/CloneRooms.h"
 #include "content/kit/ScenesTower.h"
-#include "content/scenes/rooms/CloneRoomsShared.h"
 
 namespace content {
 

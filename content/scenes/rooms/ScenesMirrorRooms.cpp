@@ -1,6 +1,6 @@
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
+#include "content/kit/MirrorRooms.h"
 #include "content/kit/ScenesTower.h"
-#include "content/scenes/rooms/MirrorRoomsShared.h"
 
 namespace content {
 

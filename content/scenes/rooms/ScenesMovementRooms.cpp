@@ -1,6 +1,6 @@
 #include "content/scenes/rooms/ScenesMovementRooms.h"
+#include "content/kit/MovementRooms.h"
 #include "content/kit/ScenesTower.h"
-#include "content/scenes/rooms/MovementRoomsShared.h"
 
 namespace content {
 

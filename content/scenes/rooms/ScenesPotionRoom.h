@@ -15,8 +15,6 @@ namespace content {
 // water runs from the spout into the flasks. The first two boards open the stone door to the third;
 // the three bring the caged reward down and lay the planks over the gutter to the way out. Also
 // reached by the developer jump (`zad --scene 050_Tower_PotionPuzzle`).
-// The board hall's doorway into the potion room, at `at` in a north wall.
-void AddPotionRoomDoorway(engine::Scene& scene, engine::Vector3 at);
 
 void RegisterPotionRoom(engine::Runtime& runtime);
 

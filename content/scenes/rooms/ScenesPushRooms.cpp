@@ -1,6 +1,6 @@
 #include "content/scenes/rooms/ScenesPushRooms.h"
+#include "content/kit/PushRooms.h"
 #include "content/kit/ScenesTower.h"
-#include "content/scenes/rooms/PushRoomsShared.h"
 
 namespace content {
 

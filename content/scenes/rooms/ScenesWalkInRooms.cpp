@@ -1,6 +1,6 @@
 #include "content/scenes/rooms/ScenesWalkInRooms.h"
 #include "content/kit/ScenesTower.h"
-#include "content/scenes/rooms/WalkInRoomsShared.h"
+#include "content/kit/WalkInRooms.h"
 
 namespace content {
 

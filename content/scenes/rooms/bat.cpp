@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/BatRacoonShared.h"
+#include "content/kit/BatRacoonRooms.h"
 
 // The bat echo room.
 namespace content::batracoon {

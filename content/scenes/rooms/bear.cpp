@@ -1,10 +1,10 @@
-#include "content/scenes/rooms/PushRoomsShared.h"
 #include "puzzles/rooms/shared/ActivateSplashes.h"
 #include "puzzles/rooms/shared/ActivateWithClone.h"
 #include "puzzles/rooms/shared/PushableWithClone.h"
 #include "puzzles/rooms/shared/RestartPlayerToPos.h"
 #include "puzzles/rooms/shared/RestartPosition.h"
 #include "puzzles/rooms/shared/TriggerEventClone.h"
+#include "content/kit/PushRooms.h"
 
 // The bear room.
 namespace content::pushrooms {

@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/MovementRoomsShared.h"
+#include "content/kit/MovementRooms.h"
 
 // The lily pond.
 namespace content::movementrooms {

@@ -1,5 +1,5 @@
 #include "content/kit/TowerWays.h"
-#include "content/scenes/rooms/WalkInRoomsShared.h"
+#include "content/kit/WalkInRooms.h"
 
 // The book room.
 namespace content::walkinrooms {

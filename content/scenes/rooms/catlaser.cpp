@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/CloneRoomsShared.h"
+#include "content/kit/CloneRooms.h"
 
 // The cat statue's laser room.
 namespace content::clonerooms {

@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/WalkInRoomsShared.h"
+#include "content/kit/WalkInRooms.h"
 
 // The change-direction room.
 namespace content::walkinrooms {

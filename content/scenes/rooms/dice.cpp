@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/PushRoomsShared.h"
+#include "content/kit/PushRooms.h"
 
 // The dice room.
 namespace content::pushrooms {

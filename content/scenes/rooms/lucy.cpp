@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/MirrorRoomsShared.h"
+#include "content/kit/MirrorRooms.h"
 
 // Lucy's room.
 namespace content::mirrorrooms {

@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/WalkInRoomsShared.h"
+#include "content/kit/WalkInRooms.h"
 
 // The mouse maze.
 namespace content::walkinrooms {

@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/CloneRoomsShared.h"
+#include "content/kit/CloneRooms.h"
 
 // The owl's dark room.
 namespace content::clonerooms {

@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/CloneRoomsShared.h"
+#include "content/kit/CloneRooms.h"
 
 // The pig's room.
 namespace content::clonerooms {
@@ -14,13 +14,7 @@ std::shared_ptr<engine::AnimatorController> PigAnimator() {
 WayPoint& AddPath(engine::Object& room, const std::string& name, Movement& walker,
                   std::initializer_list<engine::Vector3> points) {
     engine::Object& holder = room.CreateChild(name);
-    WayPoint& path = holder.AddComponent<WayPoint>();
-    int index = 0;
-    for (engine::Vector3 at : points) {
-        engine::Object& point = holder.CreateChild(name + "Point" + std::to_string(index++));
-        point.transform.SetPosition(at);
-        path.waypoints.emplace_back(&point);
-    }
+    WayPoint& path = AddWayPoints(holder, name, points);
     path.target = engine::Ref<Movement>(&walker);
     return path;
 }

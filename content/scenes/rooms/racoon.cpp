@@ -1,5 +1,5 @@
+#include "content/kit/BatRacoonRooms.h"
 #include "content/kit/TowerWays.h"
-#include "content/scenes/rooms/BatRacoonShared.h"
 
 // The racoon room.
 namespace content::batracoon {

@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/WalkInRoomsShared.h"
+#include "content/kit/WalkInRooms.h"
 
 // Raglan's paths.
 namespace content::walkinrooms {

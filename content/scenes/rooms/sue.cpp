@@ -1,4 +1,4 @@
-#include "content/scenes/rooms/PushRoomsShared.h"
+#include "content/kit/PushRooms.h"
 
 // Sue's room.
 namespace content::pushrooms {

@@ -1,5 +1,5 @@
+#include "content/kit/MovementRooms.h"
 #include "content/kit/TowerWays.h"
-#include "content/scenes/rooms/MovementRoomsShared.h"
 
 // The toucan room.
 namespace content::movementrooms {

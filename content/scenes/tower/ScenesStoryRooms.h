@@ -4,9 +4,7 @@
 
 namespace engine {
 class Runtime;
-class Scene;
-struct Vector3;
-} // namespace engine
+}
 
 namespace content {
 
@@ -21,9 +19,5 @@ namespace content {
 inline constexpr const char* StaffSmokeTemplate = "StaffSmoke";
 
 void RegisterStoryRooms(engine::Runtime& runtime);
-// The glass room's doorway to the golden glass room, in its north wall at `at`.
-void AddGoldenGlassDoorway(engine::Scene& glassRoom, engine::Vector3 at);
-// The boards hall's doorway to the staff's room, in its north wall at `at`.
-void AddSlidePuzzleRoomDoorway(engine::Scene& storyRoom, engine::Vector3 at);
 
 } // namespace content

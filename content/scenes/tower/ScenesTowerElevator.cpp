@@ -3,6 +3,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"

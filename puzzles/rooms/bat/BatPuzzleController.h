@@ -1,12 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "puzzles/rooms/bat/BatEcho.h"
 
-namespace engine {
-class Object;
-}
 class CageItemPuzzles;
 class Door;
 class SavePuzzleController;

@@ -1,14 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "puzzles/rooms/dice/DiceRules.h"
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-}
 class CageItemPuzzles;
 class Door;
 class SavePuzzleController;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "puzzles/boards/common/PuzzleWindow.h"
@@ -8,7 +9,6 @@
 
 namespace engine {
 class LineRenderer;
-class Object;
 class SpriteRenderer;
 } // namespace engine
 class GoalLaserUnicornPuzzle;

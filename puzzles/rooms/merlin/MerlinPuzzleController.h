@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
@@ -8,7 +9,6 @@
 #include <vector>
 
 namespace engine {
-class Object;
 namespace ui {
 class Image;
 }

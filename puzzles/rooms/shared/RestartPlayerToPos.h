@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
 #include <string>
 
 namespace engine {
 class Collider2D;
-class Object;
 struct Collision2D;
 } // namespace engine
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Event.h"
 
 namespace engine {
 class Collider2D;
-class Object;
 struct Collision2D;
 } // namespace engine
 

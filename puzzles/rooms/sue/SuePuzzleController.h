@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "player/HeroHold.h"
@@ -7,9 +8,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Object;
-}
 class CageItemPuzzles;
 class Door;
 class SavePuzzleController;

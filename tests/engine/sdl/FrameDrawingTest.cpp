@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "tests/engine/sdl/UiRects.h"
 #include "tests/support/TestWorld.h"
 #include <SDL.h>
 #include <cmath>
@@ -93,22 +94,7 @@ protected:
         return r;
     }
 
-    engine::Object& AddCanvas() {
-        engine::Object& root = world.CreateObject("Canvas");
-        root.AddComponent<engine::ui::RectTransform>();
-        root.AddComponent<engine::ui::Canvas>().referenceResolution = {200.0f, 200.0f};
-        return root;
-    }
-
-    engine::Object& AddPanel(engine::Object& parent, const std::string& name, engine::Vector2 min,
-                             engine::Vector2 max) {
-        engine::Object& o = parent.CreateChild(name);
-        engine::ui::RectTransform& rect = o.AddComponent<engine::ui::RectTransform>();
-        rect.anchorMin = min;
-        rect.anchorMax = max;
-        rect.sizeDelta = {0.0f, 0.0f};
-        return o;
-    }
+    engine::Object& AddCanvas() { return AddReferenceCanvas(world); }
 
     const FrameImage& Paint() {
         painter.Paint(frame);

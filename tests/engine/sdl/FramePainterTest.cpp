@@ -19,6 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/sdl/UiRects.h"
 #include "tests/support/TestWorld.h"
 #include <SDL.h>
 #include <cstdlib>
@@ -52,23 +53,7 @@ protected:
         return r;
     }
 
-    engine::Object& AddCanvas() {
-        engine::Object& root = world.CreateObject("Canvas");
-        root.AddComponent<engine::ui::RectTransform>();
-        engine::ui::Canvas& canvas = root.AddComponent<engine::ui::Canvas>();
-        canvas.referenceResolution = {200.0f, 200.0f};
-        return root;
-    }
-
-    engine::Object& AddPanel(engine::Object& parent, const std::string& name, engine::Vector2 min,
-                             engine::Vector2 max) {
-        engine::Object& o = parent.CreateChild(name);
-        engine::ui::RectTransform& rect = o.AddComponent<engine::ui::RectTransform>();
-        rect.anchorMin = min;
-        rect.anchorMax = max;
-        rect.sizeDelta = {0.0f, 0.0f};
-        return o;
-    }
+    engine::Object& AddCanvas() { return AddReferenceCanvas(world); }
 
     Color Paint(FrameImage& frame, int x, int y) {
         painter.Paint(frame);

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/audio/Settings.h"
 #include "foundation/audio/SettingsManager.h"
+#include "tests/foundation/audio/VolumeMixer.h"
 #include "tests/support/TestWorld.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,12 +14,7 @@ namespace {
 class AudioSlidersControllerTest : public ::testing::Test {
 protected:
     TestWorld world;
-    std::shared_ptr<engine::AudioMixer> mixer = [] {
-        auto made = std::make_shared<engine::AudioMixer>();
-        made->ExposeParameter("MusicVolume", 0.0f);
-        made->ExposeParameter("SfxVolume", 0.0f);
-        return made;
-    }();
+    std::shared_ptr<engine::AudioMixer> mixer = VolumeMixer();
     engine::ui::Slider* music = nullptr;
     engine::ui::Slider* sfx = nullptr;
 

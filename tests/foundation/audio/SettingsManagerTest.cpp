@@ -1,6 +1,7 @@
 #include "foundation/audio/SettingsManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/audio/Settings.h"
+#include "tests/foundation/audio/VolumeMixer.h"
 #include "tests/support/TestWorld.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 class SettingsManagerTest : public ::testing::Test {
 protected:
     TestWorld world;
-    std::shared_ptr<engine::AudioMixer> mixer = [] {
-        auto made = std::make_shared<engine::AudioMixer>();
-        made->ExposeParameter("MusicVolume", 0.0f);
-        made->ExposeParameter("SfxVolume", 0.0f);
-        return made;
-    }();
+    std::shared_ptr<engine::AudioMixer> mixer = VolumeMixer();
 
     SettingsManager& SpawnManager(const std::string& name = "Settings") {
         world.runtime.BeginBuild(&world.TestScene());

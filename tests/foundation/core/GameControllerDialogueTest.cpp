@@ -20,6 +20,7 @@
 #include "npc/dialogue/DialogueSFXConfiguration.h"
 #include "npc/dialogue/DialogueSFXManager.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
+#include "tests/support/TestTexts.h"
 #include "tests/support/TestWorld.h"
 #include <climits>
 #include <gtest/gtest.h>
@@ -52,18 +53,7 @@ protected:
 
     void SetUp() override {
         engine::KeyValueStore::DeleteAll();
-        auto settings = std::make_shared<Localization::LocalizationSettings>();
-        auto file = std::make_shared<Localization::TextAsset>();
-        file->text = "line10\tabcdefghij\nblipless\tx......y\nfifty\t" + std::string(50, 'a');
-        Localization::LanguageData english;
-        english.displayName = "English";
-        english.source = file;
-        settings->languageData = {english};
-        engine::Object& texts = world.CreateObject("Localization");
-        texts.SetActive(false);
-        texts.AddComponent<Localization::LanguageProcessor>().settings = settings;
-        texts.AddComponent<LanguageDatabase>().settings = settings;
-        texts.SetActive(true);
+        AddEnglishTexts(world, "line10\tabcdefghij\nblipless\tx......y\nfifty\t" + std::string(50, 'a'));
 
         hub = &world.Spawn<GameController>();
         box = &world.CreateObject("DialogBox");

@@ -10,6 +10,7 @@
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/MenusTest.h"
 #include "tests/support/TestWorld.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,17 +20,7 @@
 
 namespace {
 
-class InventoryWindowControllerTest : public ::testing::Test {
-protected:
-    TestWorld world;
-    HubRig rig{world, {.menus = true}};
-    GameController& hub = *rig.hub;
-    InputController& input = *rig.input;
-    PlayerController& hero = *rig.hero;
-    MapWindowController& map = *rig.map;
-    JornalWindowController& journal = *rig.journal;
-    InventoryWindowController& bag = *rig.bag;
-};
+class InventoryWindowControllerTest : public MenusTest {};
 
 TEST_F(InventoryWindowControllerTest, OpensHoldingTheHeroStopsTimeASecondLaterAndClosesOnInput) {
     bag.OpenWindow();

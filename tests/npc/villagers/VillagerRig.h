@@ -27,6 +27,7 @@
 #include "npc/villagers/NPC_Movement.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include "tests/support/HeroRig.h"
+#include "tests/support/TestTexts.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/TimeController.h"
 #include <memory>
@@ -114,20 +115,7 @@ struct VillagerRig {
     }
 
 private:
-    void AddTexts() {
-        auto settings = std::make_shared<Localization::LocalizationSettings>();
-        auto file = std::make_shared<Localization::TextAsset>();
-        file->text = "line_a\tHi, you!\nline_b\tBye now.";
-        Localization::LanguageData english;
-        english.displayName = "English";
-        english.source = file;
-        settings->languageData = {english};
-        engine::Object& texts = world.CreateObject("Localization");
-        texts.SetActive(false);
-        texts.AddComponent<Localization::LanguageProcessor>().settings = settings;
-        texts.AddComponent<LanguageDatabase>().settings = settings;
-        texts.SetActive(true);
-    }
+    void AddTexts() { AddEnglishTexts(world, "line_a\tHi, you!\nline_b\tBye now."); }
 
     void AddHub() {
         hub = &world.Spawn<GameController>();

@@ -27,13 +27,8 @@ public:
     std::vector<engine::Subscription> listeners;
 
     void SetUp() override {
-        hub = &world.Spawn<GameController>();
-        hub->gameData = rig.gameData;
-        hub->inputController = engine::Ref<InputController>(rig.input);
-        engine::Object& view = world.CreateObject("MainCamera");
-        view.tag = "MainCamera";
-        view.transform.SetPosition({0.0f, 0.0f, -10.0f});
-        view.AddComponent<engine::Camera>();
+        hub = &ToolRig::SpawnHub(world, rig);
+        ToolRig::AddMainCamera(world, {0.0f, 0.0f, -10.0f});
 
         hidden = &world.CreateObject("HiddenChest");
         hidden->tag = MagnifyingGlass::HiddenTag;

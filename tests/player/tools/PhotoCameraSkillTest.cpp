@@ -24,13 +24,8 @@ protected:
     engine::Object* options = nullptr;
 
     void SetUp() override {
-        hub = &world.Spawn<GameController>();
-        hub->gameData = rig.gameData;
-        hub->inputController = engine::Ref<InputController>(rig.input);
-        engine::Object& view = world.CreateObject("MainCamera");
-        view.tag = "MainCamera";
-        view.transform.SetPosition({2.0f, 1.0f, -10.0f});
-        view.AddComponent<engine::Camera>();
+        hub = &ToolRig::SpawnHub(world, rig);
+        ToolRig::AddMainCamera(world, {2.0f, 1.0f, -10.0f});
         world.runtime.RegisterTemplate("Viewfinder", [](engine::Object& root) {
             root.AddComponent<engine::Camera>();
             root.AddComponent<ScreenshotHandler>();

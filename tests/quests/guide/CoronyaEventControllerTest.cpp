@@ -3,6 +3,7 @@
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "quests/guide/CoronyaMirrorController.h"
+#include "tests/quests/guide/GuideEvents.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,17 +12,9 @@
 
 namespace {
 
-using Event = CoronyaEventsData::Event;
-using Type = CoronyaEventsData::MessageEventType;
-
-Event Entry(const char* id, Type type, bool automatic, const char* next) {
-    Event event;
-    event.eventIndex = id;
-    event.eventType = type;
-    event.hasAutomaticNextIndex = automatic;
-    event.nextIndex = next;
-    return event;
-}
+using guidetests::Entry;
+using guidetests::Event;
+using guidetests::Type;
 
 class CoronyaEventControllerTest : public ::testing::Test {
 protected:

@@ -5,23 +5,16 @@
 #include "quests/guide/CoronyaEventController.h"
 #include "quests/guide/CoronyaEventsData.h"
 #include "quests/guide/CoronyaMirrorController.h"
+#include "tests/quests/guide/GuideEvents.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-using Event = CoronyaEventsData::Event;
-using Type = CoronyaEventsData::MessageEventType;
-
-Event Entry(const char* id, Type type, bool automatic, const char* next) {
-    Event event;
-    event.eventIndex = id;
-    event.eventType = type;
-    event.hasAutomaticNextIndex = automatic;
-    event.nextIndex = next;
-    return event;
-}
+using guidetests::Entry;
+using guidetests::Event;
+using guidetests::Type;
 
 class CoronyaEventTriggerTest : public ::testing::Test {
 protected:

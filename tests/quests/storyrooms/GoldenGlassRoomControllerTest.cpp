@@ -21,10 +21,7 @@ class GoldenGlassRoomControllerTest : public ::testing::Test {
 protected:
     TestWorld world{Frame};
     engine::InputInjector inject{world.runtime};
-    HubRig rig{world, HubRig::Parts{.menus = true}, [](HubRig& rig) {
-                   engine::Object& heroObject = rig.hero->GetObject();
-                   rig.hero->movement = &heroObject.AddComponent<Movement>();
-                   rig.hero->playerInteraction = &heroObject.AddComponent<PlayerInteraction>();
+    HubRig rig{world, HubRig::Parts{.menus = true, .walking = true}, [](HubRig& rig) {
                    rig.hub->sceneController = &rig.hub->GetObject().AddComponent<SceneController>();
                }};
     engine::Object* minionsStart = nullptr;

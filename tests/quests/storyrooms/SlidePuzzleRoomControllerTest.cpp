@@ -22,11 +22,7 @@ class SlidePuzzleRoomControllerTest : public ::testing::Test {
 protected:
     TestWorld world{Frame};
     engine::InputInjector inject{world.runtime};
-    HubRig rig{world, HubRig::Parts{.menus = true}, [](HubRig& rig) {
-                   engine::Object& heroObject = rig.hero->GetObject();
-                   rig.hero->movement = &heroObject.AddComponent<Movement>();
-                   rig.hero->playerInteraction = &heroObject.AddComponent<PlayerInteraction>();
-               }};
+    HubRig rig{world, HubRig::Parts{.menus = true, .walking = true}};
     engine::Object* doorStone = nullptr;
     engine::Object* staff = nullptr;
     engine::Object* father = nullptr;

@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "screens/map/MapWindowController.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/MenusTest.h"
 #include "tests/support/TestWorld.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,16 +15,7 @@
 
 namespace {
 
-class JornalWindowControllerTest : public ::testing::Test {
-protected:
-    TestWorld world;
-    HubRig rig{world, {.menus = true}};
-    GameController& hub = *rig.hub;
-    InputController& input = *rig.input;
-    PlayerController& hero = *rig.hero;
-    MapWindowController& map = *rig.map;
-    JornalWindowController& journal = *rig.journal;
-};
+class JornalWindowControllerTest : public MenusTest {};
 
 TEST_F(JornalWindowControllerTest, OpensHoldingTheHeroAndClosesOnTheCloseInput) {
     journal.OpenWindow(true);

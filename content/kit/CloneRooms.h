@@ -10,7 +10,6 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
-#include "content/scenes/rooms/ScenesCloneRooms.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"

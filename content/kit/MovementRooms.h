@@ -8,7 +8,7 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
-#include "content/scenes/rooms/ScenesMovementRooms.h"
+#include "content/names/TowerRooms.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -8,7 +8,7 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
-#include "content/scenes/rooms/ScenesBatRacoon.h"
+#include "content/names/TowerRooms.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"

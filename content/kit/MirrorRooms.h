@@ -13,7 +13,6 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
-#include "content/scenes/rooms/ScenesMirrorRooms.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
