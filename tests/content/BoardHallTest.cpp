@@ -126,3 +126,20 @@ TEST_F(BoardHallTest, TheRewardComesDownOnlyOnceEachOfTheFourBoardsIsSolved) {
     world.StepFrames(2);
     EXPECT_TRUE(reward->IsSolved());
 }
+
+// The doorway through the thick wall before the plinth holds two doors, yet shows one frame, laid
+// with the floor: no frame stands over the hero in the doorway or at the plinth beyond it.
+TEST_F(BoardHallTest, TheDoorwayToThePlinthShowsOneFrameThatHidesNoOne) {
+    int shown = 0;
+    for (const char* door : {"TuracoDoor", "UnicornDoor"}) {
+        engine::Object* root = world.runtime.Find(door);
+        ASSERT_NE(root, nullptr) << door;
+        engine::Transform* frame = root->transform.Find("Frame");
+        ASSERT_NE(frame, nullptr) << door;
+        if (!frame->GetObject().ActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_EQ(frame->GetObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName, "Ground")
+            << door;
+    }
+    EXPECT_EQ(shown, 1);
+}
