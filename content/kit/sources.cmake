@@ -1,5 +1,6 @@
 # The scene kit: walls, gates, props, cameras, characters, speakers and the tower rooms' kit.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BoardPointerHome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompanionCamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DigitReadout.cpp

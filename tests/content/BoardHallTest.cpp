@@ -1,4 +1,5 @@
 #include "content/ContentPack.h"
+#include "content/kit/BoardPointerHome.h"
 #include "content/scenes/boards/ScenesBoardHall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -142,4 +143,23 @@ TEST_F(BoardHallTest, TheDoorwayToThePlinthShowsOneFrameThatHidesNoOne) {
             << door;
     }
     EXPECT_EQ(shown, 1);
+}
+
+// A board opened shows its pointer at its home near the board's top middle, not parked in a corner of
+// the screen under the HUD, wherever the pointer was left while the board was out of sight.
+TEST_F(BoardHallTest, AnOpenedBoardShowsItsPointerAtHome) {
+    ASSERT_NE(turaco, nullptr);
+    turaco->OpenPuzzleWindow(0);
+    world.StepSeconds(0.5f);
+    int shown = 0;
+    for (const content::BoardPointerHome* pointer :
+         world.runtime.FindObjectsOfType<content::BoardPointerHome>()) {
+        ASSERT_TRUE(pointer->board);
+        const engine::Vector3 at = pointer->GetTransform().Position();
+        const engine::Vector3 home = pointer->board->transform.TransformPoint(pointer->home);
+        EXPECT_NEAR(at.x, home.x, 0.2f) << pointer->board->name;
+        EXPECT_NEAR(at.y, home.y, 0.2f) << pointer->board->name;
+        ++shown;
+    }
+    EXPECT_GE(shown, 1);
 }
