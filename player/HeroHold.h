@@ -8,6 +8,9 @@ class PlayerController;
 class HeroHold : public KeyHold {
 public:
     explicit HeroHold(std::string_view key = {}) : KeyHold(key) {}
+    // A hero reached through his face.
+    using KeyHold::Hold;
+    using KeyHold::TakeOver;
 
     void Hold(PlayerController* hero);
     // The hero's single instance.

@@ -183,6 +183,10 @@ void PlayerController::ResumePlayerActions() {
     canRoll = true;
 }
 
+void PlayerController::SetMovement(::Movement* value) {
+    movement = engine::Ref<::Movement>(value);
+}
+
 void PlayerController::SwitchCurActionMap(std::string_view id) {
     playerInputID = std::string(id);
     if (!playerInput) playerInput = engine::Ref<engine::PlayerInput>(GetComponent<engine::PlayerInput>());

@@ -204,7 +204,7 @@ public:
     ::WateringCanSkill* WateringCanSkill() const override { return wateringcanSkill.Get(); }
     ::PhotoCameraSkill* PhotoSkill() const override { return photoSkill.Get(); }
     ::InstrumentSkill* IstrumentSkill() const { return istrumentSkill.Get(); }
-    ::FishingSkill* FishingSkill() const { return fishingSkill.Get(); }
+    ::FishingSkill* FishingSkill() const override { return fishingSkill.Get(); }
     engine::Object* GroundShadow() const override { return groundShadow.Get(); }
     engine::Object* CameraInstrumnet() const { return cameraInstrumnet.Get(); }
     ItemsInventory* GetInventory() override { return inventory.get(); }
@@ -238,7 +238,7 @@ public:
     void UseRemoteDirection(bool useRemote) override { usingRemoteDirection = useRemote; }
     void GiveCoronyaMirror();
     // Opens the guide's mirror on the save's mirror event when the hero carries the mirror.
-    void OpenCoronyaMirror();
+    void OpenCoronyaMirror() override;
 
     // The hero's collider: a trigger while scripted moves walk him through obstacles.
     void DeactivateCollider() override;
@@ -259,7 +259,7 @@ public:
     void OpenJournalFromPause(const Callback& context);
     void OpenAlbum(const Callback& context);
     void Pause(const Callback& context);
-    void Pause_FromBackButton();
+    void Pause_FromBackButton() override;
     void BackAction(const Callback& context);
     void TakePhoto(const Callback& context);
     void ClosePhoto(const Callback& context);
@@ -292,7 +292,7 @@ public:
     static engine::Vector2 ApplyDeadZone(engine::Vector2 direction);
     static constexpr float deadZone = 0.4f;
 
-    void UseTool(Enums::TypeOfTool type, const ItemData& item);
+    void UseTool(Enums::TypeOfTool type, const ItemData& item) override;
 
     // Direct switches: they bypass the blocker keys.
     void DisablePlayerInteraction() override;
@@ -361,7 +361,7 @@ public:
     void HideItemPuzzle() override;
     void Celebrate() override { Trigger("victoryTriggered"); }
     void DamageAnimation() { Trigger("damage"); }
-    void Suprise() { Trigger("surpriseTriggered"); }
+    void Suprise() override { Trigger("surpriseTriggered"); }
     void ActionAnimation() override { Trigger("actionTriggered"); }
     void ThrowItemBagAnimation() override { Trigger("ThrowItemsBag"); }
     void OpenMirrorAnimation() override;
@@ -369,8 +369,7 @@ public:
     void ResetAnimations() override;
     void ShowPuffParticule() override;
     void StartHomeDecorationTutorial() override;
-    void MoveToPositionSpawn();
-    static constexpr engine::Vector3 noSpawnPosition{1000000.0f, 100000.0f, 100000.0f};
+    void MoveToPositionSpawn() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
@@ -424,6 +423,16 @@ public:
     engine::Object& GetObject() const override { return engine::Component::GetObject(); }
     engine::Transform& GetTransform() const override { return engine::Component::GetTransform(); }
     void SetEnabled(bool value) override { engine::Component::SetEnabled(value); }
+
+    const std::vector<std::string>& GetCurrentPlayerActionsCalls() const override {
+        return currentPlayerActionsCalls;
+    }
+    ICollector& GetCollector() override { return *this; }
+    std::shared_ptr<engine::Sprite> GetMovementButtonSprite() const override { return movementButtonSprite; }
+    engine::Event<>& GetOnHomeDecorCloseWindow() override { return OnHomeDecorCloseWindow; }
+    void SetMovement(::Movement* value) override;
+    bool GetMovingLikeADev() const override { return movingLikeADev; }
+    void SetMovingLikeADev(bool value) override { movingLikeADev = value; }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

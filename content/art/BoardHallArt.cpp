@@ -175,6 +175,15 @@ PixelCanvas Button(const Ramp& colour) {
     return c;
 }
 
+// A two-coloured token of the unicorn's board: a round gem in a dark rim, lit at its top.
+PixelCanvas Gem(const Ramp& colour) {
+    PixelCanvas c(22, 22);
+    c.ShadeEllipse(11.0f, 11.0f, 10.0f, 10.0f, Palette::Metal);
+    c.ShadeEllipse(11.0f, 10.5f, 7.5f, 7.5f, colour, 2);
+    c.Outline();
+    return c;
+}
+
 // A piano key: ivory, a shade at its foot, a thin gap at its sides.
 PixelCanvas PianoKey() {
     PixelCanvas c(28, 74);
@@ -244,6 +253,8 @@ void AddBoardHallArt(SpriteSheet& sheet) {
     sheet.Add("BoardHall.Button.Green", Button(Palette::ClothGreen), {12.0f, 12.0f});
     sheet.Add("BoardHall.Button.Red", Button(Palette::ClothRed), {12.0f, 12.0f});
     sheet.Add("BoardHall.Button.Blue", Button(Palette::ClothBlue), {12.0f, 12.0f});
+    sheet.Add("BoardHall.Gem.Blue", Gem(Palette::ClothBlue), {11.0f, 11.0f});
+    sheet.Add("BoardHall.Gem.Purple", Gem(Palette::ClothPurple), {11.0f, 11.0f});
     sheet.Add("BoardHall.PianoKey", PianoKey(), {14.0f, 37.0f});
     sheet.Add("BoardHall.Keyboard", Keyboard(), {100.0f, 50.0f});
     sheet.Add("BoardHall.LostKey", LostKey(), {13.0f, 13.0f});

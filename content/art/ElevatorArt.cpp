@@ -1,4 +1,6 @@
 #include "content/art/ElevatorArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
@@ -31,9 +33,6 @@ PixelCanvas Frame() {
         for (int x = 3; x < 45; ++x)
             if (Hash8(x, y, 31) < 90) f.Set(x, y, Palette::Stone.Dark());
     f.ShadeRect(0, 10, 48, 6, Palette::WarmStone);
-    Gear(f, 12.0f, 8.0f, 6.0f, 0.2f);
-    Gear(f, 28.0f, 7.0f, 5.0f, 0.6f);
-    Gear(f, 39.0f, 9.0f, 4.0f, 0.1f);
     f.Outline();
     c.Blit(f, 0, 0);
     return c;
@@ -75,12 +74,55 @@ PixelCanvas Pedestal() {
     return c;
 }
 
+// One gear of the cabin's works, turned while it rides.
+PixelCanvas GearPicture(float r) {
+    const int size = static_cast<int>(r * 2.0f) + 10;
+    PixelCanvas c(size, size);
+    Gear(c, size / 2.0f, size / 2.0f, r, 0.2f);
+    c.Outline();
+    return c;
+}
+
+// The pictures room in the list: a framed photograph of the tower against the sky.
+PixelCanvas PicturesRoom() {
+    PixelCanvas c(32, 32);
+    c.ShadeRect(1, 1, 30, 30, Palette::Wood);
+    c.FillRect(3, 3, 26, 26, Palette::Glass.Shine());
+    c.FillRect(3, 20, 26, 9, Palette::Glass.Light());
+    c.ShadeRect(12, 6, 8, 22, Palette::Stone);
+    c.FillRect(11, 5, 10, 2, Palette::WarmStone.Base());
+    c.FillRect(15, 12, 2, 3, Palette::Glow.Light());
+    c.Outline();
+    return c;
+}
+
+// A freed villager in the list: the portrait in a golden, glowing frame.
+PixelCanvas GlowingPortrait(const CharacterLook& look) {
+    const PixelCanvas portrait = DrawPortrait(look);
+    const int w = portrait.Width() + 4;
+    PixelCanvas c(w, w);
+    c.FillRect(1, 1, w - 2, w - 2, Palette::Glow.Light());
+    c.FillRect(2, 2, w - 4, w - 4, Palette::Glow.Shine());
+    c.Blit(portrait, 2, 2);
+    c.Outline();
+    return c;
+}
+
 } // namespace
 
 void AddElevatorArt(SpriteSheet& sheet) {
     sheet.Add("Elevator.Cabin", CabinOpen(), {24.0f, 63.0f});
     sheet.Add("Elevator.Cabin.Shut", CabinShut(), {24.0f, 63.0f});
     sheet.Add("Elevator.Pedestal", Pedestal(), {9.0f, 28.0f});
+    const PixelCanvas big = GearPicture(6.0f);
+    sheet.Add("Elevator.Gear.Big", big, {big.Width() / 2.0f, big.Width() / 2.0f});
+    const PixelCanvas small = GearPicture(4.0f);
+    sheet.Add("Elevator.Gear.Small", small, {small.Width() / 2.0f, small.Width() / 2.0f});
+    sheet.Add("Elevator.Pictures", PicturesRoom(), {16.0f, 16.0f});
+    for (const CharacterLook& look : VillagerLooks()) {
+        const PixelCanvas glow = GlowingPortrait(look);
+        sheet.Add(PortraitName(look.name) + ".Glow", glow, {glow.Width() / 2.0f, glow.Width() / 2.0f});
+    }
 }
 
 } // namespace content::art

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include <memory>
 #include <string>
 
 class ItemData;
-namespace engine {
-class Object;
-class ResourceStore;
-} // namespace engine
 
 namespace content {
 

@@ -1,10 +1,5 @@
 #pragma once
-
-namespace engine {
-class ResourceStore;
-class Runtime;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 
 class AudioManagerController;
 

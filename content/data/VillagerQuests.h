@@ -1,14 +1,11 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include <memory>
 #include <string>
 
 class GameController;
 class NPC_AllQuestsConfiguration;
 class PlayerController;
-namespace engine {
-class Object;
-class ResourceStore;
-} // namespace engine
 
 namespace content {
 

@@ -1,9 +1,5 @@
 #pragma once
-
-namespace engine {
-class Object;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 
 namespace content {
 

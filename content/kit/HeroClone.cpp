@@ -19,25 +19,34 @@
 
 namespace content {
 
-engine::Object& AddHeroClone(engine::Scene& scene) {
-    engine::Object& figure = scene.CreateObject("ZadClone");
-    figure.tag = ZadClone::Tag;
-    figure.SetActive(false);
+HeroFigure AddHeroFigure(engine::Object& figure, engine::Color tint) {
     engine::Animator& animator = figure.AddComponent<engine::Animator>();
     animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
     engine::Object& visual = figure.CreateChild("Visual");
     engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
     look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Down, 0));
-    look.color = {0.65f, 0.8f, 1.0f, 0.8f}; // a ghostly blue: plainly not the hero himself
+    look.color = tint;
     animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
     figure.AddComponent<engine::SortingGroup>();
     figure.AddComponent<DepthSort>().footOffset =
         static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
     engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Dynamic);
-    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation); // walls must not topple him
     figure.AddComponent<engine::CapsuleCollider2D>();
-    figure.AddComponent<AudiosPlayerInvoke>(); // his steps sound as the hero's do
+    return {animator, visual, body};
+}
+
+engine::Object& AddHeroClone(engine::Scene& scene) {
+    engine::Object& figure = scene.CreateObject("ZadClone");
+    figure.tag = ZadClone::Tag;
+    figure.SetActive(false);
+    // A ghostly blue: plainly not the hero himself.
+    const HeroFigure parts = AddHeroFigure(figure, {0.65f, 0.8f, 1.0f, 0.8f});
+    engine::Animator& animator = parts.animator;
+    engine::Object& visual = parts.visual;
+    engine::Rigidbody2D& body = parts.body;
+    body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation); // walls must not topple him
+    figure.AddComponent<AudiosPlayerInvoke>();                           // his steps sound as the hero's do
     Movement& walk = figure.AddComponent<Movement>();
     walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
     walk.animator = engine::Ref<engine::Animator>(&animator);

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/BoardPointerHome.h"
+#include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/AnimationCurve.h"
@@ -25,6 +26,7 @@
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/common/PuzzleCombinationPlate.h"
+#include "puzzles/boards/turaco/TuracoMovement.h"
 #include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
 #include "tower/blocks/ButtonSwitch.h"
 #include "tower/blocks/CatEyesController.h"
@@ -140,6 +142,16 @@ engine::Object& AddGroup(engine::Scene& scene, const std::string& name, bool sho
     engine::Object& group = scene.CreateObject(name);
     group.SetActive(shown);
     return group;
+}
+
+engine::Object& AddEmitterStand(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& emitter = scene.CreateObject(name);
+    emitter.transform.SetPosition(at);
+    AddLook(emitter, "Blocks.Emitter");
+    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
+    engine::Object& beam = emitter.CreateChild("Beam");
+    beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
+    return beam;
 }
 
 LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look) {
@@ -313,6 +325,21 @@ PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3
     home.board = engine::Ref<engine::Object>(&board);
     home.home = at;
     return click;
+}
+
+TuracoMovement& AddBoardBird(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
+    engine::Object& birdObject = scene.CreateObject(name);
+    birdObject.tag = "Player";
+    birdObject.transform.SetPosition(at);
+    engine::SpriteRenderer& birdLook = birdObject.AddComponent<engine::SpriteRenderer>();
+    birdLook.sprite = art::Art("BoardHall.Turaco");
+    birdLook.sortingOrder = 4;
+    birdObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    AddTrigger(birdObject, {0.3f, 0.3f});
+    TuracoMovement& bird = birdObject.AddComponent<TuracoMovement>();
+    bird.speed = 3.0f;
+    birdObject.SetActive(false);
+    return bird;
 }
 
 void AddBoardRims(engine::Object& board) {

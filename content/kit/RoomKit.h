@@ -23,6 +23,7 @@ class PointerInteractuable;
 class PuzzleRewardController;
 class LaserController;
 class SavePuzzleController;
+class TuracoMovement;
 
 namespace content::art {
 struct GroundMap;
@@ -81,6 +82,9 @@ LaserController& AddLaserBeam(engine::Object& beam, const BeamLook& look);
 // The hall's outer walls made solid for beams on `layer`: a beam ends where it meets a wall
 // instead of running on through the stone.
 void AddBeamStops(engine::Scene& scene, const art::GroundMap& hall, int layer);
+// A beam emitter standing at `at`, solid at its foot; gives the beam's own object, its line's start
+// at the emitter's top, for the caller's AddLaserBeam.
+engine::Object& AddEmitterStand(engine::Scene& scene, const std::string& name, engine::Vector3 at);
 // A mirror on `layer` that turns the beams reaching it, turned by `angle` degrees.
 engine::Object& AddBeamMirror(engine::Scene& scene, const std::string& name, engine::Vector3 at, float angle,
                               int layer);
@@ -103,6 +107,8 @@ inline constexpr const char* BoardClickTag = "Token";
 PointerInteractuable& AddBoardClickable(engine::Object& object, engine::Vector2 size);
 // The board's pointer, which clicks what carries BoardClickTag.
 PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3 at, int order);
+// The turaco on a board, hidden until its board starts: the tokens know it by the tag "Player".
+TuracoMovement& AddBoardBird(engine::Scene& scene, const std::string& name, engine::Vector3 at);
 // The board's frame: four rims tagged "Finish" that stop what runs on it.
 void AddBoardRims(engine::Object& board);
 // A laser emitter on a board, turned by `degrees`: the start one shines, the others turn when clicked.

@@ -198,12 +198,7 @@ CageItemPuzzles& AddCagedReward(engine::Scene& scene, PuzzleRewardController& re
 void RegisterTowerRoom(engine::Runtime& runtime, const char* sceneName, void (*build)(engine::Scene&)) {
     engine::ResourceStore& store = runtime.GetResources();
     const std::string path = RoomPath(sceneName);
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = sceneName;
-        roomData->sceneName = sceneName;
-        store.Add(path, roomData);
-    }
+    AddRoomData(store, path, sceneName);
     runtime.Scenes().RegisterScene(sceneName, build);
 }
 
@@ -250,6 +245,14 @@ void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground) {
     view.confineMin = {ground.origin.x - 0.5f, ground.origin.y - 0.5f};
     view.confineMax = {ground.origin.x + static_cast<float>(ground.Columns()) - 0.5f,
                        ground.origin.y + static_cast<float>(ground.Rows()) - 0.5f};
+}
+
+void AddHallCamera(engine::Scene& scene) {
+    engine::Object& hallCamera = scene.CreateObject("HallCamera");
+    hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});
+    engine::VirtualCamera& view = hallCamera.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = 7.4f;
+    view.priority = 15;
 }
 
 } // namespace content

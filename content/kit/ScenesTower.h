@@ -35,6 +35,9 @@ engine::VirtualCamera& PrepareTowerRoom(engine::Scene& scene, const char* sceneN
 // Frames the room's views at the rooms' common scale, each whole over its hall (see RoomFraming);
 // PrepareTowerRoom adds it, a room built without it adds it itself.
 void AddRoomFraming(engine::Scene& scene, engine::VirtualCamera& follow);
+// The camera that shows a whole 19 by 12 hall at once, over the follow rig and under the rooms'
+// highlight cameras.
+void AddHallCamera(engine::Scene& scene);
 // Holds the follow camera's view inside a hall's ground, so a hall smaller than the view is seen
 // whole wherever the hero stands.
 void ConfineView(engine::VirtualCamera& view, const art::GroundMap& ground);

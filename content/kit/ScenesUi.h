@@ -1,14 +1,10 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Text.h"
 #include <string>
 #include <vector>
-
-namespace engine {
-class Object;
-class Scene;
-} // namespace engine
 namespace engine::ui {
 class Button;
 class Image;

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
 #include <functional>
-
-namespace engine {
-class Scene;
-} // namespace engine
 
 class PuzzleNamesScriptable;
 
@@ -37,5 +34,9 @@ int RoomNameIndex(const char* sceneName);
 void FillTowerRoomNames(PuzzleNamesScriptable& names);
 // The room's name banner, shown as the room starts (nothing for a scene that is no tower room).
 void AddRoomNameBanner(engine::Scene& scene, const char* sceneName);
+// A floor room's challenge counter: after this long in the room the fairy offers a reward ticket in
+// the hub. Every floor room has one, made with its way home.
+inline constexpr float ChallengeSeconds = 600.0f;
+void AddChallengeCounter(engine::Scene& scene);
 
 } // namespace content

@@ -1,11 +1,20 @@
 #include "content/kit/VillagerAnimator.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/kit/SpriteSheet.h"
 #include "content/kit/CharacterViews.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "npc/older/NPCController.h"
 #include "player/movement/FacingParameter.h"
 #include "player/movement/Movement.h"
+#include "world/scenery/DepthSort.h"
 
 namespace content {
 
@@ -132,6 +141,37 @@ std::shared_ptr<engine::AnimatorController> BuildOlderVillagerAnimator(const std
     done.exitTime = 1.0f;
     controller->defaultState = "Idle";
     return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> SharedOlderVillagerAnimator(const std::string& who) {
+    engine::ResourceStore& store = engine::Resources::Store();
+    const std::string path = "Animation/Older." + who;
+    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
+        return known;
+    std::shared_ptr<engine::AnimatorController> made = BuildOlderVillagerAnimator(who);
+    store.Add(path, made);
+    return made;
+}
+
+OlderVillagerWalker AddOlderVillagerWalker(engine::Object& root, engine::Rigidbody2D& body,
+                                           const std::string& who) {
+    const float feet = static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
+    engine::Object& graphics = root.CreateChild("Graphics");
+    engine::Animator& animator = graphics.AddComponent<engine::Animator>();
+    animator.controller = SharedOlderVillagerAnimator(who);
+    engine::SpriteRenderer& look = graphics.AddComponent<engine::SpriteRenderer>();
+    look.sprite = art::Art(art::FrameName(who, "Idle", art::Facing::Down, 0));
+    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
+    graphics.AddComponent<engine::SortingGroup>();
+    graphics.AddComponent<DepthSort>().footOffset = feet;
+    Movement& mover = root.AddComponent<Movement>();
+    mover.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
+    mover.visualContainer = engine::Ref<engine::Object>(&graphics);
+    mover.animator = engine::Ref<engine::Animator>(&animator);
+    FacingParameter& facing = root.AddComponent<FacingParameter>();
+    facing.movement = engine::Ref<Movement>(&mover);
+    facing.animator = engine::Ref<engine::Animator>(&animator);
+    return {graphics, animator, mover};
 }
 
 } // namespace content

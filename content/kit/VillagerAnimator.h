@@ -3,8 +3,12 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class AnimatorController;
-}
+class Object;
+class Rigidbody2D;
+} // namespace engine
+class Movement;
 
 namespace content {
 
@@ -19,5 +23,17 @@ std::shared_ptr<engine::AnimatorController> SharedVillagerAnimator(const std::st
 
 // An older villager's state machine over its generated frames, with every parameter its code sets.
 std::shared_ptr<engine::AnimatorController> BuildOlderVillagerAnimator(const std::string& who);
+// The older machine kept under "Animation/Older.<who>", built on first use.
+std::shared_ptr<engine::AnimatorController> SharedOlderVillagerAnimator(const std::string& who);
+
+// An older villager's walking body on its root over the root's body: the picture child "Graphics",
+// animated and sorted by its feet, the mover driving the body and the picture, and its facing.
+struct OlderVillagerWalker {
+    engine::Object& graphics;
+    engine::Animator& animator;
+    Movement& mover;
+};
+OlderVillagerWalker AddOlderVillagerWalker(engine::Object& root, engine::Rigidbody2D& body,
+                                           const std::string& who);
 
 } // namespace content

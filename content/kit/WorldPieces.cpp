@@ -1,5 +1,6 @@
 #include "content/kit/WorldPieces.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/PropArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/SoundTable.h"
 #include "content/kit/ScenesUi.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,8 @@
 #include "foundation/core/MenuStopper.h"
 #include "foundation/core/Room.h"
 #include "foundation/core/RoomData.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UITweener.h"
 #include "foundation/ui/ZadMenuBlocker.h"
 #include "foundation/util/CollisionListener.h"
@@ -53,6 +57,8 @@
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
 #include "world/hours/AutomaticLamp.h"
+#include "world/hours/BellController.h"
+#include "world/hours/HouseTimeController.h"
 #include "world/hours/TimeControlledLight.h"
 #include "world/scenery/DepthSort.h"
 #include "world/travel/TeleportWindowController.h"
@@ -227,19 +233,25 @@ void AddZoneWays(engine::Scene& scene, const Zone& zone, ZoneWay south, ZoneWay 
     }
 }
 
+void AddRoomData(engine::ResourceStore& store, const std::string& path, const char* sceneName) {
+    if (store.Contains(path)) return;
+    auto roomData = std::make_shared<RoomData>();
+    roomData->name = sceneName;
+    roomData->sceneName = sceneName;
+    store.Add(path, roomData);
+}
+
+void AddGateConnector(engine::ResourceStore& store) {
+    if (store.Contains(GateConnectorPath)) return;
+    auto connector = std::make_shared<GateConnector>();
+    connector->name = "GateConnector";
+    store.Add(GateConnectorPath, connector);
+}
+
 void RegisterZoneRoom(engine::ResourceStore& store, const char* sceneName, ZoneWay south, ZoneWay north) {
     const std::string path = RoomPath(sceneName);
-    if (!store.Contains(path)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = sceneName;
-        roomData->sceneName = sceneName;
-        store.Add(path, roomData);
-    }
-    if (!store.Contains(GateConnectorPath)) {
-        auto connector = std::make_shared<GateConnector>();
-        connector->name = "GateConnector";
-        store.Add(GateConnectorPath, connector);
-    }
+    AddRoomData(store, path, sceneName);
+    AddGateConnector(store);
     for (const ZoneWay& way : {south, north})
         if (way.gateId) AddGateData(store, way.gateId, path.c_str());
 }
@@ -500,6 +512,48 @@ void AddTemplate(engine::Runtime& runtime, const std::string& name,
 
 const std::vector<std::string>& TemplateNames() {
     return Templates();
+}
+
+BellController& AddBellSwing(engine::Object& bell, const char* name, int tolls) {
+    auto swings = std::make_shared<engine::AnimatorController>();
+    swings->name = name;
+    swings->AddParameter("RingBell", engine::AnimatorParameterType::Trigger);
+    swings->AddParameter("StopBell", engine::AnimatorParameterType::Trigger);
+    swings->AddState("Still").sprites = {engine::SpriteTrack::Evenly({art::Art("Bell.Still")})};
+    swings->AddState("Ringing", 0.8f, true).sprites = {
+        engine::SpriteTrack::Evenly(art::ArtFrames("Bell.Swing", art::BellSwingFrames))};
+    swings->AddAnyStateTransition("Ringing").conditions.push_back(
+        {"RingBell", engine::AnimatorConditionMode::If, 0.0f});
+    swings->AddTransition("Ringing", "Still")
+        .conditions.push_back({"StopBell", engine::AnimatorConditionMode::If, 0.0f});
+    engine::Animator& animator = bell.AddComponent<engine::Animator>();
+    animator.controller = swings;
+    BellController& ringer = bell.AddComponent<BellController>();
+    ringer.BellAnimator = engine::Ref<engine::Animator>(&animator);
+    ringer.numberOfTolls = tolls;
+    return ringer;
+}
+
+HouseTimeController& AddTimedHouse(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                                   engine::Vector2 wallSize) {
+    engine::Object& house = scene.CreateObject(name);
+    house.transform.SetPosition(at);
+    AddLook(house, "House.Red");
+    house.AddComponent<engine::SortingGroup>();
+    AddWall(scene, name + "Wall", at + engine::Vector3{0.0f, 1.0f, 0.0f}, wallSize);
+    engine::Object& door = house.CreateChild("Door");
+    door.transform.SetLocalPosition({-0.4f, 0.0f, 0.0f});
+    door.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Door");
+    TweenUtilities& swing = door.AddComponent<TweenUtilities>();
+    TweenSettings turn;
+    turn.tweenType = TweenType::Rotation;
+    turn.useTransformValuesAsInitial = true; // a door caught mid-swing turns on from where it is
+    turn.endValue = {0.0f, HouseTimeController::OpenAngle, 0.0f};
+    turn.tweenDuration = 0.6f;
+    swing.tweens.push_back(std::move(turn));
+    HouseTimeController& hours = house.AddComponent<HouseTimeController>();
+    hours.door = engine::Ref<TweenUtilities>(&swing);
+    return hours;
 }
 
 } // namespace content

@@ -19,10 +19,12 @@ class ResourceStore;
 class Scene;
 } // namespace engine
 class AudioId;
+class BellController;
 class CollisionListener;
 class Door;
 class RelaxationView;
 class Gate;
+class HouseTimeController;
 class InteractionSource;
 namespace content::art {
 struct GroundMap;
@@ -61,6 +63,10 @@ engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomP
 // Not listed back in the room's gates: nothing reads that list, and the two-way link would keep both
 // assets alive for ever.
 void AddGateData(engine::ResourceStore& store, const char* gateId, const char* roomPath);
+// A scene's room record at its path, kept when one is there already.
+void AddRoomData(engine::ResourceStore& store, const std::string& path, const char* sceneName);
+// The one connector every gate hands its travellers through, kept when one is there already.
+void AddGateConnector(engine::ResourceStore& store);
 
 // The overworld's zones beyond the forest and the village, and the gates between them (gate ids:
 // where the gate stands, then where it leads).
@@ -164,6 +170,13 @@ Door& AddStoneDoor(engine::Scene& scene, const std::string& name, engine::Vector
 void AddBalloonStop(engine::Scene& scene, const std::string& name, engine::Vector3 position);
 // A street lamp that burns from dusk to dawn, with its light.
 void AddLamp(engine::Scene& scene, engine::Vector3 position);
+// A bell's swing on its object: still until "RingBell", swinging until "StopBell", and the
+// controller that tolls it the given times.
+BellController& AddBellSwing(engine::Object& bell, const char* name, int tolls);
+// A red house whose door keeps the hours: the house and its door sort as one, the door hangs on
+// its left post so it swings open from it, and the wall stands a unit up from the house's place.
+HouseTimeController& AddTimedHouse(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                                   engine::Vector2 wallSize);
 // The light of the sky over an outdoor scene: a global light whose colour follows the clock.
 void AddDaylight(engine::Scene& scene, const std::string& name = "Daylight");
 

@@ -3,6 +3,9 @@
 // Resource paths of the shared data assets.
 namespace content {
 
+// The tower's floors: the hub climbs them, the title's slot cards count a slot's level on them.
+inline constexpr const char* TowerDataPath = "Tower/TowerData";
+
 // The blocks hall.
 inline constexpr const char* TowerRoomNamesPath = "Data/TowerRoomNames";
 

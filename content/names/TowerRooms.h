@@ -193,6 +193,8 @@ inline constexpr const char* BlocksHallScene = "002_Tower_BlocksHall";
 inline constexpr const char* BlocksHallRoomDataPath = "Rooms/002_Tower_BlocksHall";
 inline constexpr int BlocksHallRoomIndex = 68; // a room of its own, on no floor of the list
 inline constexpr int BlocksHallRewardItemId = 433;
+inline constexpr const char* HubToBlocksHallGate = "Hub_BlocksHall"; // the hub's doorway north
+inline constexpr const char* BlocksHallToHubGate = "BlocksHall_Hub"; // the hall's way back
 inline constexpr const char* BlocksHallHoleRecord = "holeSwitch.BlocksHall";
 
 // The elevator.

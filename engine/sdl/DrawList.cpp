@@ -88,6 +88,7 @@ void DrawList::AddQuad(const Quad& quad) {
     MixStep(Op::Quad);
     Mix(&quad.fill, sizeof quad.fill);
     Mix(&quad.blend, sizeof quad.blend);
+    Mix(&quad.triangle, sizeof quad.triangle);
     if (quad.texture) {
         const std::uint64_t identity[2] = {quad.texture->Serial(), quad.texture->Version()};
         Mix(identity, sizeof identity);

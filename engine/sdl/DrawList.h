@@ -42,6 +42,9 @@ public:
         // The same corners in the image, 0..1 with the top row at v 0.
         std::array<Vector2, 4> uvs{Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
         Color color = Color::White(); // the tint of an image, the colour of a flat quad
+        // A flat triangle of the first three corners (the fourth is not drawn): the pieces of a
+        // graphic that builds its own mesh.
+        bool triangle = false;
     };
     // A run of text in one font and colour; its top-left corner at (x, y).
     struct Glyphs {

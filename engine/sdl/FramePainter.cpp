@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -552,6 +553,33 @@ void FramePainter::DescribeObject(DrawList& list, Object& object, float scale) {
                 // as it would on a graphics card; no texture at all shows the image's colour.
                 if (t) c = Multiply(c, Color::Black());
                 AddWhole(list, place, nullptr, {}, c);
+            }
+        }
+        for (ui::MeshGraphic* mesh : object.GetComponents<ui::MeshGraphic>()) {
+            if (!mesh->IsDrawn()) continue;
+            mesh->UpdateMesh();
+            // The mesh lies around the pivot, scaled with the rectangle; each triangle is drawn flat
+            // in its first vertex's colour.
+            const Vector3 pivot = rect->Position();
+            const Vector2 turn = rect->WorldScale();
+            const auto onFrame = [&](Vector2 v) {
+                return Vector2{(pivot.x + v.x * turn.x) * scale,
+                               static_cast<float>(h) - (pivot.y + v.y * turn.y) * scale};
+            };
+            const std::vector<ui::MeshGraphic::Vertex>& vertices = mesh->Vertices();
+            const std::vector<int>& triangles = mesh->Triangles();
+            const int count = static_cast<int>(vertices.size());
+            for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+                if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+                DrawList::Quad quad;
+                quad.triangle = true;
+                const Vector2 third = onFrame(vertices[static_cast<size_t>(c)].position);
+                quad.corners = {onFrame(vertices[static_cast<size_t>(a)].position),
+                                onFrame(vertices[static_cast<size_t>(b)].position), third, third};
+                quad.color = vertices[static_cast<size_t>(a)].color;
+                quad.color.a *= groupAlpha;
+                list.AddQuad(quad);
             }
         }
         if (ui::Slider* slider = object.GetComponent<ui::Slider>(); slider && slider->IsActiveAndEnabled()) {

@@ -508,6 +508,10 @@ void SdlDrawer::Draw(const DrawList& list) {
 }
 
 void SdlDrawer::DrawQuad(const DrawList::Quad& quad) {
+    if (quad.triangle) {
+        QueueTriangle(quad);
+        return;
+    }
     if (surface ? DrawSizedQuad(quad) || DrawShapedQuad(quad) : DrawAlignedQuad(quad)) return;
     SDL_Texture* texture = nullptr;
     if (quad.fill == QuadFill::Texture) {
@@ -1061,6 +1065,19 @@ void SdlDrawer::QueueGeometry(const DrawList::Quad& quad, SDL_Texture* texture) 
         indices.push_back(first + 4);
         indices.push_back(first + i);
         indices.push_back(first + (i + 1) % 4);
+    }
+}
+
+void SdlDrawer::QueueTriangle(const DrawList::Quad& quad) {
+    if (!vertices.empty() && (batchTexture != nullptr || quad.blend != batchBlend)) FlushGeometry();
+    batchTexture = nullptr;
+    batchBlend = quad.blend;
+    const SDL_Color color = ToColor(quad.color);
+    const int first = static_cast<int>(vertices.size());
+    for (int i = 0; i < 3; ++i) {
+        const Vector2& at = quad.corners[static_cast<size_t>(i)];
+        vertices.push_back({{at.x, at.y}, color, {0.0f, 0.0f}});
+        indices.push_back(first + i);
     }
 }
 

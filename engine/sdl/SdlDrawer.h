@@ -176,6 +176,7 @@ private:
     void MakeRoom(size_t count);
     void DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs);
     void QueueGeometry(const DrawList::Quad& quad, SDL_Texture* texture);
+    void QueueTriangle(const DrawList::Quad& quad);
     void FlushGeometry();
     void DrawLights(const DrawList& list, const DrawList::LightPass& pass);
     void DrawWobble(const DrawList::WobbleStep& wobble);

@@ -11,6 +11,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutRebuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeshGraphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnScreenButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnScreenControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnScreenStick.cpp

@@ -14,12 +14,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/LoadButtonMenu.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -48,8 +51,11 @@ constexpr float RestartDelay = 0.5f;
 constexpr float BagDelay = 0.2f;
 const engine::Vector3 OutOfView(-100.0f, -100.0f, 0.0f);
 
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
+void Show(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+void Show(const engine::Ref<engine::Object>& object, bool shown) {
+    Show(object.Get(), shown);
 }
 
 std::string SlotText(int index) {
@@ -58,9 +64,9 @@ std::string SlotText(int index) {
 } // namespace
 
 void CinematicController::OnCreate() {
-    if (GameController* hub = GameController::Instance()) {
-        hub->DeactivatePrincipalUI();
-        hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hud = HubHud::Current()) {
+        hud->DeactivatePrincipalUI();
+        hud->DeactivatePauseWindowAndBag();
     }
     LastIdleTime = engine::Time::GameTime();
 }
@@ -70,19 +76,19 @@ void CinematicController::OnActivate() {
     saveFileToken = SerializationManager::OnUpdateSaveFile.Subscribe([this] {
         if (!refreshingButtons) buttonsOutOfDate = true;
     });
-    GameController* hub = GameController::Instance();
-    if (hub) {
-        hub->DeactivatePauseWindowAndBag();
-        Show(hub->JoystickCanvas, true);
-        // Taken before the video starts: a clip missing from the table stops it at once.
-        videoStopsToken = hub->eventWhenVideoStops.Subscribe([this] { ButtonPressed(); });
+    HubStory* story = HubStory::Current();
+    if (HubHud* hud = HubHud::Current()) {
+        hud->DeactivatePauseWindowAndBag();
+        Show(hud->GetJoystickCanvas(), true);
     }
+    // Taken before the video starts: a clip missing from the table stops it at once.
+    if (story) videoStopsToken = story->GetEventWhenVideoStops().Subscribe([this] { ButtonPressed(); });
     cardRoutine = StartRoutine(CardSequence());
-    if (hub && !skiped) hub->PlayVideo(IntroVideo, false, 0.0f);
+    if (story && !skiped) story->PlayVideo(IntroVideo, false, 0.0f);
 }
 
 void CinematicController::OnStart() {
-    if (GameController* hub = GameController::Instance()) hub->TurnFogOff();
+    if (HubHud* hud = HubHud::Current()) hud->TurnFogOff();
     Show(UIObject, false);
     StartRoutine(StartUp());
 }
@@ -97,12 +103,13 @@ engine::Routine CinematicController::StartUp() {
     }
     // The cut may already have run (a video missing from the table); the menu keeps its focus then.
     if (!skiped) UIFocus::Select(canvasSkip.Get());
-    if (GameController* hub = GameController::Instance()) {
-        if (InputController* input = hub->GetInputController())
+    if (HubWorld* world = HubWorld::Current())
+        if (InputController* input = world->GetInputController())
             skipToken = input->ActionSkip.Subscribe([this] { ButtonPressed(); });
-        hub->tutorialMovementActive = false;
-        hub->tutorialInteractionActive = false;
-        hub->tutorialShakeTree = false;
+    if (HubStory* story = HubStory::Current()) {
+        story->SetTutorialMovementActive(false);
+        story->SetTutorialInteractionActive(false);
+        story->SetTutorialShakeTree(false);
     }
 }
 
@@ -161,13 +168,13 @@ engine::Routine CinematicController::MenuMusic() {
 
 engine::Routine CinematicController::CutSequence() {
     // The intro's end gives the pause menu and the bag back to play; over the title they stay shut.
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    if (HubHud* hud = HubHud::Current()) hud->DeactivatePauseWindowAndBag();
     cardRoutine.Stop();
     SetCardsTransparent();
     musicRoutine = StartRoutine(MenuMusic());
     Show(bigCut, true);
     co_await engine::WaitForSeconds{CutHold};
-    if (GameController* still = GameController::Instance()) still->DeactivatePauseWindowAndBag();
+    if (HubHud* still = HubHud::Current()) still->DeactivatePauseWindowAndBag();
 
     const bool night = engine::Random::Range(0, 2) == 0;
     Show(night ? backgroundNigth : backgroundDay, true);
@@ -229,8 +236,8 @@ void CinematicController::RestartScene() {
 }
 
 void CinematicController::GoToCreditsScene() {
-    GameController* hub = GameController::Instance();
-    SceneController* scenes = hub ? hub->GetSceneController() : nullptr;
+    HubWorld* world = HubWorld::Current();
+    SceneController* scenes = world ? world->GetSceneController() : nullptr;
     // A change the switcher would refuse must leave the title as it is: no in-game HUD over the
     // menu, and the leave step still due for the game loaded later.
     if (!scenes || scenes->isLoading || !GetRuntime().Scenes().Exists(CreditsScene)) {
@@ -240,9 +247,9 @@ void CinematicController::GoToCreditsScene() {
         return;
     }
     erasingData = true;
-    Show(hub->MainCanves, true);
+    if (HubHud* hud = HubHud::Current()) Show(hud->GetMainCanves(), true);
     if (HeroControl* hero = HeroControl::Current()) hero->EnableAudioListener();
-    if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene(CreditsScene);
+    if (SceneController* scenes = world->GetSceneController()) scenes->ChangeScene(CreditsScene);
 }
 
 void CinematicController::CloseGame() {
@@ -250,7 +257,7 @@ void CinematicController::CloseGame() {
 }
 
 void CinematicController::OnDeactivate() {
-    if (GameController* hub = GameController::Instance()) Show(hub->JoystickCanvas, true);
+    if (HubHud* hud = HubHud::Current()) Show(hud->GetJoystickCanvas(), true);
     videoStopsToken.Release();
     saveFileToken.Release();
 }
@@ -261,17 +268,18 @@ void CinematicController::OnDestroy() {
 }
 
 void CinematicController::LeaveTitle() {
-    GameController* hub = GameController::Instance();
+    HubWorld* world = HubWorld::Current();
+    HubHud* hud = HubHud::Current();
     HeroBody* hero = HeroBody::Current();
-    if (!hub || !hub->gameData || !hero) return;
+    if (!world || !hud || !world->GetGameData() || !hero) return;
     if (SaveData::current().isOnSavePoint == 0)
         if (engine::Object* mark = GetRuntime().FindWithTag("ZadInitialPosition"))
             hero->GetTransform().SetPosition(mark->transform.Position());
-    hub->RestartVirtualCamera();
-    Show(hub->JoystickCanvas, true);
-    Show(hub->MainCanves, true);
-    Show(hub->Canvas, true);
-    if (!hub->GetObject().ActiveSelf()) hub->GetObject().SetActive(true);
+    hud->RestartVirtualCamera();
+    Show(hud->GetJoystickCanvas(), true);
+    Show(hud->GetMainCanves(), true);
+    Show(hud->GetCanvas(), true);
+    if (!world->GetObject().ActiveSelf()) world->GetObject().SetActive(true);
 }
 
 // Slots
@@ -323,12 +331,12 @@ void CinematicController::StartGameLoad(int index) {
         return;
     }
 
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     HeroBody* hero = HeroBody::Current();
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     SlotFileState readState = SlotFileState::Missing;
     std::shared_ptr<SaveData> record;
-    if (hub && index == hub->currentSaveFileIndex) {
+    if (hub && index == hub->GetCurrentSaveFileIndex()) {
         engine::Log::Info("<color=green> ELSE ELSE </color>", &GetObject());
         record = SerializationManager::Load(SerializationManager::GetSavePath(index), readState);
     } else {
@@ -345,24 +353,25 @@ void CinematicController::StartGameLoad(int index) {
         return;
     }
     SaveData::current(record);
-    if (hub) hub->currentSaveFileIndex = index;
+    if (hub) hub->SetCurrentSaveFileIndex(index);
     SerializationManager::OnUpdateSaveFile.Invoke();
     engine::Log::Info("SAVE DATA INDEX: " + SlotText(index), &GetObject());
     bagRoutine = StartRoutine(BagSequence());
 
     if (record->introCutscenePlayed != 0) {
         if (hub) {
-            hub->ActivatePrincipalUI();
+            HubHud::Current()->ActivatePrincipalUI();
             hub->SetRandomHourTime();
-            hub->showIntroScene = false;
+            HubStory::Current()->SetShowIntroScene(false);
         }
         if (hero && hero->Movement()) hero->Movement()->ExternalChangeDirection(Enums::Direction::Right);
     } else {
         if (hub) {
             if (TimeController* clock = hub->GetTimeController()) clock->SetTime(24);
-            hub->showIntroScene = true;
-            hub->DeactivatePrincipalUI();
-            if (BagOverwritter* overwriter = hub->bagOverwritter.Get()) overwriter->StartOverWritte();
+            HubStory::Current()->SetShowIntroScene(true);
+            HubHud* hud = HubHud::Current();
+            hud->DeactivatePrincipalUI();
+            if (BagOverwritter* overwriter = hud->GetBagOverwritter()) overwriter->StartOverWritte();
         }
         if (hero && hero->Movement()) hero->Movement()->ExternalChangeDirection(Enums::Direction::Right);
     }
@@ -381,32 +390,35 @@ engine::Routine CinematicController::BagSequence() {
 
 void CinematicController::ApplyRecordToGame() {
     const SaveData& record = SaveData::current();
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     HeroBody* hero = HeroBody::Current();
     if (hero) hero->coins(record.PlayerCoins);
     if (!hub) return;
-    hub->isAlwaysNightMode = record.isAlwaysNightModeEnabled != 0;
+    HubWindows* windows = HubWindows::Current();
+    HubHud* hud = HubHud::Current();
+    hub->SetIsAlwaysNightMode(record.isAlwaysNightModeEnabled != 0);
     hub->SetUpgradeBag1ToDefault();
-    for (const engine::Ref<FishesController>* registry :
-         {&hub->fishesController, &hub->flowerController, &hub->treasuresController})
-        if (*registry) (*registry)->InitialSetup2();
-    if (engine::Object* hearts = hub->heartsUI.Get())
+    for (FishesController* registry :
+         {windows->GetFishesController(), windows->GetFlowerController(), windows->GetTreasuresController()})
+        if (registry) registry->InitialSetup2();
+    if (engine::Object* hearts = hud->GetHeartsUI())
         if (HeartsControllerUI* counter = hearts->GetComponentInChildren<HeartsControllerUI>(true))
             counter->UpdateHeartsValues();
     hub->CheckIfNightModeEnabled();
-    if (hub->selfiesController) hub->selfiesController->LoadSaveDataInfo();
+    if (SelfiesController* selfies = windows->GetSelfiesController()) selfies->LoadSaveDataInfo();
     if (hero) HeroControl::Current()->EnableAudioListener();
-    if (hub->fadeInGame && hub->fadeInGame->uiElement) hub->fadeInGame->uiElement->color.a = 0.0f;
-    hub->showEzraSuspiciousMountainScene = false;
+    if (UIFader* fade = hud->GetFadeInGame(); fade && fade->uiElement) fade->uiElement->color.a = 0.0f;
+    HubStory::Current()->SetShowEzraSuspiciousMountainScene(false);
 }
 
 void CinematicController::GoToLastScene() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (!hub) return;
     SceneController* scenes = hub->GetSceneController();
     const SaveData& record = SaveData::current();
-    Show(hub->MainCanves, true);
-    Show(hub->Canvas, true);
+    HubHud* hud = HubHud::Current();
+    Show(hud->GetMainCanves(), true);
+    Show(hud->GetCanvas(), true);
     const engine::SceneManager& registry = GetRuntime().Scenes();
     auto changeTo = [&](const std::string& name) {
         if (!scenes) return;
@@ -438,9 +450,9 @@ void CinematicController::GoToLastScene() {
     HeroBody* hero = HeroBody::Current();
     if (hero) HeroControl::Current()->SwitchCurActionMap("Player");
     UIFocus::ResetInputModule();
-    if (hub->NPCFollowerObject) {
-        Show(hub->NPCFollowerObject, false);
-        Show(hub->NPCFollowerObject, true);
+    if (engine::Object* follower = hub->GetNPCFollowerObject()) {
+        Show(follower, false);
+        Show(follower, true);
     }
     if (hero) {
         hero->GetObject().SetActive(false);
@@ -452,7 +464,7 @@ void CinematicController::SaveToDelete(int index) {
     if (SerializationManager::GetSlotFileState(index) == SlotFileState::Missing) return;
     if (eraseWindow) eraseWindow->OpenWindow();
     currentSaveToDelete = index;
-    if (GameController* hub = GameController::Instance()) hub->currentSaveFileIndex = index;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetCurrentSaveFileIndex(index);
 }
 
 void CinematicController::DeleteSlotPhotos(int playerSlot, const std::string& slotGuid) {
@@ -491,7 +503,8 @@ void CinematicController::EraseData() {
             engine::Log::Error("The file of slot " + SlotText(index) + " could not be deleted", &GetObject());
     }
     if (LoadButtonMenu* button = Button(index)) button->IsItEmpty = true;
-    if (GameController* hub = GameController::Instance()) hub->currentSaveFileIndex = NoSlotInPlay;
+    if (HubWorld* hub = HubWorld::Current()) hub->SetCurrentSaveFileIndex(NoSlotInPlay);
+
     SaveData::current(nullptr);
     UpdateAllButons();
 }

@@ -425,7 +425,7 @@ public:
     void CleanAllBerriesSaveData(int hour);
     void CompleteJournalSection(const std::string& section) override;
     // The selfie registry's catalogue size decides completion.
-    void CheckSelfies(std::size_t selfiesInCatalogue);
+    void CheckSelfies(std::size_t selfiesInCatalogue) override;
     void UnlockAllSelfies(std::size_t selfiesInCatalogue);
     // The same with the catalogue of selfiesController.
     void CheckSelfies() override;
@@ -480,7 +480,7 @@ public:
     void PreviewChapterEpilogueBadgeAfterNextScene();
     void WaitForCH4R() override;
     // The same, the hero held under `heldUntilThen` until the wait ends.
-    void WaitForCH4R(HeroHold&& heldUntilThen);
+    void WaitForCH4R(HeroHold&& heldUntilThen) override;
     void UnlockBeachZone();
     void UnlockDesertZone();
     void UnlockMountainsZone();
@@ -640,6 +640,25 @@ public:
     engine::Event<>& GetEventOnUseItem() override { return eventOnUseItem; }
     engine::Event<>& GetShowBrokenBridgeMountains() override { return showBrokenBridgeMountains; }
     engine::Event<>& GetOnDisableAlwaysNightMode() override { return OnDisableAlwaysNightMode; }
+
+    BagOverwritter* GetBagOverwritter() const override { return bagOverwritter.Get(); }
+    engine::VideoPlayer* GetVideoPlayer() const override { return videoPlayer.Get(); }
+    void SetNPCFollowerObject(engine::Object* value) override {
+        NPCFollowerObject = engine::Ref<engine::Object>(value);
+    }
+    std::map<std::string, std::shared_ptr<GatheringZoneGrowth>>& GetGatheringZoneGrowths() override {
+        return gatheringZoneGrowths;
+    }
+    std::vector<engine::Subscription>& GetGrowingResourcesSaveActions() override {
+        return growingResourcesSaveActions;
+    }
+    std::vector<engine::Subscription>& GetGrowingPlantsSaveActions() override {
+        return growingPlantsSaveActions;
+    }
+    void SetLastNPCRescuedZone(int stage) override {
+        lastNPCRescuedZone = static_cast<TowerData::Stages>(stage);
+    }
+    TweenUtilities* GetTweenHeartUI() const override { return tweenHeartUI.Get(); }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

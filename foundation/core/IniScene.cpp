@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/ui/ViewLoadingScreen.h"
@@ -29,7 +29,8 @@ engine::Routine IniScene::ResetSequence() {
 }
 
 void IniScene::TearDown() {
-    if (GameController* hub = GameController::Instance()) {
+    if (HubWorld* hub = HubWorld::Current()) {
+
         engine::Destroy(hub->GetObject());
         engine::Log::Info("GameManager destroyed", &GetObject());
     }

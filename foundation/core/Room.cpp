@@ -1,9 +1,11 @@
 #include "foundation/core/Room.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "foundation/core/GameData.h"
 #include "foundation/core/RoomData.h"
+#include "foundation/faces/HeroBody.h"
 
 void Room::OnCreate() {
     if (roomData) roomData->SetRoom(this);
@@ -18,8 +20,10 @@ void Room::OnCreate() {
 
 void Room::OnPlayerAssigned() {
     if (!usePlayerAsTarget || !roomCamera || !gameData) return;
-    engine::Object* hero = GameController::CameraTargetOf(gameData->Player());
+    // His centre, which the room camera follows.
+    HeroBody* hero = HeroBody::Of(gameData->Player());
     if (!hero) return;
-    roomCamera->SetFollow(hero);
+    roomCamera->SetFollow(&hero->Center().GetObject());
+
     roomCamera->damping.y = framingVerticalDamping;
 }

@@ -1,7 +1,10 @@
 #include "foundation/core/SceneController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "foundation/core/GameController.h"
+#include "engine/core/Transform.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include <memory>
 
 std::string SceneController::GetCurrentSceneName() const {
@@ -41,7 +44,7 @@ bool SceneController::AcceptChange(const std::string& sceneName) {
 }
 
 void SceneController::Begin(const std::string& sceneName, std::optional<HeroPlacement> placement) {
-    if (GameController* hub = GameController::Instance()) hub->SetUpLigths();
+    if (HubWorld* hub = HubWorld::Current()) hub->SetUpLigths();
     SceneChanged.Invoke();
     changeSequence.Stop();
     changeSequence = StartRoutine(ChangeSequence(sceneName, placement));
@@ -50,7 +53,7 @@ void SceneController::Begin(const std::string& sceneName, std::optional<HeroPlac
 engine::Routine SceneController::ChangeSequence(std::string sceneName,
                                                 std::optional<HeroPlacement> placement) {
     if (!placement)
-        if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+        if (HubHud* hud = HubHud::Current()) hud->DeactivatePauseWindowAndBag();
     isLoading = true;
     engine::SceneManager& scenes = GetRuntime().Scenes();
     // Held by handle, not name: on a reload both copies share the name and the older one must go.
@@ -65,8 +68,9 @@ engine::Routine SceneController::ChangeSequence(std::string sceneName,
 
     engine::Log::Info("Loaded scene " + sceneName, &GetObject());
     if (placement) {
-        GameController::PlaceHero(engine::Vector3(placement->x, placement->y, 0.0f));
-        if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+        if (HeroBody* hero = HeroBody::Current())
+            hero->GetTransform().SetPosition(engine::Vector3(placement->x, placement->y, 0.0f));
+        if (HubHud* hud = HubHud::Current()) hud->ActivatePauseWindowAndBag();
     }
     SceneLoaded.Invoke();
     co_await UnloadSequence(previous);
@@ -90,5 +94,5 @@ engine::Routine SceneController::UnloadSequence(engine::Scene* previous) {
 
     isLoading = false;
     NeSceneLoaded.Invoke();
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hud = HubHud::Current()) hud->ActivatePauseWindowAndBag();
 }

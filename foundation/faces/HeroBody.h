@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "foundation/core/Enums.h"
 #include <memory>
 #include <string>
 
@@ -12,10 +13,13 @@ class Sprite;
 class Transform;
 } // namespace engine
 class CollisionListener;
+class ICollector;
 class CutingTreesSkill;
+class FishingSkill;
 class GameData;
 class PhotoCameraSkill;
 class InventoryItem;
+class ItemData;
 class ItemsInventory;
 class Movement;
 class PickaxeSkill;
@@ -44,6 +48,9 @@ public:
     static HeroBody* Of(PlayerController* hero);
     // The face of the hero on `object`; null when he is not on it.
     static HeroBody* On(engine::Object& object);
+
+    // The spawn mark a hero carries while no scene has placed him.
+    static constexpr engine::Vector3 noSpawnPosition{1000000.0f, 100000.0f, 100000.0f};
 
     virtual engine::Object& GetObject() const = 0;
     virtual engine::Transform& GetTransform() const = 0;
@@ -74,6 +81,7 @@ public:
     virtual void StandUp() = 0;
     virtual void MoveCharacterToPosition(engine::Vector3 target, float timeToMove) = 0;
     virtual void Celebrate() = 0;
+    virtual void Suprise() = 0;
     virtual void ActionAnimation() = 0;
     virtual void ThrowItemBagAnimation() = 0;
     virtual void OpenMirrorAnimation() = 0;
@@ -110,6 +118,14 @@ public:
     virtual engine::Object* GetInteractionCamera() const = 0;
     virtual CollisionListener* GetEditorListener() const = 0;
     virtual engine::Event<>& GetOnUseItemRequested() = 0;
+    virtual ::FishingSkill* FishingSkill() const = 0;
+    virtual void OpenCoronyaMirror() = 0;
+    virtual void UseTool(Enums::TypeOfTool type, const ItemData& item) = 0;
+    virtual ICollector& GetCollector() = 0;
+    virtual void SetMovement(::Movement* value) = 0;
+    virtual void MoveToPositionSpawn() = 0;
+    virtual bool GetMovingLikeADev() const = 0;
+    virtual void SetMovingLikeADev(bool value) = 0;
 
 private:
     static inline HeroBody* installed = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/core/HoldableHero.h"
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -66,6 +67,9 @@ public:
     virtual bool GetUsingRemoteDirection() const = 0;
     virtual void SetUsingRemoteDirection(bool value) = 0;
     virtual engine::PlayerInput* GetPlayerInput() const = 0;
+    virtual const std::vector<std::string>& GetCurrentPlayerActionsCalls() const = 0;
+    virtual void Pause_FromBackButton() = 0;
+    virtual engine::Event<>& GetOnHomeDecorCloseWindow() = 0;
 
 private:
     static inline HeroControl* installed = nullptr;

@@ -36,6 +36,7 @@ public:
     virtual void ShakeDialogMissingItem(std::shared_ptr<engine::Sprite> sprite) = 0;
     virtual void ShowCantOpenSpecialObject() = 0;
     virtual engine::Object* GetHintObject() const = 0;
+    virtual std::shared_ptr<engine::Sprite> GetMovementButtonSprite() const = 0;
 
 private:
     static inline HeroHint* installed = nullptr;

@@ -4,6 +4,8 @@ namespace engine {
 class Object;
 }
 class LightShaftsController;
+class BagOverwritter;
+class TweenUtilities;
 class UIFader;
 class GameController;
 
@@ -48,6 +50,8 @@ public:
     virtual engine::Object* GetBackpackButon() const = 0;
     virtual engine::Object* GetCanvas() const = 0;
     virtual LightShaftsController* GetLightShaftsController() const = 0;
+    virtual BagOverwritter* GetBagOverwritter() const = 0;
+    virtual TweenUtilities* GetTweenHeartUI() const = 0;
 
 private:
     static inline HubHud* installed = nullptr;

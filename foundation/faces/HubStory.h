@@ -6,8 +6,10 @@
 
 namespace engine {
 class Sprite;
-}
+class VideoPlayer;
+} // namespace engine
 class GameController;
+class HeroHold;
 
 // The hub's story state as the game code reads and raises it: the cutscene and tutorial flags that
 // story steps set and the cutscenes clear, the game-wide story events and the videos.
@@ -97,6 +99,8 @@ public:
     virtual engine::Event<>& GetEventOnUseItem() = 0;
     virtual engine::Event<>& GetShowBrokenBridgeMountains() = 0;
     virtual engine::Event<>& GetOnDisableAlwaysNightMode() = 0;
+    virtual engine::VideoPlayer* GetVideoPlayer() const = 0;
+    virtual void WaitForCH4R(HeroHold&& heldUntilThen) = 0;
 
 private:
     static inline HubStory* installed = nullptr;

@@ -1,10 +1,15 @@
 #pragma once
+#include "engine/core/Event.h"
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AnalyticsManager;
 class AudioManagerController;
 class GameData;
+class GatheringZoneGrowth;
 class ItemDataSaveController;
 class InputController;
 class MusicController;
@@ -63,6 +68,13 @@ public:
     virtual std::shared_ptr<ItemDataSaveController> SharedItems() const = 0;
     virtual int GetLastNPCRescuedSaveIndex() const = 0;
     virtual void SetLastNPCRescuedSaveIndex(int value) = 0;
+    virtual void SetNPCFollowerObject(engine::Object* value) = 0;
+    virtual std::map<std::string, std::shared_ptr<GatheringZoneGrowth>>& GetGatheringZoneGrowths() = 0;
+    virtual std::vector<engine::Subscription>& GetGrowingResourcesSaveActions() = 0;
+    virtual void CheckSelfies(std::size_t selfiesInCatalogue) = 0;
+    virtual std::vector<engine::Subscription>& GetGrowingPlantsSaveActions() = 0;
+    // A TowerData::Stages value: the tower's table stays out of this header.
+    virtual void SetLastNPCRescuedZone(int stage) = 0;
 
 private:
     static inline HubWorld* installed = nullptr;

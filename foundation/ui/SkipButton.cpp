@@ -1,7 +1,7 @@
 #include "foundation/ui/SkipButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/video/VideoPlayer.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubStory.h"
 
 void SkipButton::Show() {
     if (engine::ui::Canvas* target = canvas.Get()) target->SetEnabled(true);
@@ -16,11 +16,11 @@ void SkipButton::OnCreate() {
 }
 
 void SkipButton::OnActivate() {
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!hub) return;
-    videoStarts = hub->eventWhenVideoStarts.Subscribe([this] { Show(); });
-    videoStops = hub->eventWhenVideoStops.Subscribe([this] { Hide(); });
-    if (engine::VideoPlayer* player = hub->videoPlayer.Get(); player && player->IsPlaying()) Show();
+    videoStarts = hub->GetEventWhenVideoStarts().Subscribe([this] { Show(); });
+    videoStops = hub->GetEventWhenVideoStops().Subscribe([this] { Hide(); });
+    if (engine::VideoPlayer* player = hub->GetVideoPlayer(); player && player->IsPlaying()) Show();
 }
 
 void SkipButton::OnDeactivate() {

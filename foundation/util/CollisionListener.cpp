@@ -1,8 +1,11 @@
 #include "foundation/util/CollisionListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include <algorithm>
+#include <string>
+#include <utility>
 
 void CollisionListener::OnCreate() {
     GatherColliders();
@@ -12,6 +15,21 @@ void CollisionListener::GatherColliders() {
     colliders.clear();
     for (engine::Collider2D* collider : GetObject().GetComponents<engine::Collider2D>())
         colliders.emplace_back(collider);
+}
+
+void CollisionListener::WatchAsTrigger(CollisionListener* area, engine::Component& watcher, const char* kind,
+                                       std::function<void(engine::Collider2D&)> entered,
+                                       std::function<void(engine::Collider2D&)> left,
+                                       engine::Subscription& enterToken, engine::Subscription& exitToken) {
+    if (!area) {
+        engine::Log::Warning(std::string(kind) + " on " + watcher.GetObject().name +
+                                 " has no collision listener; give it the area it watches.",
+                             &watcher.GetObject());
+        return;
+    }
+    area->SetAsTrigger(true);
+    enterToken = area->TriggerEnter.Subscribe(std::move(entered));
+    exitToken = area->TriggerExit.Subscribe(std::move(left));
 }
 
 void CollisionListener::SetAsTrigger(bool isTrigger) {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,12 @@ public:
 
     // Sets the trigger flag of every gathered collider, gathering them again when none are left.
     void SetAsTrigger(bool isTrigger);
+    // Watches `area` as a trigger for `watcher`: entries and exits go to the handlers while the two
+    // tokens are held. Without an area, says so on the watcher's object and watches nothing.
+    static void WatchAsTrigger(CollisionListener* area, engine::Component& watcher, const char* kind,
+                               std::function<void(engine::Collider2D&)> entered,
+                               std::function<void(engine::Collider2D&)> left,
+                               engine::Subscription& enterToken, engine::Subscription& exitToken);
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
@@ -27,7 +30,6 @@
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemInfoUI.h"
 #include "items/pickups/ItemSource.h"
-#include "player/PlayerController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
@@ -65,11 +67,11 @@ void InventoryWindowController::OnStart() {
 }
 
 void InventoryWindowController::HookHero() {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero || hookedHero.Get() == hero) return;
-    hookedHero = engine::Ref<PlayerController>(hero);
-    useItemRequest = hero->OnUseItemRequested.Subscribe([this] { UseItem(); });
-    selectionChanged = hero->ChangedItemSelected.Subscribe([this] { RefreshPanel(); });
+    HeroBody* hero = HeroBody::Current();
+    if (!hero || hookedHero.Get() == &hero->GetObject()) return;
+    hookedHero = engine::Ref<engine::Object>(hero->GetObject());
+    useItemRequest = hero->GetOnUseItemRequested().Subscribe([this] { UseItem(); });
+    selectionChanged = hero->GetChangedItemSelected().Subscribe([this] { RefreshPanel(); });
     // The grid listens to the bag while the window is shut, so a new item meets its card at once.
     if (ViewInventory* grid = inventory.Get()) grid->Refresh();
 }
@@ -81,38 +83,39 @@ bool InventoryWindowController::CanBeDropped(const ItemData* item) {
 bool InventoryWindowController::Discard(const std::shared_ptr<InventoryItem>& entry) {
     const ItemData* item = entry->Item();
     if (item->tool.isItTool || item->permanent || item->instrument.isItInstrument) return false;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero) {
         hero->ShowPuffParticule();
         hero->ActionAnimation();
     }
-    if (ItemsInventory* bag = hero ? hero->inventory.get() : nullptr)
+    if (ItemsInventory* bag = hero ? hero->GetInventory() : nullptr)
         bag->ConsumeItem(entry->item, entry->Quantity(), false);
     return true;
 }
 
 void InventoryWindowController::UseItem() {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero || hero->controlsStopped) return;
+    HeroBody* hero = HeroBody::Current();
+    HeroControl* control = HeroControl::Current();
+    if (!hero || control->GetControlsStopped()) return;
     HubStory* hub = HubStory::Current();
     if (hub && hub->GetShowingItem()) return;
-    const std::shared_ptr<InventoryItem> entry = hero->currentSelectedItem;
+    const std::shared_ptr<InventoryItem> entry = hero->GetCurrentSelectedItem();
     const ItemData* item = entry ? entry->Item() : nullptr;
     if (!item) return;
     // A selection that has left the bag (used up, dropped) is stale; key items never take a slot.
-    if (const ItemsInventory* bag = hero->inventory.get(); bag && !ItemsInventory::IsKeyItem(item->id)) {
+    if (const ItemsInventory* bag = hero->GetInventory(); bag && !ItemsInventory::IsKeyItem(item->id)) {
         const auto& held = bag->Items();
         if (std::find(held.begin(), held.end(), entry) == held.end()) return;
     }
-    if (hero->inTrashCanArea) {
+    if (hero->GetInTrashCanArea()) {
         Play("LV_00_ZAD_ACTION_01");
         if (hub) hub->GetEventOnUseItem().Invoke();
         Discard(entry);
         return;
     }
     const bool special = item->tool.isItTool || item->id == ItemsInventory::mirrorId;
-    if (special && !hero->CanOpenSpecialObjects) {
-        hero->ShowCantOpenSpecialObject();
+    if (special && !control->GetCanOpenSpecialObjects()) {
+        HeroHint::Current()->ShowCantOpenSpecialObject();
         return;
     }
     Play("LV_00_ZAD_ACTION_01");
@@ -152,8 +155,8 @@ void InventoryWindowController::OpenWindow() {
     // Every refusal comes before any change, so a refused bag is never reported open nor leaves the
     // hero in the interface map.
     if (!GetObject().ActiveInHierarchy() || isItOpen || enablePlayerInteractionRoutine.IsRunning()) return;
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && (!hero->MenuInputsPass() || hero->controlsStopped)) return;
+    HeroControl* control = HeroControl::Current();
+    if (control && (!control->MenuInputsPass() || control->GetControlsStopped())) return;
 
     isItOpen = true;
     HubStory* hub = HubStory::Current();
@@ -164,7 +167,7 @@ void InventoryWindowController::OpenWindow() {
     canCloseWindow = true;
     BuildFocusList();
     session.Open(window.Get(), [this] { CloseWindow(); });
-    ShowOpened(hero);
+    ShowOpened(HeroBody::Current());
 }
 
 void InventoryWindowController::OpenForTutorial() {
@@ -172,9 +175,10 @@ void InventoryWindowController::OpenForTutorial() {
     SetShown(mirrorItem, true);
     if (ViewInventory* grid = inventory.Get()) grid->Refresh();
     BuildFocusList();
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const FishingSkill* fishing = hero ? hero->FishingSkill() : nullptr;
-    if (hero && ((fishing && fishing->IsActiveAndEnabled()) || hero->controlsStopped)) return;
+    if (hero && ((fishing && fishing->IsActiveAndEnabled()) || HeroControl::Current()->GetControlsStopped()))
+        return;
     isItOpen = true;
     session.HoldHero();
     session.ShowPanel(window.Get());
@@ -192,7 +196,7 @@ void InventoryWindowController::BuildFocusList() {
     panel->StartButon = panel->MenuButons.empty() ? defaultStartButton : panel->MenuButons.front();
 }
 
-void InventoryWindowController::ShowOpened(PlayerController* hero) {
+void InventoryWindowController::ShowOpened(HeroBody* hero) {
     if (HubStory* hub = HubStory::Current()) {
         mapRequest = hub->GetEventOpenMapWindow().Subscribe([this] { OpenMapFromBag(); });
         journalRequest = hub->GetEventOpenJournalFromInventory().Subscribe([this] { OpenJournalFromBag(); });
@@ -369,8 +373,8 @@ bool InventoryWindowController::PutDown(const std::shared_ptr<InventoryItem>& en
                              &GetObject());
         return false;
     }
-    PlayerController* hero = PlayerController::Instance();
-    ItemsInventory* bag = hero ? hero->inventory.get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!bag || !bag->ContainsItemData(item)) return false;
     engine::Object* copy = GetRuntime().Instantiate(item->instanceTemplate, where);
     if (!copy) return false;
@@ -387,8 +391,8 @@ bool InventoryWindowController::PutDown(const std::shared_ptr<InventoryItem>& en
 
 void InventoryWindowController::DropItem() {
     if (!GetObject().ActiveInHierarchy()) return;
-    PlayerController* hero = PlayerController::Instance();
-    const std::shared_ptr<InventoryItem> entry = hero ? hero->currentSelectedItem : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    const std::shared_ptr<InventoryItem> entry = hero ? hero->GetCurrentSelectedItem() : nullptr;
     if (!entry || !CanBeDropped(entry->Item())) {
         if (entry) PutDown(entry, entry->Quantity(), {}); // only says why
         return;
@@ -397,14 +401,14 @@ void InventoryWindowController::DropItem() {
 }
 
 engine::Routine InventoryWindowController::Throw(std::shared_ptr<InventoryItem> entry) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) co_return;
     // The open bag already holds him under this key.
-    if (!session.IsHeroHeld()) throwHold.Hold(hero);
+    if (!session.IsHeroHeld()) throwHold.Hold();
     hero->ThrowItemBagAnimation();
     co_await engine::WaitForSeconds{ThrowSeconds};
-    if (PlayerController* still = PlayerController::Instance()) {
-        const CollisionListener* listener = still->EditorListener.Get();
+    if (HeroBody* still = HeroBody::Current()) {
+        const CollisionListener* listener = still->GetEditorListener();
         PutDown(entry, entry->Quantity(),
                 listener ? listener->GetTransform().Position() : still->GetTransform().Position());
     }
@@ -413,9 +417,9 @@ engine::Routine InventoryWindowController::Throw(std::shared_ptr<InventoryItem> 
 }
 
 bool InventoryWindowController::ForceDropItem(engine::Vector3 offset) {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     const std::shared_ptr<InventoryItem> entry =
-        inventoryItem ? inventoryItem : (hero ? hero->currentSelectedItem : nullptr);
+        inventoryItem ? inventoryItem : (hero ? hero->GetCurrentSelectedItem() : nullptr);
     if (!hero || !entry) return false;
     if (!PutDown(entry, entry->Quantity(), hero->GetTransform().Position() + offset)) return false;
     Play("LV_00_UI_TRASH_OBJECT");
@@ -473,12 +477,12 @@ void InventoryWindowController::ClearSelectedItem2() {
 }
 
 void InventoryWindowController::RefreshPanel() {
-    const PlayerController* hero = PlayerController::Instance();
-    std::shared_ptr<InventoryItem> selected = hero ? hero->currentSelectedItem : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    std::shared_ptr<InventoryItem> selected = hero ? hero->GetCurrentSelectedItem() : nullptr;
     // A stack that has left the bag no longer shows.
-    if (selected && hero->inventory &&
+    if (selected && hero->GetInventory() &&
         !ItemsInventory::IsKeyItem(selected->Item() ? selected->Item()->id : 0)) {
-        const auto& held = hero->inventory->Items();
+        const auto& held = hero->GetInventory()->Items();
         if (std::find(held.begin(), held.end(), selected) == held.end()) selected.reset();
     }
     if (!selected) {
@@ -528,8 +532,8 @@ void InventoryWindowController::ShowTotalQuantityItemsBag(
     // A second request replaces the first rather than piling cells up.
     HideTotalQuantityItemsBag();
     std::vector<std::shared_ptr<ItemData>> left = requiredItems;
-    const PlayerController* hero = PlayerController::Instance();
-    if (const ItemsInventory* bag = hero ? hero->inventory.get() : nullptr)
+    HeroBody* hero = HeroBody::Current();
+    if (const ItemsInventory* bag = hero ? hero->GetInventory() : nullptr)
         for (const std::shared_ptr<InventoryItem>& entry : bag->Items())
             for (auto it = left.begin(); it != left.end();) {
                 if (!*it || it->get() != entry->Item()) {

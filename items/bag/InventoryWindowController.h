@@ -22,7 +22,7 @@ class Text;
 } // namespace engine
 class InventoryItem;
 class ItemData;
-class PlayerController;
+class HeroBody;
 class TweenUtilities;
 class ViewInventory;
 class ViewInventoryItem;
@@ -135,7 +135,7 @@ private:
     void ShowFixedSlots();
     void BuildFocusList();
     // What both opens share once the window shows: the routes, the HUD, the purse, the layout.
-    void ShowOpened(PlayerController* hero);
+    void ShowOpened(HeroBody* hero);
     void LayOutPhase();
     void RefreshPanel();
     void StopTime();
@@ -153,7 +153,7 @@ private:
     engine::Subscription journalRequest;
     engine::Subscription useItemRequest;
     engine::Subscription selectionChanged;
-    engine::Ref<PlayerController> hookedHero;
+    engine::Ref<engine::Object> hookedHero; // the hero's object
     engine::RoutineSlot stopTimeRoutine;
     engine::RoutineSlot dropItemsRoutine;
     engine::RoutineSlot enablePlayerInteractionRoutine;

@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Vector2.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include <array>
 #include <string>
@@ -26,8 +26,8 @@ bool NPCFollower::SceneShowsCompanion(std::string_view sceneName) {
 void NPCFollower::OnCreate() {
     SceneSingleton<NPCFollower>::OnCreate();
     if (Instance() != this) return; // a duplicate, already on its way out
-    if (GameController* hub = GameController::Instance(); hub && !hub->NPCFollowerObject)
-        hub->NPCFollowerObject = engine::Ref<engine::Object>(&GetObject());
+    if (HubWorld* hub = HubWorld::Current(); hub && !hub->GetNPCFollowerObject())
+        hub->SetNPCFollowerObject(&GetObject());
     walkingHash = engine::Animator::StringToHash("walking");
 }
 
@@ -42,7 +42,8 @@ void NPCFollower::OnStart() {
         walker->updateRotation = false;
         walker->updateUpAxis = false;
     }
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
     sceneLoadedToken = GetRuntime().Scenes().sceneLoaded.Subscribe(
         [this](engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); });
 }
@@ -56,9 +57,11 @@ void NPCFollower::OnDestroy() {
     sceneLoadedToken = {};
 }
 
-PlayerController* NPCFollower::Hero() {
-    if (!player) player = engine::Ref<PlayerController>(PlayerController::Instance());
-    return player.Get();
+HeroBody* NPCFollower::Hero() {
+    if (HeroBody* held = player ? HeroBody::On(*player.Get()) : nullptr) return held;
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
+    return hero;
 }
 
 bool NPCFollower::HasPuppet(int companionID) const {
@@ -128,12 +131,13 @@ void NPCFollower::ActivateCompanion(int companionID) {
     SetAgentOn(true);
     ShowPuppet(companionID);
     GetObject().SetActive(true);
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
     ChangePositionNearPlayer();
 }
 
 void NPCFollower::ChangePositionNearPlayer() {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero) return;
     const Movement* mover = hero->Movement();
     const bool facesLeft = mover && mover->CurrentFacingHorizontal() == Movement::Direction::Left;
@@ -177,7 +181,7 @@ void NPCFollower::EnableNPCFollower() {
 
 void NPCFollower::OnPhysicsStep() {
     if (!canFollow) return;
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!hero) return;
     const Movement* mover = hero->Movement();
     followRange = mover && mover->IsMoving() ? RangeWhileMoving : RangeWhileStanding;

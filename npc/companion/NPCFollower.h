@@ -11,7 +11,7 @@ class Animator;
 class NavMeshAgent;
 class Object;
 } // namespace engine
-class PlayerController;
+class HeroBody;
 
 // The one companion that walks after Zad across scene loads. Which companion is out, and whether it
 // follows, comes from the save in play; only that companion's puppet shows.
@@ -31,7 +31,7 @@ public:
     float followRange = RangeWhileStanding;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::RoutineHandle activateRoutine;
     int walkingHash = 0;
     bool isFollowingZad = false;
@@ -71,7 +71,7 @@ private:
     void ShowCompanionObjects(bool shown);
     void SetAgentOn(bool on);
     bool AgentOnMesh() const;
-    PlayerController* Hero();
+    HeroBody* Hero();
 
     engine::Subscription sceneLoadedToken;
 };

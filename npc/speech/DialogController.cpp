@@ -4,17 +4,6 @@
 #include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "npc/speech/DialogObject.h"
-#include "player/PlayerController.h"
-
-namespace {
-
-PlayerController* Hero(const std::shared_ptr<GameData>& gameData) {
-    if (gameData)
-        if (PlayerController* registered = gameData->Player()) return registered;
-    return PlayerController::Instance();
-}
-
-} // namespace
 
 void DialogController::StartSpeech(float delay) {
     if (!IsActiveAndEnabled()) return;
@@ -30,7 +19,11 @@ engine::Routine DialogController::StartSpeechRoutine(float delay) {
     FillSpeech();
     if (engine::Object* bubble = dialogue.Get()) bubble->SetActive(true);
     isDiaplaying = true;
-    hold.Hold(Hero(gameData));
+    // The registry's hero, else the single instance.
+    if (PlayerController* registered = gameData ? gameData->Player() : nullptr)
+        hold.Hold(registered);
+    else
+        hold.Hold();
     if (engine::Object* camera = cameraZoom.Get()) {
         camera->SetActive(true);
         tookCamera = true;

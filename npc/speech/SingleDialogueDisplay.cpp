@@ -2,7 +2,6 @@
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
-#include "player/PlayerController.h"
 
 void SingleDialogueDisplay::ShowDialogue() {
     if (isDiaplaying || !IsActiveAndEnabled()) return;
@@ -12,8 +11,10 @@ void SingleDialogueDisplay::ShowDialogue() {
 engine::Routine SingleDialogueDisplay::ShowDialogueRoutine() {
     if (engine::Object* bubble = dialogue.Get()) bubble->SetActive(true);
     isDiaplaying = true;
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    hold.Hold(hero ? hero : PlayerController::Instance());
+    if (PlayerController* hero = gameData ? gameData->Player() : nullptr)
+        hold.Hold(hero);
+    else
+        hold.Hold();
     if (engine::Object* camera = cameraZoom.Get()) {
         camera->SetActive(true);
         tookCamera = true;

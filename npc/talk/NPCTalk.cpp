@@ -8,8 +8,15 @@
 #include "engine/core/Random.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/SettingsManager.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
@@ -21,7 +28,6 @@
 #include "npc/older/BehavioursHandler.h"
 #include "npc/older/NPCController.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "quests/give/NPCInteractionWindow.h"
 #include "quests/older/NpcQuestController.h"
@@ -44,33 +50,29 @@ constexpr const char* Chapter5Keys[] = {"CH5NPC_Dialogue_1", "CH5NPC_Dialogue_2"
                                         "CH5NPC_Dialogue_4"};
 constexpr float SideOfHero = 1.2f;
 
-GameController* Hub() {
-    return GameController::Instance();
-}
-
-PlayerController* Hero() {
-    return PlayerController::Instance();
+HeroBody* Hero() {
+    return HeroBody::Current();
 }
 
 NPCInteractionWindow* GiveItemWindow() {
-    GameController* hub = Hub();
-    return hub ? hub->npcInteractionWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetNpcInteractionWindow() : nullptr;
 }
 
 InventoryWindowController* BagWindow() {
-    GameController* hub = Hub();
-    return hub ? hub->inventoryWindow.Get() : nullptr;
+    HubWindows* hub = HubWindows::Current();
+    return hub ? hub->GetInventoryWindow() : nullptr;
 }
 
 InputController* Input() {
-    GameController* hub = Hub();
-    if (!hub || !hub->gameData) return nullptr;
-    return hub->gameData->InputController();
+    HubWorld* hub = HubWorld::Current();
+    if (!hub || !hub->SharedGameData()) return nullptr;
+    return hub->SharedGameData()->InputController();
 }
 
 std::shared_ptr<engine::AudioMixer> MusicMixer() {
-    if (GameController* hub = Hub())
-        if (const PauseWindowController* pause = hub->pauseWindow.Get(); pause && pause->mixer)
+    if (HubWindows* hub = HubWindows::Current())
+        if (const PauseWindowController* pause = hub->GetPauseWindow(); pause && pause->mixer)
             return pause->mixer;
     if (const SettingsManager* settings = SettingsManager::Instance()) return settings->mixer;
     return nullptr;
@@ -92,8 +94,8 @@ bool IsKnownEmotion(Enums::NpcEmotions emotion) {
 }
 
 void SetPauseObjectShown(bool shown) {
-    GameController* hub = Hub();
-    if (PauseWindowController* pause = hub ? hub->pauseWindow.Get() : nullptr)
+    HubWindows* hub = HubWindows::Current();
+    if (PauseWindowController* pause = hub ? hub->GetPauseWindow() : nullptr)
         pause->GetObject().SetActive(shown);
 }
 
@@ -109,16 +111,16 @@ void ResetRotation(engine::Animator* animator) {
     if (animator) animator->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
 }
 
-std::string HeldKeys(const PlayerController* hero) {
+std::string HeldKeys(const HeroControl* hero) {
     std::string keys;
     if (hero)
-        for (const std::string& key : hero->currentPlayerActionsCalls)
+        for (const std::string& key : hero->GetCurrentPlayerActionsCalls())
             keys += (keys.empty() ? "" : ", ") + key;
     return keys.empty() ? "none" : keys;
 }
 
 bool ClockRuns() {
-    GameController* hub = Hub();
+    HubWorld* hub = HubWorld::Current();
     const TimeController* clock = hub ? hub->GetTimeController() : nullptr;
     return clock && clock->Enabled();
 }
@@ -166,7 +168,7 @@ void NPCTalk::OnDeactivate() {
         hold->Release();
     if (openedUIGiveItems) {
         openedUIGiveItems = false;
-        if (GameController* hub = Hub()) hub->HideNPCInteractionOptions();
+        if (HubWindows* hub = HubWindows::Current()) hub->HideNPCInteractionOptions();
     }
     QuestCamera(false);
     if (musicDucked) RestoreMusic();
@@ -194,19 +196,19 @@ void NPCTalk::CheckInteraction() {
     if (!villager) return;
     if (FriendshipController* friendship = villager->frindshipController.Get())
         friendship->TryCreateSaveData();
-    PlayerController* hero = Hero();
-    if (!hero || hero->npcNameToInteract != GetObject().name || !villager->canInteractAgain) return;
+    HeroBody* hero = Hero();
+    if (!hero || hero->GetNpcNameToInteract() != GetObject().name || !villager->canInteractAgain) return;
 
-    if (GameController* hub = Hub()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePauseWindowAndBag();
-        if (engine::Object* touch = hub->JoystickCanvas.Get()) touch->SetActive(true);
+        if (engine::Object* touch = hub->GetJoystickCanvas()) touch->SetActive(true);
         hub->DeactivatePrincipalUI();
         hudHidden = true;
     }
     if (InventoryWindowController* bag = BagWindow()) bag->HideTotalQuantityItemsBag();
 
-    const GameController* hub = Hub();
-    if (hub && hub->isAlwaysNightMode) return StartQuick(Enums::NpcEmotions::Scare);
+    const HubWorld* hub = HubWorld::Current();
+    if (hub && hub->GetIsAlwaysNightMode()) return StartQuick(Enums::NpcEmotions::Scare);
     if (SaveData::current().currentChapter == 5) return StartQuick(Enums::NpcEmotions::Happy);
 
     villager->wasNPCMovingWhenInteracting = false;
@@ -221,7 +223,7 @@ void NPCTalk::CheckInteraction() {
         if (quest->CheckIfWillHaveAvailableSpace()) {
             rewardRoutine = StartRoutine(GiveRewardNpc());
         } else {
-            hero->ShakeFullBagDialog();
+            HeroHint::Current()->ShakeFullBagDialog();
             ZadMoved();
         }
         return;
@@ -261,10 +263,10 @@ engine::Routine NPCTalk::QuickInteraction(Enums::NpcEmotions emotion) {
     co_await engine::WaitForSeconds{0.2f};
 
     engine::Animator* animator = villager->GetAnimator();
-    const PlayerController* hero = Hero();
+    const HeroBody* hero = Hero();
     if (animator) {
         villager->originalScale = animator->GetTransform().LocalScale();
-        const engine::Animator* heroLook = hero ? hero->animator.Get() : nullptr;
+        const engine::Animator* heroLook = hero ? hero->GetAnimator() : nullptr;
         const bool heroMirrored = heroLook && heroLook->GetTransform().LocalScale().x < 0.0f;
         animator->GetTransform().SetLocalScale({heroMirrored ? 1.0f : -1.0f, 1.0f, 1.0f});
     }
@@ -292,7 +294,7 @@ engine::Routine NPCTalk::QuickInteraction(Enums::NpcEmotions emotion) {
 
 engine::Routine NPCTalk::SpeakLine(std::shared_ptr<engine::Sprite> portrait, std::string speaker,
                                    std::string key, float beforeArrow) {
-    GameController* hub = Hub();
+    HubDialogue* hub = HubDialogue::Current();
     if (!hub) co_return;
     hub->OpenNPCDialog(std::move(portrait), speaker, key);
     if (beforeArrow > 0.0f)
@@ -333,10 +335,10 @@ engine::Routine NPCTalk::CounterLines(bool opensBank) {
     }
     beforeSystemHold.Release();
     if (opensBank) {
-        GameController* hub = Hub();
+        HubWindows* hub = HubWindows::Current();
         if (hub) hub->OpenBank();
         // The bank gives the menus and the clock back when it closes; without one they come back now.
-        const BankController* bank = hub ? hub->bank.Get() : nullptr;
+        const BankController* bank = hub ? hub->GetBank() : nullptr;
         if (bank && bank->isItOpen)
             hudHidden = false;
         else
@@ -362,7 +364,7 @@ void NPCTalk::TalkSetUp(HeroHold& hold) {
         villager->originalScale = animator->GetTransform().LocalScale();
     hold.Hold();
     engine::Log::Info(villager->npcName + " talks with the hero", &GetObject());
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (villager->MoveToPlayerOnInteraction && hero) {
         engine::Vector3 side = hero->GetTransform().Position();
         side.x += side.x < villager->originalPos.x ? SideOfHero : -SideOfHero;
@@ -376,8 +378,8 @@ void NPCTalk::TalkSetUp(HeroHold& hold) {
 void NPCTalk::QuestCamera(bool on) {
     if (!on && !cameraOn) return;
     cameraOn = on;
-    PlayerController* hero = Hero();
-    QuestRewardSceneContoller* camera = hero ? hero->questSceneController.Get() : nullptr;
+    HeroBody* hero = Hero();
+    QuestRewardSceneContoller* camera = hero ? hero->GetQuestSceneController() : nullptr;
     if (!camera) return;
     if (on)
         camera->ActivateScene();
@@ -386,7 +388,7 @@ void NPCTalk::QuestCamera(bool on) {
 }
 
 void NPCTalk::DuckMusic() {
-    GameController* hub = Hub();
+    HubWorld* hub = HubWorld::Current();
     const std::shared_ptr<engine::AudioMixer> mixer = MusicMixer();
     float decibels = 0.0f;
     if (!hub || !mixer || !mixer->GetFloat(MusicParameter, decibels)) return;
@@ -396,7 +398,7 @@ void NPCTalk::DuckMusic() {
 
 void NPCTalk::RestoreMusic() {
     musicDucked = false;
-    GameController* hub = Hub();
+    HubWorld* hub = HubWorld::Current();
     const std::shared_ptr<engine::AudioMixer> mixer = MusicMixer();
     float decibels = 0.0f;
     if (!hub || !mixer || !mixer->GetFloat(MusicParameter, decibels)) return;
@@ -405,7 +407,7 @@ void NPCTalk::RestoreMusic() {
 
 void NPCTalk::ShowMenusAndHud() {
     hudHidden = false;
-    GameController* hub = Hub();
+    HubHud* hub = HubHud::Current();
     if (!hub) return;
     hub->ActivatePauseWindowAndBag();
     hub->ActivatePrincipalUI();
@@ -493,7 +495,9 @@ engine::Routine NPCTalk::EnterDialogMode() {
     if (!villager->canInteractAgain) co_return;
     const std::shared_ptr<QuestSaveData> quest = villager->CurrentQuest();
     if (!quest) co_return;
-    GameController* hub = Hub();
+    HubWindows* hub = HubWindows::Current();
+    HubHud* hud = HubHud::Current();
+    HubStory* story = HubStory::Current();
     if (openedUIGiveItems && hub) hub->HideNPCInteractionOptions();
     if (Movement* mover = villager->movement.Get()) mover->SetEnabled(false);
     TalkSetUp(dialogueHold);
@@ -526,7 +530,7 @@ engine::Routine NPCTalk::EnterDialogMode() {
         CheckInteraction();
         co_return;
     }
-    if (hub) hub->DeactivatePauseWindowAndBag();
+    if (hud) hud->DeactivatePauseWindowAndBag();
     const engine::Ref<NPCTalk> self(this);
     if (GivesItems(quest->quest.type)) {
         if (NPCInteractionWindow* window = GiveItemWindow()) {
@@ -534,9 +538,9 @@ engine::Routine NPCTalk::EnterDialogMode() {
                 if (NPCTalk* talk = self.Get()) talk->ZadMoved();
             });
         }
-        if (hub) {
-            hub->ShowNPCInteractionOptions();
-            giveItem = hub->eventGiveItemToNPC.Subscribe([self] {
+        if (hub) hub->ShowNPCInteractionOptions();
+        if (story) {
+            giveItem = story->GetEventGiveItemToNPC().Subscribe([self] {
                 if (NPCTalk* talk = self.Get()) talk->CheckInteraction();
             });
         }
@@ -550,14 +554,14 @@ engine::Routine NPCTalk::EnterDialogMode() {
             });
         checkInputRoutine = StartRoutine(WatchHeroMoving());
     }
-    if (PlayerController* hero = Hero()) hero->npcNameToInteract = GetObject().name;
+    if (HeroBody* hero = Hero()) hero->GetNpcNameToInteract() = GetObject().name;
     if (bubble) ShowBubbleObject(true);
 }
 
 engine::Routine NPCTalk::WatchHeroMoving() {
     engine::Log::Info("Start checking if player moves", &GetObject());
     for (;;) {
-        const PlayerController* hero = Hero();
+        const HeroControl* hero = HeroControl::Current();
         if (hero && hero->MovementDirection() != engine::Vector2{}) break;
         co_await engine::NextFrame{};
     }
@@ -577,7 +581,7 @@ engine::Routine NPCTalk::GiveRewardNpc() {
         heroMoving.Release();
     }
     if (ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get()) bubble->Restart();
-    if (PlayerController* hero = Hero()) hero->HideDialog();
+    if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
     if (quest->CheckQuest() || quest->questReadyToClaim)
         co_await ItemsMetPath(quest);
     else
@@ -590,7 +594,7 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
     ShowQuestInfo(Turned(villager->GetAnimator()));
     if (quest->quest.type == Enums::TypeOfQuest::UnlockWaterMountains) {
         co_await engine::WaitForSeconds{1.0f};
-        if (GameController* hub = Hub()) hub->showBrokenBridgeMountains.Invoke();
+        if (HubStory* hub = HubStory::Current()) hub->GetShowBrokenBridgeMountains().Invoke();
         co_await engine::WaitForSeconds{1.0f};
         if (villager->MoveToPlayerOnInteraction) villager->MoveToPositionPlayer(villager->originalPos);
         co_await engine::WaitForSeconds{1.2f};
@@ -622,9 +626,9 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
             open->StartCheckingInput();
         }
         co_await engine::WaitForSeconds{0.5f};
-        if (GameController* hub = Hub()) {
+        if (HubStory* hub = HubStory::Current()) {
             const engine::Ref<NPCTalk> self(this);
-            giveItem = hub->eventGiveItemToNPC.Subscribe([self] {
+            giveItem = hub->GetEventGiveItemToNPC().Subscribe([self] {
                 if (NPCTalk* talk = self.Get()) talk->CheckInteraction();
             });
         }
@@ -636,16 +640,18 @@ engine::Routine NPCTalk::NotMetPath(std::shared_ptr<QuestSaveData> quest) {
 
 engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     NPCController* villager = Villager();
-    GameController* hub = Hub();
-    PlayerController* hero = Hero();
+    HubWindows* hub = HubWindows::Current();
+    HubHud* hud = HubHud::Current();
+    HubStory* story = HubStory::Current();
+    HeroBody* hero = Hero();
     windowClosed.Release();
     giveItem.Release();
     if (openedUIGiveItems) {
         openedUIGiveItems = false;
         if (hub) hub->HideNPCInteractionOptions();
     }
-    if (hub) hub->DeactivatePauseWindowAndBag();
-    if (hero) hero->DisablePlayerMovement();
+    if (hud) hud->DeactivatePauseWindowAndBag();
+    if (hero) HeroControl::Current()->DisablePlayerMovement();
     ActiveQuestIndicador* bubble = villager->EmotionsBubble.Get();
     if (bubble) {
         ShowBubbleObject(false);
@@ -653,7 +659,7 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
     }
     rewardHold.Hold();
 
-    PlayerRewardController* popUp = hero ? hero->playerReward.Get() : nullptr;
+    PlayerRewardController* popUp = hero ? hero->GetPlayerReward() : nullptr;
     if (!villager->isItShop) {
         if (GivesItems(quest->quest.type)) {
             for (const QuestInfo::ItemsRequirements& entry : quest->quest.items) {
@@ -663,8 +669,8 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
             }
         } else if (quest->quest.type == Enums::TypeOfQuest::Pay) {
             if (popUp) popUp->ShowIndicador(quest->quest.reqMoneyForQuest, nullptr, 0, 0, true);
-        } else if (quest->quest.type == Enums::TypeOfQuest::TreasureHuntTutorial && hub) {
-            hub->tutorialTreasureHunt.Invoke();
+        } else if (quest->quest.type == Enums::TypeOfQuest::TreasureHuntTutorial && story) {
+            story->GetTutorialTreasureHunt().Invoke();
         }
     }
     co_await engine::WaitForSeconds{static_cast<float>(quest->quest.items.size())};
@@ -737,9 +743,9 @@ engine::Routine NPCTalk::ItemsMetPath(std::shared_ptr<QuestSaveData> quest) {
 
 void NPCTalk::RunAfterEvents() {
     const std::shared_ptr<QuestSaveData> quest = tempQuestOnlyForAfterEvents;
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (quest && quest->isClothing)
-        if (ZadClothing* wardrobe = hero ? hero->clothingSystem.Get() : nullptr)
+        if (ZadClothing* wardrobe = hero ? hero->GetClothingSystem() : nullptr)
             wardrobe->UnlockZadOutfit(quest->clothingToGiveIndex);
     if (currentCoronyaQuest) currentCoronyaQuest->CoronyaEvent();
     currentCoronyaQuest.reset();
@@ -806,7 +812,8 @@ engine::Routine NPCTalk::ReturnRoutine(float delay) {
         co_return;
     }
     ResumeInteractions();
-    engine::Log::Info(villager->npcName + " is back to its day; keys still held: " + HeldKeys(Hero()) +
+    engine::Log::Info(villager->npcName +
+                          " is back to its day; keys still held: " + HeldKeys(HeroControl::Current()) +
                           "; the clock " + (ClockRuns() ? "runs" : "is stopped"),
                       &GetObject());
 }
@@ -820,8 +827,8 @@ void NPCTalk::ResumeInteractions() {
     if (NPCInteractionWindow* window = GiveItemWindow()) window->GetObject().SetActive(true);
     if (openedUIGiveItems) {
         openedUIGiveItems = false;
-        if (GameController* hub = Hub()) hub->HideNPCInteractionOptions();
-        if (PlayerController* hero = Hero()) hero->SwitchCurActionMap("Player");
+        if (HubWindows* hub = HubWindows::Current()) hub->HideNPCInteractionOptions();
+        if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     }
 }
 

@@ -14,9 +14,7 @@ namespace engine {
 class Object;
 class Sprite;
 } // namespace engine
-class GameController;
 class NPCController;
-class PlayerController;
 class QuestSaveData;
 
 // What an older villager does when the hero talks to it: a quick scared or chapter-5 line, the

@@ -2,25 +2,26 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/save/SaveData.h"
 #include "npc/villagers/NPC_Animation.h"
 #include "npc/villagers/NPC_Behaviours.h"
 #include "npc/villagers/NPC_DialogsSystem.h"
 #include "npc/villagers/NPC_Movement.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "quests/runner/NPC_QuestSystem.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 
 namespace {
 
-QuestRewardSceneContoller* QuestCamera(const PlayerController* hero) {
-    return hero ? hero->questSceneController.Get() : nullptr;
+QuestRewardSceneContoller* QuestCamera(const HeroBody* hero) {
+    return hero ? hero->GetQuestSceneController() : nullptr;
 }
 
-std::string HeldKeys(const PlayerController& hero) {
+std::string HeldKeys(const HeroControl& hero) {
     std::string keys;
-    for (const std::string& key : hero.currentPlayerActionsCalls)
+    for (const std::string& key : hero.GetCurrentPlayerActionsCalls())
         keys += (keys.empty() ? "" : ", ") + key;
     return keys.empty() ? "none" : keys;
 }
@@ -49,7 +50,7 @@ bool NPCMainController::NightKeepsQuestsAway() const {
 
 void NPCMainController::FaceTheHero() {
     NPC_Animation* look = anim.Get();
-    const PlayerController* hero = PlayerController::Instance();
+    const HeroBody* hero = HeroBody::Current();
     if (!look || !hero) return;
     look->ChangeFacingDirection(engine::Vector2::Down());
     const bool heroOnLeft = hero->GetTransform().Position().x < GetTransform().Position().x;
@@ -71,7 +72,7 @@ void NPCMainController::OnTriggerExit2D(engine::Collider2D& other) {
 void NPCMainController::OnPlayerEnterTrigger() {
     if (isOnCinematicRoutine) return;
     // The zone entered last names its villager, even while this one already knows the hero.
-    if (PlayerController* hero = PlayerController::Instance()) hero->npcNameToInteract = idName;
+    if (HeroBody* hero = HeroBody::Current()) hero->GetNpcNameToInteract() = idName;
     if (playerAlreadyOnZone || isOnInteractionRoutine) return;
     playerAlreadyOnZone = true;
     if (NPC_Behaviours* schedule = behaviours.Get()) schedule->PauseBehaviours();
@@ -98,8 +99,8 @@ void NPCMainController::OnPlayerStayTrigger() {
 }
 
 void NPCMainController::OnPlayerExitTrigger() {
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && hero->npcNameToInteract == idName) hero->npcNameToInteract.clear();
+    HeroBody* hero = HeroBody::Current();
+    if (hero && hero->GetNpcNameToInteract() == idName) hero->GetNpcNameToInteract().clear();
     playerAlreadyOnZone = false;
     if (isOnInteractionRoutine || isOnCinematicRoutine) return;
     if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
@@ -107,9 +108,9 @@ void NPCMainController::OnPlayerExitTrigger() {
 }
 
 void NPCMainController::Interact() {
-    PlayerController* hero = PlayerController::Instance();
-    if (!hero || hero->npcNameToInteract != idName) return;
-    hero->isInteractingWithNPC = true;
+    HeroBody* hero = HeroBody::Current();
+    if (!hero || hero->GetNpcNameToInteract() != idName) return;
+    HeroControl::Current()->SetIsInteractingWithNPC(true);
     // A second call starts the talk over; the hero's key is held once, so one release frees him.
     StopAllRoutines();
     StartRoutine(InteractionRoutine());
@@ -124,15 +125,15 @@ engine::Routine NPCMainController::InteractionRoutine() {
 engine::Routine NPCMainController::EnterRoutine() {
     if (NPC_DialogsSystem* speech = dialog.Get()) speech->HideQuickBubble();
     isOnInteractionRoutine = true;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) co_return;
     const bool heroOnLeft = hero->GetTransform().Position().x < GetTransform().Position().x;
     const Enums::Direction heroFacing = heroOnLeft ? Enums::Direction::Right : Enums::Direction::Left;
 
     engine::Log::Info(idName + " talks with the hero", &GetObject());
-    hero->DisablePlayerInteraction();
-    hold.Hold(hero);
-    heldHero = engine::Ref<PlayerController>(hero);
+    HeroControl::Current()->DisablePlayerInteraction();
+    hold.Hold();
+    heldHero = engine::Ref<engine::Object>(hero->GetObject());
     if (QuestRewardSceneContoller* camera = QuestCamera(hero)) camera->ActivateScene();
     // He ends up facing down, turned to the villager's side.
     if (::Movement* mover = hero->Movement()) {
@@ -141,15 +142,14 @@ engine::Routine NPCMainController::EnterRoutine() {
         mover->ExternalChangeDirection(Enums::Direction::Down);
         mover->UpdateFacing();
     }
-    if (engine::Animator* heroAnimator = hero->animator.Get()) heroAnimator->Rebind();
+    if (engine::Animator* heroAnimator = hero->GetAnimator()) heroAnimator->Rebind();
 
     co_await engine::WaitForSeconds{TurnSeconds};
     if (NPC_Behaviours* schedule = behaviours.Get()) schedule->PauseBehaviours();
     if (!willStayOnInteraction) {
         if (NPC_Movement* walk = movement.Get()) {
             engine::Vector3 side;
-            if (const PlayerController* target = PlayerController::Instance())
-                side = target->GetTransform().Position();
+            if (const HeroBody* target = HeroBody::Current()) side = target->GetTransform().Position();
             side.x += heroFacing == Enums::Direction::Right ? SideOffset : -SideOffset;
             side.y -= feetOffset;
             walk->NavigateToPosition(side);
@@ -172,15 +172,16 @@ engine::Routine NPCMainController::MainRoutine() {
 }
 
 engine::Routine NPCMainController::ExitRoutine() {
-    if (QuestRewardSceneContoller* camera = QuestCamera(heldHero.Get())) camera->DeactivateScene();
+    if (QuestRewardSceneContoller* camera = QuestCamera(heldHero ? HeroBody::On(*heldHero) : nullptr))
+        camera->DeactivateScene();
     co_await engine::WaitForSeconds{ReleaseSeconds};
     if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
-    PlayerController* hero = heldHero.Get();
+    HeroControl* hero = heldHero ? HeroControl::On(*heldHero) : nullptr;
     if (hero) hero->EnablePlayerInteraction();
     hold.Release();
     isOnInteractionRoutine = false;
     if (hero) {
-        hero->isInteractingWithNPC = false;
+        hero->SetIsInteractingWithNPC(false);
         engine::Log::Info(idName + " let the hero go; keys still held: " + HeldKeys(*hero), &GetObject());
     }
     heldHero.Reset();
@@ -195,20 +196,22 @@ void NPCMainController::InterruptInteraction() {
     if (!isOnInteractionRoutine) return;
     // Only this component's routines: a quest's actions on the runner and the box's wait run on.
     StopAllRoutines();
-    PlayerController* hero = heldHero ? heldHero.Get() : PlayerController::Instance();
-    if (QuestRewardSceneContoller* camera = QuestCamera(hero)) camera->DeactivateScene();
+    engine::Object* held = HeldOrCurrentHero();
+    if (QuestRewardSceneContoller* camera = QuestCamera(held ? HeroBody::On(*held) : nullptr))
+        camera->DeactivateScene();
     hold.Release();
     isOnInteractionRoutine = false;
-    if (hero) hero->isInteractingWithNPC = false;
+    if (HeroControl* hero = held ? HeroControl::On(*held) : nullptr) hero->SetIsInteractingWithNPC(false);
     heldHero.Reset();
 }
 
 void NPCMainController::GiveTheHeroBack() {
-    PlayerController* hero = heldHero ? heldHero.Get() : PlayerController::Instance();
-    if (QuestRewardSceneContoller* camera = QuestCamera(hero)) camera->DeactivateScene();
-    if (hero) {
+    engine::Object* held = HeldOrCurrentHero();
+    if (QuestRewardSceneContoller* camera = QuestCamera(held ? HeroBody::On(*held) : nullptr))
+        camera->DeactivateScene();
+    if (HeroControl* hero = held ? HeroControl::On(*held) : nullptr) {
         hero->EnablePlayerInteraction();
-        hero->isInteractingWithNPC = false;
+        hero->SetIsInteractingWithNPC(false);
     }
     hold.Release();
     isOnInteractionRoutine = false;
@@ -222,7 +225,13 @@ void NPCMainController::OnDeactivate() {
     if (isOnInteractionRoutine || hold.IsHeld()) GiveTheHeroBack();
     if (pausedForHero)
         if (NPC_Behaviours* schedule = behaviours.Get()) schedule->ResumeBehaviours();
-    PlayerController* hero = PlayerController::Instance();
-    if (hero && hero->npcNameToInteract == idName) hero->npcNameToInteract.clear();
+    HeroBody* hero = HeroBody::Current();
+    if (hero && hero->GetNpcNameToInteract() == idName) hero->GetNpcNameToInteract().clear();
     playerAlreadyOnZone = false;
+}
+
+engine::Object* NPCMainController::HeldOrCurrentHero() const {
+    if (engine::Object* held = heldHero.Get()) return held;
+    HeroBody* hero = HeroBody::Current();
+    return hero ? &hero->GetObject() : nullptr;
 }

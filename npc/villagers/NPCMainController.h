@@ -9,7 +9,6 @@ class NPC_Behaviours;
 class NPC_DialogsSystem;
 class NPC_Movement;
 class NPC_QuestSystem;
-class PlayerController;
 
 // Root of a newer villager: sets up its parts, reacts to the hero in its talk zone (the schedule
 // paused, a quick bubble telling whether a quest waits) and runs a talk: the hero held, the quest
@@ -69,7 +68,9 @@ private:
     engine::Routine MainRoutine();
     engine::Routine ExitRoutine();
     void GiveTheHeroBack();
+    // The hero the talk holds, else the hero in play.
+    engine::Object* HeldOrCurrentHero() const;
 
     HeroHold hold{HoldKey};
-    engine::Ref<PlayerController> heldHero; // whose interaction and camera the talk took
+    engine::Ref<engine::Object> heldHero; // the hero whose interaction and camera the talk took
 };

@@ -2,12 +2,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
-#include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneGrowth.h"
 #include "player/gathering/GatheringZoneTrigger.h"
 #include "player/movement/Movement.h"
@@ -19,8 +21,9 @@
 
 namespace {
 
-int SelectedItemId(const PlayerController& hero) {
-    const ItemData* item = hero.currentSelectedItem ? hero.currentSelectedItem->Item() : nullptr;
+int SelectedItemId(const HeroBody& hero) {
+    const std::shared_ptr<InventoryItem> selected = hero.GetCurrentSelectedItem();
+    const ItemData* item = selected ? selected->Item() : nullptr;
     return item ? item->id : -1;
 }
 
@@ -43,7 +46,7 @@ void GatheringZoneController::OnDeactivate() {
     if (isOnTutorial) {
         TutorialRoutine.Stop();
         isOnTutorial = false;
-        if (PlayerController* hero = PlayerController::Instance()) hero->HideDialog();
+        if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
     }
 }
 
@@ -57,7 +60,7 @@ void GatheringZoneController::OnDestroy() {
 }
 
 TimeController* GatheringZoneController::Clock() const {
-    const GameController* hub = GameController::Instance();
+    const HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetTimeController() : nullptr;
 }
 
@@ -106,7 +109,7 @@ void GatheringZoneController::StartSetup() {
 }
 
 void GatheringZoneController::SetGatheringZone() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     if (type == TypeOfMaterial::Stone) {
         if (PickaxeSkill* pickaxe = hero->PickaxeSkill()) pickaxe->GatherZone = engine::Ref(this);
@@ -116,7 +119,7 @@ void GatheringZoneController::SetGatheringZone() {
 }
 
 void GatheringZoneController::ClearGatheringZone() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     // Only our own selection: a neighbouring zone may have taken the tool already.
     if (type == TypeOfMaterial::Stone) {
@@ -128,7 +131,7 @@ void GatheringZoneController::ClearGatheringZone() {
 }
 
 void GatheringZoneController::OnPlayerEntered() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     const int item = SelectedItemId(*hero);
     if (type == TypeOfMaterial::Stone) {
@@ -146,15 +149,15 @@ void GatheringZoneController::OnPlayerEntered() {
 
 engine::Routine GatheringZoneController::Tutorial() {
     isOnTutorial = true;
-    if (PlayerController* hero = PlayerController::Instance()) hero->ShowDialogUseItem();
+    if (HeroHint* hero = HeroHint::Current()) hero->ShowDialogUseItem();
     co_await engine::WaitForSeconds{TutorialSeconds};
     SaveData::current().tutorialChopTreeShowed = 1;
-    if (PlayerController* hero = PlayerController::Instance()) hero->HideDialog();
+    if (HeroHint* hero = HeroHint::Current()) hero->HideDialog();
     isOnTutorial = false;
 }
 
 void GatheringZoneController::OnPlayerExit() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (type == TypeOfMaterial::Stone) {
         if (hero) {
             if (PickaxeSkill* pickaxe = hero->PickaxeSkill()) pickaxe->DeletePickaxe();
@@ -168,7 +171,7 @@ void GatheringZoneController::OnPlayerExit() {
         if (isOnTutorial) {
             TutorialRoutine.Stop();
             isOnTutorial = false;
-            if (hero) hero->HideDialog();
+            if (HeroHint* hint = HeroHint::Current()) hint->HideDialog();
         }
     }
     if (GatheringZoneTrigger* trigger = gatherTrigger.Get()) trigger->alreadyInside = false;
@@ -177,7 +180,7 @@ void GatheringZoneController::OnPlayerExit() {
 }
 
 void GatheringZoneController::FaceHeroToZone() const {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     Movement* mover = hero ? hero->Movement() : nullptr;
     if (!mover) return;
     const bool zoneToTheRight = GetTransform().Position().x > hero->GetTransform().Position().x;
@@ -185,14 +188,14 @@ void GatheringZoneController::FaceHeroToZone() const {
 }
 
 void GatheringZoneController::EnterGatheringZone() {
-    if (GameController* hub = GameController::Instance()) hub->ShowEscHint();
+    if (HubHud* hub = HubHud::Current()) hub->ShowEscHint();
     FaceHeroToZone();
     TurnOnUI();
     TurnOnCamera();
 }
 
 void GatheringZoneController::ExitGatheringZone() {
-    if (GameController* hub = GameController::Instance()) hub->HideEscHint();
+    if (HubHud* hub = HubHud::Current()) hub->HideEscHint();
     TurnOffUI();
     TurnOffCamera();
 }
@@ -255,7 +258,7 @@ void GatheringZoneController::ActivateZone() {
 
 void GatheringZoneController::DeActivateZoneActivation() {
     if (!isGrowing) {
-        if (PlayerController* hero = PlayerController::Instance()) {
+        if (HeroBody* hero = HeroBody::Current()) {
             if (type == TypeOfMaterial::Stone) {
                 if (PickaxeSkill* pickaxe = hero->PickaxeSkill()) pickaxe->StopPicking();
             } else if (CutingTreesSkill* axe = hero->CutingTreesSkill()) {
@@ -310,9 +313,11 @@ void GatheringZoneController::AttachGrowth() {
 void GatheringZoneController::DetachGrowth() {
     if (growth) growth->Detach();
     // One counting per id: a counting left by an earlier copy of this zone stops as well.
-    if (GameController* hub = GameController::Instance()) {
-        auto it = hub->gatheringZoneGrowths.find(id);
-        if (it != hub->gatheringZoneGrowths.end() && it->second) {
+    if (HubWorld* hub = HubWorld::Current()) {
+        const std::map<std::string, std::shared_ptr<GatheringZoneGrowth>>& growths =
+            hub->GetGatheringZoneGrowths();
+        auto it = growths.find(id);
+        if (it != growths.end() && it->second) {
             const std::shared_ptr<GatheringZoneGrowth> other = it->second;
             other->Detach();
         }

@@ -17,7 +17,6 @@ class Text;
 } // namespace engine
 class GatheringZoneGrowth;
 class GatheringZoneTrigger;
-class PlayerController;
 class TimeController;
 class TweenUtilities;
 

@@ -1,6 +1,6 @@
 #include "player/gathering/GatheringZoneGrowth.h"
 #include "engine/core/Log.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "world/hours/TimeController.h"
@@ -9,14 +9,14 @@
 void GatheringZoneGrowth::Attach(TimeController& target) {
     Detach();
     clock = engine::Ref<TimeController>(&target);
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (hub) {
-        std::shared_ptr<GatheringZoneGrowth>& held = hub->gatheringZoneGrowths[id];
+        std::shared_ptr<GatheringZoneGrowth>& held = hub->GetGatheringZoneGrowths()[id];
         if (held && held.get() != this) {
             const std::shared_ptr<GatheringZoneGrowth> previous = held; // survives its own Detach
             previous->Detach();
         }
-        hub->gatheringZoneGrowths[id] = shared_from_this();
+        hub->GetGatheringZoneGrowths()[id] = shared_from_this();
     }
     attached = true;
     const std::weak_ptr<GatheringZoneGrowth> weak = weak_from_this();
@@ -24,7 +24,7 @@ void GatheringZoneGrowth::Attach(TimeController& target) {
         if (std::shared_ptr<GatheringZoneGrowth> self = weak.lock()) self->OnHourGrow(hour);
     });
     if (hub)
-        hub->growingResourcesSaveActions.push_back(std::move(relay));
+        hub->GetGrowingResourcesSaveActions().push_back(std::move(relay));
     else
         ownRelay = std::move(relay);
 
@@ -51,12 +51,12 @@ void GatheringZoneGrowth::Detach() {
     checkListener.Release();
     growRelay.Clear();
     ownRelay.Release();
-    if (GameController* hub = GameController::Instance()) {
-        std::erase_if(hub->growingResourcesSaveActions,
+    if (HubWorld* hub = HubWorld::Current()) {
+        std::erase_if(hub->GetGrowingResourcesSaveActions(),
                       [](const engine::Subscription& entry) { return !entry.IsConnected(); });
-        auto it = hub->gatheringZoneGrowths.find(id);
-        if (it != hub->gatheringZoneGrowths.end() && it->second.get() == this)
-            hub->gatheringZoneGrowths.erase(it);
+        std::map<std::string, std::shared_ptr<GatheringZoneGrowth>>& growths = hub->GetGatheringZoneGrowths();
+        auto it = growths.find(id);
+        if (it != growths.end() && it->second.get() == this) growths.erase(it);
     }
 }
 

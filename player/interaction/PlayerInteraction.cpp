@@ -6,8 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/interaction/ICollectable.h"
 #include "player/interaction/IInteractable.h"
 #include "player/movement/Movement.h"
@@ -45,27 +46,32 @@ void PlayerInteraction::InputReady() {
     performed = hub->ActionPerformed.Subscribe([this] { Interact(); });
 }
 
-PlayerController* PlayerInteraction::Hero() const {
-    if (PlayerController* hero = player.Get()) return hero;
-    if (PlayerController* own = GetComponent<PlayerController>()) return own;
-    return PlayerController::Instance();
+HeroBody* PlayerInteraction::Hero() const {
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr) return hero;
+    if (HeroBody* own = HeroBody::On(GetObject())) return own;
+    return HeroBody::Current();
+}
+
+HeroControl* PlayerInteraction::Control() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroControl::On(hero->GetObject()) : nullptr;
 }
 
 void PlayerInteraction::Interact() {
     if (interacting || !Enabled()) return;
-    PlayerController* hero = Hero();
-    if (hero && !hero->InHeroMap()) {
+    HeroBody* hero = Hero();
+    if (HeroControl* control = Control(); control && !control->InHeroMap()) {
         engine::Log::Info("bloqueado por action map2", &GetObject());
         return;
     }
     int trigger = interactionStateHash;
-    if (isNearTree && hero && hero->npcNameToInteract.empty()) {
+    if (isNearTree && hero && hero->GetNpcNameToInteract().empty()) {
         if (Movement* mover = hero->Movement()) {
             mover->Move(engine::Vector2(0.0f, -1.0f), false);
             mover->ExternalChangeDirection(Enums::Direction::Down);
             mover->UpdateFacing();
         }
-        if (engine::Animator* heroAnimator = hero->animator.Get()) heroAnimator->Rebind();
+        if (engine::Animator* heroAnimator = hero->GetAnimator()) heroAnimator->Rebind();
         trigger = Shake;
     }
     if (engine::Animator* own = animator.Get()) own->SetTrigger(trigger);
@@ -88,7 +94,7 @@ void PlayerInteraction::StartInteraction() {
     const engine::Vector3 at = origin.Position();
     const std::vector<engine::RaycastHit2D> hits = engine::Physics2D::CircleCastAll(
         engine::Vector2(at.x, at.y), interactionSize, engine::Vector2(), 10.0f, interactionMask);
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     // Objects are looked up again per hit: an earlier call may have switched a later target off.
     std::vector<engine::Ref<engine::Collider2D>> targets;
     for (const engine::RaycastHit2D& hit : hits)
@@ -102,7 +108,7 @@ void PlayerInteraction::StartInteraction() {
             interactable->Interact(*this);
         if (auto* collectable = object.GetComponent<ICollectable>();
             collectable && hero && object.ActiveInHierarchy())
-            collectable->Collect(*hero);
+            collectable->Collect(hero->GetCollector());
     }
 }
 
@@ -112,8 +118,8 @@ void PlayerInteraction::Stop() {
     if (!wasInteracting || !tookMovement) return;
     tookMovement = false;
     // An action animation without its end event would otherwise leave the hero rooted for good.
-    PlayerController* hero = Hero();
-    if (hero && !hero->controlsStopped)
+    HeroBody* hero = Hero();
+    if (hero && !Control()->GetControlsStopped())
         if (Movement* mover = hero->Movement()) mover->movementEnabled = true;
 }
 
@@ -121,6 +127,6 @@ void PlayerInteraction::FinishInteraction() {
     interacting = false;
     tookMovement = false;
     if (engine::Animator* own = animator.Get()) own->SetBool(FacingUp, false);
-    if (PlayerController* hero = Hero())
+    if (HeroBody* hero = Hero())
         if (Movement* mover = hero->Movement()) mover->movementEnabled = true;
 }

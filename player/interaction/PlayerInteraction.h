@@ -11,7 +11,8 @@ class Animator;
 class Transform;
 } // namespace engine
 class GameData;
-class PlayerController;
+class HeroBody;
+class HeroControl;
 
 // The hero's interaction: an accepted interact press plays the action animation, whose hit frame
 // calls StartInteraction to tell everything in a small circle in front of him.
@@ -21,7 +22,7 @@ public:
     engine::Event<> InteractionPerformed;
     bool interacting = false;
     static constexpr const char* InteractionState = "actionTriggered";
-    engine::Ref<PlayerController> player; // the hero on this object when unset
+    engine::Ref<engine::Object> player; // the hero's object; the hero on this object when unset
     engine::Ref<engine::Animator> animator;
     int interactionMask = ~0;
     engine::Transform* interactionOrigin = nullptr; // a child in front of the hero; his own place when unset
@@ -46,7 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
 
     int interactionStateHash = 0;
     bool tookMovement = false;          // this interaction cleared the mover's movementEnabled

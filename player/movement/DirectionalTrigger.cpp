@@ -1,21 +1,14 @@
 #include "player/movement/DirectionalTrigger.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/util/CollisionListener.h"
 #include "player/movement/Movement.h"
 
 void DirectionalTrigger::OnStart() {
-    CollisionListener* listener = collisionListener.Get();
-    if (!listener) {
-        engine::Log::Warning("DirectionalTrigger on " + GetObject().name +
-                                 " has no collision listener; give it the area it watches.",
-                             &GetObject());
-        return;
-    }
-    listener->SetAsTrigger(true);
-    triggerEnter = listener->TriggerEnter.Subscribe([this](engine::Collider2D& other) { Entered(other); });
-    triggerExit = listener->TriggerExit.Subscribe([this](engine::Collider2D& other) { Left(other); });
+    CollisionListener::WatchAsTrigger(
+        collisionListener.Get(), *this, "DirectionalTrigger",
+        [this](engine::Collider2D& other) { Entered(other); },
+        [this](engine::Collider2D& other) { Left(other); }, triggerEnter, triggerExit);
 }
 
 void DirectionalTrigger::OnDestroy() {

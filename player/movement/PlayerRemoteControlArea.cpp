@@ -2,9 +2,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/util/CollisionListener.h"
-#include "player/PlayerController.h"
 
 void PlayerRemoteControlArea::OnStart() {
     CollisionListener* listener = area.Get();
@@ -20,22 +20,22 @@ void PlayerRemoteControlArea::OnStart() {
 }
 
 void PlayerRemoteControlArea::Entered(engine::Collider2D& other) {
-    PlayerController* hero = other.GetObject().GetComponent<PlayerController>();
+    HeroControl* hero = HeroControl::On(other.GetObject());
     if (!hero) return;
-    player = hero;
-    hero->usingRemoteDirection = true;
-    if (GameController* hub = GameController::Instance()) hub->DeactivatePauseWindowAndBag();
+    player = &other.GetObject();
+    hero->SetUsingRemoteDirection(true);
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
 }
 
 void PlayerRemoteControlArea::Left(engine::Collider2D& other) {
-    PlayerController* hero = other.GetObject().GetComponent<PlayerController>();
+    HeroControl* hero = HeroControl::On(other.GetObject());
     if (!hero) return;
-    player = hero;
-    hero->usingRemoteDirection = false;
-    if (GameController* hub = GameController::Instance()) hub->ActivatePauseWindowAndBag();
+    player = &other.GetObject();
+    hero->SetUsingRemoteDirection(false);
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
 
 void PlayerRemoteControlArea::OnDestroy() {
     // The hero outlives the area: he must not stay steered from a scene that is gone.
-    if (PlayerController* hero = player.Get()) hero->usingRemoteDirection = false;
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->SetUsingRemoteDirection(false);
 }

@@ -4,14 +4,13 @@
 #include "engine/core/Ref.h"
 
 class CollisionListener;
-class PlayerController;
 
 // An area where the hero is steered from outside: while he is inside, his remote direction is used
 // and the pause button and the bag are hidden.
 class PlayerRemoteControlArea final : public engine::Component {
 public:
     engine::Ref<CollisionListener> area;
-    engine::Ref<PlayerController> player; // the hero last seen entering or leaving
+    engine::Ref<engine::Object> player; // the hero's object, last seen entering or leaving
 
 protected:
     void OnStart() override;

@@ -20,7 +20,7 @@ void CutingTreesSkill::OnCreate() {
 void CutingTreesSkill::SetAxe() {
     if (AxeTemplate.empty()) return; // a hero built without the tool's look
     DeleteAxe();                     // never two axes in one hand
-    HeroBody* hero = HeroBody::Of(Hero());
+    HeroBody* hero = Hero();
     engine::Object* axe = GetRuntime().Instantiate(AxeTemplate);
     if (!axe) return;
     AxeObject = engine::Ref<engine::Object>(axe);
@@ -92,7 +92,7 @@ void CutingTreesSkill::RegisterUseAxe() {
     if (!zone) return;
     if (zone->treeZone != Enums::MapZones::TowerExterior) {
         std::shared_ptr<ItemData> wood = WoodFor(zone->treeZone);
-        HeroBody* hero = HeroBody::Of(Hero());
+        HeroBody* hero = Hero();
         ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
         if (!wood || !bag) {
             engine::Log::Warning(

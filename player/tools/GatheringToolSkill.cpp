@@ -2,28 +2,34 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/gathering/GatheringZoneController.h"
 #include "player/movement/Movement.h"
 
 namespace {
 
-InputController* InputHub(const PlayerController* hero) {
-    if (hero && hero->gameData)
-        if (InputController* input = hero->gameData->InputController()) return input;
+InputController* InputHub(const HeroBody* hero) {
+    if (hero && hero->SharedGameData())
+        if (InputController* input = hero->SharedGameData()->InputController()) return input;
     HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetInputController() : nullptr;
 }
 
 } // namespace
 
-PlayerController* GatheringToolSkill::Hero() const {
-    if (PlayerController* own = GetComponent<PlayerController>()) return own;
-    return PlayerController::Instance();
+HeroBody* GatheringToolSkill::Hero() const {
+    if (HeroBody* own = HeroBody::On(GetObject())) return own;
+    return HeroBody::Current();
+}
+
+HeroControl* GatheringToolSkill::Control() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroControl::On(hero->GetObject()) : nullptr;
 }
 
 void GatheringToolSkill::OnDeactivate() {
@@ -33,12 +39,12 @@ void GatheringToolSkill::OnDeactivate() {
 bool GatheringToolSkill::BeginWork() {
     GatheringZoneController* zone = GatherZone.Get();
     if (!zone || working) return false;
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (InputController* input = InputHub(hero))
         closePuzzle = input->ActionClosePuzzle.Subscribe([this] { StopWork(); });
     interactingGatheringZone = GatherZone;
     working = true;
-    hold.Hold(hero);
+    hold.Hold(hero ? HeroControl::On(hero->GetObject()) : nullptr);
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     zone->EnterGatheringZone();
     return true;
@@ -50,14 +56,14 @@ void GatheringToolSkill::RunWork() {
 }
 
 engine::Routine GatheringToolSkill::WorkLoop() {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (GatheringZoneController* zone = interactingGatheringZone.Get(); zone && hero)
         if (Movement* mover = hero->Movement())
             mover->ExternalChangeDirection(zone->GetTransform().Position().x >
                                                    hero->GetTransform().Position().x
                                                ? Enums::Direction::Right
                                                : Enums::Direction::Left);
-    engine::Animator* animator = hero ? hero->animator.Get() : nullptr;
+    engine::Animator* animator = hero ? hero->GetAnimator() : nullptr;
     if (animator) animator->SetTrigger(startTrigger);
     while (WorkFlag() && interactingGatheringZone) {
         co_await engine::WaitForSeconds{interactingGatheringZone->GatherTime};
@@ -88,8 +94,8 @@ void GatheringToolSkill::FinishStop(bool restorePose) {
     if (GatheringZoneController* zone = interactingGatheringZone.Get()) zone->ExitGatheringZone();
     if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     UIFocus::ClearSelection();
-    PlayerController* hero = Hero();
-    if (engine::Animator* animator = hero ? hero->animator.Get() : nullptr; animator && restorePose) {
+    HeroBody* hero = Hero();
+    if (engine::Animator* animator = hero ? hero->GetAnimator() : nullptr; animator && restorePose) {
         animator->Rebind();
         animator->Update(0.0f);
     }

@@ -6,7 +6,8 @@
 #include "player/tools/PlayerSkill.h"
 
 class GatheringZoneController;
-class PlayerController;
+class HeroBody;
+class HeroControl;
 
 // The work loop the axe and the pickaxe share: the use-item input holds the hero in the zone he
 // stands in and loops the tool's swing animation until the close input, the zone's end or the
@@ -37,7 +38,8 @@ protected:
     void RunWork();
     // Ends the work a moment later, or at once when the object is switched off.
     void StopWork();
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
 
     // Switched off or gone mid-work: the hero and the menus are given back at once.
     void OnDeactivate() override;

@@ -5,7 +5,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Runtime.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/movement/Movement.h"
 
 const int InstrumentSkill::PlayUkulele = engine::Animator::StringToHash("PlayUkulele");
@@ -41,10 +42,10 @@ const InstrumentPlacement* PlacementOf(Enums::TypeOfInstrument type) {
 
 } // namespace
 
-PlayerController* InstrumentSkill::Hero() const {
+HeroBody* InstrumentSkill::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (HeroBody* hero = HeroBody::Of(gameData->Player())) return hero;
+    return HeroBody::Current();
 }
 
 void InstrumentSkill::StartPlaying(Enums::TypeOfInstrument type) {
@@ -57,11 +58,11 @@ void InstrumentSkill::StartPlaying(Enums::TypeOfInstrument type) {
     }
     // One instrument at a time: a second song must not leave the first one in the hands.
     DeleteInstrument();
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     engine::Object* instrument = GetRuntime().Instantiate(this->*(placement->instrumentTemplate));
     InstrumentObject = engine::Ref<engine::Object>(instrument);
     if (hero)
-        if (engine::Animator* animator = hero->animator.Get()) animator->SetTrigger(*placement->trigger);
+        if (engine::Animator* animator = hero->GetAnimator()) animator->SetTrigger(*placement->trigger);
     if (type == Enums::TypeOfInstrument::Bongos && hero)
         if (Movement* mover = hero->Movement()) {
             mover->ExternalChangeDirection(Enums::Direction::Down);
@@ -85,6 +86,6 @@ void InstrumentSkill::DeleteInstrument() {
 void InstrumentSkill::DisableSkill() {
     skillEnabled = false;
     DeleteInstrument();
-    if (PlayerController* hero = Hero())
-        if (engine::Animator* animator = hero->animator.Get()) animator->SetTrigger(StopPlayingInstrument);
+    if (HeroBody* hero = Hero())
+        if (engine::Animator* animator = hero->GetAnimator()) animator->SetTrigger(StopPlayingInstrument);
 }

@@ -9,7 +9,7 @@ namespace engine {
 class Object;
 }
 class GameData;
-class PlayerController;
+class HeroBody;
 
 // The instrument in the hero's hands while a song of the composer plays; visual only.
 class InstrumentSkill final : public PlayerSkill {
@@ -35,5 +35,5 @@ public:
     void DeleteInstrument();
 
 private:
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
 };

@@ -9,17 +9,16 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "tower/blocks/RevealObjWithGlass.h"
 
 namespace {
-
-GameController* Hub() {
-    return GameController::Instance();
-}
 
 engine::Vector3 ToVector3(engine::Vector2 v) {
     return {v.x, v.y, 0.0f};
@@ -30,7 +29,7 @@ engine::Vector3 ToVector3(engine::Vector2 v) {
 InputController* MagnifyingGlass::InputHub() const {
     if (gameData)
         if (InputController* input = gameData->InputController()) return input;
-    GameController* hub = Hub();
+    HubWorld* hub = HubWorld::Current();
     return hub ? hub->GetInputController() : nullptr;
 }
 
@@ -41,16 +40,15 @@ void MagnifyingGlass::OnStart() {
 engine::Routine MagnifyingGlass::StartSequence() {
     if (!camera) camera = engine::Ref<engine::Camera>(engine::Camera::Main());
     lastMousePosition = ToVector3(engine::Input::MousePosition());
-    GameController* hub = Hub();
-    if (!gameData && hub) gameData = hub->gameData;
+    if (HubWorld* world = HubWorld::Current(); !gameData && world) gameData = world->SharedGameData();
     if (gameData)
         playerAssigned = gameData->AddPlayerListener([this] { OnPlayerAssigned(); });
     else
         engine::Log::Warning("MagnifyingGlass has no GameData set; the hero is not held while it is open.",
                              &GetObject());
-    if (hub) {
+    if (HubStory* hub = HubStory::Current()) {
         hub->InitializeGlassEvents();
-        (isGoldenGlass ? hub->goldenGlassOpened : hub->normalGlassOpened).Invoke();
+        (isGoldenGlass ? hub->GetGoldenGlassOpened() : hub->GetNormalGlassOpened()).Invoke();
     }
     glassShown = true;
     co_await engine::WaitForSeconds{armSeconds};
@@ -72,11 +70,15 @@ void MagnifyingGlass::OnActivate() {
 
 void MagnifyingGlass::setUpGlass() {
     if (!playerReady || closed) return;
-    GameController* hub = Hub();
+    HubHud* hub = HubHud::Current();
     if (hub) hub->DeactivatePauseWindowAndBag();
-    PlayerController* hero = gameData ? gameData->Player() : PlayerController::Instance();
-    hold.Hold(hero);
-    if (hero) hero->HideDialog();
+    // The registry's hero; the single instance only without a registry.
+    PlayerController* registered = gameData ? gameData->Player() : nullptr;
+    if (gameData)
+        hold.Hold(registered);
+    else
+        hold.Hold();
+    if (HeroHint* hero = gameData ? HeroHint::Of(registered) : HeroHint::Current()) hero->HideDialog();
     if (hub) hub->ShowExitGlassUI();
     controlsDisabled = true;
 }
@@ -94,7 +96,7 @@ void MagnifyingGlass::OnFrame() {
     const engine::Vector3 upper = view->ScreenToWorldPoint(
         {static_cast<float>(view->PixelWidth()), static_cast<float>(view->PixelHeight()), 0.0f});
     const engine::Vector3 pointer = ToVector3(engine::Input::MousePosition());
-    const PlayerController* hero = gameData ? gameData->Player() : PlayerController::Instance();
+    const HeroControl* hero = gameData ? HeroControl::Of(gameData->Player()) : HeroControl::Current();
     const engine::Vector2 axis = hero ? hero->MovementDirection() : engine::Vector2();
     engine::Vector3 position = GetTransform().Position();
     if ((pointer - lastMousePosition).SqrMagnitude() < 1e-10f) {
@@ -132,8 +134,8 @@ void MagnifyingGlass::OnPhysicsStep() {
 
 engine::Routine MagnifyingGlass::RevealTimer() {
     co_await engine::WaitForSeconds{revealSeconds};
-    if (GameController* hub = Hub())
-        (isGoldenGlass ? hub->eventWhenGoldenGlassHits : hub->eventWhenNormalGlassHits).Invoke();
+    if (HubStory* hub = HubStory::Current())
+        (isGoldenGlass ? hub->GetEventWhenGoldenGlassHits() : hub->GetEventWhenNormalGlassHits()).Invoke();
     if (engine::Collider2D* found = collider.Get())
         if (RevealObjWithGlass* hidden = found->GetObject().GetComponent<RevealObjWithGlass>())
             hidden->RevealObj();
@@ -160,10 +162,10 @@ void MagnifyingGlass::TurnOffGlass() {
     glassShown = false;
     timerToInvokeEvent.Stop();
     UnbindCloseInputs();
-    if (GameController* hub = Hub()) {
-        (isGoldenGlass ? hub->goldenGlassClosed : hub->normalGlassClosed).Invoke();
+    if (HubStory* hub = HubStory::Current()) {
+        (isGoldenGlass ? hub->GetGoldenGlassClosed() : hub->GetNormalGlassClosed()).Invoke();
         hub->EndGlassEvents();
-        hub->HideExitGlassUI();
+        HubHud::Current()->HideExitGlassUI();
     }
     GetRuntime().Destroy(GetObject());
 }
@@ -171,7 +173,7 @@ void MagnifyingGlass::TurnOffGlass() {
 void MagnifyingGlass::OnDeactivate() {
     // Only our own handlers go: tools, puzzle rooms and windows keep theirs on the close inputs.
     UnbindCloseInputs();
-    if (GameController* hub = Hub()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();
         hub->HideExitGlassUI();
     }
@@ -185,7 +187,7 @@ void MagnifyingGlass::OnDestroy() {
     // A lens that goes without being closed (its scene unloaded) must not leave the hub believing a
     // glass is open, or puzzle windows would refuse to open from then on.
     if (!closed && glassShown)
-        if (GameController* hub = Hub()) {
+        if (HubStory* hub = HubStory::Current()) {
             hub->GlassClosed();
             hub->EndGlassEvents();
         }

@@ -14,7 +14,6 @@ class Camera;
 class Collider2D;
 } // namespace engine
 class GameData;
-class GameController;
 class InputController;
 
 // The lens the player moves over the scene to find hidden things. It holds the hero while open,

@@ -22,7 +22,7 @@ void PickaxeSkill::SetPickaxe(int type) {
     const std::string& name = type == 2 ? pickaxeStrongTemplate : pickaxeTemplate;
     if (name.empty()) return; // a hero built without the tool's look
     DeletePickaxe();          // never two pickaxes in one hand
-    HeroBody* hero = HeroBody::Of(Hero());
+    HeroBody* hero = Hero();
     engine::Object* pickaxe = GetRuntime().Instantiate(name);
     if (!pickaxe) return;
     pickaxeObject = engine::Ref<engine::Object>(pickaxe);
@@ -101,7 +101,7 @@ void PickaxeSkill::RegisterUsePickaxe() {
         return;
     }
     zone->rewardsCollected[slot] += 1;
-    HeroBody* hero = HeroBody::Of(Hero());
+    HeroBody* hero = Hero();
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!rewards[slot].price || !bag) {
         engine::Log::Warning("PickaxeSkill has no reward item or bag for rock " + zone->id +

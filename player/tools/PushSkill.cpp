@@ -8,9 +8,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/util/UtilitiesExtensionMethods.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushableObject.h"
 #include <cmath>
@@ -37,7 +39,7 @@ void PushSkill::OnActivate() {
             mover->DirectionChanged.Subscribe([this](Enums::Direction d) { OnDirectionChanged(d); });
     std::shared_ptr<GameData> registry = gameData;
     if (!registry)
-        if (PlayerController* hero = Hero()) registry = hero->gameData;
+        if (HeroBody* hero = Hero()) registry = hero->SharedGameData();
     if (registry)
         inputReady = registry->AddInputControllerListener([this, weak = std::weak_ptr<GameData>(registry)] {
             if (std::shared_ptr<GameData> data = weak.lock())
@@ -64,10 +66,20 @@ void PushSkill::OnDeactivate() {
 
 void PushSkill::InputControllerReady() {}
 
-PlayerController* PushSkill::Hero() const {
+HeroBody* PushSkill::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (HeroBody* hero = HeroBody::Of(gameData->Player())) return hero;
+    return HeroBody::Current();
+}
+
+HeroControl* PushSkill::Control() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroControl::On(hero->GetObject()) : nullptr;
+}
+
+HeroHint* PushSkill::Hint() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroHint::On(hero->GetObject()) : nullptr;
 }
 
 void PushSkill::isPulling(bool value) {
@@ -81,7 +93,7 @@ void PushSkill::isPushing(bool value) {
     const bool was = pushing;
     pushing = value;
     if (was && !value)
-        if (PlayerController* hero = Hero()) hero->StopInteracting();
+        if (HeroControl* hero = Control()) hero->StopInteracting();
 }
 
 void PushSkill::SetPushingValues(bool isPushingNow, float state) {
@@ -113,13 +125,13 @@ void PushSkill::OnFrame() {
     PushableObject* object = objectToPush.Get();
     if (!object) return;
     pushing = true; // the field only: the property's release side effect is for losing an object
-    PlayerController* hero = Hero();
+    HeroHint* hero = Hint();
     if (!pulling) {
         SetTryToPush(true);
         if (hero) hero->ShowDialog(interactionButtonSprite, false);
         return;
     }
-    if (hero) hero->ShowDialog(hero->movementButtonSprite, false);
+    if (hero) hero->ShowDialog(hero->GetMovementButtonSprite(), false);
     object->StartPushing();
     if (mover->IsMoving()) {
         SetTryToPush(false);
@@ -137,7 +149,7 @@ void PushSkill::OnFrame() {
         return;
     }
     SetTryToPush(true);
-    if (hero) hero->ShowDialog(hero->movementButtonSprite, false);
+    if (hero) hero->ShowDialog(hero->GetMovementButtonSprite(), false);
     if (isPlayingSoundFX) {
         object->StopAudioSource();
         isPlayingSoundFX = false;
@@ -197,7 +209,7 @@ void PushSkill::StopPushing() {
         object->StopAudioSource();
         object->turnCamera(false);
         objectToPush.Reset();
-        if (PlayerController* hero = Hero()) hero->HideDialog();
+        if (HeroHint* hero = Hint()) hero->HideDialog();
     }
     isPlayingSoundFX = false;
     SetTryToPush(false);

@@ -15,7 +15,9 @@ class Transform;
 class GameData;
 class InputController;
 class Movement;
-class PlayerController;
+class HeroBody;
+class HeroControl;
+class HeroHint;
 class PushableObject;
 
 // The hero grabs the pushable object he faces (holding interact toggles the grab) and moves it along
@@ -61,7 +63,9 @@ protected:
     void OnPhysicsStep() override;
 
 private:
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
+    HeroHint* Hint() const;
     void SetPushingValues(bool isPushingNow, float state);
     void SetTryToPush(bool value);
 

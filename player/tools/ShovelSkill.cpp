@@ -13,11 +13,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HeroHint.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/tools/VisualToolsBehavior.h"
 #include "screens/journal/FishesController.h"
@@ -54,15 +56,25 @@ void ShovelSkill::OnCreate() {
     RegisterHandler("MakeShovelSound", [this] { MakeShovelSound(); });
 }
 
-PlayerController* ShovelSkill::Hero() const {
+HeroBody* ShovelSkill::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (HeroBody* hero = HeroBody::Of(gameData->Player())) return hero;
+    return HeroBody::Current();
+}
+
+HeroControl* ShovelSkill::Control() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroControl::On(hero->GetObject()) : nullptr;
+}
+
+HeroHint* ShovelSkill::Hint() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroHint::On(hero->GetObject()) : nullptr;
 }
 
 void ShovelSkill::Trigger(const char* name) const {
-    if (PlayerController* hero = Hero())
-        if (engine::Animator* animator = hero->animator.Get()) animator->SetTrigger(name);
+    if (HeroBody* hero = Hero())
+        if (engine::Animator* animator = hero->GetAnimator()) animator->SetTrigger(name);
 }
 
 void ShovelSkill::ShowShovel(bool shown) {
@@ -72,7 +84,7 @@ void ShovelSkill::ShowShovel(bool shown) {
 void ShovelSkill::EnableSkill() {
     skillEnabled = true;
     if (ShovelObject) return; // one shovel in the hand, however many areas lend it
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     engine::Object* shovel = GetRuntime().Instantiate(ShovelTemplate);
     if (!shovel) return;
     ShovelObject = engine::Ref<engine::Object>(shovel);
@@ -126,8 +138,8 @@ void ShovelSkill::EndInterrupted() {
     work.Stop();
     ShowShovel(false);
     if (interactionCameraShown) {
-        if (PlayerController* hero = Hero())
-            if (engine::Object* camera = hero->interactionCamera.Get()) camera->SetActive(false);
+        if (HeroBody* hero = Hero())
+            if (engine::Object* camera = hero->GetInteractionCamera()) camera->SetActive(false);
         interactionCameraShown = false;
     }
     hold.Release();
@@ -144,7 +156,7 @@ void ShovelSkill::OnDestroy() {
 }
 
 engine::Routine ShovelSkill::WalkToSpot(engine::Ref<GardeningSpot> target) {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     GardeningSpot* where = target.Get();
     if (!hero || !where) co_return;
     const engine::Vector3 stand = where->GetTransform().Position() - engine::Vector3(standOffset, 0.0f, 0.0f);
@@ -171,20 +183,20 @@ engine::Routine ShovelSkill::DigHoleOnGarden(engine::Ref<GardeningSpot> target) 
     const bool walk = gardeningGrid && gardeningGrid->selectSpotOnTopOrBelow;
     if (walk) co_await WalkToSpot(target);
     ShowShovel(true);
-    hold.Hold(Hero());
+    hold.Hold(Control());
     Trigger("ShovelTrigger");
     co_await engine::WaitForSeconds{swingSeconds};
     Trigger("ShovelAction");
     co_await engine::WaitForSeconds{digSeconds};
     GardeningSpot* where = target.Get();
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     bool keepPlant = !where;
     if (where) {
         PlayDirt(particlesDirt, where->GetTransform().Position());
         if (FlowerController* plant = where->flower.Get(); plant && plant->isOnLastLevel()) {
             ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
             if (!bag || bag->isFullBackpack()) {
-                if (hero) hero->ShakeFullBagDialog();
+                if (HeroHint* hint = Hint()) hint->ShakeFullBagDialog();
                 keepPlant = true;
             } else if (!plant->GetItemPot()) {
                 engine::Log::Warning("The ripe plant has no potted item; it stays in the ground.",
@@ -231,19 +243,19 @@ void ShovelSkill::PlaceHoleInGround(engine::Vector2 position) {
 }
 
 engine::Routine ShovelSkill::PlaceHoleInNormalGround(engine::Vector3 holePos) {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (hero) {
         if (Movement* mover = hero->Movement())
             mover->ExternalChangeDirection(holePos.x > hero->GetTransform().Position().x
                                                ? Enums::Direction::Right
                                                : Enums::Direction::Left);
-        if (engine::Object* camera = hero->interactionCamera.Get()) {
+        if (engine::Object* camera = hero->GetInteractionCamera()) {
             camera->SetActive(true);
             interactionCameraShown = true;
         }
     }
     ShowShovel(true);
-    hold.Hold(hero);
+    hold.Hold(hero ? HeroControl::On(hero->GetObject()) : nullptr);
     Trigger("ShovelTrigger");
     co_await engine::WaitForSeconds{swingSeconds};
     Trigger("ShovelAction");
@@ -259,7 +271,7 @@ engine::Routine ShovelSkill::PlaceHoleInNormalGround(engine::Vector3 holePos) {
     co_await engine::WaitForSeconds{groundEndSeconds};
     ShowShovel(false);
     if ((hero = Hero()))
-        if (engine::Object* camera = hero->interactionCamera.Get()) camera->SetActive(false);
+        if (engine::Object* camera = hero->GetInteractionCamera()) camera->SetActive(false);
     interactionCameraShown = false;
     hold.Release();
 }
@@ -275,7 +287,7 @@ void ShovelSkill::StartDiggin(GridSpace& space) {
 
 engine::Routine ShovelSkill::MakeHole(engine::Ref<GridSpace> space) {
     ShowShovel(true);
-    hold.Hold(Hero());
+    hold.Hold(Control());
     Trigger("ShovelTrigger");
     co_await engine::WaitForSeconds{swingSeconds};
     Trigger("ShovelAction");
@@ -291,7 +303,7 @@ engine::Routine ShovelSkill::MakeHole(engine::Ref<GridSpace> space) {
 
 engine::Routine ShovelSkill::FillHole(engine::Ref<GridSpace> space) {
     ShowShovel(true);
-    hold.Hold(Hero());
+    hold.Hold(Control());
     Trigger("ShovelTrigger");
     co_await engine::WaitForSeconds{swingSeconds};
     Trigger("ShovelFill");
@@ -353,7 +365,7 @@ bool ShovelSkill::PutPlant(GardeningSpot& target, Enums::TypeOfFlower typeOfFlow
 engine::Routine ShovelSkill::PlantSeedsRoutine(engine::Ref<GardeningSpot> target,
                                                Enums::TypeOfFlower typeOfFlower) {
     if (gardeningGrid && gardeningGrid->selectSpotOnTopOrBelow) co_await WalkToSpot(target);
-    hold.Hold(Hero());
+    hold.Hold(Control());
     Trigger("PlantingSeeds");
     PlaySound("LV_00_ZAD_PLANTS_SEED_01");
     co_await engine::WaitForSeconds{plantingSeconds};
@@ -367,7 +379,7 @@ engine::Routine ShovelSkill::PlantSeedsRoutine(engine::Ref<GardeningSpot> target
 engine::Routine ShovelSkill::PlantFlowerRoutine(engine::Ref<GardeningSpot> target,
                                                 Enums::TypeOfFlower typeOfFlower, std::string color) {
     co_await WalkToSpot(target);
-    hold.Hold(Hero());
+    hold.Hold(Control());
     Trigger("PlantingSeeds");
     co_await engine::WaitForSeconds{plantingSeconds};
     if (GardeningSpot* where = target.Get()) PutPlant(*where, typeOfFlower, color, true);

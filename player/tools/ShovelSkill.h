@@ -18,7 +18,9 @@ class GameData;
 class GardeningGrid;
 class GardeningSpot;
 class GridSpace;
-class PlayerController;
+class HeroBody;
+class HeroControl;
+class HeroHint;
 class TreasureHuntSpot;
 class VisualToolsBehavior;
 
@@ -73,7 +75,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
+    HeroHint* Hint() const;
     void Trigger(const char* name) const;
     void ShowShovel(bool shown);
     void EndInterrupted();

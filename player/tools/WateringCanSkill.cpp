@@ -8,8 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubStory.h"
-#include "player/PlayerController.h"
 #include "player/tools/VisualToolsBehavior.h"
 
 namespace {
@@ -22,10 +23,15 @@ const engine::Vector3 handRotation{0.0f, -180.0f, 0.0f};
 
 } // namespace
 
-PlayerController* WateringCanSkill::Hero() const {
+HeroBody* WateringCanSkill::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (HeroBody* hero = HeroBody::Of(gameData->Player())) return hero;
+    return HeroBody::Current();
+}
+
+HeroControl* WateringCanSkill::Control() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroControl::On(hero->GetObject()) : nullptr;
 }
 
 void WateringCanSkill::ShowCan(bool shown) {
@@ -35,7 +41,7 @@ void WateringCanSkill::ShowCan(bool shown) {
 void WateringCanSkill::EnableSkill() {
     skillEnabled = true;
     if (WaterCanObject) return; // one can in the hand, however many areas lend it
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     engine::Object* can = GetRuntime().Instantiate(WaterCanVisual);
     if (!can) return;
     WaterCanObject = engine::Ref<engine::Object>(can);
@@ -89,7 +95,7 @@ void WateringCanSkill::WaterNearFlower() {
 }
 
 engine::Routine WateringCanSkill::WaterNearPlant(engine::Ref<GardeningSpot> target) {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (gardeningGrid && gardeningGrid->selectSpotOnTopOrBelow && hero && target) {
         const engine::Vector3 stand =
             target->GetTransform().Position() - engine::Vector3(standOffset, 0.0f, 0.0f);
@@ -102,9 +108,9 @@ engine::Routine WateringCanSkill::WaterNearPlant(engine::Ref<GardeningSpot> targ
             sound->PlaySFX("LV_00_ZAD_WATERING_PLANT_01");
     }
     ShowCan(true);
-    hold.Hold(Hero());
+    hold.Hold(Control());
     if ((hero = Hero()))
-        if (engine::Animator* animator = hero->animator.Get()) animator->SetTrigger("WaterPlants");
+        if (engine::Animator* animator = hero->GetAnimator()) animator->SetTrigger("WaterPlants");
     co_await engine::WaitForSeconds{pourSeconds};
     if (GardeningSpot* where = target.Get()) {
         FlowerController* plant = nullptr;
@@ -134,9 +140,9 @@ void WateringCanSkill::StartWateringWithoutGridSpace() {
 engine::Routine WateringCanSkill::WaterPlant() {
     if (!WaterCanObject) co_return;
     ShowCan(true);
-    hold.Hold(Hero());
-    if (PlayerController* hero = Hero())
-        if (engine::Animator* animator = hero->animator.Get()) animator->SetTrigger("WaterPlants");
+    hold.Hold(Control());
+    if (HeroBody* hero = Hero())
+        if (engine::Animator* animator = hero->GetAnimator()) animator->SetTrigger("WaterPlants");
     co_await engine::WaitForSeconds{pourSeconds};
     hold.Release();
     OnWateredPlantWithoutSpace.Invoke();

@@ -13,7 +13,8 @@ class Object;
 class GameData;
 class GardeningGrid;
 class GardeningSpot;
-class PlayerController;
+class HeroBody;
+class HeroControl;
 class VisualToolsBehavior;
 
 // The hero's watering can: in a garden it waters the plant under the cursor, which starts it growing
@@ -47,7 +48,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
     void ShowCan(bool shown);
     void EndInterrupted();
     engine::Routine WaterNearPlant(engine::Ref<GardeningSpot> target);

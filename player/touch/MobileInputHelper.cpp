@@ -6,10 +6,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/platform/Application.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "screens/pause/PauseWindowController.h"
 #include <vector>
 
@@ -20,16 +22,16 @@ bool Mentions(const std::string& name, std::string_view part) {
 }
 
 bool IsPaused() {
-    const GameController* hub = GameController::Instance();
-    const PauseWindowController* pause = hub ? hub->pauseWindow.Get() : nullptr;
+    const HubWindows* hub = HubWindows::Current();
+    const PauseWindowController* pause = hub ? hub->GetPauseWindow() : nullptr;
     return pause && pause->isItPaused;
 }
 
 InputController* InputHub() {
-    if (const PlayerController* hero = PlayerController::Instance())
-        if (hero->gameData)
-            if (InputController* hub = hero->gameData->InputController()) return hub;
-    const GameController* game = GameController::Instance();
+    if (const HeroBody* hero = HeroBody::Current())
+        if (const std::shared_ptr<GameData> registry = hero->SharedGameData())
+            if (InputController* hub = registry->InputController()) return hub;
+    const HubWorld* game = HubWorld::Current();
     return game ? game->GetInputController() : nullptr;
 }
 
@@ -37,14 +39,14 @@ InputController* InputHub() {
 
 engine::PlayerInput* MobileInputHelper::Input() {
     if (!playerInput)
-        if (PlayerController* hero = PlayerController::Instance()) playerInput = hero->playerInput;
+        if (HeroControl* hero = HeroControl::Current()) playerInput = hero->GetPlayerInput();
     return playerInput.Get();
 }
 
 void MobileInputHelper::OnActivate() {
     applicationPaused = engine::Application::PauseChanged().Subscribe([](bool) {
         if (IsPaused()) return;
-        if (PlayerController* hero = PlayerController::Instance()) hero->Pause_FromBackButton();
+        if (HeroControl* hero = HeroControl::Current()) hero->Pause_FromBackButton();
     });
     SetCorrectSettings();
 }
@@ -135,7 +137,7 @@ void MobileInputHelper::OnFrame() {
 
 void MobileInputHelper::ProcessAndroidBackButtonPressed() {
     const bool wasPaused = IsPaused();
-    if (PlayerController* hero = PlayerController::Instance()) hero->Pause_FromBackButton();
+    if (HeroControl* hero = HeroControl::Current()) hero->Pause_FromBackButton();
     RunAfterFrames(BackKeyFrames, [this, wasPaused] { AfterBackKey(wasPaused); });
 }
 
@@ -148,7 +150,7 @@ void MobileInputHelper::AfterBackKey(bool wasPaused) {
         hub->ClosePuzzle();
         hub->ClosePhotoAction();
     }
-    if (PlayerController* hero = PlayerController::Instance()) hero->OnHomeDecorCloseWindow.Invoke();
+    if (HeroControl* hero = HeroControl::Current()) hero->GetOnHomeDecorCloseWindow().Invoke();
     if (InputController* hub = InputHub()) hub->CloseWindow();
 }
 

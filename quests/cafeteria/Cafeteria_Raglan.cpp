@@ -7,22 +7,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include <algorithm>
 
 namespace {
 
-PlayerController* HeroOf(const std::shared_ptr<GameData>& data) {
+HeroBody* HeroOf(const std::shared_ptr<GameData>& data) {
     if (data)
-        if (PlayerController* hero = data->Player()) return hero;
-    return PlayerController::Instance();
+        if (HeroBody* hero = HeroBody::Of(data->Player())) return hero;
+    return HeroBody::Current();
 }
 
 } // namespace
@@ -92,8 +92,8 @@ void Cafeteria_Raglan::AssignSpritesDialog() {
 
 void Cafeteria_Raglan::TryGiveItems() {
     if (Completed()) return;
-    PlayerController* hero = HeroOf(gameData);
-    const std::shared_ptr<InventoryItem> selected = hero ? hero->currentSelectedItem : nullptr;
+    HeroBody* hero = HeroOf(gameData);
+    const std::shared_ptr<InventoryItem> selected = hero ? hero->GetCurrentSelectedItem() : nullptr;
     const PhaseCafeteria& request = itemsToAskFor[static_cast<std::size_t>(phaseCafeteria)];
     if (!selected || !request.itemData || selected->item != request.itemData) return;
     if (selected->quantity < request.numberItemsRequired) {
@@ -103,14 +103,14 @@ void Cafeteria_Raglan::TryGiveItems() {
     // Through the bag, so the save's copy and the bag's grid follow.
     const int taken = std::max(request.numberItemsRequired, 0);
     if (taken > 0) {
-        ItemsInventory* bag = hero->inventory.get();
+        ItemsInventory* bag = hero->GetInventory();
         if (!bag || !bag->ConsumeItem(request.itemData, taken, false)) {
             engine::Log::Warning("The cafeteria could not take " + std::to_string(taken) + " " +
                                      request.itemData->name + " from the bag",
                                  &GetObject());
             return;
         }
-        if (selected->quantity <= 0) hero->currentSelectedItem = nullptr;
+        if (selected->quantity <= 0) hero->SetCurrentSelectedItem(nullptr);
     }
     engine::Log::Info("The cafeteria got " + std::to_string(taken) + " " + request.itemData->name +
                           " (request " + std::to_string(phaseCafeteria + 1) + " of " +

@@ -1,9 +1,10 @@
 #include "quests/lakes/FocusBrokenBridgeEvent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
-#include "player/PlayerController.h"
 #include "screens/reward/QuestRewardSceneContoller.h"
 #include <algorithm>
 
@@ -22,16 +23,16 @@ void FocusBrokenBridgeEvent::OnDeactivate() {
 
 void FocusBrokenBridgeEvent::ActivatePan() {
     if (pan.IsRunning()) return;
-    PlayerController* hero = PlayerController::Instance();
-    player = engine::Ref<PlayerController>(hero);
-    const QuestRewardSceneContoller* scene = hero ? hero->questSceneController.Get() : nullptr;
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
+    const QuestRewardSceneContoller* scene = hero ? hero->GetQuestSceneController() : nullptr;
     vCamLook = scene ? scene->cameraScene : engine::Ref<engine::Object>();
     if (!vCamLook) return;
     pan = StartRoutine(Pan());
 }
 
 void FocusBrokenBridgeEvent::HoldFrame() {
-    hold.Hold(player.Get());
+    hold.Hold(player ? HeroControl::On(*player) : nullptr);
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
 }
 

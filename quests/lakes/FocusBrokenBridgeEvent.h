@@ -9,7 +9,6 @@
 namespace engine {
 class Object;
 }
-class PlayerController;
 
 // A camera pan from the hero to the broken mountain bridge and the cascade and back, when a quest
 // shows the broken bridge.
@@ -19,8 +18,8 @@ public:
 
     engine::Vector3 pointCameraToLook;
     engine::Vector3 pointCascade;
-    engine::Vector3 startPos; // the camera's place when the pan starts
-    engine::Ref<PlayerController> player;
+    engine::Vector3 startPos;             // the camera's place when the pan starts
+    engine::Ref<engine::Object> player;   // the hero's object
     engine::Ref<engine::Object> vCamLook; // the camera object it moves
 
     bool IsPanning() const { return pan.IsRunning(); }

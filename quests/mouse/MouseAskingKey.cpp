@@ -2,9 +2,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "items/chests/Chest.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "quests/oldest/QuestStatus.h"
 
 namespace {
@@ -13,16 +14,21 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
-PlayerController* Hero(const std::shared_ptr<GameData>& gameData) {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    return hero ? hero : PlayerController::Instance();
+HeroBody* Hero(const std::shared_ptr<GameData>& gameData) {
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
+    return hero ? hero : HeroBody::Current();
+}
+
+HeroControl* Control(const std::shared_ptr<GameData>& gameData) {
+    HeroControl* hero = gameData ? HeroControl::Of(gameData->Player()) : nullptr;
+    return hero ? hero : HeroControl::Current();
 }
 
 } // namespace
 
 void MouseAskingKey::TryToOpen() {
     if (opening) return; // the chest is opening already
-    PlayerController* hero = Hero(gameData);
+    HeroBody* hero = Hero(gameData);
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (unlockChestQuest && bag && unlockChestQuest->TryToComplete(*bag)) {
         opening = true;
@@ -35,7 +41,7 @@ void MouseAskingKey::TryToOpen() {
 }
 
 engine::Routine MouseAskingKey::GameOver() {
-    hold.Hold(Hero(gameData));
+    hold.Hold(Control(gameData));
     Show(chestFocusCamera, true);
     co_await engine::WaitForSeconds{2.0f};
     // What the ending starts holds the hero under its own key if it needs him; this one is given
@@ -55,7 +61,7 @@ void MouseAskingKey::ShowKeyDialogue() {
 engine::Routine MouseAskingKey::ShowKeyDialogueRoutine() {
     Show(keyDialogue, true);
     if (NPCController* mouse = npc.Get()) mouse->StartTalking();
-    hold.Hold(Hero(gameData));
+    hold.Hold(Control(gameData));
     co_await engine::WaitForSeconds{2.5f};
     if (NPCController* mouse = npc.Get()) mouse->StopTalking();
     hold.Release();

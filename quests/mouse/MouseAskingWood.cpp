@@ -2,11 +2,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "quests/oldest/QuestStatus.h"
@@ -19,9 +20,14 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
-PlayerController* Hero(const std::shared_ptr<GameData>& gameData) {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    return hero ? hero : PlayerController::Instance();
+HeroBody* Hero(const std::shared_ptr<GameData>& gameData) {
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
+    return hero ? hero : HeroBody::Current();
+}
+
+HeroControl* Control(const std::shared_ptr<GameData>& gameData) {
+    HeroControl* hero = gameData ? HeroControl::Of(gameData->Player()) : nullptr;
+    return hero ? hero : HeroControl::Current();
 }
 
 } // namespace
@@ -96,7 +102,7 @@ void MouseAskingWood::AddWoodQuest() {
 
 void MouseAskingWood::ShowWoodDialogue() {
     if (sequence) return; // the mouse is talking or walking already
-    PlayerController* hero = Hero(gameData);
+    HeroBody* hero = Hero(gameData);
     ItemsInventory* bag = hero ? hero->GetInventory() : nullptr;
     if (!quest || !bag || !quest->TryToComplete(*bag)) {
         sequence = StartRoutine(ShowDialogue());
@@ -127,7 +133,7 @@ void MouseAskingWood::WalkToHomeCall() {
 
 engine::Routine MouseAskingWood::WalkToHome() {
     if (NPCController* mouseNpc = mouse.Get()) mouseNpc->GiveThanks();
-    hold.Hold(Hero(gameData));
+    hold.Hold(Control(gameData));
     co_await engine::WaitForSeconds{1.5f};
     Show(mouseFocusCamera, true);
     if (WayPoint* home = mouseWaypoint.Get()) home->FollowPath();

@@ -2,10 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "tower/floors/TowerQuestRecords.h"
@@ -17,9 +18,14 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
-PlayerController* Hero(const std::shared_ptr<GameData>& gameData) {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    return hero ? hero : PlayerController::Instance();
+HeroBody* Hero(const std::shared_ptr<GameData>& gameData) {
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
+    return hero ? hero : HeroBody::Current();
+}
+
+HeroControl* Control(const std::shared_ptr<GameData>& gameData) {
+    HeroControl* hero = gameData ? HeroControl::Of(gameData->Player()) : nullptr;
+    return hero ? hero : HeroControl::Current();
 }
 
 } // namespace
@@ -59,13 +65,13 @@ void MouseTrapped::ReleaseMouse() {
 engine::Routine MouseTrapped::FocusMouse() {
     Show(mouseCameraFocus, true);
     co_await engine::WaitForSeconds{0.5f};
-    hold.Hold(Hero(gameData));
+    hold.Hold(Control(gameData));
     if (NPCController* mouse = npc.Get()) mouse->GiveThanks();
     Show(dialogue, true);
     co_await engine::WaitForSeconds{2.0f};
     Show(mouseCameraFocus, false);
     // FocusPlayer: the camera back on the cheering hero.
-    if (PlayerController* hero = Hero(gameData)) hero->Celebrate();
+    if (HeroBody* hero = Hero(gameData)) hero->Celebrate();
     Show(playerCameraFocus, true);
     co_await engine::WaitForSeconds{2.5f};
     Show(playerCameraFocus, false);

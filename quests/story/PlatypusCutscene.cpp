@@ -4,22 +4,23 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubDialogue.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "npc/older/NPCController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "quests/story/StoryMarkerRecords.h"
 
 namespace {
 
-Movement* HeroMover(PlayerController& hero) {
-    if (!hero.movement) hero.movement = engine::Ref<Movement>(hero.GetComponent<Movement>());
-    return hero.movement.Get();
+Movement* HeroMover(HeroBody& hero) {
+    if (!hero.Movement()) hero.SetMovement(hero.GetObject().GetComponent<Movement>());
+    return hero.Movement();
 }
 
 Movement* MoverOf(const engine::Ref<NPCController>& npc) {
@@ -40,31 +41,33 @@ void PlatypusCutscene::OnStart() {
     StartForestPart();
 }
 
-void PlatypusCutscene::TakeHero(PlayerController& hero) {
+void PlatypusCutscene::TakeHero(HeroBody& hero) {
     holdingHero = true;
     if (Movement* mover = HeroMover(hero)) {
         mover->Stop(); // with the controller off nothing else would end a step under way
         mover->Velocity(CutsceneSpeed);
     }
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
-    hero.DisablePlayerInteraction();
-    hero.SetEnabled(false);
+    HeroControl* control = HeroControl::On(hero.GetObject());
+    control->DisablePlayerInteraction();
+    control->SetEnabled(false);
 }
 
 void PlatypusCutscene::GiveHeroBack() {
     if (!holdingHero) return;
     holdingHero = false;
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     if (hero) {
-        hero->SetEnabled(true);
-        const float speed = playerInitiaSpeed > 0.0f ? playerInitiaSpeed : hero->iniSpeed;
+        HeroControl* control = HeroControl::On(hero->GetObject());
+        control->SetEnabled(true);
+        const float speed = playerInitiaSpeed > 0.0f ? playerInitiaSpeed : control->GetIniSpeed();
         if (Movement* mover = HeroMover(*hero)) {
             mover->Velocity(speed);
             mover->ExternalChangeDirection(Enums::Direction::Down);
         }
-        hero->normalSpeed = speed;
+        control->SetNormalSpeed(speed);
         // Another feature's key still holding him gives interaction back at its own release.
-        if (hero->allowOpenUI()) hero->EnablePlayerInteraction();
+        if (control->allowOpenUI()) control->EnablePlayerInteraction();
     }
     if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
 }
@@ -72,7 +75,7 @@ void PlatypusCutscene::GiveHeroBack() {
 void PlatypusCutscene::StartCutscenePlatypusBeach() {
     if (beachPartStarted) return;
     beachPartStarted = true; // asked once; the scene's parts decide below whether it can play
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     NPCController* swimmer = platypus.Get();
     WayPoint* boatPath = platypusPathBoat.Get();
     if (!hero || !swimmer || !boatPath) {
@@ -84,8 +87,9 @@ void PlatypusCutscene::StartCutscenePlatypusBeach() {
         return;
     }
     Movement* mover = HeroMover(*hero);
-    playerInitiaSpeed = mover && mover->Velocity() > 0.0f ? mover->Velocity() : hero->normalSpeed;
-    if (playerInitiaSpeed <= 0.0f) playerInitiaSpeed = hero->iniSpeed;
+    const HeroControl* control = HeroControl::On(hero->GetObject());
+    playerInitiaSpeed = mover && mover->Velocity() > 0.0f ? mover->Velocity() : control->GetNormalSpeed();
+    if (playerInitiaSpeed <= 0.0f) playerInitiaSpeed = control->GetIniSpeed();
     TakeHero(*hero);
     if (mover) mover->ExternalChangeDirection(Enums::Direction::Right);
     if (engine::Object* camera = vCamCutscene.Get()) camera->SetActive(true);
@@ -137,7 +141,7 @@ engine::Routine PlatypusCutscene::BoatArrivedRoutine() {
 }
 
 void PlatypusCutscene::StartForestPart() {
-    PlayerController* hero = PlayerController::Instance();
+    HeroBody* hero = HeroBody::Current();
     NPCController* walker = platypusForest.Get();
     WayPoint* zadPath = zadPathForest.Get();
     WayPoint* platypusPath = platypusPathForest.Get();
@@ -149,11 +153,12 @@ void PlatypusCutscene::StartForestPart() {
         return;
     }
     // On and off again: the controller drops whatever input it held on the way here.
-    hero->SetEnabled(true);
-    hero->SetEnabled(false);
+    HeroControl* control = HeroControl::On(hero->GetObject());
+    control->SetEnabled(true);
+    control->SetEnabled(false);
     Movement* mover = HeroMover(*hero);
     if (mover) zadPath->SetTarget(*mover);
-    hero->DisablePlayerInteraction();
+    control->DisablePlayerInteraction();
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     walker->GetObject().SetActive(true);
     if (Movement* platypusMover = MoverOf(platypusForest)) platypusMover->Velocity(CutsceneSpeed);
@@ -169,7 +174,7 @@ void PlatypusCutscene::PlatypusArrivedToHouse() {
 }
 
 engine::Routine PlatypusCutscene::TalkAtTheHouse() {
-    if (PlayerController* hero = PlayerController::Instance()) hero->DisablePlayerInteraction();
+    if (HeroControl* hero = HeroControl::Current()) hero->DisablePlayerInteraction();
     Face(platypusPathForest, Enums::Direction::Left);
     Face(zadPathForest, Enums::Direction::Right);
     if (NPCController* walker = platypusForest.Get()) walker->StartTalking();

@@ -9,7 +9,7 @@ class Object;
 class Sprite;
 } // namespace engine
 class NPCController;
-class PlayerController;
+class HeroBody;
 class TweenUtilities;
 class WayPoint;
 
@@ -61,7 +61,7 @@ protected:
     void OnDeactivate() override;
 
 private:
-    void TakeHero(PlayerController& hero);
+    void TakeHero(HeroBody& hero);
     void GiveHeroBack();
     void StartForestPart();
     engine::Routine BoatArrivedRoutine();

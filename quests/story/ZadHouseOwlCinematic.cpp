@@ -1,35 +1,36 @@
 #include "quests/story/ZadHouseOwlCinematic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include <string>
 
 void ZadHouseOwlCinematic::OnStart() {
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!hub) return;
-    bool* flag = nullptr;
     switch (CutsceneType) {
     case Enums::TypeOfTowerCutscene::Owl:
-        flag = &hub->showOwlCutscene;
+        if (!hub->GetShowOwlCutscene()) return;
+        SetPlayerPos();
+        hub->SetShowOwlCutscene(false);
         break;
     case Enums::TypeOfTowerCutscene::CraftyCoyote:
-        flag = &hub->showCraftyCutsene;
+        if (!hub->GetShowCraftyCutsene()) return;
+        SetPlayerPos();
+        hub->SetShowCraftyCutsene(false);
         break;
     default:
         return; // no other scene of the house places Zad
     }
-    if (!*flag) return;
-    SetPlayerPos();
-    *flag = false;
     engine::Log::Info("Zad's house scene " + std::to_string(static_cast<int>(CutsceneType)) + " places Zad",
                       &GetObject());
 }
 
 void ZadHouseOwlCinematic::SetPlayerPos() {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    if (!hero) hero = PlayerController::Instance();
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
+    if (!hero) hero = HeroBody::Current();
     if (!hero) {
         engine::Log::Warning("ZadHouseOwlCinematic: no hero to place", &GetObject());
         return;
@@ -38,5 +39,5 @@ void ZadHouseOwlCinematic::SetPlayerPos() {
 }
 
 void ZadHouseOwlCinematic::OpenChestWindow() {
-    if (GameController* hub = GameController::Instance()) hub->OpenChestWindow();
+    if (HubWindows* hub = HubWindows::Current()) hub->OpenChestWindow();
 }

@@ -2,10 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "npc/older/NPCController.h"
 #include "player/interaction/PlayerInteraction.h"
@@ -29,18 +32,18 @@ engine::Routine GoldenGlassRoomController::StartSequence() {
     for (int line = 0; line < 3; ++line) {
         if (line == 0)
             if (NPCController* master = cultMaster.Get()) master->StartTalking();
-        GameController* hub = GameController::Instance();
+        HubDialogue* hub = HubDialogue::Current();
         if (!hub) co_return;
         hub->OpenNPCDialog(headDadDialogs, SpeakerId, LineKeys[line]);
         lineOpen = true;
         if (NPCController* master = cultMaster.Get()) master->ShowDialog(pictures[line]);
         co_await engine::WaitForSeconds{1.0f};
-        if (GameController* now = GameController::Instance()) now->NPCDialogShowNextArrow();
+        if (HubDialogue* now = HubDialogue::Current()) now->NPCDialogShowNextArrow();
         // Read from here on only: a press before the arrow does not count.
         co_await engine::NextFrame{};
         co_await engine::WaitUntil{[] { return engine::Input::AnyKeyDown(); }};
         hold.Hold();
-        if (GameController* now = GameController::Instance()) now->CloseNPCDialog();
+        if (HubDialogue* now = HubDialogue::Current()) now->CloseNPCDialog();
         lineOpen = false;
         if (line != 1)
             if (NPCController* master = cultMaster.Get()) master->HideDialog();
@@ -49,14 +52,14 @@ engine::Routine GoldenGlassRoomController::StartSequence() {
 
     if (NPCController* master = cultMaster.Get()) master->StopTalking();
     engine::Log::Info("Play Video");
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (!hub) co_return;
     // Listening before the start: a video that cannot play ends within the call.
-    videoStops = hub->eventWhenVideoStops.Subscribe([this] { VideoFinishedPlaying(); });
+    videoStops = hub->GetEventWhenVideoStops().Subscribe([this] { VideoFinishedPlaying(); });
     hub->PlayVideo(DeathVideo, false, 0.0f);
     co_await engine::WaitForSeconds{2.0f};
 
-    GameController::PlaceHero(HeroAfterVideo);
+    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(HeroAfterVideo);
     if (minionsStartCutscene) minionsStartCutscene->SetActive(false);
     if (minionsEndCutscene) minionsEndCutscene->SetActive(true);
 }
@@ -100,12 +103,12 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
         }
         deadHold.Hold();
     }
-    GameController* hub = GameController::Instance();
-    cover.Cover(hub ? hub->fadeInGame.Get() : nullptr);
+    HubHud* hud = HubHud::Current();
+    cover.Cover(hud ? hud->GetFadeInGame() : nullptr);
     co_await engine::WaitForSeconds{6.0f};
 
     cover.Uncover();
-    hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (!hub) co_return;
     engine::Log::Info("Golden glass room: Zad is sent back to the forest");
     if (SceneController* scenes = hub->GetSceneController())
@@ -113,7 +116,7 @@ engine::Routine GoldenGlassRoomController::EndSequence() {
     hub->EnableAlwaysNightMode();
     if (HeroBody* hero = HeroBody::Current()) hero->StartSadAnimation();
     // The hub's wait gives the key back from here.
-    hub->WaitForCH4R(std::move(deadHold));
+    HubStory::Current()->WaitForCH4R(std::move(deadHold));
 }
 
 void GoldenGlassRoomController::OnDeactivate() {
@@ -122,7 +125,7 @@ void GoldenGlassRoomController::OnDeactivate() {
     videoStops.Release();
     if (lineOpen) {
         lineOpen = false;
-        if (GameController* hub = GameController::Instance()) hub->CloseNPCDialog();
+        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
     }
     hold.Release();
     deadHold.Release();

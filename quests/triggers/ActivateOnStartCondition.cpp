@@ -4,46 +4,50 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/MusicController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
 #include "player/movement/Movement.h"
+#include <optional>
 #include <string>
 
 using Cutscene = Enums::TypeOfTowerCutscene;
 
-bool* ActivateOnStartCondition::FlagOf(GameController& hub, Cutscene type) {
+std::optional<bool> ActivateOnStartCondition::FlagOf(const HubStory& hub, Cutscene type) {
     switch (type) {
     case Cutscene::Owl:
-        return &hub.showOwlCutscene;
+        return hub.GetShowOwlCutscene();
     case Cutscene::Elephant:
-        return &hub.showInstrumnetCutscene;
+        return hub.GetShowInstrumnetCutscene();
     case Cutscene::Beaver:
-        return &hub.showBeaverCutsene;
+        return hub.GetShowBeaverCutsene();
     case Cutscene::CompanionTejon:
-        return &hub.showCompaniopnTejonCutsene;
+        return hub.GetShowCompaniopnTejonCutsene();
     case Cutscene::CraftyCoyote:
-        return &hub.showCraftyCutsene;
+        return hub.GetShowCraftyCutsene();
     case Cutscene::EzraEntering:
-        return &hub.showEzraEnteringScene;
+        return hub.GetShowEzraEnteringScene();
     case Cutscene::Chapter4:
-        return &hub.showChapter4Scene;
+        return hub.GetShowChapter4Scene();
     case Cutscene::HotelTutorial:
-        return &hub.showHotelTutorialScene;
+        return hub.GetShowHotelTutorialScene();
     case Cutscene::EzraSuspiciousVillage:
-        return &hub.showEzraSuspiciousVillageScene;
+        return hub.GetShowEzraSuspiciousVillageScene();
     case Cutscene::EzraSuspiciousMountains:
-        return &hub.showEzraSuspiciousMountainScene;
+        return hub.GetShowEzraSuspiciousMountainScene();
     case Cutscene::ZadDadEnterVillage:
-        return &hub.showZadDadEnterVillageScene;
+        return hub.GetShowZadDadEnterVillageScene();
     case Cutscene::Intro:
     case Cutscene::EzraSuspiciousHubParrot:
-        return nullptr;
+        return std::nullopt;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool ActivateOnStartCondition::IsKnownType(Cutscene type) {
@@ -61,9 +65,9 @@ bool ActivateOnStartCondition::InstrumentCinematicPending(const std::vector<Cine
 }
 
 void ActivateOnStartCondition::OnStart() {
-    GameController* hub = GameController::Instance();
+    HubStory* hub = HubStory::Current();
     if (hub && InstrumentCinematicPending(SaveData::current().CinematicsSavedData))
-        hub->showInstrumnetCutscene = true;
+        hub->SetShowInstrumnetCutscene(true);
     // A bad type is the scene's mistake: said once and left alone, never thrown inside the scene start.
     if (!IsKnownType(CutsceneType)) {
         engine::Log::Error("Cutscene gate " + GetObject().name + " has an unknown cutscene type " +
@@ -74,20 +78,21 @@ void ActivateOnStartCondition::OnStart() {
     }
     if (!hub) return;
     if (CutsceneType == Cutscene::Intro) {
-        if (hub->showIntroScene) intro = StartRoutine(IntroSequence());
+        if (hub->GetShowIntroScene()) intro = StartRoutine(IntroSequence());
         return;
     }
-    const bool* flag = FlagOf(*hub, CutsceneType);
+    const std::optional<bool> flag = FlagOf(*hub, CutsceneType);
     if (!flag || !ObjectToEnable) return;
     ObjectToEnable->SetActive(*flag);
     if (*flag) engine::Log::Info("Cutscene gate " + GetObject().name + " enables " + ObjectToEnable->name);
 }
 
 engine::Routine ActivateOnStartCondition::IntroSequence() {
-    GameController* hub = GameController::Instance();
+    HubHud* hud = HubHud::Current();
+    HubWorld* hub = HubWorld::Current();
     HeroBody* hero = HeroBody::Current();
     introHold.Hold();
-    if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr)
+    if (UIFader* fader = hud ? hud->GetFadeInGame() : nullptr)
         if (engine::ui::Image* image = fader->uiElement.Get()) {
             image->color = {0.0f, 0.0f, 0.0f, 1.0f};
             image->GetObject().SetActive(true);
@@ -95,9 +100,11 @@ engine::Routine ActivateOnStartCondition::IntroSequence() {
     if (MusicController* music = hub ? hub->GetMusicController() : nullptr) music->StopMusic();
     if (hero && hero->Movement()) hero->Movement()->ExternalChangeDirection(Enums::Direction::Down);
     co_await engine::NextFrame{};
-    GameController::PlaceHero({1000.0f, 1000.0f, 1000.0f});
-    hub = GameController::Instance();
-    CinematicImagesController* pictures = hub ? hub->cinematicImagesController.Get() : nullptr;
+    if (HeroBody* placed = HeroBody::Current())
+        placed->GetTransform().SetPosition({1000.0f, 1000.0f, 1000.0f});
+    hub = HubWorld::Current();
+    HubWindows* windows = HubWindows::Current();
+    CinematicImagesController* pictures = windows ? windows->GetCinematicImagesController() : nullptr;
     if (!pictures) {
         // Without the pictures the opening goes straight on rather than leaving a black screen.
         engine::Log::Warning("The intro has no picture cinematic; its cutscene starts at once", &GetObject());
@@ -111,24 +118,25 @@ engine::Routine ActivateOnStartCondition::IntroSequence() {
 
 void ActivateOnStartCondition::ShowIntroScene() {
     picturesEnded.Release();
-    GameController* hub = GameController::Instance();
-    if (!hub) return;
-    hub->DeactivatePauseWindowAndBag();
+    HubHud* hud = HubHud::Current();
+    if (!hud) return;
+    HubStory* story = HubStory::Current();
+    hud->DeactivatePauseWindowAndBag();
     if (HeroControl* hero = HeroControl::Current()) hero->SetEnabled(false);
-    if (hub->MainCanves) hub->MainCanves->SetActive(false);
-    if (hub->JoystickCanvas) hub->JoystickCanvas->SetActive(false);
-    if (ObjectToEnable) ObjectToEnable->SetActive(hub->showIntroScene);
-    if (MusicController* music = hub->GetMusicController()) music->PlayMusic("wind");
-    hub->tutorialInteractionActive = hub->showIntroScene;
-    hub->tutorialShakeTree = hub->showIntroScene;
+    if (engine::Object* canvas = hud->GetMainCanves()) canvas->SetActive(false);
+    if (engine::Object* joystick = hud->GetJoystickCanvas()) joystick->SetActive(false);
+    if (ObjectToEnable) ObjectToEnable->SetActive(story->GetShowIntroScene());
+    if (MusicController* music = HubWorld::Current()->GetMusicController()) music->PlayMusic("wind");
+    story->SetTutorialInteractionActive(story->GetShowIntroScene());
+    story->SetTutorialShakeTree(story->GetShowIntroScene());
     // From here the intro's cutscene object holds the hero and gives him back.
     introHold.HandOver();
 }
 
 void ActivateOnStartCondition::GotFinalPart() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (!hub) return;
-    hub->showOwlCutscene = false;
+    HubStory::Current()->SetShowOwlCutscene(false);
     SceneController* scenes = hub->GetSceneController();
     if (!scenes) return;
     sceneLoaded = scenes->SceneLoaded.Subscribe([this] { OpenChapter2Badge(); });
@@ -137,14 +145,14 @@ void ActivateOnStartCondition::GotFinalPart() {
 
 void ActivateOnStartCondition::OpenChapter2Badge() {
     sceneLoaded.Release();
-    if (GameController* hub = GameController::Instance()) hub->PreviewChapter2Badge();
+    if (HubStory* hub = HubStory::Current()) hub->PreviewChapter2Badge();
 }
 
 void ActivateOnStartCondition::ReleaseIntro() {
     if (!introHold.IsHeld()) return;
     introHold.Release();
-    GameController* hub = GameController::Instance();
-    if (UIFader* fader = hub ? hub->fadeInGame.Get() : nullptr) fader->FadeOut();
+    HubHud* hub = HubHud::Current();
+    if (UIFader* fader = hub ? hub->GetFadeInGame() : nullptr) fader->FadeOut();
 }
 
 void ActivateOnStartCondition::OnDeactivate() {

@@ -5,13 +5,14 @@
 #include "engine/core/Routine.h"
 #include "foundation/core/Enums.h"
 #include "player/HeroHold.h"
+#include <optional>
 #include <vector>
 
 namespace engine {
 class Object;
 }
 struct CinematicSaveData;
-class GameController;
+class HubStory;
 
 // A cutscene's gate: when its scene starts it turns the hub's show flag of its cutscene into the
 // cutscene object switched on or off. The game's opening also starts the still-picture intro first,
@@ -27,7 +28,7 @@ public:
 
     // The flag a cutscene type follows; none for the intro (which has its own path), for the
     // parrot's scene (whose object is left as the scene has it) and for a value outside the list.
-    static bool* FlagOf(GameController& hub, Enums::TypeOfTowerCutscene type);
+    static std::optional<bool> FlagOf(const HubStory& hub, Enums::TypeOfTowerCutscene type);
     static bool IsKnownType(Enums::TypeOfTowerCutscene type);
     // A possible, not yet played instrument cinematic in the save asks for its cutscene.
     static bool InstrumentCinematicPending(const std::vector<CinematicSaveData>& cinematics);

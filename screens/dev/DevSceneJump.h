@@ -6,7 +6,6 @@
 namespace engine {
 class Object;
 }
-class PlayerController;
 
 // A developer scene jump: marks the hero, changes the scene and, once it has loaded, puts him where
 // the loaded scene's own hero stood. Held by the developer tools, so it dies with them.
@@ -17,5 +16,5 @@ public:
 
 private:
     engine::Subscription placeHero;
-    engine::Ref<PlayerController> jumpingHero;
+    engine::Ref<engine::Object> jumpingHero; // the hero's object
 };

@@ -1,7 +1,7 @@
 #include "screens/journal/SelfiesController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "screens/journal/SelfiesData.h"
 #include <vector>
@@ -16,7 +16,7 @@ void SelfiesController::LoadSaveDataInfo() {
                              &GetObject());
         return;
     }
-    if (GameController* hub = GameController::Instance()) hub->CheckSelfies(CatalogueCount());
+    if (HubWorld* hub = HubWorld::Current()) hub->CheckSelfies(CatalogueCount());
     std::vector<::SelfiesSaveData>& records = SaveData::current().SelfiesSaveData;
     if (records.empty())
         for (const SelfiesData::Selfie& selfie : selfiesData->selfies)

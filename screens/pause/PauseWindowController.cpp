@@ -6,15 +6,16 @@
 #include "engine/core/Time.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/MusicController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
 
 void PauseWindowController::OnActivate() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     if (!input) {
         engine::Log::Warning("PauseWindowController found no input hub; the pause input will not open it.",
@@ -55,8 +56,8 @@ void PauseWindowController::CloseWindowPause() {
     // Closed from the hero map too, so the map goes back whether the menu took it or not.
     WindowLinks::Current().SwitchCurActionMap("Player");
     engine::Time::SetTimeScale(1.0f);
-    if (GameController* hub = GameController::Instance())
-        if (engine::Object* bagButton = hub->BackpackButon.Get()) bagButton->SetActive(true);
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* bagButton = hub->GetBackpackButon()) bagButton->SetActive(true);
 }
 
 void PauseWindowController::GoToMenu() {
@@ -65,14 +66,14 @@ void PauseWindowController::GoToMenu() {
     ClosePanel();
     session.Close();
     WindowLinks::Current().SwitchCurActionMap("Player");
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (hub)
         if (MusicController* music = hub->GetMusicController()) music->StopMusic();
     UIFocus::ResetInputModule();
     if (hub) {
         // The garden and gathering listeners belong to the game being left.
-        hub->growingPlantsSaveActions.clear();
-        hub->growingResourcesSaveActions.clear();
+        hub->GetGrowingPlantsSaveActions().clear();
+        hub->GetGrowingResourcesSaveActions().clear();
     }
     if (!GetRuntime().Scenes().LoadScene(resetSceneName, engine::LoadSceneMode::Single))
         engine::Log::Error("PauseWindowController: the reset scene " + resetSceneName +

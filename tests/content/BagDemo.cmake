@@ -31,11 +31,5 @@ endif()
 
 # The card of the first new item (the berries), the open bag with the apples' drop option, and the
 # apples on the ground after it closed.
-foreach(moment "15.0;newitem" "20.9;open" "22.5;dropped")
-  list(GET moment 0 seconds)
-  list(GET moment 1 name)
-  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"
-           PICTURE "${WORK}/${name}.png")
-  # A flat frame compresses to a few kilobytes; the forest with the bag over it takes far more.
-  demo_expect_not_flat("${WORK}/${name}.png" 100000 "The picture at ${seconds} s")
-endforeach()
+# A flat frame compresses to a few kilobytes; the forest with the bag over it takes far more.
+demo_pictures_at(SCRIPT "${SCRIPT}" LEAST 100000 MOMENTS 15.0 newitem 20.9 open 22.5 dropped)

@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "foundation/save/SaveData.h"
 #include "player/interaction/InteractionSource.h"
+#include "puzzles/boards/common/PuzzleCombinationPlate.h"
+#include "puzzles/boards/common/PuzzleCombinationsLogic.h"
 #include "puzzles/boards/dog/NeddDogToken.h"
 #include "puzzles/boards/dog/NeddPuzzleController.h"
 #include "puzzles/boards/gears/MindyPuzzlController.h"
@@ -11,6 +13,7 @@
 #include "puzzles/boards/hanoi/HanoiDisk.h"
 #include "puzzles/boards/hanoi/HanoiPilar.h"
 #include "puzzles/boards/hanoi/HanoiPuzzleController.h"
+#include "puzzles/boards/keychest/Puzzle2GameActions.h"
 #include "puzzles/boards/memory/MemoramaPuzzleController.h"
 #include "puzzles/boards/memory/MemoramaToken.h"
 #include "tests/support/TestWorld.h"
@@ -117,4 +120,68 @@ TEST_F(BoardHall2RoomTest, EachMazeHoldsTheBallsItAsksFor) {
         ASSERT_NE(dog, nullptr);
         EXPECT_EQ(static_cast<int>(dog->balls.size()), dog->ballsNeeded) << board->name;
     }
+}
+
+namespace {
+
+engine::Object* Named(engine::Runtime& runtime, const std::string& name) {
+    for (engine::Object* object : runtime.AllObjects(true))
+        if (object->name == name) return object;
+    return nullptr;
+}
+
+InteractionSource* DoorwaySpot(engine::Runtime& runtime) {
+    engine::Object* doorway = runtime.Find("DoorToCowChickenHall");
+    return doorway ? doorway->GetComponentInChildren<InteractionSource>(true) : nullptr;
+}
+
+const TowerQuestSaveData* KeyRecord() {
+    for (const TowerQuestSaveData& record : SaveData::current().Dungeonquest)
+        if (record.QuestName == "KeyPuzzle") return &record;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(BoardHall2RoomTest, TheKeyChestsRunesReleaseTheKeyThatUnbarsTheDoorwayForGood) {
+    Enter(content::BoardHall2Scene);
+    Puzzle2GameActions* chest = world.runtime.FindObjectOfType<Puzzle2GameActions>(true);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(KeyRecord(), nullptr) << "the chest keeps a record of its own";
+    EXPECT_EQ(KeyRecord()->IsItDone, 0);
+    ASSERT_NE(DoorwaySpot(world.runtime), nullptr);
+    EXPECT_FALSE(DoorwaySpot(world.runtime)->Enabled()) << "barred until the key is taken";
+    engine::Object* key = Named(world.runtime, "KeyChestKey");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->ActiveSelf());
+
+    chest->ShowPuzzle();
+    world.StepFrames(1);
+    PuzzleCombinationsLogic* lock = chest->puzzle.Get();
+    ASSERT_NE(lock, nullptr);
+    for (std::size_t i = 0; i < lock->plates.size(); ++i)
+        for (int turn = 0; turn < lock->winningCombination[i]; ++turn) {
+            lock->plates[i]->MoveUp();
+            world.StepSeconds(0.5f);
+        }
+    world.StepSeconds(5.0f);
+    EXPECT_EQ(KeyRecord()->IsItDone, 1);
+    EXPECT_TRUE(key->ActiveSelf()) << "the open chest shows the key";
+    EXPECT_FALSE(chest->IsShowing());
+
+    engine::Object* keyLook = Named(world.runtime, "ChestKey");
+    ASSERT_NE(keyLook, nullptr);
+    keyLook->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
+    EXPECT_EQ(KeyRecord()->ItemColected, 1);
+    EXPECT_TRUE(DoorwaySpot(world.runtime)->Enabled());
+
+    // Back again: the doorway is open at once, and the chest's lock shows its runes set.
+    world.runtime.Scenes().LoadScene(content::BoardHall2Scene);
+    world.StepFrames(3);
+    EXPECT_TRUE(DoorwaySpot(world.runtime)->Enabled());
+    EXPECT_FALSE(Named(world.runtime, "KeyChestKey")->ActiveSelf()) << "the key was taken";
+    std::size_t records = 0;
+    for (const TowerQuestSaveData& record : SaveData::current().Dungeonquest)
+        records += record.QuestName == "KeyPuzzle";
+    EXPECT_EQ(records, 1u) << "a second visit adds no record";
 }

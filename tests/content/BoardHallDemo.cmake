@@ -1,8 +1,8 @@
 # Plays the board hall's demo script headless: the developer jump into the hall, the lost piano keys
-# taken, the turaco's, the unicorn's, the chameleon's and the piano's boards opened from their
+# taken, the turaco's, the unicorn's, the chameleon's two and the piano's boards opened from their
 # pedestals and solved by tapping their pieces, the two doors opened and the caged reward taken.
-# Checks the milestones in the log and looks at the bird in flight, the laser chain and the hall at
-# the end. Called by CTest with ZAD (the executable), SCRIPT (content/demo/board-hall.txt) and WORK.
+# Checks the milestones in the log and looks at the bird in flight, the laser chain, the chameleon's
+# second board and the hall at the end. Called by CTest with ZAD (the executable), SCRIPT (content/demo/board-hall.txt) and WORK.
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(BoardHallDemo.cmake ZAD SCRIPT WORK)
 
@@ -16,12 +16,17 @@ demo_run(SECONDS 28 SCRIPT "${SCRIPT}" PICTURE "${WORK}/unicorn.png" DATA "${WOR
          ARGS --scene 047_Tower_BoardHall TIMEOUT 90)
 demo_expect_not_flat("${WORK}/unicorn.png" 6000 "The unicorn board with its beams")
 
-demo_run(SECONDS 140 SCRIPT "${SCRIPT}" LOG "${WORK}/hall.log" PICTURE "${WORK}/hall.png"
-         ARGS --scene 047_Tower_BoardHall TIMEOUT 240)
+# The chameleon's second board, mirrored, its first ring turned home.
+demo_run(SECONDS 75 SCRIPT "${SCRIPT}" PICTURE "${WORK}/chameleon2.png" DATA "${WORK}/chameleon-data"
+         ARGS --scene 047_Tower_BoardHall TIMEOUT 120)
+demo_expect_not_flat("${WORK}/chameleon2.png" 6000 "The chameleon's second board")
+
+demo_run(SECONDS 170 SCRIPT "${SCRIPT}" LOG "${WORK}/hall.log" PICTURE "${WORK}/hall.png"
+         ARGS --scene 047_Tower_BoardHall TIMEOUT 280)
 demo_read_log("${WORK}/hall.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Board hall: the Turaco board is solved" "Laser board 0 solved"
                      "Board hall: the Unicorn board is solved" "Colour board 0 solved"
-                     "Board hall: the Chameleon board is solved" "Primera fase completada"
+                     "Colour board 1 solved" "Board hall: the Chameleon board is solved" "Primera fase completada"
                      "Segunda fase completada" "Tercera fase completada" "Board hall: the Piano board is solved"
                      "Room 19: reward shown (item)" "Room 19: reward taken")
 demo_expect_not_flat("${WORK}/hall.png" 6000 "The board hall with its reward taken")

@@ -12,6 +12,7 @@
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/piano/DorothyPuzzleController.h"
 #include "puzzles/boards/turaco/TuracoPuzzleController.h"
+#include "puzzles/boards/unicorn/RotatingTokenUnicorn.h"
 #include "puzzles/boards/unicorn/UnicornPuzzleController.h"
 #include "tests/support/TestWorld.h"
 #include "tower/rooms/PuzzleRewardController.h"
@@ -73,10 +74,11 @@ TEST_F(BoardHallTest, EachBoardKindStandsWithItsHiddenBoardAndDarkPedestal) {
     ASSERT_NE(reward, nullptr);
     ASSERT_EQ(turaco->puzzles.size(), 1u);
     ASSERT_EQ(unicorn->puzzles.size(), 1u);
-    ASSERT_EQ(chameleon->puzzles.size(), 1u);
+    ASSERT_EQ(chameleon->puzzles.size(), 2u) << "the chameleon plays two boards";
     ASSERT_TRUE(piano->puzzle);
-    for (const engine::Object* board : {turaco->puzzles[0].Get(), unicorn->puzzles[0].Get(),
-                                        chameleon->puzzles[0].Get(), piano->puzzle.Get()}) {
+    for (const engine::Object* board :
+         {turaco->puzzles[0].Get(), unicorn->puzzles[0].Get(), chameleon->puzzles[0].Get(),
+          chameleon->puzzles[1].Get(), piano->puzzle.Get()}) {
         ASSERT_NE(board, nullptr);
         EXPECT_FALSE(board->ActiveSelf()) << board->name;
     }
@@ -88,6 +90,7 @@ TEST_F(BoardHallTest, EachBoardKindStandsWithItsHiddenBoardAndDarkPedestal) {
     ExpectPiecesInView(*turaco->puzzles[0], "turaco", 3);   // the perch and two turning tokens
     ExpectPiecesInView(*unicorn->puzzles[0], "unicorn", 2); // the two crystals that turn
     ExpectPiecesInView(*chameleon->puzzles[0], "chameleon", 3);
+    ExpectPiecesInView(*chameleon->puzzles[1], "second chameleon", 3);
     ExpectPiecesInView(*piano->puzzle, "piano", 5);
 }
 
@@ -120,12 +123,50 @@ TEST_F(BoardHallTest, TheRewardComesDownOnlyOnceEachOfTheFourBoardsIsSolved) {
     turaco->BoardSolved.Invoke(0);
     unicorn->BoardSolved.Invoke(0);
     turaco->BoardSolved.Invoke(0);
+    chameleon->puzzleOneDone = true;
     chameleon->BoardSolved.Invoke(0);
-    world.StepFrames(2);
-    EXPECT_FALSE(reward->IsSolved()) << "three boards, one of them twice, are not four";
     piano->MelodiesPlayed.Invoke();
     world.StepFrames(2);
-    EXPECT_TRUE(reward->IsSolved());
+    EXPECT_FALSE(reward->IsSolved()) << "the chameleon's first board alone does not count";
+    chameleon->puzzleTwoDone = true;
+    chameleon->BoardSolved.Invoke(1);
+    world.StepFrames(2);
+    EXPECT_TRUE(reward->IsSolved()) << "both chameleon boards with the other three kinds";
+}
+
+TEST_F(BoardHallTest, TheChameleonsPedestalOffersItsSecondBoardOnceTheFirstIsSolved) {
+    ASSERT_NE(chameleon, nullptr);
+    engine::Object* second = chameleon->interactablePuzzleTwo.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->ActiveSelf());
+    chameleon->OpenPuzzle(1);
+    EXPECT_TRUE(chameleon->puzzles[1]->ActiveSelf()) << "the board itself can be opened";
+    chameleon->ClosePuzzle();
+    world.StepSeconds(0.6f);
+    chameleon->BoardSolved.Invoke(0);
+    EXPECT_TRUE(second->ActiveSelf()) << "the pedestal now opens the second board";
+}
+
+// The unicorn board's gems turn over with their neighbours when clicked, beside the beams.
+TEST_F(BoardHallTest, TheUnicornBoardsGemsTurnOverWithTheirNeighbours) {
+    ASSERT_NE(unicorn, nullptr);
+    unicorn->OpenPuzzleWindow(0);
+    world.StepSeconds(0.5f);
+    std::vector<RotatingTokenUnicorn*> gems;
+    for (const char* name : {"Gem1", "Gem2", "Gem3"}) {
+        engine::Object* gem = world.runtime.Find(name);
+        ASSERT_NE(gem, nullptr) << name;
+        gems.push_back(gem->GetComponent<RotatingTokenUnicorn>());
+        ASSERT_NE(gems.back(), nullptr) << name;
+    }
+    EXPECT_EQ(gems[0]->neighbourTokens.size(), 1u);
+    EXPECT_EQ(gems[1]->neighbourTokens.size(), 2u) << "the middle gem has one on each side";
+    EXPECT_TRUE(gems[0]->isBlue && !gems[1]->isBlue && gems[2]->isBlue);
+    gems[0]->GetComponent<PointerInteractuable>()->InvokeEvent();
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(gems[0]->isBlue);
+    EXPECT_TRUE(gems[1]->isBlue) << "its neighbour turned with it";
+    EXPECT_TRUE(gems[2]->isBlue) << "the far gem is not its neighbour";
 }
 
 // The doorway through the thick wall before the plinth holds two doors, yet shows one frame, laid

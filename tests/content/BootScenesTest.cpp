@@ -1,13 +1,16 @@
 #include "content/ContentPack.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/boot/ScenesBoot.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "foundation/core/CheckAnyInput.h"
 #include "foundation/core/GameController.h"
+#include "foundation/core/LoadButtonMenu.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/InventoryWindowController.h"
@@ -16,6 +19,7 @@
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
 #include "tests/support/TestWorld.h"
+#include "tower/floors/TowerData.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,3 +154,23 @@ TEST_F(BootScenesTest, NoMenuOpensOverTheLoadingPictureAndTheBootReachesTheTitle
 }
 
 } // namespace
+
+// The slot cards count a slot's level on the floors the tower hub climbs, not on an empty table.
+TEST_F(BootScenesTest, TheTitlesSlotCardsCountLevelsOnTheTowersFloors) {
+    world.runtime.Scenes().LoadScene(content::ResetScene);
+    ASSERT_TRUE(StepUntilActive(content::TitleScene, 5.5f));
+    const std::shared_ptr<TowerData> tower = engine::Resources::Load<TowerData>(content::TowerDataPath);
+    ASSERT_TRUE(tower);
+    ASSERT_FALSE(tower->Rooms.empty());
+    engine::Object* card = world.runtime.Find("SlotButton1");
+    ASSERT_NE(card, nullptr);
+    LoadButtonMenu* button = card->GetComponent<LoadButtonMenu>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->towerStructure, tower);
+    SaveData slot;
+    TowerQuestSaveData floor;
+    floor.ID = tower->Rooms.front().SaveIndex;
+    floor.ShowedStatue = 1;
+    slot.Dungeonquest.push_back(floor);
+    EXPECT_EQ(LoadButtonMenu::CountLevel(slot, button->towerStructure.get()), 1);
+}

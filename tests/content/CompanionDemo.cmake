@@ -17,19 +17,9 @@ demo_expect_in_order(
   "${log}" "The demo" "Loaded scene 000_Forest"
   "The camp's tutorial starts with companion 2" "Companion ID: 2" "Companion 2 is out with Zad"
   "Companion ID: 1" "Companion 1 is out with Zad" "Loaded scene 001_Village" "Companion 1 walks in 001_Village")
-foreach(wrong "There is no Key CompanionTutorial" "No companion puppet" "No camp figure" "The camp is busy")
-  string(FIND "${log}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The demo logged \"${wrong}\":\n${log}")
-  endif()
-endforeach()
+demo_expect_none("${log}" "The demo" "There is no Key CompanionTutorial" "No companion puppet" "No camp figure"
+                 "The camp is busy")
 demo_expect_not_flat("${WORK}/village.png" 60000 "The picture in the village")
 
-foreach(moment "11.2;camp" "16.5;tutorial" "51.0;chosen")
-  list(GET moment 0 seconds)
-  list(GET moment 1 name)
-  configure_file("${SLOT}" "${WORK}/${name}/saves/LV_S01.save" COPYONLY)
-  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"
-           PICTURE "${WORK}/${name}.png")
-  demo_expect_not_flat("${WORK}/${name}.png" 60000 "The picture at ${seconds} s")
-endforeach()
+demo_pictures_at(SCRIPT "${SCRIPT}" SLOT "${SLOT}" LEAST 60000
+                 MOMENTS 11.2 camp 16.5 tutorial 51.0 chosen)

@@ -8,6 +8,7 @@
 #include "puzzles/boards/common/PointerInteractuable.h"
 #include "puzzles/boards/cowchicken/CowNChickenPuzzleController.h"
 #include "puzzles/boards/cowchicken/PieceCowNChicken.h"
+#include "tests/content/DoorwayWalk.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <gtest/gtest.h>
@@ -19,24 +20,19 @@ protected:
     engine::InputInjector inject{world.runtime};
 
     // Walks the hero to a doorway's arrival point and uses the doorway.
-    void UseDoorway(const char* doorway) {
-        engine::Object* way = world.runtime.Find(doorway);
-        ASSERT_NE(way, nullptr) << doorway;
-        ASSERT_GT(way->transform.ChildCount(), 0);
-        hero->GetObject().transform.SetPosition(way->transform.GetChild(0)->Position() +
-                                                engine::Vector3{0.0f, 0.6f, 0.0f});
-        world.StepSeconds(0.3f);
-        inject.PressKey(engine::Key::Space);
-        world.StepSeconds(0.1f);
-        inject.ReleaseKey(engine::Key::Space);
-        world.StepSeconds(3.0f);
-    }
+    void UseDoorway(const char* doorway) { ::UseDoorway(world, inject, *hero, doorway); }
 };
 
 } // namespace
 
 TEST_F(CowChickenHallTest, TheBoardHallsNorthDoorwayLeadsToTheHallAndBack) {
     hub->currentSaveFileIndex = 1;
+    // The key chest's key taken: the doorway is no longer barred.
+    TowerQuestSaveData key;
+    key.ID = content::KeyChestRoomIndex;
+    key.QuestName = "KeyPuzzle";
+    key.IsItDone = key.ItemColected = 1;
+    SaveData::current().Dungeonquest.push_back(key);
     engine::SceneManager& scenes = world.runtime.Scenes();
     scenes.LoadScene(content::BoardHall2Scene);
     world.StepSeconds(0.5f);

@@ -17,12 +17,7 @@ demo_expect_in_order(
   "The craft space 1 opened with 1 recipes" "Money Spend Added" "NPC_BEAR_01 is now a friend of 1 hearts"
   "Crafted 1 Bench Kit for 10 coins" "Received hearts: 1" "Crafting Bench Kit: a material is missing"
   "The craft space closed")
-foreach(wrong "Backpack is full" "nothing was taken")
-  string(FIND "${log}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The demo logged \"${wrong}\":\n${log}")
-  endif()
-endforeach()
+demo_expect_none("${log}" "The demo" "Backpack is full" "nothing was taken")
 string(FIND "${log}" "Crafted 1 Bench Kit" first)
 string(FIND "${log}" "Crafted 1 Bench Kit" last REVERSE)
 if(NOT first EQUAL last)
@@ -30,14 +25,7 @@ if(NOT first EQUAL last)
 endif()
 
 # The window over the village, before and after the craft.
-foreach(moment "34.5;open" "37.0;crafted")
-  list(GET moment 0 seconds)
-  list(GET moment 1 name)
-  configure_file("${SLOT}" "${WORK}/${name}/saves/LV_S01.save" COPYONLY)
-  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"
-           PICTURE "${WORK}/${name}.png")
-  demo_expect_not_flat("${WORK}/${name}.png" 100000 "The picture at ${seconds} s")
-endforeach()
+demo_pictures_at(SCRIPT "${SCRIPT}" SLOT "${SLOT}" LEAST 100000 MOMENTS 34.5 open 37.0 crafted)
 
 # By the Owl: its quest mark over its head.
 configure_file("${SLOT}" "${WORK}/owl/saves/LV_S01.save" COPYONLY)

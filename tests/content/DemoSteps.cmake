@@ -97,3 +97,56 @@ function(demo_expect_not_flat picture least what)
     message(FATAL_ERROR "${what} looks flat: ${bytes} bytes, under ${least} (${picture})")
   endif()
 endfunction()
+
+# The puzzle solves the run sent to the analytics, in order, into RESULT; stops when none were
+# written.
+function(demo_read_solves work result)
+  set(events "${work}/data/analytics.jsonl")
+  if(NOT EXISTS "${events}")
+    message(FATAL_ERROR "No analytics were written at ${events}")
+  endif()
+  file(READ "${events}" sent)
+  string(REGEX MATCHALL "custom_solvePuzzle[0-9]+" solved "${sent}")
+  set(${result} "${solved}" PARENT_SCOPE)
+  set(${result}_sent "${sent}" PARENT_SCOPE)
+endfunction()
+
+# Stops unless the run sent exactly one puzzle solve; WHAT names whose solve it is.
+function(demo_expect_one_solve work what)
+  demo_read_solves("${work}" solved)
+  list(LENGTH solved count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${what} should be sent once:\n${solved_sent}")
+  endif()
+endfunction()
+
+# Stops when TEXT holds any of the lines after WHO, which names the run in the message.
+function(demo_expect_none text who)
+  foreach(wrong ${ARGN})
+    string(FIND "${text}" "${wrong}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${who} logged \"${wrong}\":\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
+# One run of SCRIPT to each moment of MOMENTS (pairs of seconds and a name), each from a data folder
+# of that name holding a copy of SLOT as the first save when SLOT is given, its log and picture
+# named after it; stops when a picture takes fewer than LEAST bytes.
+function(demo_pictures_at)
+  cmake_parse_arguments(PARSE_ARGV 0 at "" "SCRIPT;SLOT;LEAST" "MOMENTS")
+  list(LENGTH at_MOMENTS count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET at_MOMENTS ${i} seconds)
+    list(GET at_MOMENTS ${j} name)
+    if(at_SLOT)
+      configure_file("${at_SLOT}" "${WORK}/${name}/saves/LV_S01.save" COPYONLY)
+    endif()
+    demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${at_SCRIPT}" LOG "${WORK}/${name}.log"
+             PICTURE "${WORK}/${name}.png")
+    demo_expect_not_flat("${WORK}/${name}.png" ${at_LEAST} "The picture at ${seconds} s")
+  endforeach()
+endfunction()
+

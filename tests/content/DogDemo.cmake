@@ -8,13 +8,8 @@ demo_begin(DogDemo.cmake ZAD SCRIPT WORK)
 
 demo_run(SECONDS 40 SCRIPT "${SCRIPT}" LOG "${WORK}/dog.log")
 demo_read_log("${WORK}/dog.log" "The demo" log)
-foreach(wrong "AGENT IS NOT ON NAVMESH" "There is no configuration for NPC: NPC_DOG_01"
-              "has no conversation for ideology")
-  string(FIND "${log}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The demo logged \"${wrong}\":\n${log}")
-  endif()
-endforeach()
+demo_expect_none("${log}" "The demo" "AGENT IS NOT ON NAVMESH" "There is no configuration for NPC: NPC_DOG_01"
+                 "has no conversation for ideology")
 
 # The milestones, in this order: the game started, the village reached, the dog at its morning spot
 # on the square, the talk, the empty hand-over, the quest cancelled, and the hero let go with no key

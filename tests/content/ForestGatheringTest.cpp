@@ -1,10 +1,14 @@
 #include "content/scenes/overworld/ForestGathering.h"
 #include "content/ContentPack.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/InterfaceArt.h"
 #include "content/scenes/boot/ScenesBoot.h"
 #include "content/scenes/overworld/ScenesForest.h"
 #include "content/scenes/overworld/ScenesVillage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
@@ -86,7 +90,23 @@ TEST_F(ForestGatheringTest, ThePickaxeBreaksStoneAndTheSpentRockRegrowsOnceLeft)
     ASSERT_TRUE(hero->PickaxeSkill() && hero->PickaxeSkill()->Enabled());
     hero->UseTool(Enums::TypeOfTool::Pickaxe, *hero->currentSelectedItem->Item());
     EXPECT_TRUE(hero->IsHeld(PickaxeSkill::HeroKey));
-    for (int i = 0; i < 6; ++i)
+    hero->GetObject().SendMessage("RegisterUsePickaxe");
+    // The count is shown on a plate beside the material it counts, not as a bare digit.
+    ASSERT_EQ(rock.quantityTexts.size(), 1u);
+    engine::ui::Text* count = rock.quantityTexts[0].Get();
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(count->text, "1");
+    engine::Transform* parent = count->GetObject().transform.Parent();
+    engine::Object* plate = parent ? &parent->GetObject() : nullptr;
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->GetComponent<engine::ui::Image>(), nullptr);
+    EXPECT_EQ(plate->GetComponent<engine::ui::Image>()->sprite, content::art::Art(content::art::PlateSprite));
+    engine::Transform* material = plate->transform.Find("Material");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetObject().GetComponent<engine::ui::Image>()->sprite,
+              content::art::Art("Item.Stone"));
+    for (int i = 1; i < 6; ++i)
         hero->GetObject().SendMessage("RegisterUsePickaxe");
     world.StepSeconds(0.3f); // the spent rock stops the pickaxe
     EXPECT_FALSE(hero->IsHeld(PickaxeSkill::HeroKey));

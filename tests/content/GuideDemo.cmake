@@ -24,12 +24,8 @@ demo_expect_in_order(
   "Quest - DOG_Q2 completed" "Coronya walks in for event 10" "NPC_DOG_01 let the hero go; keys still held: CoronyaIRLEvent"
   "Coronya said her lines of event 10 and walks off" "Coronya has left" "Zad reads the mirror's message 10"
   "Zad puts the mirror away")
-foreach(wrong "does not bring her again" "The mirror is not opened" "There is no guide mirror" "no guide events")
-  string(FIND "${log}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The guide's run logged \"${wrong}\":\n${log}")
-  endif()
-endforeach()
+demo_expect_none("${log}" "The guide's run" "does not bring her again" "The mirror is not opened"
+                 "There is no guide mirror" "no guide events")
 demo_expect_not_flat("${WORK}/guide.png" 60000 "The village after the mirror")
 foreach(moment "45;talking" "66;mirror")
   list(GET moment 0 seconds)

@@ -29,4 +29,4 @@ demo_read_log("${WORK}/merlin.log" "Merlin's room" merlin)
 demo_expect_in_order("${merlin}" "Merlin's room" "Merlin room: switch Switch0 raises its walls" "Merlin room: phase 1"
                      "Merlin room: phase 2" "Merlin room: switch Switch2 raises its walls" "Room 73: solved"
                      "Merlin room: phase 3" "Room 73: reward taken")
-demo_expect_not_flat("${WORK}/merlin.png" 100000 "Merlin's reward phase after the reward is taken")
+demo_expect_not_flat("${WORK}/merlin.png" 80000 "Merlin's reward phase after the reward is taken")

@@ -1,6 +1,6 @@
+#include "content/kit/WorldPieces.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
-#include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
@@ -17,6 +17,7 @@
 #include "puzzles/rooms/lucy/LucyPuzzleController.h"
 #include "puzzles/rooms/merlin/MerlinPuzzleController.h"
 #include "puzzles/rooms/shared/TriggerEventCollisionStay.h"
+#include "tests/content/DoorwayWalk.h"
 #include "tests/content/PackRoadTest.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -59,21 +60,6 @@ protected:
 
     DarkZad* twin = nullptr;
 };
-
-// Walks the hero to a doorway's arrival point and uses the doorway.
-void UseDoorway(TestWorld& world, engine::InputInjector& inject, PlayerController& hero,
-                const char* doorway) {
-    engine::Object* way = world.runtime.Find(doorway);
-    ASSERT_NE(way, nullptr) << doorway;
-    ASSERT_GT(way->transform.ChildCount(), 0);
-    hero.GetObject().transform.SetPosition(way->transform.GetChild(0)->Position() +
-                                           engine::Vector3{0.0f, 0.6f, 0.0f});
-    world.StepSeconds(0.3f);
-    inject.PressKey(engine::Key::Space);
-    world.StepSeconds(0.1f);
-    inject.ReleaseKey(engine::Key::Space);
-    world.StepSeconds(3.0f);
-}
 
 } // namespace
 

@@ -19,18 +19,7 @@ demo_expect_in_order(
   "Owl thanks the hero for OWL_Q1" "Quest OWL_Q1 rewarded 10 coins and 1 items" "Given: Bench Kit x1"
   "Owl likes the hero by 1 hearts now" "Owl is back to its day; keys still held: none; the clock runs"
   "BankRabbit speaks before its counter" "The bank opened with 0 coins" "The bank closed")
-foreach(wrong "Backpack is full" "refused its reward" "unknown animation")
-  string(FIND "${log}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The demo logged \"${wrong}\":\n${log}")
-  endif()
-endforeach()
+demo_expect_none("${log}" "The demo" "Backpack is full" "refused its reward" "unknown animation")
 
-foreach(moment "31.0;request" "35.5;window" "39.5;thanks" "47.0;after" "52.6;banker" "56.0;bank")
-  list(GET moment 0 seconds)
-  list(GET moment 1 name)
-  configure_file("${SLOT}" "${WORK}/${name}/saves/LV_S01.save" COPYONLY)
-  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"
-           PICTURE "${WORK}/${name}.png")
-  demo_expect_not_flat("${WORK}/${name}.png" 60000 "The picture at ${seconds} s")
-endforeach()
+demo_pictures_at(SCRIPT "${SCRIPT}" SLOT "${SLOT}" LEAST 60000
+                 MOMENTS 31.0 request 35.5 window 39.5 thanks 47.0 after 52.6 banker 56.0 bank)

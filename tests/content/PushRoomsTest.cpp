@@ -4,7 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/Toggle.h"
 #include "player/PlayerController.h"
+#include "player/tools/PushableObject.h"
 #include "puzzles/rooms/ball/BallPuzzle2Controller.h"
 #include "puzzles/rooms/dice/RotatingDice.h"
 #include "puzzles/rooms/rabbit/RabbitPuzzleController.h"
@@ -106,3 +108,84 @@ TEST_F(PushRoomsTest, TheDiceRoomsDieTippedNorthThenEastSolvesTheRoomOnItsRedSwi
 }
 
 } // namespace
+
+TEST_F(PushRoomsTest, TheBearRoomsCloneOpensTheSpeakingTubeAndLightensTheHeavyBlock) {
+    Enter(content::BearPuzzleScene);
+    engine::Object* mouth = Named("Mouth");
+    engine::Object* block = Named("HeavyBlock");
+    ASSERT_NE(mouth, nullptr);
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(mouth->ActiveSelf()) << "the tube is shut until the clone stands on his plate";
+    PushableObject* heavy = block->GetComponent<PushableObject>();
+    ASSERT_NE(heavy, nullptr);
+    EXPECT_FLOAT_EQ(heavy->friction, 1.0f) << "too heavy for the hero alone";
+
+    PlayerController::Instance()->GetTransform().SetPosition({-7.5f, -2.0f, 0.0f});
+    world.StepSeconds(0.3f);
+    engine::Object* clone = Named("ZadClone");
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->ActiveSelf()) << "the call pad brings the clone";
+    PlayerController::Instance()->GetTransform().SetPosition({4.0f, -4.0f, 0.0f});
+    Move("ZadClone", {2.3f, 1.3f, 0.0f});
+    EXPECT_TRUE(mouth->ActiveSelf()) << "the clone on his plate opens the tube";
+    Move("ZadClone", {-7.0f, 5.4f, 0.0f});
+    EXPECT_FALSE(mouth->ActiveSelf()) << "and it shuts when he walks off";
+    EXPECT_FLOAT_EQ(heavy->friction, 0.8f) << "beside the block the clone takes some of its weight";
+
+    block->transform.SetPosition({-5.0f, 4.0f, 3.0f});
+    Move("ZadClone", {0.0f, 4.0f, 0.0f});
+    EXPECT_FLOAT_EQ(heavy->friction, 1.0f);
+    Named("HeavyBlockLever")->GetComponent<Toggle>()->ToggleState();
+    world.StepFrames(1);
+    EXPECT_NEAR(block->transform.Position().x, -7.0f, 1e-4f) << "the lever puts the block back";
+    EXPECT_NEAR(block->transform.Position().z, 0.0f, 1e-4f);
+}
+
+TEST_F(PushRoomsTest, TheBearRoomsPitSendsTheHeroBackAndTakesTheClone) {
+    Enter(content::BearPuzzleScene);
+    world.StepSeconds(0.6f);
+    PlayerController::Instance()->GetTransform().SetPosition({-7.5f, -2.0f, 0.0f});
+    world.StepSeconds(0.3f);
+    engine::Object* clone = Named("ZadClone");
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->ActiveSelf());
+    Move("ZadClone", {-1.5f, 3.3f, 0.0f});
+    EXPECT_FALSE(clone->ActiveSelf()) << "the clone falls in and vanishes";
+    PlayerController::Instance()->GetTransform().SetPosition({-1.5f, 3.3f, 0.0f});
+    world.StepSeconds(0.3f);
+    const engine::Vector3 at = PlayerController::Instance()->GetTransform().Position();
+    EXPECT_NEAR(at.x, 0.0f, 1e-3f) << "the hero is put back at the section's start";
+    EXPECT_NEAR(at.y, -5.0f, 1e-3f);
+}
+
+TEST_F(PushRoomsTest, TheBearRoomsPoolSplashesWhileTheHeroWades) {
+    Enter(content::BearPuzzleScene);
+    engine::Object* left = Named("SplashLeft");
+    engine::Object* right = Named("SplashRight");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    Named("HeavyBlock")->transform.SetPosition({-4.0f, 4.0f, 0.0f});
+    PlayerController::Instance()->GetTransform().SetPosition({-7.0f, 4.0f, 0.0f});
+    world.StepSeconds(0.2f);
+    EXPECT_TRUE(left->ActiveSelf() && right->ActiveSelf());
+    PlayerController::Instance()->GetTransform().SetPosition({-3.0f, 2.0f, 0.0f});
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(left->ActiveSelf() || right->ActiveSelf());
+}
+
+TEST_F(PushRoomsTest, TheBearRoomsCrackStartsTheHeroAgainAndTakesTheCloneWithItsLifeLeft) {
+    Enter(content::BearPuzzleScene);
+    PlayerController::Instance()->GetTransform().SetPosition({-7.5f, -2.0f, 0.0f});
+    world.StepSeconds(0.3f);
+    engine::Object* clone = Named("ZadClone");
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->ActiveSelf());
+    PlayerController::Instance()->GetTransform().SetPosition({4.0f, -4.0f, 0.0f});
+    Move("ZadClone", {4.6f, 4.3f, 0.0f});
+    EXPECT_FALSE(clone->ActiveSelf()) << "the clone vanishes in the crack";
+    PlayerController::Instance()->GetTransform().SetPosition({4.6f, 4.3f, 0.0f});
+    world.StepSeconds(0.3f);
+    const engine::Vector3 at = PlayerController::Instance()->GetTransform().Position();
+    EXPECT_NEAR(at.x, 0.5f, 1e-3f) << "the hero starts the second section again";
+    EXPECT_NEAR(at.y, 1.2f, 1e-3f);
+}

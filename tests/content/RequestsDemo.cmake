@@ -14,12 +14,7 @@ demo_run(SECONDS 32 SCRIPT "${SCRIPT}" LOG "${WORK}/rabbit.log" PICTURE "${WORK}
 demo_read_log("${WORK}/rabbit.log" "The Rabbit's run" rabbit)
 demo_expect_in_order("${rabbit}" "The Rabbit's run" "Apple x3" "Loaded scene 001_Village"
                      "The Rabbit says RabbitThanks" "Request reward: 1 Stool")
-foreach(wrong "nothing was taken" "Backpack is full" "Corrupt preference file")
-  string(FIND "${rabbit}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The Rabbit's run logged \"${wrong}\":\n${rabbit}")
-  endif()
-endforeach()
+demo_expect_none("${rabbit}" "The Rabbit's run" "nothing was taken" "Backpack is full" "Corrupt preference file")
 demo_expect_not_flat("${WORK}/stool.png" 100000 "The picture of the stool")
 
 # The Rabbit's thanks in its bubble, before the stool comes.

@@ -9,12 +9,7 @@ demo_begin(ShopDemo.cmake ZAD SCRIPT WORK)
 
 demo_run(SECONDS 56 SCRIPT "${SCRIPT}" LOG "${WORK}/shop.log" PICTURE "${WORK}/shop.png")
 demo_read_log("${WORK}/shop.log" "The demo" log)
-foreach(wrong "Backpack is full" "No hay items" "nothing was charged")
-  string(FIND "${log}" "${wrong}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "The demo logged \"${wrong}\":\n${log}")
-  endif()
-endforeach()
+demo_expect_none("${log}" "The demo" "Backpack is full" "No hay items" "nothing was charged")
 
 demo_expect_in_order(
   "${log}" "The demo" "Loaded scene 001_Village" "The shop 6 opened to sell to the hero"
@@ -30,10 +25,4 @@ if(NOT first EQUAL last)
 endif()
 
 # A flat frame compresses to a few kilobytes; the village behind a window takes far more.
-foreach(moment "30.6;bought" "37.6;buyer" "50.2;deposit")
-  list(GET moment 0 seconds)
-  list(GET moment 1 name)
-  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${SCRIPT}" LOG "${WORK}/${name}.log"
-           PICTURE "${WORK}/${name}.png")
-  demo_expect_not_flat("${WORK}/${name}.png" 100000 "The picture at ${seconds} s")
-endforeach()
+demo_pictures_at(SCRIPT "${SCRIPT}" LEAST 100000 MOMENTS 30.6 bought 37.6 buyer 50.2 deposit)

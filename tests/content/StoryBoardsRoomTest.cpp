@@ -11,6 +11,7 @@
 #include "player/PlayerController.h"
 #include "puzzles/boards/mini/NumberButton.h"
 #include "puzzles/boards/mini/Puzzle2Logic.h"
+#include "tests/content/DoorwayWalk.h"
 #include "tests/content/PackRoadTest.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include <gtest/gtest.h>
@@ -81,25 +82,6 @@ TEST_F(StoryBoardsRoomTest, ClickingTheCarvedCodeOpensTheLockAndPaysTheRoom) {
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->IsSolved());
 }
-
-namespace {
-
-// Walks the hero to a doorway's arrival point and uses the doorway.
-void UseDoorway(TestWorld& world, engine::InputInjector& inject, PlayerController& hero,
-                const char* doorway) {
-    engine::Object* way = world.runtime.Find(doorway);
-    ASSERT_NE(way, nullptr) << doorway;
-    ASSERT_GT(way->transform.ChildCount(), 0);
-    hero.GetObject().transform.SetPosition(way->transform.GetChild(0)->Position() +
-                                           engine::Vector3{0.0f, 0.6f, 0.0f});
-    world.StepSeconds(0.3f);
-    inject.PressKey(engine::Key::Space);
-    world.StepSeconds(0.1f);
-    inject.ReleaseKey(engine::Key::Space);
-    world.StepSeconds(3.0f);
-}
-
-} // namespace
 
 TEST_F(StoryBoardsRoomTest, TheDoorwayInTheNorthWallLeadsToTheStoryRoomAndBack) {
     hub->currentSaveFileIndex = 1;

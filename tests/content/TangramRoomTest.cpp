@@ -6,6 +6,7 @@
 #include "foundation/save/SaveData.h"
 #include "player/PlayerController.h"
 #include "puzzles/boards/common/PointerTangramPuzzle.h"
+#include "puzzles/boards/common/UILineRenderer.h"
 #include "puzzles/boards/tangram/PieceTangramPuzzle.h"
 #include "puzzles/boards/tangram/TangramPuzzleController.h"
 #include "tests/support/TestWorld.h"
@@ -74,4 +75,26 @@ TEST_F(TangramRoomTest, EveryPieceCanBeCarriedOntoItsPlace) {
         }
         room->ClosePuzzle();
     }
+}
+
+// Each place of an open board is ringed by a closed line round its shape, drawn over the board.
+TEST_F(TangramRoomTest, AnOpenBoardOutlinesEachPlaceWithAClosedLine) {
+    ASSERT_NE(room, nullptr);
+    room->OpenPuzzle(0);
+    world.StepFrames(2);
+    engine::Object* board = room->puzzles[0].Get();
+    ASSERT_NE(board, nullptr);
+    std::vector<UILineRenderer*> lines = board->GetComponentsInChildren<UILineRenderer>();
+    ASSERT_EQ(lines.size(), room->puzzlePieces[0].pieces.size()) << "one outline for each place";
+    for (UILineRenderer* line : lines) {
+        ASSERT_GE(line->points.size(), 4u) << line->GetObject().name;
+        EXPECT_EQ(line->points.front(), line->points.back()) << line->GetObject().name << " is closed";
+        line->UpdateMesh();
+        EXPECT_EQ(line->Vertices().size(), 4 * (line->points.size() - 1)) << line->GetObject().name;
+        EXPECT_TRUE(line->IsDrawn()) << line->GetObject().name;
+    }
+    room->ClosePuzzle();
+    world.StepFrames(2);
+    for (UILineRenderer* line : lines)
+        EXPECT_FALSE(line->IsDrawn()) << "the outlines go with the board";
 }

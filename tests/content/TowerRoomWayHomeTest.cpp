@@ -1,21 +1,22 @@
-#include "content/scenes/rooms/ScenesBatRacoon.h"
+#include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/scenes/boards/ScenesBoardHall.h"
 #include "content/scenes/boards/ScenesBoardHall2.h"
+#include "content/scenes/boards/ScenesStoryBoards.h"
+#include "content/scenes/boards/ScenesTangram.h"
+#include "content/scenes/rooms/ScenesBatRacoon.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
 #include "content/scenes/rooms/ScenesFinalStage.h"
 #include "content/scenes/rooms/ScenesMovementRooms.h"
 #include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "content/scenes/rooms/ScenesPushRooms.h"
-#include "content/scenes/boards/ScenesStoryBoards.h"
-#include "content/scenes/boards/ScenesTangram.h"
-#include "content/kit/ScenesTower.h"
-#include "content/kit/TowerWays.h"
-#include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/scenes/rooms/ScenesWalkInRooms.h"
+#include "content/scenes/tower/ScenesTowerHub.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
+#include "tests/content/DoorwayWalk.h"
 #include "tests/content/PackRoadTest.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -109,13 +110,7 @@ protected:
             if (way->transform.GetChild(i)->GetObject().name == "SpawnPoint")
                 spawn = &way->transform.GetChild(i)->GetObject();
         ASSERT_NE(spawn, nullptr) << doorway << " has no arrival";
-        hero->GetObject().transform.SetPosition(spawn->transform.Position() +
-                                                engine::Vector3{0.0f, 0.6f, 0.0f});
-        world.StepSeconds(0.3f);
-        inject.PressKey(engine::Key::Space);
-        world.StepSeconds(0.1f);
-        inject.ReleaseKey(engine::Key::Space);
-        world.StepSeconds(3.0f);
+        UseWayAt(world, inject, *hero, spawn->transform.Position());
     }
 
     engine::InputInjector inject{world.runtime};

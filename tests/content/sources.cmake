@@ -100,6 +100,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RacoonRoomSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHallTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardHall2RoomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoardWindowHudTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CowChickenHallTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryBoardsRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FinalStageRoomTest.cpp
@@ -121,6 +122,7 @@ target_sources(game_tests PRIVATE
 )
 # The tower's hub as the pack builds it, entered on floors the save has prepared.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerClimbPiecesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BeamReachTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CraftWindowCaptionTest.cpp

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/CapturingAnalytics.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/AudioSettingsConfiguration.h"
@@ -10,7 +12,10 @@
 #include "items/bag/ItemsInventory.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
+#include "player/movement/Movement.h"
 #include "tests/support/TestWorld.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/SavePuzzleController.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +73,41 @@ public:
     TowerRig& operator=(const TowerRig&) = delete;
 
     engine::Object& CreateObject(const std::string& name) { return world.CreateObject(name); }
+
+    // A room's save keeper on the room's own object, as its scene gives it one.
+    static SavePuzzleController& AddSaveKeeper(engine::Object& room, int index, const std::string& quest) {
+        SavePuzzleController& save = room.AddComponent<SavePuzzleController>();
+        save.RoomIndex = index;
+        save.questName = quest;
+        return save;
+    }
+    // An object the room shows later, such as its reward or its coin.
+    engine::Object& CreateHidden(const std::string& name) {
+        engine::Object& object = world.CreateObject(name);
+        object.SetActive(false);
+        return object;
+    }
+
+    // A room's plain cage.
+    CageItemPuzzles& CreateCage() { return world.CreateObject("Cage").AddComponent<CageItemPuzzles>(); }
+    // The room's reward and coin, both hidden, handed to the room's fields of those names.
+    template <class Room> void HandRewardTo(Room& room, engine::Object*& item, engine::Object*& coin) {
+        item = &CreateHidden("Reward");
+        coin = &CreateHidden("Coin");
+        room.item = engine::Ref<engine::Object>(item);
+        room.coin = engine::Ref<engine::Object>(coin);
+    }
+
+    // The hero given a body, a capsule and a mover driving that body, as the walking rooms need him.
+    Movement& GiveHeroAMover(engine::Rigidbody2D*& body) {
+        engine::Object& zad = hero->GetObject();
+        body = &zad.AddComponent<engine::Rigidbody2D>();
+        zad.AddComponent<engine::CapsuleCollider2D>();
+        Movement& mover = zad.AddComponent<Movement>();
+        mover.rigidbody2D = engine::Ref<engine::Rigidbody2D>(body);
+        hero->movement = engine::Ref<Movement>(&mover);
+        return mover;
+    }
 
     std::vector<TowerQuestSaveData>& Records() const { return SaveData::current().Dungeonquest; }
     static TowerQuestSaveData Record(int id, const std::string& label, int done, int statue, int item) {

@@ -1,9 +1,14 @@
 #include "tower/elevator/TowerSelectionController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/ShakeController.h"
+#include "tower/elevator/TowerSelectionElement.h"
 #include "tower/floors/TowerData.h"
 
 namespace {
@@ -46,12 +51,99 @@ void TowerSelectionController::Open() {
             floorList.push_back(floor.SaveIndex);
     rules.Build(floorList, SaveData::current().Dungeonquest, SaveData::current().currentChapter,
                 CurrentFloor(), picturesRoomBuilt);
+    BuildEntries();
     OnListChanged.Invoke();
     if (isItOpen) return;
     session.ShowPanel(window.Get());
     // One listener per open window: the session drops it on every way out.
     session.ListenToClose([this] { closeWindow(); });
     isItOpen = true;
+}
+
+void TowerSelectionController::ClearObjects() {
+    for (const auto& entry : CreatedButtons)
+        if (TowerSelectionElement* made = entry.Get()) engine::Destroy(made->GetObject());
+    CreatedButtons.clear();
+}
+
+namespace {
+
+void Show(const engine::Ref<engine::Object>& object, bool shown) {
+    if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+void Picture(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<engine::Sprite>& picture) {
+    if (engine::ui::Image* i = image.Get()) i->sprite = picture;
+}
+
+} // namespace
+
+void TowerSelectionController::BuildEntries() {
+    ClearObjects();
+    engine::Object* content = scrollViewContent.Get();
+    if (!content || TowerSectionTemplate.empty()) return;
+    const auto& entries = rules.Entries();
+    const int last = static_cast<int>(entries.size()) - 1;
+    for (int at = 0; at <= last; ++at) {
+        const ElevatorRules::Entry& entry = entries[static_cast<size_t>(at)];
+        const bool bottom = at == last;
+        const std::string& made =
+            bottom && !TowerSectionEmptyTemplate.empty() ? TowerSectionEmptyTemplate : TowerSectionTemplate;
+        engine::Object* object = engine::InstantiateAsChild(made, content->transform);
+        TowerSelectionElement* element = object ? object->GetComponent<TowerSelectionElement>() : nullptr;
+        if (!element) {
+            engine::Log::Warning("Elevator: the entry template \"" + made + "\" makes no list entry",
+                                 &GetObject());
+            if (object) engine::Destroy(*object);
+            continue;
+        }
+        element->controller = engine::Ref<TowerSelectionController>(this);
+        element->index = entry.index;
+        Show(element->TopMarginController, at == 0);
+        Show(element->BottomMarginController, bottom);
+        Show(element->arrowIndicator, false);
+        Show(element->zadIndicador, entry.heroHere);
+        if (at == 0) {
+            // The pictures room: glowing in its chapter, behind clouds before.
+            Show(element->glowNPCObject, entry.glowing);
+            Show(element->normalNPCObject, !entry.glowing);
+            Show(element->clouds, !entry.glowing);
+            Picture(element->normalNPCImage, sprite);
+            Picture(element->glowNPCImage, sprite);
+        } else if (!bottom) {
+            const TowerData::RoomData* floor = towerData ? towerData->FindBySaveIndex(entry.index) : nullptr;
+            if (floor) {
+                Picture(element->normalNPCImage, floor->Normal_Face);
+                Picture(element->glowNPCImage, floor->Gloow_Face);
+            }
+            Show(element->normalNPCObject, !entry.glowing);
+            Show(element->glowNPCObject, entry.glowing);
+            Show(element->clouds, false);
+        } else {
+            Show(element->normalNPCObject, false);
+            Show(element->glowNPCObject, false);
+            Show(element->clouds, false);
+        }
+        CreatedButtons.emplace_back(element);
+    }
+    ShowArrow();
+}
+
+void TowerSelectionController::ShowArrow() {
+    const int arrow = rules.ArrowEntry();
+    for (int at = 0; at < static_cast<int>(CreatedButtons.size()); ++at)
+        if (TowerSelectionElement* element = CreatedButtons[static_cast<size_t>(at)].Get())
+            element->ShowArrow(at == arrow);
+}
+
+void TowerSelectionController::Gears(bool turning) {
+    for (const auto* gear : {&GrearOne, &GrearSecond, &GrearThirth, &GrearFour})
+        if (TweenUtilities* tweens = gear->Get()) {
+            if (turning)
+                tweens->TweenAll();
+            else
+                tweens->KillAll();
+        }
 }
 
 void TowerSelectionController::Close() {
@@ -73,6 +165,7 @@ void TowerSelectionController::UpTowerScroll() {
     if (!isItOpen || IsRiding()) return;
     if (!rules.Up()) return; // a refused step is silent
     PlaySound("UI_OK_01");
+    ShowArrow();
     OnListChanged.Invoke();
 }
 
@@ -80,6 +173,7 @@ void TowerSelectionController::DownTowerScroll() {
     if (!isItOpen || IsRiding()) return;
     PlaySound("UI_OK_01");
     rules.Down();
+    ShowArrow();
     OnListChanged.Invoke();
 }
 
@@ -116,11 +210,20 @@ engine::Routine TowerSelectionController::MoveElevator() {
 
     SetActive(halwayCover, true);
     OnHallwayCovered.Invoke();
+    // The list is made again for the floor chosen, unopened.
+    PlaySound("UI_OK_01");
+    rules.Build(floorList, SaveData::current().Dungeonquest, SaveData::current().currentChapter,
+                CurrentFloor(), picturesRoomBuilt);
+    BuildEntries();
+    OnListChanged.Invoke();
     co_await engine::WaitForSeconds{ElevatorRules::CoverSeconds};
 
+    if (ShakeController* shake = cameraShake.Get()) shake->Shake();
+    Gears(true);
     PlaySound("LV_00_EARTH_RUMBLE_LOOP");
     co_await engine::WaitForSeconds{ElevatorRules::GearsSeconds};
 
+    Gears(false);
     SetActive(halwayCover, false);
     SetActive(doorClosed, false);
     StopSound("LV_00_EARTH_RUMBLE_LOOP");
@@ -141,6 +244,7 @@ void TowerSelectionController::OnDeactivate() {
     if (isItOpen) Close();
     if (IsRiding()) {
         rideRoutine.Stop();
+        Gears(false);
         session.Close();
     }
 }

@@ -6,13 +6,18 @@
 #include "foundation/ui/WindowSession.h"
 #include "tower/elevator/ElevatorRules.h"
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Object;
-}
+class Sprite;
+} // namespace engine
+class ShakeController;
 class TowerData;
+class TowerSelectionElement;
+class TweenUtilities;
 class WindowManager;
 
 // The elevator's floor-selection window: the list of floors (or the elevator puzzle while the
@@ -27,6 +32,13 @@ public:
     engine::Ref<engine::Object> elevatorPuzzle; // shown instead of the list while locked
     // Scene objects of the cabin; the window may outlive them, so each may read as none.
     engine::Ref<engine::Object> movingCollider, halwayCover, doorClosed;
+    engine::Ref<ShakeController> cameraShake;
+    engine::Ref<TweenUtilities> GrearOne, GrearSecond, GrearThirth, GrearFour;
+    // One entry per list entry, made from these templates under the list's content, top to bottom.
+    std::string TowerSectionTemplate, TowerSectionEmptyTemplate;
+    engine::Ref<engine::Object> scrollViewContent;
+    std::shared_ptr<engine::Sprite> sprite; // the pictures room's picture
+    std::vector<engine::Ref<TowerSelectionElement>> CreatedButtons;
     bool isElevatorLocked = false;
     // Until its scene exists the pictures room is shown unlit and never ridden to.
     bool picturesRoomBuilt = true;
@@ -58,6 +70,10 @@ protected:
 private:
     void Open();
     void Close();
+    void ClearObjects();
+    void BuildEntries();
+    void ShowArrow();
+    void Gears(bool turning);
     void StartRide();
     engine::Routine MoveElevator();
 

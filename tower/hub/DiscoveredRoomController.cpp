@@ -1,7 +1,7 @@
 #include "tower/hub/DiscoveredRoomController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/SaveData.h"
 #include "tower/floors/TowerData.h"
@@ -11,7 +11,7 @@
 
 void DiscoveredRoomController::OnCreate() {
     if (!analyticsManager)
-        if (GameController* hub = GameController::Instance()) analyticsManager = hub->AnalyticsController;
+        if (HubWorld* hub = HubWorld::Current()) analyticsManager = hub->GetAnalyticsController();
     if (TowerHubController* hub = towerController.Get())
         hubIndexChanged = hub->OnChangedHUBIndex.Subscribe([this] { DiscoverRoom(); });
     else
@@ -25,12 +25,12 @@ void DiscoveredRoomController::OnDestroy() {
 }
 
 void DiscoveredRoomController::DiscoverRoom() {
-    GameController* hub = GameController::Instance();
+    HubWorld* hub = HubWorld::Current();
     if (!hub) {
         engine::Log::Warning("DiscoveredRoomController: no hub, so no current floor to record", &GetObject());
         return;
     }
-    const int floorIndex = hub->RoomSaveIndex;
+    const int floorIndex = hub->GetRoomSaveIndex();
     if (TowerVisitedFloors::Visit(SaveData::current().TowerRoomsData, floorIndex, floorsData.get()))
         callAnalyticsEvent(floorIndex);
 }
@@ -42,7 +42,7 @@ void DiscoveredRoomController::callAnalyticsEvent(int floorIndex) {
 void DiscoveredRoomController::ReportEntered(int number) {
     AnalyticsManager* analytics = analyticsManager.Get();
     if (!analytics)
-        if (GameController* hub = GameController::Instance()) analytics = hub->AnalyticsController.Get();
+        if (HubWorld* hub = HubWorld::Current()) analytics = hub->GetAnalyticsController();
     if (!analytics) {
         engine::Log::Warning("DiscoveredRoomController: no analytics manager; floor " +
                                  std::to_string(number) + " is not reported",

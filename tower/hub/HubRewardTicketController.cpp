@@ -4,8 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "foundation/core/GameController.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
 #include "tower/hub/RewardTicketRules.h"
@@ -18,9 +21,8 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);
 }
 
-engine::ui::Button* ButtonOf(const engine::Ref<engine::Object>& object) {
-    engine::Object* o = object.Get();
-    return o ? o->GetComponent<engine::ui::Button>() : nullptr;
+engine::ui::Button* ButtonOf(engine::Object* object) {
+    return object ? object->GetComponent<engine::ui::Button>() : nullptr;
 }
 
 } // namespace
@@ -53,7 +55,7 @@ engine::Routine HubRewardTicketController::Initialize() {
 }
 
 void HubRewardTicketController::CheckOnSaveSystem() {
-    if (GameController* hub = GameController::Instance()) roomId = hub->RoomSaveIndex;
+    if (HubWorld* hub = HubWorld::Current()) roomId = hub->GetRoomSaveIndex();
     const PuzzleCountersRewardSaveData& record =
         RewardTicketRules::FindOrCreate(SaveData::current().PuzzleCounterRewardSavedData, roomId);
     counterDone = record.puzzleCounterCompleted;
@@ -132,10 +134,11 @@ void HubRewardTicketController::CoronyaInPlaceOnInteractionEvent() {
 
 engine::Routine HubRewardTicketController::OfferSequence() {
     co_await engine::WaitForSeconds{1.0f};
-    GameController* hub = GameController::Instance();
+    HubDialogue* hub = HubDialogue::Current();
+    HubWindows* windows = HubWindows::Current();
     hold.Hold();
     if (hub) {
-        hub->DeactivatePauseWindowAndBag();
+        HubHud::Current()->DeactivatePauseWindowAndBag();
         pauseHidden = true;
         hub->OpenNPCDialog(coronyaHeadSprite, std::string(Speaker), coronyaDescriptionDialogKey);
         dialogueOpen = true;
@@ -146,23 +149,23 @@ engine::Routine HubRewardTicketController::OfferSequence() {
     if (hub) {
         hub->CloseNPCDialog();
         dialogueOpen = false;
-        hub->OpenCoronyaConfirmationWindow();
+        windows->OpenCoronyaConfirmationWindow();
     }
     RemoveButtonListeners();
     const engine::Ref<HubRewardTicketController> self(this);
-    if (hub) {
-        if (engine::ui::Button* yes = ButtonOf(hub->coronyaYesButton))
+    if (windows) {
+        if (engine::ui::Button* yes = ButtonOf(windows->GetCoronyaYesButton()))
             yes->onClick.Bind(self, &HubRewardTicketController::ConfirmationWindowAgreed);
-        if (engine::ui::Button* no = ButtonOf(hub->coronyaNoButton))
+        if (engine::ui::Button* no = ButtonOf(windows->GetCoronyaNoButton()))
             no->onClick.Bind(self, &HubRewardTicketController::ConfirmationWindowDeclined);
     }
 }
 
 void HubRewardTicketController::RemoveButtonListeners() {
-    GameController* hub = GameController::Instance();
+    HubWindows* hub = HubWindows::Current();
     if (!hub) return;
-    if (engine::ui::Button* yes = ButtonOf(hub->coronyaYesButton)) yes->onClick.Clear();
-    if (engine::ui::Button* no = ButtonOf(hub->coronyaNoButton)) no->onClick.Clear();
+    if (engine::ui::Button* yes = ButtonOf(hub->GetCoronyaYesButton())) yes->onClick.Clear();
+    if (engine::ui::Button* no = ButtonOf(hub->GetCoronyaNoButton())) no->onClick.Clear();
 }
 
 void HubRewardTicketController::ConfirmationWindowAgreed() {
@@ -174,7 +177,7 @@ void HubRewardTicketController::ConfirmationWindowDeclined() {
 }
 
 engine::Routine HubRewardTicketController::Line(const std::string& key) {
-    GameController* hub = GameController::Instance();
+    HubDialogue* hub = HubDialogue::Current();
     if (hub) {
         hub->OpenNPCDialog(coronyaHeadSprite, std::string(Speaker), key);
         dialogueOpen = true;
@@ -194,7 +197,7 @@ engine::Routine HubRewardTicketController::AnswerSequence(bool confirmed) {
     co_await engine::WaitForSeconds{0.2f};
     HeroBody* hero = HeroBody::Current();
     hold.Hold();
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         hub->DeactivatePauseWindowAndBag();
         pauseHidden = true;
     }
@@ -236,11 +239,10 @@ engine::Routine HubRewardTicketController::AnswerSequence(bool confirmed) {
 }
 
 void HubRewardTicketController::Finish() {
-    GameController* hub = GameController::Instance();
-    if (dialogueOpen && hub) hub->CloseNPCDialog();
+    if (HubDialogue* hub = HubDialogue::Current(); dialogueOpen && hub) hub->CloseNPCDialog();
     dialogueOpen = false;
     SetActive(focusCameraObject, false);
-    if (pauseHidden && hub) hub->ActivatePauseWindowAndBag();
+    if (HubHud* hub = HubHud::Current(); pauseHidden && hub) hub->ActivatePauseWindowAndBag();
     pauseHidden = false;
     hold.Release();
 }

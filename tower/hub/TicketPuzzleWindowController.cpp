@@ -6,6 +6,8 @@ void TicketPuzzleWindowController::OpenWindow() {
     session.HoldHero();
     session.ShowPanel(confirmationWindow.Get());
     session.TakeInterfaceMap();
+    // The close input answers no, as the cancel button does.
+    session.ListenToClose([this] { CloseWindow(); });
 }
 
 void TicketPuzzleWindowController::CloseWindow() {

@@ -9,9 +9,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/platform/Achievements.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -67,7 +70,7 @@ bool IsHero(const engine::Collider2D& other) {
 
 UIFader* FaderOf(const engine::Ref<UIFader>& own) {
     if (UIFader* fader = own.Get()) return fader;
-    if (GameController* hub = GameController::Instance()) return hub->fadeInGame.Get();
+    if (HubHud* hub = HubHud::Current()) return hub->GetFadeInGame();
     return nullptr;
 }
 
@@ -84,9 +87,10 @@ void TowerHubController::OnStart() {
                            &GetObject());
         return;
     }
-    if (GameController* hub = GameController::Instance()) {
+    if (HubHud* hub = HubHud::Current()) {
         // A room's name banner still playing as the hero comes back does not hang over the hub.
-        if (PuzzleNameDisplayController* banner = hub->puzzleNameDisplayController.Get()) banner->StopName();
+        if (PuzzleNameDisplayController* banner = HubWindows::Current()->GetPuzzleNameDisplayController())
+            banner->StopName();
         hub->TurnFogOff();
     }
     if (CollisionListener* up = goUpListener.Get()) {
@@ -116,7 +120,7 @@ engine::Routine TowerHubController::StartSequence() {
 
 void TowerHubController::StartingSetUp() {
     if (!TowerStrcuture) return;
-    if (GameController* hub = GameController::Instance()) HubIndex = hub->RoomSaveIndex;
+    if (HubWorld* hub = HubWorld::Current()) HubIndex = hub->GetRoomSaveIndex();
     SetUpRoom();
     SetUPSave();
     if (TowerHeartsDoorContoller* doors = heartDoors.Get())
@@ -280,7 +284,7 @@ void TowerHubController::FloorChange(engine::Collider2D& other, bool up) {
     if (IsHero(other)) {
         const int next = up ? TowerHubRules::FloorAbove(*TowerStrcuture, CurrentIndex)
                             : TowerHubRules::FloorBelow(*TowerStrcuture, CurrentIndex);
-        if (GameController* hub = GameController::Instance()) hub->RoomSaveIndex = next;
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(next);
         HubIndex = next;
     }
     changeRoomRoutine = StartRoutine(ChangeRoomSequence(up));
@@ -357,8 +361,8 @@ engine::Routine TowerHubController::PortalSequence() {
         t += engine::Time::DeltaTime();
         SetFade(1.0f - std::clamp(t / PortalSeconds, 0.0f, 1.0f));
     }
-    if (GameController* hub = GameController::Instance())
-        if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeIn();
+    if (HubHud* hub = HubHud::Current())
+        if (UIFader* fader = hub->GetFadeInGame()) fader->FadeIn();
     co_await engine::WaitForSeconds{1.0f};
     if (engine::ParticleSystem* swirl = particlesZadPortal.Get()) swirl->Stop();
     if (hero) {
@@ -371,14 +375,14 @@ engine::Routine TowerHubController::PortalSequence() {
     // The hero is visible again wherever he arrives; the room's scene takes the hub's place.
     SetFade(1.0f);
     if (FadeRendererUtil* fader = shadowFader.Get()) fader->PopIn();
-    if (GameController* hub = GameController::Instance())
-        if (UIFader* fader = hub->fadeInGame.Get()) fader->FadeOut();
+    if (HubHud* hub = HubHud::Current())
+        if (UIFader* fader = hub->GetFadeInGame()) fader->FadeOut();
     if (Gate* gate = PuzzleGate.Get()) gate->ActivateGate();
 }
 
 void TowerHubController::CheckIfPlayerEnterItemBase() {
-    if (GameController* hub = GameController::Instance())
-        useItem = hub->eventOnUseItem.Subscribe([this] { CheckItemEquipped(); });
+    if (HubStory* hub = HubStory::Current())
+        useItem = hub->GetEventOnUseItem().Subscribe([this] { CheckItemEquipped(); });
 }
 
 void TowerHubController::CheckIfPlayerExitItemBase() {
@@ -403,7 +407,8 @@ void TowerHubController::ChechStatue() {
         return;
     PlaySound("LV_00_TOWER_PUT_ITEM");
     SetAlpha(activeSprite, 1.0f);
-    hero->GetInventory()->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, true);
+    // The save's bag follows, or a resume would hand the statue's item back.
+    hero->GetInventory()->ConsumeItem(room->CompletionItem, room->CompletionItemQuantity, false);
     if (hero->GetCurrentSelectedItem() &&
         hero->GetCurrentSelectedItem()->Item() == room->CompletionItem.get() &&
         !hero->GetInventory()->ContainsItemData(room->CompletionItem.get()))
@@ -413,8 +418,10 @@ void TowerHubController::ChechStatue() {
 }
 
 engine::Routine TowerHubController::ExplosionSequence() {
-    GameController* hub = GameController::Instance();
-    if (hub) hub->DeactivatePauseWindowAndBag();
+    HubHud* hud = HubHud::Current();
+    HubWorld* hub = HubWorld::Current();
+    HubStory* hubStory = HubStory::Current();
+    if (hud) hud->DeactivatePauseWindowAndBag();
     TowerQuestRecords::MarkStatueShown(SaveData::current().Dungeonquest, HubIndex);
     PlaySound("LV_00_TOWER_STATUE_DESTROY_CINEMATIC");
     explodeHold.Hold();
@@ -444,10 +451,10 @@ engine::Routine TowerHubController::ExplosionSequence() {
     }
     engine::Log::Info("Hub index: " + std::to_string(HubIndex));
     if (hub) {
-        hub->lastNPCRescuedSaveIndex = HubIndex;
+        hub->SetLastNPCRescuedSaveIndex(HubIndex);
         if (const TowerData::RoomData* room =
                 TowerStrcuture ? TowerStrcuture->FindBySaveIndex(HubIndex) : nullptr)
-            hub->lastNPCRescuedZone = room->stage;
+            hub->SetLastNPCRescuedZone(static_cast<int>(room->stage));
     }
     if (HubIndex == 15) TowerHubRules::OfferTowerEntranceCinematic(SaveData::current().CinematicsSavedData);
     if (TowerHubRules::UnlocksFriendsAchievement(HubIndex)) Achievements::Unlock(Achievement::lv_friends);
@@ -455,7 +462,7 @@ engine::Routine TowerHubController::ExplosionSequence() {
         // The wolf's cutscene takes the floor from here; with none in the hub the screens come back.
         co_await engine::WaitForSeconds{1.0f};
         engine::Log::Info("Tower hub: the wolf's cutscene takes over floor " + std::to_string(HubIndex));
-        if (hub) hub->ActivatePauseWindowAndBag();
+        if (hud) hud->ActivatePauseWindowAndBag();
         explodeHold.Release();
         co_return;
     }
@@ -465,14 +472,16 @@ engine::Routine TowerHubController::ExplosionSequence() {
     if (story.dorothyCinematic)
         TowerHubRules::OfferCinematic(SaveData::current().CinematicsSavedData,
                                       TowerHubRules::InstrumentCinematicId);
-    if (hub) {
-        hub->showInstrumnetCutscene = hub->showInstrumnetCutscene || story.showInstrumentCutscene;
-        hub->showOwlCutscene = hub->showOwlCutscene || story.showOwlCutscene;
-        hub->showCraftyCutsene = hub->showCraftyCutsene || story.showCraftyCutscene;
-        hub->showEzraEnteringScene = hub->showEzraEnteringScene || story.showEzraEnteringScene;
-        hub->showZadDadEnterVillageScene =
-            hub->showZadDadEnterVillageScene || story.showZadDadEnterVillageScene;
-        hub->ActivatePauseWindowAndBag();
+    if (hubStory) {
+        hubStory->SetShowInstrumnetCutscene(hubStory->GetShowInstrumnetCutscene() ||
+                                            story.showInstrumentCutscene);
+        hubStory->SetShowOwlCutscene(hubStory->GetShowOwlCutscene() || story.showOwlCutscene);
+        hubStory->SetShowCraftyCutsene(hubStory->GetShowCraftyCutsene() || story.showCraftyCutscene);
+        hubStory->SetShowEzraEnteringScene(hubStory->GetShowEzraEnteringScene() ||
+                                           story.showEzraEnteringScene);
+        hubStory->SetShowZadDadEnterVillageScene(hubStory->GetShowZadDadEnterVillageScene() ||
+                                                 story.showZadDadEnterVillageScene);
+        hud->ActivatePauseWindowAndBag();
     }
     explodeHold.Release();
     StatueExploded.Invoke();
@@ -488,16 +497,16 @@ void TowerHubController::ActivateHeartsUIAnimation() {
 }
 
 engine::Routine TowerHubController::HeartsRumble() {
-    GameController* hub = GameController::Instance();
-    TweenUtilities* rumble = hub ? hub->tweenHeartUI.Get() : nullptr;
+    HubHud* hub = HubHud::Current();
+    TweenUtilities* rumble = hub ? hub->GetTweenHeartUI() : nullptr;
     if (!rumble) co_return;
     rumble->TweenAll();
     co_await engine::WaitForSeconds{rumble->tweens.empty() ? 0.0f : rumble->tweens.front().tweenDuration};
 }
 
 void TowerHubController::DeactivateHeartsUIAnimation() {
-    if (GameController* hub = GameController::Instance())
-        if (TweenUtilities* rumble = hub->tweenHeartUI.Get()) {
+    if (HubHud* hub = HubHud::Current())
+        if (TweenUtilities* rumble = hub->GetTweenHeartUI()) {
             rumble->KillAll();
             rumble->TweenImmediatelyReversed(); // the counter back where it rests, not mid-shake
         }

@@ -1,5 +1,6 @@
 # Sources of tower/hub.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CheckIfTowerFloorCompleted.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiscoveredRoomController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeartDoorRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HubRewardTicketController.cpp

@@ -8,11 +8,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenGroup.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "player/HeroHold.h"
-#include "player/PlayerController.h"
 #include <algorithm>
 
 namespace {
@@ -70,13 +70,13 @@ void CageItemPuzzles::PutOnTop() const {
     }
 }
 
-PlayerController* CageItemPuzzles::Hero() const {
+HeroControl* CageItemPuzzles::Hero() const {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
+        if (HeroControl* hero = HeroControl::Of(gameData->Player())) return hero;
     if (HubWorld* hub = HubWorld::Current())
         if (GameData* registry = hub->GetGameData())
-            if (PlayerController* hero = registry->Player()) return hero;
-    return PlayerController::Instance();
+            if (HeroControl* hero = HeroControl::Of(registry->Player())) return hero;
+    return HeroControl::Current();
 }
 
 void CageItemPuzzles::SetShadowAlpha(float alpha) const {

@@ -13,7 +13,7 @@ class SortingGroup;
 class SpriteRenderer;
 } // namespace engine
 class GameData;
-class PlayerController;
+class HeroControl;
 class TweenGroup;
 class TweenSettings;
 class TweenUtilities;
@@ -54,7 +54,7 @@ public:
 private:
     engine::Routine CageSequence();
     engine::Routine ShadowFade();
-    PlayerController* Hero() const;
+    HeroControl* Hero() const;
     void SetShadowAlpha(float alpha) const;
     void PutOnTop() const;
 

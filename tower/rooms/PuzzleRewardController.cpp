@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroControl.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <string>
@@ -14,10 +14,10 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);
 }
 
-PlayerController* HeroOf(const std::shared_ptr<GameData>& gameData) {
+HeroControl* HeroOf(const std::shared_ptr<GameData>& gameData) {
     if (gameData)
-        if (PlayerController* hero = gameData->Player()) return hero;
-    return PlayerController::Instance();
+        if (HeroControl* hero = HeroControl::Of(gameData->Player())) return hero;
+    return HeroControl::Current();
 }
 
 } // namespace

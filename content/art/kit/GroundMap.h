@@ -1,13 +1,9 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector2.h"
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Object;
-class Scene;
-} // namespace engine
 
 namespace content::art {
 

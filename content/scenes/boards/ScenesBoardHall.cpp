@@ -33,6 +33,7 @@
 #include "puzzles/boards/turaco/TuracoPuzzleToken.h"
 #include "puzzles/boards/unicorn/GoalLaserUnicornPuzzle.h"
 #include "puzzles/boards/unicorn/LaserEmitterUnicornPuzzle.h"
+#include "puzzles/boards/unicorn/RotatingTokenUnicorn.h"
 #include "puzzles/boards/unicorn/UnicornPuzzleController.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -60,6 +61,7 @@ constexpr engine::Vector3 LostKeys[] = {{-8.5f, -6.3f, 0.0f}, {8.5f, -6.4f, 0.0f
 // The boards lie far east of the hall, where only their cameras look.
 constexpr engine::Vector3 FirstBoardAt{80.0f, 0.0f, 0.0f};
 constexpr float BoardSpacing = 16.0f;
+constexpr engine::Vector3 SecondChameleonBoard{0.0f, 14.0f, 0.0f};
 constexpr float BoardViewSize = 4.5f;
 constexpr int BoardPieceLayer = 12; // what the unicorn's beams hit, and nothing else
 constexpr const char* HallKey = "boardhall";
@@ -142,17 +144,7 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     AddFlat(board, "Rock", "BoardHall.Rock", {1.0f, -3.2f, 0.0f}, -1);
     AddFlat(board, "RockWest", "BoardHall.Rock", {-1.5f, 2.0f, 0.0f}, -1);
 
-    engine::Object& birdObject = scene.CreateObject("Turaco");
-    birdObject.tag = "Player"; // what the tokens know it by
-    birdObject.transform.SetPosition(BoardAt(Turaco));
-    engine::SpriteRenderer& birdLook = birdObject.AddComponent<engine::SpriteRenderer>();
-    birdLook.sprite = art::Art("BoardHall.Turaco");
-    birdLook.sortingOrder = 4;
-    birdObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(birdObject, {0.3f, 0.3f});
-    TuracoMovement& bird = birdObject.AddComponent<TuracoMovement>();
-    bird.speed = 3.0f;
-    birdObject.SetActive(false);
+    TuracoMovement& bird = AddBoardBird(scene, "Turaco", BoardAt(Turaco));
     room.turaco = engine::Ref<TuracoMovement>(&bird);
 
     const engine::Ref<TuracoPuzzleController> roomRef(&room);
@@ -223,6 +215,37 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     });
 }
 
+// A row of gems along the unicorn board's foot, clear of the beams: a click turns a gem over
+// between blue and purple, and its neighbours after it. The room's check reads only its emitters.
+void AddRotatingTokens(engine::Object& board) {
+    constexpr float Spacing = 1.5f;
+    const bool startsBlue[] = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector3 at{Spacing * static_cast<float>(i - 1) - 2.0f, -3.3f, 0.0f};
+        engine::SpriteRenderer& look =
+            AddFlat(board, "Gem" + std::to_string(i + 1),
+                    startsBlue[i] ? "BoardHall.Gem.Blue" : "BoardHall.Gem.Purple", at, 1);
+        engine::Object& gem = look.GetObject();
+        PointerInteractuable& click = AddBoardClickable(gem, {1.0f, 1.0f});
+        TweenUtilities& press = gem.AddComponent<TweenUtilities>();
+        press.tweens.emplace_back();
+        TweenSettings& squeeze = press.tweens.back();
+        squeeze.tweenType = TweenType::Scale;
+        squeeze.initialValue = {0.8f, 0.8f, 1.0f};
+        squeeze.endValue = look.GetTransform().LocalScale();
+        squeeze.tweenDuration = 0.2f;
+        squeeze.ease = engine::Ease::OutBack;
+        RotatingTokenUnicorn& token = gem.AddComponent<RotatingTokenUnicorn>();
+        token.blueSprite = art::Art("BoardHall.Gem.Blue");
+        token.purpleSprite = art::Art("BoardHall.Gem.Purple");
+        token.correctColor = RotatingTokenUnicorn::CorrectColor::Blue;
+        token.centerOffset = 0.55f; // just past its own box
+        token.rayRange = 1.0f;
+        click.eventWhenPointerClicks.Bind(engine::Ref<RotatingTokenUnicorn>(&token),
+                                          &RotatingTokenUnicorn::RotateNeighboursAndSelf);
+    }
+}
+
 // The unicorn's board: the start emitter shoots east onto a crystal that must face north, onto a
 // second that must face east, onto the horn.
 void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const Pedestal& pedestal,
@@ -250,6 +273,8 @@ void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const 
         if (roomRef) roomRef->CheckCurrentPuzzleCompleted();
     });
 
+    AddRotatingTokens(board);
+
     engine::Object& pointer = AddPointer(board);
     room.pointers.emplace_back(&pointer);
     room.puzzles.emplace_back(&board);
@@ -264,35 +289,64 @@ void AddUnicornBoard(engine::Scene& scene, UnicornPuzzleController& room, const 
     });
 }
 
-// The chameleon's board: three rings round its eye, and a button of each colour beside them.
+// The chameleon's two boards: three rings round its eye, and a button of each colour beside them;
+// the second board, mirrored, lies north of the first and opens from the same pedestal once the
+// first is solved. The hall counts the chameleon solved with both.
 void AddChameleonBoard(engine::Scene& scene, CameleonPuzzleController& room, const Pedestal& pedestal) {
-    engine::Object& board = AddBoard(scene, Chameleon, "Tangram.Board");
-    const engine::Vector3 middle{-1.5f, 0.0f, 0.0f};
+    const engine::Ref<CameleonPuzzleController> roomRef(&room);
     const char* colours[] = {"Green", "Red", "Blue"};
     std::vector<engine::Ref<ColorRotationController>>* lists[] = {&room.greenPieces, &room.redPieces,
                                                                   &room.bluePieces};
-    for (int c = 0; c < 3; ++c) {
-        engine::SpriteRenderer& look = AddFlat(board, std::string(colours[c]) + "Ring",
-                                               std::string("BoardHall.Ring.") + colours[c], middle, c);
-        lists[c]->emplace_back(&look.GetObject().AddComponent<ColorRotationController>());
+    for (int b = 0; b < 2; ++b) {
+        const float side = b == 0 ? 1.0f : -1.0f; // the second board has its buttons on the left
+        engine::Object& board = AddBoard(scene, Chameleon, "Tangram.Board");
+        if (b == 1) {
+            board.name = "ChameleonBoard2";
+            board.transform.SetPosition(BoardAt(Chameleon) + SecondChameleonBoard);
+        }
+        const engine::Vector3 middle{-1.5f * side, 0.0f, 0.0f};
+        for (int c = 0; c < 3; ++c) {
+            engine::SpriteRenderer& look = AddFlat(board, std::string(colours[c]) + "Ring",
+                                                   std::string("BoardHall.Ring.") + colours[c], middle, c);
+            lists[c]->emplace_back(&look.GetObject().AddComponent<ColorRotationController>());
+        }
+        AddFlat(board, "Eye", "BoardHall.ChameleonEye", middle, 4);
+        for (int c = 0; c < 3; ++c) {
+            engine::SpriteRenderer& look = AddFlat(
+                board, std::string(colours[c]) + "Button", std::string("BoardHall.Button.") + colours[c],
+                {3.6f * side, 2.2f - 2.2f * static_cast<float>(c), 0.0f}, 1);
+            AddBoardClickable(look.GetObject(), {1.1f, 1.1f})
+                .eventWhenPointerClicks.AddListener([roomRef, c] {
+                    if (roomRef) roomRef->RotateInspector(c);
+                });
+        }
+        AddBoardCamera(board);
+        room.puzzles.emplace_back(&board);
+        room.PedestalComplete.emplace_back(&pedestal.lit);
+        board.SetActive(false);
     }
-    AddFlat(board, "Eye", "BoardHall.ChameleonEye", middle, 4);
-    const engine::Ref<CameleonPuzzleController> roomRef(&room);
-    for (int c = 0; c < 3; ++c) {
-        engine::SpriteRenderer& look =
-            AddFlat(board, std::string(colours[c]) + "Button", std::string("BoardHall.Button.") + colours[c],
-                    {3.6f, 2.2f - 2.2f * static_cast<float>(c), 0.0f}, 1);
-        AddBoardClickable(look.GetObject(), {1.1f, 1.1f}).eventWhenPointerClicks.AddListener([roomRef, c] {
-            if (roomRef) roomRef->RotateInspector(c);
-        });
-    }
-    engine::Object& pointer = AddPointer(board);
-    pointer.SetActive(false);
-    room.punteroPuzzle = engine::Ref<engine::Object>(&pointer);
-    AddBoardCamera(board);
-    room.puzzles.emplace_back(&board);
-    room.PedestalComplete.emplace_back(&pedestal.lit);
+    // One pointer for both boards, on neither: it keeps itself inside whichever board's view is on.
+    engine::Object& home = scene.CreateObject("ChameleonPointerHome");
+    home.transform.SetPosition(BoardAt(Chameleon));
+    engine::Object& shared = AddPointer(home);
+    shared.SetActive(false);
+    room.punteroPuzzle = engine::Ref<engine::Object>(&shared);
     room.interactablePuzzleOne = engine::Ref<engine::Object>(&pedestal.source.GetObject());
+    pedestal.source.InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzle(0);
+    });
+    engine::Object& secondFront = pedestal.root.CreateChild("FrontSecond");
+    secondFront.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    AddInteractable(secondFront, {1.6f, 1.6f}).InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzle(1);
+    });
+    secondFront.SetActive(false); // offered once the first board is solved
+    room.interactablePuzzleTwo = engine::Ref<engine::Object>(&secondFront);
+    const engine::Ref<engine::Object> secondRef(&secondFront);
+    room.BoardSolved.AddListener([secondRef, roomRef](int board) {
+        if (board == 0 && roomRef && !roomRef->puzzleTwoDone)
+            if (engine::Object* second = secondRef.Get()) second->SetActive(true);
+    });
     engine::Object& hallView = scene.CreateObject("ChameleonSolvedView");
     hallView.transform.SetPosition({Pedestals[Chameleon].x, Pedestals[Chameleon].y + 1.0f, -15.0f});
     engine::VirtualCamera& view = hallView.AddComponent<engine::VirtualCamera>();
@@ -300,10 +354,7 @@ void AddChameleonBoard(engine::Scene& scene, CameleonPuzzleController& room, con
     view.priority = 20;
     hallView.SetActive(false);
     room.CameraPizzleone = engine::Ref<engine::Object>(&hallView);
-    board.SetActive(false);
-    pedestal.source.InteractionReceived.AddListener([roomRef] {
-        if (roomRef) roomRef->OpenPuzzle(0);
-    });
+    room.CameraPizzleTwo = engine::Ref<engine::Object>(&hallView);
 }
 
 // The piano: five keys on its keyboard, three of them lost about the hall, and its melodies.
@@ -441,7 +492,11 @@ void BuildBoardHallScene(engine::Scene& scene) {
     chameleonObject.SetActive(false);
     CameleonPuzzleController& chameleon = chameleonObject.AddComponent<CameleonPuzzleController>();
     AddChameleonBoard(scene, chameleon, AddPedestal(scene, Chameleon));
-    chameleon.BoardSolved.AddListener([progress](int) { progress->Solved(Chameleon); });
+    const engine::Ref<CameleonPuzzleController> chameleonRef(&chameleon);
+    chameleon.BoardSolved.AddListener([progress, chameleonRef](int) {
+        if (chameleonRef && chameleonRef->puzzleOneDone && chameleonRef->puzzleTwoDone)
+            progress->Solved(Chameleon);
+    });
 
     engine::Object& pianoObject = scene.CreateObject("PianoRoom");
     pianoObject.SetActive(false);

@@ -5,9 +5,12 @@
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
+#include "content/names/DataPaths.h"
 #include "content/scenes/boards/ScenesCowChickenHall.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,10 +18,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameData.h"
+#include "foundation/save/SaveData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/interaction/InteractionSource.h"
 #include "puzzles/boards/common/PointerBSPuzzleOnlyClick.h"
 #include "puzzles/boards/common/PointerInteractuable.h"
+#include "puzzles/boards/common/PuzzleCombinationPlate.h"
+#include "puzzles/boards/common/PuzzleCombinationsLogic.h"
 #include "puzzles/boards/dog/NeddDogToken.h"
 #include "puzzles/boards/dog/NeddPuzzleController.h"
 #include "puzzles/boards/gears/MindyPointerController.h"
@@ -29,6 +36,7 @@
 #include "puzzles/boards/hanoi/HanoiPilar.h"
 #include "puzzles/boards/hanoi/HanoiPuzzleController.h"
 #include "puzzles/boards/hanoi/PointerHanoiPuzzle.h"
+#include "puzzles/boards/keychest/Puzzle2GameActions.h"
 #include "puzzles/boards/memory/MemoramaPuzzleController.h"
 #include "puzzles/boards/memory/MemoramaToken.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -94,6 +102,11 @@ constexpr float MemoryBoardSpacing = 16.0f;
 constexpr engine::Vector3 BoardExitAt{4.5f, -2.6f, 0.0f};
 constexpr engine::Vector3 CowChickenDoorwayAt{7.0f, 4.1f, 0.0f};
 constexpr engine::Vector2 BoardPointerLimit{4.5f, 2.8f};
+constexpr engine::Vector3 KeyChestAt{8.0f, -5.6f, 0.0f};
+constexpr engine::Vector3 KeyClueAt{8.0f, -3.6f, 0.0f};
+constexpr engine::Vector3 RuneLockAt{0.5f, -40.0f, 0.0f}; // far below the hall, under its own camera
+constexpr int RuneLockRunes = 4;
+const std::vector<int> RuneLockCombination = {2, 0, 3};
 
 art::GroundMap HallGround() {
     return SplitHall({-10.0f, -7.5f}, 48);
@@ -370,6 +383,118 @@ void BuildMemory(engine::Scene& scene, engine::Object& hallRoom, SavePuzzleContr
     }
 }
 
+// ---- The key chest ----
+
+// The chest in the south hall's corner keeps the key of the doorway to the cow-and-chicken hall
+// behind a rune lock; the tablet over it shows the runes. The key, once taken, is remembered in
+// the chest's own record, so the doorway stays open.
+void BuildKeyChest(engine::Scene& scene, engine::Object& hallRoom, engine::Object& doorway) {
+    engine::Object& lock = scene.CreateObject("RuneLock");
+    lock.transform.SetPosition(RuneLockAt);
+    engine::Object& backdrop = lock.CreateChild("RuneLockBackdrop");
+    backdrop.transform.SetLocalScale({3.4f, 2.6f, 1.0f});
+    engine::SpriteRenderer& back = backdrop.AddComponent<engine::SpriteRenderer>();
+    back.sprite = art::Art("Plinth");
+    back.color = {0.16f, 0.16f, 0.22f, 1.0f};
+    back.sortingOrder = -5;
+    engine::Object& panel = lock.CreateChild("RuneLockPanel");
+    AddLook(panel, "Bear.Panel").sortingOrder = 5;
+    PuzzleCombinationsLogic& logic = lock.AddComponent<PuzzleCombinationsLogic>();
+    const int plates = static_cast<int>(RuneLockCombination.size());
+    for (int i = 0; i < plates; ++i) {
+        engine::Object& plateObject = lock.CreateChild("RunePlate" + std::to_string(i));
+        plateObject.transform.SetLocalPosition(
+            {1.35f * (static_cast<float>(i) - 0.5f * static_cast<float>(plates - 1)), 0.0f, 0.0f});
+        engine::BoxCollider2D& area = plateObject.AddComponent<engine::BoxCollider2D>();
+        area.size = {1.2f, 1.2f};
+        area.isTrigger = true;
+        PuzzleCombinationPlate& plate = AddRunePlate(plateObject, RuneLockRunes);
+        plateObject.AddComponent<PointerInteractuable>().eventWhenPointerClicks.Bind(
+            engine::Ref<PuzzleCombinationPlate>(&plate), &PuzzleCombinationPlate::MoveUp);
+        logic.plates.emplace_back(&plate);
+    }
+    logic.winningCombination = RuneLockCombination;
+    lock.SetActive(false);
+
+    engine::Object& chest = scene.CreateObject("KeyChest");
+    chest.transform.SetPosition(KeyChestAt);
+    AddLook(chest, "Chest.Closed", 0.1f);
+    AddWall(scene, "KeyChestFoot", KeyChestAt + engine::Vector3{0.0f, 0.2f, 0.0f}, {1.0f, 0.4f});
+    engine::Object& clue = scene.CreateObject("KeyChestClue");
+    clue.transform.SetPosition(KeyClueAt);
+    AddLook(clue, "Bear.ClueTablet").sortingOrder = 50;
+    for (int i = 0; i < plates; ++i) {
+        engine::Object& picture = clue.CreateChild("Rune" + std::to_string(i));
+        picture.transform.SetLocalPosition({0.45f * (static_cast<float>(i) - 1.0f), 0.0f, 0.0f});
+        picture.transform.SetLocalScale({0.35f, 0.35f, 1.0f});
+        AddLook(picture, "Bear.Rune." + std::to_string(RuneLockCombination[static_cast<std::size_t>(i)]))
+            .sortingOrder = 51;
+    }
+
+    // The key: the chest shown open with the key in it, taken at the chest.
+    engine::Object& key = scene.CreateObject("KeyChestKey");
+    key.transform.SetPosition(KeyChestAt);
+    AddLook(key, "Chest.Open", 0.1f).sortingOrder = 2;
+    engine::Object& keyLook = key.CreateChild("ChestKey");
+    keyLook.transform.SetLocalPosition({0.0f, 0.6f, 0.0f});
+    AddLook(keyLook, "BoardHall.LostKey").sortingOrder = 3;
+    key.SetActive(false);
+
+    engine::Object& gameObject = hallRoom.CreateChild("KeyChestLock");
+    Puzzle2GameActions& game = gameObject.AddComponent<Puzzle2GameActions>();
+    game.RoomIndex = KeyChestRoomIndex;
+    game.puzzle = engine::Ref<PuzzleCombinationsLogic>(&logic);
+    game.puzzleContainer = engine::Ref<engine::Object>(&lock);
+    engine::Object& blocker = scene.CreateObject("RuneLockBlocker");
+    blocker.SetActive(false);
+    game.canvasBlocker = engine::Ref<engine::Object>(&blocker);
+    engine::Object& lockView = AddCamera(gameObject, "LockCamera", RuneLockAt, 2.4f);
+    lockView.GetComponent<engine::VirtualCamera>()->priority = 40;
+    game.puzzleCamera = engine::Ref<engine::Object>(&lockView);
+    engine::Object& keyView =
+        AddCamera(gameObject, "KeyCamera", KeyChestAt + engine::Vector3{0.0f, 0.6f, 0.0f}, 2.0f);
+    keyView.GetComponent<engine::VirtualCamera>()->priority = 41;
+    game.keyCamera = engine::Ref<engine::Object>(&keyView);
+    engine::Object& winView =
+        AddCamera(gameObject, "WinCamera", KeyChestAt + engine::Vector3{-0.5f, 1.0f, 0.0f}, 3.2f);
+    winView.GetComponent<engine::VirtualCamera>()->priority = 41;
+    game.winCamera = engine::Ref<engine::Object>(&winView);
+    game.gameData = engine::Resources::Load<GameData>(GameDataPath);
+    game.key = engine::Ref<engine::Object>(&key);
+    const engine::Ref<Puzzle2GameActions> gameRef(&game);
+    AddInteractable(chest, {1.6f, 1.6f}).InteractionReceived.Bind(gameRef, &Puzzle2GameActions::ShowPuzzle);
+
+    // The doorway is barred until the key is taken.
+    InteractionSource* way = nullptr;
+    for (InteractionSource* source : doorway.GetComponentsInChildren<InteractionSource>(true))
+        way = source;
+    engine::Object& padlock = doorway.CreateChild("Padlock");
+    padlock.transform.SetLocalPosition({0.0f, -0.4f, 0.0f});
+    AddLook(padlock, "Blocks.Padlock").sortingOrder = 30;
+    const engine::Ref<InteractionSource> wayRef(way);
+    const engine::Ref<engine::Object> padlockRef(&padlock);
+    const engine::Ref<engine::Object> keyRef(&key);
+    const auto unbar = [wayRef, padlockRef] {
+        if (InteractionSource* source = wayRef.Get()) source->SetEnabled(true);
+        if (engine::Object* bar = padlockRef.Get()) bar->SetActive(false);
+    };
+    if (way) way->SetEnabled(false);
+    const TowerQuestSaveData* record = nullptr;
+    for (const TowerQuestSaveData& r : SaveData::current().Dungeonquest)
+        if (r.ID == KeyChestRoomIndex) record = &r;
+    if (record && record->ItemColected)
+        unbar();
+    else if (record && record->IsItDone)
+        key.SetActive(true); // opened before, the key still in it
+    AddInteractable(keyLook, {1.4f, 1.4f}).InteractionReceived.AddListener([keyRef, unbar] {
+        for (TowerQuestSaveData& r : SaveData::current().Dungeonquest)
+            if (r.ID == KeyChestRoomIndex) r.ItemColected = 1;
+        if (engine::Object* taken = keyRef.Get()) taken->SetActive(false);
+        unbar();
+        engine::Log::Info("Key chest: the key is taken, the doorway opens");
+    });
+}
+
 void BuildBoardHall(engine::Scene& scene) {
     engine::VirtualCamera& followView =
         PrepareTowerRoom(scene, BoardHall2Scene, HallEntry, engine::Color(0.05f, 0.05f, 0.08f, 1.0f));
@@ -412,7 +537,8 @@ void BuildBoardHall(engine::Scene& scene) {
         tally->gears = true;
         wake();
     });
-    AddCowChickenHallDoorway(scene, CowChickenDoorwayAt);
+    engine::Object& doorway = AddCowChickenHallDoorway(scene, CowChickenDoorwayAt);
+    BuildKeyChest(scene, hallRoom, doorway);
     hallRoom.SetActive(true);
 }
 

@@ -296,8 +296,9 @@ void BuildHall(engine::Scene& scene) {
 
 } // namespace
 
-void AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at) {
-    AddNorthDoorway(scene, "DoorToCowChickenHall", at, BoardHallToCowChickenGate, CowChickenToBoardHallGate);
+engine::Object& AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at) {
+    return AddNorthDoorway(scene, "DoorToCowChickenHall", at, BoardHallToCowChickenGate,
+                           CowChickenToBoardHallGate);
 }
 
 void RegisterCowChickenHall(engine::Runtime& runtime) {

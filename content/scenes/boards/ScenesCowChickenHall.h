@@ -1,12 +1,8 @@
 #pragma once
 
 #include "content/names/TowerRooms.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
-
-namespace engine {
-class Runtime;
-class Scene;
-} // namespace engine
 
 namespace content {
 
@@ -15,7 +11,7 @@ namespace content {
 // the second the gate to the reward's chamber, and the third, in the middle chamber, lowers the cage
 // (`zad --scene 051_Tower_CowChickenHall`).
 // The doorway in the board hall that leads here, with the hero set down in front of it on the way back.
-void AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at);
+engine::Object& AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at);
 
 void RegisterCowChickenHall(engine::Runtime& runtime);
 

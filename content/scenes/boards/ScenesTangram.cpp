@@ -13,13 +13,19 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/RoomData.h"
 #include "items/pickups/ItemSource.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
+#include "puzzles/boards/common/OutlineCreator.h"
 #include "puzzles/boards/common/PointerTangramPuzzle.h"
+#include "puzzles/boards/common/UILineRenderer.h"
 #include "puzzles/boards/tangram/PieceTangramPuzzle.h"
 #include "puzzles/boards/tangram/TangramPuzzleController.h"
 #include "tower/blocks/Door.h"
@@ -49,6 +55,11 @@ constexpr engine::Vector2 PointerLimit{5.0f, 3.7f};
 constexpr float PointerSpeed = 3.0f;
 constexpr float ReleaseDelay = 0.3f;
 constexpr float BoardViewSize = 4.6f;
+
+// The outlines of the places are drawn on a canvas over the board, which its camera shows whole in
+// the screen's height: so many canvas units to a board unit.
+constexpr float OutlineUnits = 1080.0f / (2.0f * BoardViewSize);
+constexpr float OutlineThickness = 5.0f;
 
 struct PiecePlace {
     const char* shape;
@@ -86,6 +97,40 @@ void AddLights(engine::Scene& scene) {
         AddHallLamp(scene, at);
 }
 
+// A gold line round each place, so the picture to make reads at a glance: each place's outline is
+// the first physics shape of a picture of it, which the outline creator hands to its line.
+void AddPlaceOutlines(engine::Object& board, const std::vector<PiecePlace>& places) {
+    engine::Object& canvasObject = board.CreateChild("OutlineCanvas");
+    canvasObject.AddComponent<engine::ui::RectTransform>();
+    engine::ui::Canvas& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.matchWidthOrHeight = 1.0f;
+    canvas.sortingOrder = -1; // under the hub's screens
+    for (const PiecePlace& place : places) {
+        const art::TangramShape* shape = art::FindTangramShape(place.shape);
+        if (!shape) continue;
+        engine::Object& outlineObject = canvasObject.CreateChild(std::string("Outline") + place.shape);
+        engine::ui::RectTransform& rect = outlineObject.AddComponent<engine::ui::RectTransform>();
+        // The camera looks at the board from a little below its middle.
+        rect.anchoredPosition = {place.target.x * OutlineUnits,
+                                 (place.target.y + TangramPuzzleController::BoardCameraDrop) * OutlineUnits};
+        rect.sizeDelta = {OutlineUnits, OutlineUnits};
+        engine::ui::Image& picture = outlineObject.AddComponent<engine::ui::Image>();
+        std::shared_ptr<engine::Sprite> sprite =
+            std::make_shared<engine::Sprite>(*art::Art("Tangram.Slot." + std::string(place.shape)));
+        std::vector<engine::Vector2> outline;
+        for (const art::Point& corner : shape->corners)
+            outline.push_back({corner.x, corner.y});
+        sprite->physicsShape = {outline};
+        picture.sprite = sprite;
+        picture.SetEnabled(false); // the place itself is on the board; only its outline is drawn here
+        UILineRenderer& line = outlineObject.AddComponent<UILineRenderer>();
+        line.thickness = OutlineThickness;
+        line.color = {1.0f, 0.84f, 0.36f, 0.9f};
+        line.raycastTarget = false;
+        outlineObject.AddComponent<OutlineCreator>().image = engine::Ref<engine::ui::Image>(&picture);
+    }
+}
+
 // One board: its sheet, the places of its pieces, the pieces, the exit button and the pointer.
 void AddBoard(engine::Scene& scene, TangramPuzzleController& room, int index) {
     engine::Object& board = scene.CreateObject("TangramBoard" + std::to_string(index + 1));
@@ -108,6 +153,7 @@ void AddBoard(engine::Scene& scene, TangramPuzzleController& room, int index) {
         pieces.pieces.emplace_back(&piece);
     }
     room.puzzlePieces.push_back(std::move(pieces));
+    AddPlaceOutlines(board, BoardPieces[index]);
 
     engine::SpriteRenderer& exitLook = AddFlat(board, "ExitButton", "Tangram.Exit", ExitButtonAt, 2);
     exitLook.GetObject().tag = "PuzzleController";

@@ -1,12 +1,7 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
 #include <string>
-
-namespace engine {
-class Object;
-class Runtime;
-class Scene;
-} // namespace engine
 class GameController;
 class InventoryWindowController;
 class ItemSource;

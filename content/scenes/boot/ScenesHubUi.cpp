@@ -17,9 +17,9 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
 #include "foundation/localization/TextTranslate.h"
-#include "foundation/ui/DialogueBoxLayout.h"
 #include "foundation/tween/TweenSettings.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/DialogueBoxLayout.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "items/bag/InventoryWindowController.h"
@@ -247,8 +247,10 @@ void AddHud(engine::Object& mainCanves, GameController& hub) {
     view.handPivot = &hand.transform;
     hub.clockUI = engine::Ref<engine::Object>(&clock);
 
+    // Under the clock, at the screen's right edge: clear of the board windows, which reach close
+    // to the clock's left.
     engine::Object& hearts =
-        AddRect(mainCanves, "HeartsUI", {1.0f, 1.0f}, {1.0f, 1.0f}, {190.0f, 90.0f}, {-310.0f, -80.0f});
+        AddRect(mainCanves, "HeartsUI", {1.0f, 1.0f}, {1.0f, 1.0f}, {190.0f, 90.0f}, {-115.0f, -250.0f});
     HeartsControllerUI& counter = hearts.AddComponent<HeartsControllerUI>();
     engine::Object& container = AddFullScreenPanel(hearts, "HeartsContainer");
     AddFrame(container, art::PlateSprite).raycastTarget = false;

@@ -218,9 +218,9 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     // The touch controls fill this layer when they come; the menus need it to exist.
     hub.JoystickCanvas = engine::Ref<engine::Object>(&AddFullScreenPanel(canvas, "JoystickCanvas"));
     if (engine::Application::IsMobilePlatform()) AddTouchControls(*hub.JoystickCanvas);
-    // Under the HUD's clock, clear of the dialogue box along the bottom.
+    // Under the HUD's clock and hearts, clear of the dialogue box along the bottom.
     engine::ui::Button& bag = AddButton(mainCanves, "BackpackButon", "Bag", 1.0f, 1.0f, 170.0f, 72.0f);
-    bag.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {-110.0f, -240.0f};
+    bag.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {-110.0f, -345.0f};
     Translate(LabelOf(bag), "Menu_Bag");
     PointerOnly(bag); // the bag opens by its key; the focus stays in the windows
     hub.BackpackButon = engine::Ref<engine::Object>(&bag.GetObject());
@@ -230,6 +230,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     AddChapterBadge(canvas, hub);
     AddDialogueBox(hubObject, canvas, hub);
     AddGameWindows(hubObject, canvas, hub);
+    AddTowerWindows(hubObject, canvas, hub);
     AddShopWindows(canvas, hub);
     AddCraftWindow(canvas, hub);
 

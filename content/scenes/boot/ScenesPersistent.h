@@ -1,12 +1,7 @@
 #pragma once
 
 #include "content/names/DataPaths.h"
-
-namespace engine {
-class Object;
-class ResourceStore;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 
 namespace content {
 

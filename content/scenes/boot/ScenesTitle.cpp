@@ -363,7 +363,6 @@ void BuildTitleScene(engine::Scene& scene) {
 
 void RegisterTitleScene(engine::Runtime& runtime) {
     engine::ResourceStore& resources = runtime.GetResources();
-    if (!resources.Contains(TowerDataPath)) resources.Add(TowerDataPath, std::make_shared<TowerData>());
     if (!resources.Contains(DefaultSavedataPath)) {
         std::shared_ptr<DefaultSavedata> newGame = std::make_shared<DefaultSavedata>();
         newGame->save.currentChapter = 1;

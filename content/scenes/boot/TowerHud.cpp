@@ -7,14 +7,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/localization/TextTranslate.h"
+#include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include "tower/blocks/DarkLevelController.h"
 #include "tower/blocks/PuzzleNameDisplayController.h"
 #include "tower/blocks/PuzzleNamesScriptable.h"
+#include "tower/hub/TicketPuzzleWindowController.h"
 
 namespace content {
 
@@ -65,7 +69,50 @@ void AddDarkMeter(engine::Object& canvas, GameController& hub) {
     hub.darkCounter = engine::Ref<DarkLevelController>(&meter);
 }
 
+// A yes/no question in a shaded window, its yes button first in the focus.
+struct YesNoWindow {
+    WindowManager& window;
+    engine::ui::Button& yes;
+    engine::ui::Button& no;
+};
+YesNoWindow AddYesNoWindow(engine::Object& canvas, engine::Object& hubObject, const std::string& name,
+                           const std::string& titleKey, const std::string& questionKey) {
+    ShadedWindow shown = AddShadedWindow(canvas, name, "Ticket", 700.0f, 400.0f);
+    Translate(shown.title, titleKey);
+    engine::ui::Text& question =
+        AddTextBox(shown.frame, name + "Question", "", 36.0f, {0.08f, 0.42f}, {0.92f, 0.8f});
+    Translate(question, questionKey);
+    engine::ui::Button& yes = AddButton(shown.frame, name + "Yes", "Yes", 0.3f, 0.2f, 200.0f, 72.0f);
+    Translate(LabelOf(yes), "Ticket_Yes");
+    engine::ui::Button& no = AddButton(shown.frame, name + "No", "No", 0.7f, 0.2f, 200.0f, 72.0f);
+    Translate(LabelOf(no), "Ticket_No");
+    ChainHorizontally({&yes, &no});
+    shown.window.StartButon = engine::Ref<engine::Object>(&yes.GetObject());
+    WindowsController* stack = hubObject.GetComponent<WindowsController>();
+    if (!stack) stack = &hubObject.AddComponent<WindowsController>();
+    stack->windows.push_back(engine::Ref<WindowManager>(&shown.window));
+    return {shown.window, yes, no};
+}
+
 } // namespace
+
+void AddTowerWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
+    // The ticket pedestal's question: its buttons are bound by the pedestal each time it asks.
+    YesNoWindow ticket =
+        AddYesNoWindow(canvas, hubObject, "TicketPuzzleWindow", "Ticket_Title", "Ticket_Pedestal_Question");
+    TicketPuzzleWindowController& asks =
+        ticket.window.GetObject().AddComponent<TicketPuzzleWindowController>();
+    asks.confirmationWindow = engine::Ref<WindowManager>(&ticket.window);
+    asks.confirmationButton = engine::Ref<engine::ui::Button>(&ticket.yes);
+    asks.cancelButton = engine::Ref<engine::ui::Button>(&ticket.no);
+    hub.ticketPuzzleWindowController = engine::Ref<TicketPuzzleWindowController>(&asks);
+    // The fairy's offer of a ticket: her answers are bound by the fairy as she asks.
+    YesNoWindow fairy = AddYesNoWindow(canvas, hubObject, "CoronyaConfirmationWindow", "Ticket_Title",
+                                       "Fairy_Ticket_Question");
+    hub.coronyaConfirmationWindow = engine::Ref<WindowManager>(&fairy.window);
+    hub.coronyaYesButton = engine::Ref<engine::Object>(&fairy.yes.GetObject());
+    hub.coronyaNoButton = engine::Ref<engine::Object>(&fairy.no.GetObject());
+}
 
 void AddTowerHud(engine::Object& canvas, GameController& hub) {
     AddDarkMeter(canvas, hub);

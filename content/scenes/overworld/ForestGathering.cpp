@@ -1,5 +1,6 @@
 #include "content/scenes/overworld/ForestGathering.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/NatureArt.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameData.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -153,11 +155,24 @@ void AddZoneParts(engine::Scene& scene, engine::Object& root, GatheringZoneContr
     camera.AddComponent<engine::VirtualCamera>().orthographicSize = CloseUpViewSize;
     zone.cam = engine::Ref<engine::Object>(&camera);
 
+    // Each counter is a wooden plate at the top of the screen with the material it counts, so the
+    // number reads as what the hero has gathered, not as a stray digit over the world.
     engine::Object& canvas = AddScreenCanvas(scene, root.name + "Counter", GatheringCanvasOrder);
     zone.CanvasObject = engine::Ref<engine::Object>(&canvas);
+    const bool wood = zone.type == GatheringZoneController::TypeOfMaterial::Wood;
     for (int i = 0; i < counters; ++i) {
-        engine::ui::Text& text = AddCentredText(canvas, "Count" + std::to_string(i), "0", 32.0f, 0.85f);
-        if (zone.type == GatheringZoneController::TypeOfMaterial::Wood)
+        const float x = 210.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(counters - 1));
+        engine::Object& plate = AddRect(canvas, "CountPlate" + std::to_string(i), {0.5f, 1.0f}, {0.5f, 1.0f},
+                                        {190.0f, 90.0f}, {x, -80.0f});
+        AddFrame(plate, art::PlateSprite).raycastTarget = false;
+        engine::Object& icon =
+            AddRect(plate, "Material", {0.0f, 0.5f}, {0.0f, 0.5f}, {64.0f, 64.0f}, {48.0f, 0.0f});
+        engine::ui::Image& picture = icon.AddComponent<engine::ui::Image>();
+        picture.sprite = art::Art(wood ? "Item.Wood" : "Item.Stone");
+        picture.raycastTarget = false;
+        engine::ui::Text& text = AddTextBox(plate, "Count" + std::to_string(i), "0", 48.0f, {0.42f, 0.0f},
+                                            {0.95f, 1.0f}, engine::ui::TextAlignment::Center, CreamOnWood);
+        if (wood)
             zone.quantityText = engine::Ref<engine::ui::Text>(&text);
         else
             zone.quantityTexts.emplace_back(&text);

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "content/names/Templates.h"
-
-namespace engine {
-class Runtime;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 
 namespace content {
 

@@ -1,10 +1,6 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
-
-namespace engine {
-class Runtime;
-class Scene;
-} // namespace engine
 class GameController;
 
 namespace content {

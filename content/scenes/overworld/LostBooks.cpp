@@ -262,12 +262,7 @@ void BuildHanzoHouseScene(engine::Scene& scene) {
 
 void RegisterLostBooks(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(HanzoHouseRoomDataPath)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = HanzoHouseScene;
-        roomData->sceneName = HanzoHouseScene;
-        store.Add(HanzoHouseRoomDataPath, roomData);
-    }
+    AddRoomData(store, HanzoHouseRoomDataPath, HanzoHouseScene);
     AddGateData(store, VillageToHanzoHouseGate, VillageRoomDataPath);
     AddGateData(store, HanzoHouseToVillageGate, HanzoHouseRoomDataPath);
     RegisterOverworldScene(runtime, HanzoHouseScene, BuildHanzoHouseScene);

@@ -2,12 +2,8 @@
 
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector3.h"
-
-namespace engine {
-class Runtime;
-class Scene;
-} // namespace engine
 class GameController;
 
 // Hanzo the turtle's lost books: his house with the pedestals in the village, the books hidden in

@@ -269,12 +269,7 @@ void BuildForestScene(engine::Scene& scene) {
 
 void RegisterForestScene(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(ForestRoomDataPath)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = ForestScene;
-        roomData->sceneName = ForestScene;
-        store.Add(ForestRoomDataPath, roomData);
-    }
+    AddRoomData(store, ForestRoomDataPath, ForestScene);
     AddGateData(store, ForestToLake.gateId, ForestRoomDataPath);
     RegisterOverworldScene(runtime, ForestScene, BuildForestScene);
 }

@@ -145,25 +145,7 @@ void AddNightDress(engine::Scene& scene, engine::Vector3 stallAt, HouseTimeContr
 }
 
 HouseTimeController& AddHouse(engine::Scene& scene, engine::Vector3 position) {
-    engine::Object& house = scene.CreateObject("House");
-    house.transform.SetPosition(position);
-    // The house and its door sort as one; the door hangs on its left post, so it swings open from it.
-    AddLook(house, "House.Red");
-    house.AddComponent<engine::SortingGroup>();
-    AddWall(scene, "HouseWall", position + engine::Vector3{0.0f, 1.0f, 0.0f}, {4.0f, 2.0f});
-    engine::Object& door = house.CreateChild("Door");
-    door.transform.SetLocalPosition({-0.4f, 0.0f, 0.0f});
-    door.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Door");
-    TweenUtilities& swing = door.AddComponent<TweenUtilities>();
-    TweenSettings turn;
-    turn.tweenType = TweenType::Rotation;
-    turn.useTransformValuesAsInitial = true; // a door caught mid-swing turns on from where it is
-    turn.endValue = {0.0f, HouseTimeController::OpenAngle, 0.0f};
-    turn.tweenDuration = 0.6f;
-    swing.tweens.push_back(std::move(turn));
-    HouseTimeController& hours = house.AddComponent<HouseTimeController>();
-    hours.door = engine::Ref<TweenUtilities>(&swing);
-    return hours;
+    return AddTimedHouse(scene, "House", position, {4.0f, 2.0f});
 }
 
 void AddBell(engine::Scene& scene, engine::Vector3 position) {
@@ -172,22 +154,7 @@ void AddBell(engine::Scene& scene, engine::Vector3 position) {
     bell.transform.SetPosition(position);
     AddLook(bell, "Bell.Still", -0.4f);
     AddWall(scene, "BellPost", position, {0.8f, 0.8f});
-    auto swings = std::make_shared<engine::AnimatorController>();
-    swings->name = "VillageBell";
-    swings->AddParameter("RingBell", engine::AnimatorParameterType::Trigger);
-    swings->AddParameter("StopBell", engine::AnimatorParameterType::Trigger);
-    swings->AddState("Still").sprites = {engine::SpriteTrack::Evenly({art::Art("Bell.Still")})};
-    swings->AddState("Ringing", 0.8f, true).sprites = {
-        engine::SpriteTrack::Evenly(art::ArtFrames("Bell.Swing", art::BellSwingFrames))};
-    swings->AddAnyStateTransition("Ringing").conditions.push_back(
-        {"RingBell", engine::AnimatorConditionMode::If, 0.0f});
-    swings->AddTransition("Ringing", "Still")
-        .conditions.push_back({"StopBell", engine::AnimatorConditionMode::If, 0.0f});
-    engine::Animator& animator = bell.AddComponent<engine::Animator>();
-    animator.controller = swings;
-    BellController& controller = bell.AddComponent<BellController>();
-    controller.BellAnimator = engine::Ref<engine::Animator>(&animator);
-    controller.numberOfTolls = 3;
+    AddBellSwing(bell, "VillageBell", 3);
 }
 
 void AddBerryBush(engine::Scene& scene, engine::Vector3 position) {
@@ -275,17 +242,8 @@ void AddZoneButton(engine::Object& panel, TeleportWindowController& travel, int 
 
 void RegisterStageScene(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(StageRoomDataPath)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = StageScene;
-        roomData->sceneName = StageScene;
-        store.Add(StageRoomDataPath, roomData);
-    }
-    if (!store.Contains(GateConnectorPath)) {
-        auto connector = std::make_shared<GateConnector>();
-        connector->name = "GateConnector";
-        store.Add(GateConnectorPath, connector);
-    }
+    AddRoomData(store, StageRoomDataPath, StageScene);
+    AddGateConnector(store);
     AddGateData(store, ForestToStageGate, ForestRoomDataPath);
     AddGateData(store, StageToForestGate, StageRoomDataPath);
     RegisterOverworldScene(runtime, StageScene, BuildStageScene);

@@ -58,14 +58,6 @@ namespace content {
 
 namespace {
 
-void AddRoomData(engine::ResourceStore& store, const char* path, const char* sceneName) {
-    if (store.Contains(path)) return;
-    auto roomData = std::make_shared<RoomData>();
-    roomData->name = sceneName;
-    roomData->sceneName = sceneName;
-    store.Add(path, roomData);
-}
-
 // The village square in its ring of trees: cobbles in the middle, the road in from the forest at
 // the south, Zad's door at the north, a pond to the west. Cell centres on whole units.
 art::GroundMap VillageGround() {
@@ -311,11 +303,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
 
 void RegisterVillageScenes(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(GateConnectorPath)) {
-        auto connector = std::make_shared<GateConnector>();
-        connector->name = "GateConnector";
-        store.Add(GateConnectorPath, connector);
-    }
+    AddGateConnector(store);
     AddRoomData(store, ForestRoomDataPath, ForestScene);
     AddRoomData(store, VillageRoomDataPath, VillageScene);
     AddRoomData(store, ZadHouseRoomDataPath, ZadHouseScene);

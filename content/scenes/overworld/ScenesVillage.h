@@ -2,11 +2,7 @@
 
 #include "content/names/DataPaths.h"
 #include "content/names/WorldScenes.h"
-
-namespace engine {
-class Runtime;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 class GameController;
 
 namespace content {

@@ -62,17 +62,6 @@ engine::Object* FindRoot(engine::Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<engine::AnimatorController> VillagerStates(const std::string& look) {
-    engine::ResourceStore& store = engine::Resources::Store();
-    const std::string path = "Animation/Older." + look;
-    std::shared_ptr<engine::AnimatorController> states = store.Load<engine::AnimatorController>(path);
-    if (!states) {
-        states = BuildOlderVillagerAnimator(look);
-        store.Add(path, states);
-    }
-    return states;
-}
-
 // The head bubble for timed emotions, with the icons a counter villager shows.
 ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager) {
     ActiveQuestIndicador& feelings = AddFeelingsBubble(villager.CreateChild("Bubbles"));
@@ -144,22 +133,9 @@ NPCController& AddCounterVillager(engine::Scene& scene, const std::string& name,
     feet.size = {0.6f, 0.3f};
     feet.offset = {0.0f, -Pixels(static_cast<float>(art::BodyCentreAboveFeet)) + 0.15f};
 
-    engine::Object& graphics = root.CreateChild("Graphics");
-    engine::Animator& animator = graphics.AddComponent<engine::Animator>();
-    animator.controller = VillagerStates(look);
-    engine::SpriteRenderer& picture = graphics.AddComponent<engine::SpriteRenderer>();
-    picture.sprite = art::Art(art::FrameName(look, "Idle", art::Facing::Down, 0));
-    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&picture);
-    graphics.AddComponent<engine::SortingGroup>();
-    graphics.AddComponent<DepthSort>().footOffset = Pixels(static_cast<float>(art::BodyCentreAboveFeet));
-
-    Movement& mover = root.AddComponent<Movement>();
-    mover.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
-    mover.visualContainer = engine::Ref<engine::Object>(&graphics);
-    mover.animator = engine::Ref<engine::Animator>(&animator);
-    FacingParameter& facing = root.AddComponent<FacingParameter>();
-    facing.movement = engine::Ref<Movement>(&mover);
-    facing.animator = engine::Ref<engine::Animator>(&animator);
+    const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, look);
+    engine::Animator& animator = walker.animator;
+    Movement& mover = walker.mover;
 
     NPCController& npc = root.AddComponent<NPCController>();
     npc.npcName = name;

@@ -1,10 +1,6 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector2.h"
-
-namespace engine {
-class Object;
-class Scene;
-} // namespace engine
 class GameController;
 class WindowsController;
 

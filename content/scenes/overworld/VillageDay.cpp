@@ -184,22 +184,7 @@ void AddDogBell(engine::Scene& scene) {
     bell.SetActive(false);
     bell.transform.SetPosition({10.0f, 4.0f, 0.0f});
     AddLook(bell, "Bell.Still", -0.4f);
-    auto swings = std::make_shared<engine::AnimatorController>();
-    swings->name = "DogBell";
-    swings->AddParameter("RingBell", engine::AnimatorParameterType::Trigger);
-    swings->AddParameter("StopBell", engine::AnimatorParameterType::Trigger);
-    swings->AddState("Still").sprites = {engine::SpriteTrack::Evenly({art::Art("Bell.Still")})};
-    swings->AddState("Ringing", 0.8f, true).sprites = {
-        engine::SpriteTrack::Evenly(art::ArtFrames("Bell.Swing", art::BellSwingFrames))};
-    swings->AddAnyStateTransition("Ringing").conditions.push_back(
-        {"RingBell", engine::AnimatorConditionMode::If, 0.0f});
-    swings->AddTransition("Ringing", "Still")
-        .conditions.push_back({"StopBell", engine::AnimatorConditionMode::If, 0.0f});
-    engine::Animator& animator = bell.AddComponent<engine::Animator>();
-    animator.controller = swings;
-    BellController& ringer = bell.AddComponent<BellController>();
-    ringer.BellAnimator = engine::Ref<engine::Animator>(&animator);
-    ringer.numberOfTolls = 1;
+    BellController& ringer = AddBellSwing(bell, "DogBell", 1);
     WorldEventListener& listener = bell.AddComponent<WorldEventListener>();
     listener.listeningEvent = engine::Resources::Load<WorldEvent>(DogThanksEventPath);
     listener.duration = DogBellSeconds;

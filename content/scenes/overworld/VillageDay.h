@@ -1,10 +1,5 @@
 #pragma once
-
-namespace engine {
-class Object;
-class ResourceStore;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 class GameController;
 
 namespace content {

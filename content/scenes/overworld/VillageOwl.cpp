@@ -94,23 +94,8 @@ void AddOwlLamps(engine::Scene& scene) {
 
 // The Owl's house: its door is shut whatever the hour, until the Owl walks in.
 HouseTimeController& AddOwlHouse(engine::Scene& scene) {
-    engine::Object& house = scene.CreateObject("OwlHouse");
-    house.transform.SetPosition({OwlHouseAt.x, OwlHouseAt.y, 0.0f});
-    AddLook(house, "House.Red");
-    house.AddComponent<engine::SortingGroup>();
-    AddWall(scene, "OwlHouseWall", {OwlHouseAt.x, OwlHouseAt.y + 1.0f, 0.0f}, {4.6f, 1.8f});
-    engine::Object& door = house.CreateChild("Door");
-    door.transform.SetLocalPosition({-0.4f, 0.0f, 0.0f});
-    door.AddComponent<engine::SpriteRenderer>().sprite = art::Art("Door");
-    TweenUtilities& swing = door.AddComponent<TweenUtilities>();
-    TweenSettings turn;
-    turn.tweenType = TweenType::Rotation;
-    turn.useTransformValuesAsInitial = true;
-    turn.endValue = {0.0f, HouseTimeController::OpenAngle, 0.0f};
-    turn.tweenDuration = 0.6f;
-    swing.tweens.push_back(std::move(turn));
-    HouseTimeController& hours = house.AddComponent<HouseTimeController>();
-    hours.door = engine::Ref<TweenUtilities>(&swing);
+    HouseTimeController& hours =
+        AddTimedHouse(scene, "OwlHouse", {OwlHouseAt.x, OwlHouseAt.y, 0.0f}, {4.6f, 1.8f});
     hours.hoursToOpen = -1; // no opening hours: the door answers the Owl alone
     hours.hoursToClose = -1;
     return hours;

@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/core/CoreFwd.h"
 #include "engine/core/Vector2.h"
-
-namespace engine {
-class Scene;
-} // namespace engine
 
 namespace content {
 

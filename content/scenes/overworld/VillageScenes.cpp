@@ -70,16 +70,6 @@ constexpr engine::Vector3 PlatypusTalkSpot{4.6f, -20.9f, 0.0f};
 constexpr engine::Vector3 ZadTalkSpot{6.0f, -21.4f, 0.0f};
 constexpr engine::Vector3 PlatypusAtHome{2.6f, -19.4f, 0.0f};
 
-std::shared_ptr<engine::AnimatorController> OlderAnimator(const std::string& who) {
-    engine::ResourceStore& store = engine::Resources::Store();
-    const std::string path = "Animation/Older." + who;
-    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
-        return known;
-    std::shared_ptr<engine::AnimatorController> made = BuildOlderVillagerAnimator(who);
-    store.Add(path, made);
-    return made;
-}
-
 // An older villager drawn by the character generator, walked by its mover, with a feelings bubble.
 NPCController& AddVillager(engine::Scene& scene, const std::string& name, const char* who, engine::Vector3 at,
                            engine::Object** graphicsOut = nullptr) {
@@ -88,22 +78,11 @@ NPCController& AddVillager(engine::Scene& scene, const std::string& name, const 
     root.transform.SetPosition(at);
     engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    engine::Object& graphics = root.CreateChild("Graphics");
-    engine::Animator& animator = graphics.AddComponent<engine::Animator>();
-    animator.controller = OlderAnimator(who);
-    engine::SpriteRenderer& look = graphics.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art::FrameName(who, "Idle", art::Facing::Down, 0));
-    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
-    graphics.AddComponent<engine::SortingGroup>();
-    graphics.AddComponent<DepthSort>().footOffset = Pixels(static_cast<float>(art::BodyCentreAboveFeet));
-    Movement& mover = root.AddComponent<Movement>();
-    mover.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
-    mover.visualContainer = engine::Ref<engine::Object>(&graphics);
-    mover.animator = engine::Ref<engine::Animator>(&animator);
+    const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, who);
+    engine::Object& graphics = walker.graphics;
+    engine::Animator& animator = walker.animator;
+    Movement& mover = walker.mover;
     mover.velocity = WalkerSpeed;
-    FacingParameter& facing = root.AddComponent<FacingParameter>();
-    facing.movement = engine::Ref<Movement>(&mover);
-    facing.animator = engine::Ref<engine::Animator>(&animator);
     engine::Object& bubbles = root.CreateChild("Bubbles");
     ActiveQuestIndicador& feelings = AddFeelingsBubble(bubbles);
     NPCController& npc = root.AddComponent<NPCController>();

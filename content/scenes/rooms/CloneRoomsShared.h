@@ -70,12 +70,7 @@ constexpr int BeamLayer = 9; // the mirrors and the eyes: nothing else stops a b
 
 inline void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color background) {
     PrepareTowerRoom(scene, sceneName, Entry, background);
-    // The whole hall in view at once: the puzzle is seen as one.
-    engine::Object& hallCamera = scene.CreateObject("HallCamera");
-    hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});
-    engine::VirtualCamera& view = hallCamera.AddComponent<engine::VirtualCamera>();
-    view.orthographicSize = 7.4f;
-    view.priority = 15; // over the follow rig, under the rooms' highlight cameras
+    AddHallCamera(scene); // the whole hall in view at once: the puzzle is seen as one
 }
 
 // One stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `walls` puts the crow room's two

@@ -6,6 +6,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/HeroAnimator.h"
+#include "content/kit/HeroClone.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
@@ -153,19 +154,10 @@ inline DarkZad& AddDarkZad(engine::Scene& scene, engine::Vector3 at) {
     figure.tag = "Player"; // what holds the switches, and what the probes look through
     figure.SetActive(false);
     figure.transform.SetPosition(at);
-    engine::Animator& animator = figure.AddComponent<engine::Animator>();
-    animator.controller = engine::Resources::Load<engine::AnimatorController>(HeroAnimatorPath);
-    engine::Object& visual = figure.CreateChild("Visual");
-    engine::SpriteRenderer& look = visual.AddComponent<engine::SpriteRenderer>();
-    look.sprite = art::Art(art::FrameName(art::HeroName, "Idle", art::Facing::Down, 0));
-    look.color = {0.3f, 0.22f, 0.42f, 0.92f}; // a shadow of the hero
-    animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
-    figure.AddComponent<engine::SortingGroup>();
-    figure.AddComponent<DepthSort>().footOffset =
-        static_cast<float>(art::BodyCentreAboveFeet) / art::PixelsPerUnit;
-    engine::Rigidbody2D& body = figure.AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
-    figure.AddComponent<engine::CapsuleCollider2D>();
+    const HeroFigure parts = AddHeroFigure(figure, {0.3f, 0.22f, 0.42f, 0.92f}); // a shadow of the hero
+    engine::Animator& animator = parts.animator;
+    engine::Object& visual = parts.visual;
+    engine::Rigidbody2D& body = parts.body;
     DarkZad& twin = figure.AddComponent<DarkZad>();
     Movement& walk = figure.AddComponent<Movement>();
     walk.rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);

@@ -83,12 +83,7 @@ constexpr engine::Vector3 Entry{0.0f, -5.0f, 0.0f};
 
 inline void PrepareRoom(engine::Scene& scene, const char* sceneName, engine::Color background) {
     PrepareTowerRoom(scene, sceneName, Entry, background);
-    // The whole hall in view: where each ball will stop is read at a glance.
-    engine::Object& hallCamera = scene.CreateObject("HallCamera");
-    hallCamera.transform.SetPosition({0.0f, -0.3f, 0.0f});
-    engine::VirtualCamera& view = hallCamera.AddComponent<engine::VirtualCamera>();
-    view.orthographicSize = 7.4f;
-    view.priority = 15;
+    AddHallCamera(scene); // the whole hall in view: where each ball will stop is read at a glance
 }
 
 // A stone hall, 19 by 12 cells of floor from (-9, -6) to (9, 5). `split` walls it across at y = 0,

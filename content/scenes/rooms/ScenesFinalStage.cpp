@@ -403,17 +403,7 @@ void AddBirdBoard(engine::Scene& scene, ControllerRoomTuraco& room,
     engine::Object& board = AddBoardSheet(scene, "BirdBoard", BirdHallX);
     AddBoardRims(board);
     const engine::Vector3 boardAt{BirdHallX, BoardsY, 0.0f};
-    engine::Object& birdObject = scene.CreateObject("BoardBird");
-    birdObject.tag = "Player"; // what the tokens know it by
-    birdObject.transform.SetPosition(boardAt);
-    engine::SpriteRenderer& birdLook = birdObject.AddComponent<engine::SpriteRenderer>();
-    birdLook.sprite = art::Art("BoardHall.Turaco");
-    birdLook.sortingOrder = 4;
-    birdObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    AddTrigger(birdObject, {0.3f, 0.3f});
-    TuracoMovement& bird = birdObject.AddComponent<TuracoMovement>();
-    bird.speed = 3.0f;
-    birdObject.SetActive(false);
+    TuracoMovement& bird = AddBoardBird(scene, "BoardBird", boardAt);
 
     auto token = [&](const char* name, engine::Vector3 at, const char* look) -> TuracoPuzzleToken& {
         engine::SpriteRenderer& sprite = AddFlat(board, name, look, at, 0);

@@ -1,4 +1,10 @@
 #include "content/scenes/rooms/PushRoomsShared.h"
+#include "puzzles/rooms/shared/ActivateSplashes.h"
+#include "puzzles/rooms/shared/ActivateWithClone.h"
+#include "puzzles/rooms/shared/PushableWithClone.h"
+#include "puzzles/rooms/shared/RestartPlayerToPos.h"
+#include "puzzles/rooms/shared/RestartPosition.h"
+#include "puzzles/rooms/shared/TriggerEventClone.h"
 
 // The bear room.
 namespace content::pushrooms {
@@ -9,6 +15,12 @@ constexpr int BearBeamLayer = 9; // the eyes and the wall the beams end on: noth
 constexpr engine::Vector3 BearStatueAt{0.5f, 2.9f, 0.0f};
 constexpr engine::Vector3 RuneBoardAt{0.5f, -40.0f, 0.0f}; // far below the hall, under its own camera
 constexpr float RuneSpacing = 1.35f;
+constexpr engine::Vector3 CrackAt{4.6f, 4.3f, 0.0f};
+constexpr engine::Vector3 ClonePlateAt{2.3f, 1.3f, 0.0f};
+constexpr engine::Vector3 SpeakingTubeAt{2.3f, -1.3f, 0.0f};
+constexpr engine::Vector3 PoolAt{-7.0f, 4.0f, 0.0f};
+constexpr engine::Vector3 HeavyBlockAt{-7.0f, 4.0f, 0.0f};
+constexpr engine::Vector3 HeavyBlockLeverAt{-8.3f, 2.4f, 0.0f};
 
 BearPuzzleEyes& AddBearEye(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
     engine::Object& eyeObject = scene.CreateObject(name);
@@ -33,12 +45,7 @@ BearPuzzleEyes& AddBearEye(engine::Scene& scene, const std::string& name, engine
 // An emitter on a turning foot: its lever aims the beam at its eye or straight up at the wall.
 void AddBearEmitter(engine::Scene& scene, const std::string& name, engine::Vector3 at, engine::Vector3 eye,
                     engine::Vector3 leverAt) {
-    engine::Object& emitter = scene.CreateObject(name);
-    emitter.transform.SetPosition(at);
-    AddLook(emitter, "Blocks.Emitter");
-    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
-    engine::Object& beam = emitter.CreateChild("Beam");
-    beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
+    engine::Object& beam = AddEmitterStand(scene, name, at);
     AddLaserBeam(beam,
                  {0.12f, {1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.95f, 0.6f, 0.9f}, 55, 1, 12.0f, BearBeamLayer});
     const engine::Vector3 from = at + engine::Vector3{0.0f, 0.45f, 0.0f};
@@ -135,6 +142,72 @@ void AddPlate(engine::Scene& scene, const std::string& name, engine::Vector3 at,
     area.TriggerEnter.AddListener([stepped = std::move(stepped)](engine::Collider2D& other) {
         if (other.GetObject().CompareTag("Player")) stepped();
     });
+}
+
+// Where the clone lends a hand: standing on the plate before the rune pedestal he opens the speaking
+// tube in the first section, from which the hero reaches the rune window; beside the heavy block he
+// helps the hero shift it off the pool, where the water splashes round the hero. The lever by the
+// block puts it back where it stood.
+void AddCloneHelps(engine::Scene& scene, BearPuzzleController& room) {
+    const engine::Ref<BearPuzzleController> roomRef(&room);
+    engine::Object& tube = scene.CreateObject("SpeakingTube");
+    tube.transform.SetPosition(SpeakingTubeAt);
+    AddLook(tube, "Blocks.Padlock", 0.1f);
+    AddWall(scene, "SpeakingTubeFoot", SpeakingTubeAt + engine::Vector3{0.0f, 0.1f, 0.0f}, {0.6f, 0.3f});
+    engine::Object& mouth = tube.CreateChild("Mouth");
+    AddInteractable(mouth, {1.4f, 1.4f}).InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzleCombination();
+    });
+    mouth.SetActive(false); // only while the clone stands on his plate
+
+    engine::Object& plate = scene.CreateObject("ClonePlate");
+    plate.transform.SetPosition(ClonePlateAt);
+    engine::SpriteRenderer& plateLook = AddLook(plate, "Blocks.Plate.Up", 0.0f);
+    plateLook.sortingLayerName = "Ground";
+    plateLook.sortingOrder = 10;
+    engine::BoxCollider2D& plateArea = plate.AddComponent<engine::BoxCollider2D>();
+    plateArea.size = {1.2f, 0.8f};
+    plateArea.isTrigger = true;
+    plate.AddComponent<ActivateWithClone>().interactionSource = engine::Ref<engine::Object>(&mouth);
+
+    engine::Object& pool = scene.CreateObject("Pool");
+    pool.transform.SetPosition(PoolAt);
+    pool.transform.SetLocalScale({2.0f, 1.0f, 1.0f});
+    engine::SpriteRenderer& water = AddLook(pool, "Fx.BearFloor.Green", 0.0f);
+    water.color = {0.35f, 0.6f, 1.0f, 0.85f};
+    water.sortingLayerName = "Ground";
+    water.sortingOrder = 8;
+    engine::BoxCollider2D& wade = pool.AddComponent<engine::BoxCollider2D>();
+    wade.size = {0.9f, 0.8f};
+    wade.isTrigger = true;
+    ActivateSplashes& splashes = pool.AddComponent<ActivateSplashes>();
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::Object& splash = scene.CreateObject(side < 0.0f ? "SplashLeft" : "SplashRight");
+        splash.transform.SetPosition(PoolAt + engine::Vector3{0.7f * side, 0.3f, 0.0f});
+        AddLook(splash, "Fx.Splash", 0.05f).sortingOrder = 20;
+        splash.SetActive(false);
+        (side < 0.0f ? splashes.leftSplash : splashes.rightSplash) = engine::Ref<engine::Object>(&splash);
+    }
+
+    engine::Object& block = scene.CreateObject("HeavyBlock");
+    block.transform.SetPosition(HeavyBlockAt);
+    AddLook(block, "Beaver.Block", 0.0f);
+    engine::Rigidbody2D& body = block.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    block.AddComponent<engine::BoxCollider2D>().size = {1.0f, 0.8f};
+    block.AddComponent<PushableObject>().rigidbody = engine::Ref<engine::Rigidbody2D>(&body);
+    engine::BoxCollider2D& beside = block.AddComponent<engine::BoxCollider2D>();
+    beside.size = {2.6f, 2.2f};
+    beside.isTrigger = true;
+    block.AddComponent<PushableWithClone>();
+    RestartPosition& home = block.AddComponent<RestartPosition>();
+    home.particles = SmokeTemplate;
+    const engine::Ref<RestartPosition> homeRef(&home);
+    Toggle& lever = AddBankLever(scene, "HeavyBlockLever", HeavyBlockLeverAt);
+    for (engine::Event<>* thrown : {&lever.TurnedOn, &lever.TurnedOff})
+        thrown->AddListener([homeRef] {
+            if (homeRef) homeRef->Restart();
+        });
 }
 
 } // namespace
@@ -254,13 +327,30 @@ void BuildBearPuzzleScene(engine::Scene& scene) {
     pitLook.sprite = art::Art("Blocks.Hole");
     pitLook.sortingLayerName = "Ground";
     pitLook.sortingOrder = 10;
-    CollisionListener& fall = AddArea(pit, "Fall", {}, {0.7f, 0.6f});
-    fall.SetAsTrigger(true);
-    fall.TriggerEnter.AddListener([roomRef](engine::Collider2D& other) {
-        if (!roomRef) return;
-        if (other.GetObject().CompareTag("Player")) roomRef->RestartPlayerToPos();
-        if (other.GetObject().CompareTag(ZadClone::Tag)) roomRef->RestartClone();
+    engine::BoxCollider2D& fall = pit.AddComponent<engine::BoxCollider2D>();
+    fall.size = {0.7f, 0.6f};
+    fall.isTrigger = true;
+    TriggerEventClone& pitZone = pit.AddComponent<TriggerEventClone>();
+    pitZone.eventToInvokePlayer.AddListener([roomRef] {
+        if (roomRef) roomRef->RestartPlayerToPos();
     });
+    pitZone.eventToInvokeClone.AddListener([roomRef] {
+        if (roomRef) roomRef->RestartClone();
+    });
+
+    // A crack by the reward's plinth: whoever steps in starts the section again; the clone vanishes.
+    engine::Object& crack = scene.CreateObject("BearCrack");
+    crack.transform.SetPosition(CrackAt);
+    engine::SpriteRenderer& crackLook = crack.AddComponent<engine::SpriteRenderer>();
+    crackLook.sprite = art::Art("Blocks.Hole");
+    crackLook.sortingLayerName = "Ground";
+    crackLook.sortingOrder = 10;
+    engine::BoxCollider2D& crackArea = crack.AddComponent<engine::BoxCollider2D>();
+    crackArea.size = {0.7f, 0.6f};
+    crackArea.isTrigger = true;
+    RestartPlayerToPos& hazard = crack.AddComponent<RestartPlayerToPos>();
+    hazard.posToRestart = room.restartPos[1];
+    hazard.particlesHumoTemplate = SmokeTemplate;
 
     // The clone: the pad in the first section calls him to the second.
     engine::Object& clone = AddHeroClone(scene);
@@ -270,6 +360,8 @@ void BuildBearPuzzleScene(engine::Scene& scene) {
     RabbitMultiplier& multiplier = callPad.AddComponent<RabbitMultiplier>();
     multiplier.clone = engine::Ref<engine::Object>(&clone);
     multiplier.multiplierToConnect = &spawnPad.transform;
+
+    AddCloneHelps(scene, room);
 
     // A camera for each section, switched as the hero crosses into it.
     for (int section = 0; section < 2; ++section) {

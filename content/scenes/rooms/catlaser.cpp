@@ -19,12 +19,7 @@ CatEyesController& AddEye(engine::Scene& scene, const std::string& name, engine:
 }
 
 void AddEmitter(engine::Scene& scene, const std::string& name, engine::Vector3 at) {
-    engine::Object& emitter = scene.CreateObject(name);
-    emitter.transform.SetPosition(at);
-    AddLook(emitter, "Blocks.Emitter");
-    AddWall(scene, name + "Foot", at + engine::Vector3{0.0f, 0.15f, 0.0f}, {0.7f, 0.3f});
-    engine::Object& beam = emitter.CreateChild("Beam");
-    beam.transform.SetLocalPosition({0.0f, 0.45f, 0.0f});
+    engine::Object& beam = AddEmitterStand(scene, name, at);
     AddLaserBeam(beam, {0.14f, {1.0f, 0.25f, 0.2f, 0.9f}, {1.0f, 0.55f, 0.3f, 0.9f}, 6, 3, 20.0f, BeamLayer});
 }
 

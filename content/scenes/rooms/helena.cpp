@@ -15,21 +15,10 @@ bool HelenaGap(int x) {
 }
 
 art::GroundMap HelenaGround() {
-    art::GroundMap map;
-    map.origin = {static_cast<float>(HelenaLeft), -5.0f};
-    map.seed = 22;
-    auto row = [](char wall, char inside, bool gaps) {
-        std::string r;
-        for (int x = HelenaLeft; x <= 18; ++x)
-            r += x == HelenaLeft || x == 18 ? wall : (gaps && HelenaGap(x) ? ' ' : inside);
-        return r;
-    };
-    map.rows.push_back(row('+', '+', false));
-    map.rows.push_back(row('+', '^', false));
-    map.rows.push_back(row('#', '#', false));
-    for (int i = 0; i < 7; ++i)
-        map.rows.push_back(row('#', 'o', true));
-    map.rows.push_back(row('#', '#', false));
+    art::GroundMap map = WalledHall({static_cast<float>(HelenaLeft), -5.0f}, 18 - HelenaLeft - 1, 7, 22);
+    for (std::size_t row = 3; row < 10; ++row)
+        for (int x = HelenaLeft + 1; x < 18; ++x)
+            if (HelenaGap(x)) map.rows[row][static_cast<std::size_t>(x - HelenaLeft)] = ' ';
     return map;
 }
 

@@ -11,23 +11,7 @@ constexpr engine::Vector3 HorsePlinth{16.0f, 1.0f, 0.0f};
 
 // A long hall; the reward's end lies further than a walk before the hall's lamps go out.
 art::GroundMap HorseGround() {
-    art::GroundMap map;
-    map.origin = {-18.0f, -4.0f};
-    map.seed = 25;
-    const std::string wall(37, '#');
-    std::string inside = "#" + std::string(35, 'o') + "#";
-    map.rows = {std::string(37, '+'),
-                "+" + std::string(35, '^') + "+",
-                wall,
-                inside,
-                inside,
-                inside,
-                inside,
-                inside,
-                inside,
-                inside,
-                wall};
-    return map;
+    return WalledHall({-18.0f, -4.0f}, 35, 7, 25);
 }
 
 } // namespace

@@ -9,21 +9,10 @@ namespace {
 constexpr engine::Vector3 ToucanEntry{-9.0f, 0.0f, 0.0f};
 
 art::GroundMap ToucanGround() {
-    art::GroundMap map;
-    map.origin = {-12.0f, -5.0f};
-    map.seed = 23;
-    const std::string inside = "#oooooooo       oooooooo#";
-    map.rows = {std::string(25, '+'),
-                "+" + std::string(23, '^') + "+",
-                std::string(25, '#'),
-                inside,
-                inside,
-                inside,
-                inside,
-                inside,
-                inside,
-                inside,
-                std::string(25, '#')};
+    // Seven cells of dark down the hall's middle.
+    art::GroundMap map = WalledHall({-12.0f, -5.0f}, 23, 7, 23);
+    for (std::size_t row = 3; row < 10; ++row)
+        map.rows[row].replace(9, 7, 7, ' ');
     return map;
 }
 

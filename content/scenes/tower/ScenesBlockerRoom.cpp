@@ -4,6 +4,7 @@
 #include "content/data/Items.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
+#include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
 #include "content/scenes/boot/ScenesBag.h"
 #include "engine/camera/VirtualCamera.h"
@@ -189,7 +190,7 @@ void BuildBlockerRoomScene(engine::Scene& scene) {
     hallView.SetActive(true);
 
     const auto blockerData = engine::Resources::Load<BlockerRoomData>(BlockerRoomDataPath);
-    const auto towerData = engine::Resources::Load<TowerData>("Tower/TowerData");
+    const auto towerData = engine::Resources::Load<TowerData>(TowerDataPath);
 
     engine::Object& root = scene.CreateObject("BlockerRoom");
     root.SetActive(false); // every reference goes in before the room starts

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "content/names/TowerRooms.h"
-
-namespace engine {
-class Object;
-class Runtime;
-class Scene;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 class TowerData;
 class TowerHubController;
 class TowerHeartsDoorContoller;

@@ -1,5 +1,4 @@
 #include "content/scenes/tower/ScenesTowerBlocks.h"
-#include "content/kit/TowerWays.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -7,6 +6,7 @@
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/ScenesPersistent.h"
 #include "engine/core/Object.h"
@@ -36,6 +36,9 @@
 #include "player/interaction/InteractionSource.h"
 #include "player/tools/MagnifyingGlass.h"
 #include "tower/blocks/ButtonSwitch.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/Chalice.h"
 #include "tower/blocks/DarkLevelController.h"
@@ -320,6 +323,21 @@ void AddHallLights(engine::Scene& scene) {
         AddHallLamp(scene, {side, -5.0f, 0.0f}, "HallLamp", 4.0f);
 }
 
+// The way back: a glowing pad where the hub's doorway sets the hero down.
+void AddWayBackToHub(engine::Scene& scene) {
+    engine::Object& pad = scene.CreateObject("WayBackToHub");
+    pad.transform.SetPosition(Entry);
+    pad.SetActive(false);
+    AddLook(pad, "Hub.ReturnPad", -0.4f).sortingLayerName = "Ground";
+    Gate& gate = pad.AddComponent<Gate>();
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(BlocksHallToHubGate));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubToBlocksHallGate));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    AddInteractable(pad, {1.6f, 1.2f})
+        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    pad.SetActive(true);
+}
+
 void BuildBlocksHallScene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
@@ -327,10 +345,13 @@ void BuildBlocksHallScene(engine::Scene& scene) {
                    AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
     art::BuildGround(scene, BlocksHallGround());
     AddHallLights(scene);
+    AddWayBackToHub(scene);
 
     engine::Object& room = scene.CreateObject("BlocksHallRoom");
     room.SetActive(false);
     SavePuzzleController& save = AddRoomRecord(room, BlocksHallRoomIndex, "BlocksHall");
+    // The hall is on no floor: the hub it leads back to stays the floor it was entered from.
+    save.skipAssignIndexOnStart = true;
     PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
     PuzzleNameDisplayTrigger& banner = room.AddComponent<PuzzleNameDisplayTrigger>();
     banner.overWritteRoomIndex = true; // the hall is on no floor of the tower's list
@@ -414,17 +435,13 @@ void BuildBlocksHallScene(engine::Scene& scene) {
 
 void RegisterTowerBlocksRoom(engine::Runtime& runtime) {
     engine::ResourceStore& store = runtime.GetResources();
-    if (!store.Contains(BlocksHallRoomDataPath)) {
-        auto roomData = std::make_shared<RoomData>();
-        roomData->name = BlocksHallScene;
-        roomData->sceneName = BlocksHallScene;
-        store.Add(BlocksHallRoomDataPath, roomData);
-    }
+    AddRoomData(store, BlocksHallRoomDataPath, BlocksHallScene);
     if (!store.Contains(TowerRoomNamesPath)) {
         auto names = std::make_shared<PuzzleNamesScriptable>();
         FillTowerRoomNames(*names);
         store.Add(TowerRoomNamesPath, names);
     }
+    AddGateData(store, BlocksHallToHubGate, BlocksHallRoomDataPath);
     runtime.Scenes().RegisterScene(BlocksHallScene, BuildBlocksHallScene);
 }
 

@@ -2,16 +2,13 @@
 
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
-
-namespace engine {
-class Runtime;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
 
 namespace content {
 
 // The tower's proving hall: a plate, a statue pushed into its hole, fire bowls lighting a beam that
 // mirrors carry to an eye, a rune the eye reveals, and the caged reward; a locked door beside it.
-// Reached by the developer jump (`zad --scene 002_Tower_BlocksHall`) until the hub leads here.
+// Reached from the hub by the doorway in its north wall, and left by the pad the hero arrives on.
 void RegisterTowerBlocksRoom(engine::Runtime& runtime);
 
 } // namespace content

@@ -1,23 +1,24 @@
-#include "content/kit/TowerWays.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
-#include "content/scenes/boards/ScenesCowChickenHall.h"
-#include "content/scenes/boot/ScenesBag.h"
-#include "content/scenes/rooms/ScenesMirrorRooms.h"
-#include "content/scenes/rooms/ScenesPotionRoom.h"
-#include "content/scenes/tower/ScenesStoryRooms.h"
-#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesTower.h"
+#include "content/kit/TowerWays.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
 #include "content/names/TowerRooms.h"
+#include "content/scenes/boards/ScenesCowChickenHall.h"
+#include "content/scenes/boot/ScenesBag.h"
 #include "content/scenes/boot/ScenesPersistent.h"
+#include "content/scenes/rooms/ScenesMirrorRooms.h"
+#include "content/scenes/rooms/ScenesPotionRoom.h"
 #include "content/scenes/tower/ScenesBlockerRoom.h"
+#include "content/scenes/tower/ScenesStoryRooms.h"
+#include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/scenes/tower/ScenesTowerElevator.h"
-#include "content/art/kit/SpriteSheet.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -47,14 +48,17 @@
 #include "tower/blocks/PuzzleNamesScriptable.h"
 #include "tower/floors/TowerData.h"
 #include "tower/floors/TowerQuestRecords.h"
+#include "tower/hub/CheckIfTowerFloorCompleted.h"
 #include "tower/hub/DiscoveredRoomController.h"
 #include "tower/hub/HubRewardTicketController.h"
 #include "tower/hub/PedestalTicketController.h"
+#include "tower/hub/PuzzleCounter.h"
 #include "tower/hub/TowerHeartsDoorContoller.h"
 #include "tower/hub/TowerHubController.h"
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
+#include "world/savepoints/SavePoint.h"
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -67,7 +71,6 @@ namespace {
 constexpr const char* HubTowerGate = "Hub_Tower";       // the hub's way down, out to the terrace
 constexpr const char* TowerHubGate = "Tower_Hub";       // the terrace's tower door
 constexpr const char* HubPortalGate = "Hub_RoomPortal"; // where a room's way back arrives
-constexpr const char* TowerDataPath = "Tower/TowerData";
 
 constexpr engine::Vector3 PortalAt{-36.0f, 57.2f, 0.0f};
 constexpr engine::Vector3 StatueAt{-31.5f, 52.6f, 0.0f};
@@ -208,7 +211,10 @@ std::shared_ptr<TowerData> MakeTower(engine::ResourceStore& store) {
         floor.Statue_A = art::Art("Hub.Statue");
         floor.Statue_C = art::Art("Hub.Statue.Broken");
         floor.Door_Complete = art::Art("Hub.FloorDoor");
-        floor.NPC = VillagerTemplate(TrappedVillagers[position % std::size(TrappedVillagers)]);
+        const char* who = TrappedVillagers[position % std::size(TrappedVillagers)];
+        floor.NPC = VillagerTemplate(who);
+        floor.Normal_Face = art::Art(art::PortraitName(who));
+        floor.Gloow_Face = art::Art(art::PortraitName(who) + ".Glow");
     }
     for (const FloorRoom& room : BuiltRooms) {
         const int position = tower->PositionOf(room.floorIndex);
@@ -390,6 +396,85 @@ void AddPortal(engine::Scene& scene, TowerHubController& hub) {
     hub.PuzzleGate = engine::Ref<Gate>(&gate);
 }
 
+// The story's portals in the hall's south corners, straight into two rooms of the climb; hidden until
+// the story opens them, tinted by their room's record.
+struct StoryPortal {
+    int floorIndex;
+    engine::Vector3 at;
+};
+constexpr StoryPortal StoryPortals[] = {
+    {LeverPuzzleRoomIndex, {-43.6f, 48.4f, 0.0f}},
+    {BoatPuzzleRoomIndex, {-29.4f, 48.4f, 0.0f}},
+};
+
+std::string StoryPortalGateId(int floorIndex) {
+    return "Hub_StoryPortal_" + std::to_string(floorIndex);
+}
+
+void AddStoryPortals(engine::Scene& scene, const TowerHubController& hub) {
+    for (const StoryPortal& way : StoryPortals) {
+        engine::Object& root = scene.CreateObject("StoryPortal_" + std::to_string(way.floorIndex));
+        root.transform.SetPosition(way.at);
+        root.SetActive(false);
+        CheckIfTowerFloorCompleted& portal = root.AddComponent<CheckIfTowerFloorCompleted>();
+        portal.RoomIndex = way.floorIndex;
+        engine::Object& shown = root.CreateChild("StoryPortalLook");
+        shown.transform.SetLocalScale({0.7f, 0.7f, 1.0f});
+        engine::SpriteRenderer& look = AddLook(shown, "Hub.Portal");
+        portal.portalMat = std::make_shared<engine::Material>();
+        portal.portalMat->name = "StoryPortalGlow";
+        look.SetSharedMaterial(portal.portalMat);
+        AddSolid(shown, {1.4f, 0.4f}, {0.0f, 0.2f});
+        InteractionSource& enter = AddInteractable(shown, {2.0f, 1.8f});
+        enter.InteractionReceived.Bind(engine::Ref<CheckIfTowerFloorCompleted>(&portal),
+                                       &CheckIfTowerFloorCompleted::GoToPuzzle);
+        shown.SetActive(false);
+        portal.objToDisable.emplace_back(&shown);
+        portal.normalColor = {0.8f, 0.85f, 1.0f, 1.0f};
+        portal.completedColor = hub.completedColor;
+        portal.portalTransform = engine::Ref<engine::Object>(&root);
+        portal.smokeParticles = SmokeTemplate;
+        engine::Object& swirl = root.CreateChild("StoryPortalSwirl");
+        portal.particlesZadPortal = engine::Ref<engine::ParticleSystem>(
+            &AddParticles(swirl, "Swirl", {}, {0.75f, 0.6f, 1.0f, 1.0f}, 30.0f, 1.2f, 1.0f, false));
+        swirl.SetActive(false);
+        Gate& gate = root.AddComponent<Gate>();
+        gate.gateData =
+            engine::Resources::Load<GateData>(GatePath(StoryPortalGateId(way.floorIndex).c_str()));
+        gate.connectedGate = engine::Resources::Load<GateData>(GatePath(RoomGateId(way.floorIndex).c_str()));
+        gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+        portal.puzzleGate = engine::Ref<Gate>(&gate);
+        portal.zadMat = hub.zadMat;
+        portal.shadowFader = hub.shadowFader;
+        root.SetActive(true);
+    }
+}
+
+// The hall's save stone by the west wall: a save here remembers the floor, and a resume comes back
+// to this floor in front of it.
+void AddHubSaveStone(engine::Scene& scene) {
+    engine::Object& stone = scene.CreateObject("HubSavePoint");
+    stone.transform.SetPosition({-44.6f, 54.4f, 0.0f});
+    stone.SetActive(false);
+    AddLook(stone, "SaveStone.Unlit", -0.3f);
+    AddSolid(stone, {0.9f, 0.4f}, {0.0f, 0.2f});
+    engine::Object& camera = AddCamera(stone, "HubSavePointCamera", {0.0f, 0.5f, 0.0f}, 5.0f);
+    SavePoint& point = stone.AddComponent<SavePoint>();
+    point.index = 1;
+    point.isOnTower = true;
+    point.spawnPosition = {0.0f, -1.2f, 0.0f};
+    point.cameraObject = engine::Ref<engine::Object>(&camera);
+    AddInteractable(stone, {1.5f, 1.5f})
+        .InteractionReceived.Bind(engine::Ref<SavePoint>(&point), &SavePoint::Activate);
+    stone.SetActive(true);
+}
+
+// The doorway north to the tower's proving hall, between the portal and the stairs up.
+void AddBlocksHallDoorway(engine::Scene& scene) {
+    AddNorthDoorway(scene, "DoorToBlocksHall", {-31.8f, 58.7f, 0.0f}, HubToBlocksHallGate,
+                    BlocksHallToHubGate);
+}
+
 void AddStatue(engine::Scene& scene, TowerHubController& hub) {
     engine::Object& statue = scene.CreateObject("Statue");
     statue.transform.SetPosition(StatueAt);
@@ -549,7 +634,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddStatue(scene, hub);
     AddTicketPedestal(scene, hub);
     AddFairy(scene, root, hub);
-    AddElevator(scene, hub);
+    AddElevator(scene, hub, &hallView);
     // The way round the floor door's leaf: its object stays on for the hub's opening (a routine) after
     // the burst, and the leaf stays as the floor's record left it.
     if (engine::Object* stairsUp = hub.goUpListener ? hub.goUpListener->GetObject().Parent() : nullptr)
@@ -582,6 +667,10 @@ void BuildTowerHubScene(engine::Scene& scene) {
             hub.zadMat = body->GetSharedMaterial();
         }
     }
+
+    AddStoryPortals(scene, hub);
+    AddBlocksHallDoorway(scene);
+    AddHubSaveStone(scene);
 
     DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();
     discovered.towerController = engine::Ref<TowerHubController>(&hub);
@@ -617,9 +706,16 @@ void AddHubArrival(engine::Scene& scene, engine::Vector3 arrival, int floorIndex
     point.SetActive(true);
 }
 
+void AddChallengeCounter(engine::Scene& scene) {
+    PuzzleCounter& counter = scene.CreateObject("PuzzleCounter").AddComponent<PuzzleCounter>();
+    counter.hasTimer = true;
+    counter.timerTime = ChallengeSeconds;
+}
+
 void AddWayHomePad(engine::Scene& scene, const char* sceneName, engine::Vector3 arrival) {
     for (const FloorRoom& room : BuiltRooms) {
         if (std::string_view(room.sceneName) != sceneName) continue;
+        AddChallengeCounter(scene);
         AddHubArrival(scene, arrival, room.floorIndex);
         engine::Object& pad = scene.CreateObject("WayHomePad");
         pad.transform.SetPosition(arrival);
@@ -709,16 +805,15 @@ void RegisterTowerHubScene(engine::Runtime& runtime) {
     AddGateData(store, TowerHubGate, RoomPath(TowerExteriorScene).c_str());
     for (const FloorRoom& room : BuiltRooms) {
         const std::string path = RoomPath(room.sceneName);
-        if (!store.Contains(path)) {
-            auto roomData = std::make_shared<RoomData>();
-            roomData->name = room.sceneName;
-            roomData->sceneName = room.sceneName;
-            store.Add(path, roomData);
-        }
+        AddRoomData(store, path, room.sceneName);
         AddGateData(store, RoomGateId(room.floorIndex).c_str(), path.c_str());
         AddGateData(store, (RoomGateId(room.floorIndex) + "_Back").c_str(), path.c_str());
     }
+    AddGateData(store, HubToBlocksHallGate, RoomPath(TowerHubScene).c_str());
+    for (const StoryPortal& way : StoryPortals)
+        AddGateData(store, StoryPortalGateId(way.floorIndex).c_str(), RoomPath(TowerHubScene).c_str());
     RegisterVillagerTemplates(runtime);
+    RegisterElevatorTemplates(runtime);
     if (!store.Contains(TowerDataPath)) MakeTower(store);
     runtime.Scenes().RegisterScene(TowerHubScene, BuildTowerHubScene);
 }

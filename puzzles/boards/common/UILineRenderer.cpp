@@ -1,16 +1,19 @@
 #include "puzzles/boards/common/UILineRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include <cmath>
 #include <numbers>
 
 void UILineRenderer::Rebuild() {
-    const engine::ui::RectTransform* rect = GetRectTransform();
-    Rebuild(rect ? rect->Size() : engine::Vector2{});
+    SetVerticesDirty();
+    UpdateMesh();
 }
 
 void UILineRenderer::Rebuild(engine::Vector2 rectSize) {
     vertices.clear();
     triangles.clear();
+    OnPopulateMesh(rectSize);
+}
+
+void UILineRenderer::OnPopulateMesh(engine::Vector2 rectSize) {
     width = rectSize.x;
     height = rectSize.y;
     // A grid of no cells would divide by zero; it counts as one cell.

@@ -1,17 +1,12 @@
 #pragma once
-#include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/MeshGraphic.h"
 #include <vector>
 
 // A line through points on an interface rectangle divided in a grid, built as a strip of quads of
-// the graphic's colour. The mesh is kept as data: the drawing backends do not take a custom mesh yet.
-class UILineRenderer final : public engine::ui::Graphic {
+// the graphic's colour.
+class UILineRenderer final : public engine::ui::MeshGraphic {
 public:
-    struct Vertex {
-        engine::Vector2 position;
-        engine::Color color;
-    };
     struct GridSize {
         int x = 1;
         int y = 1;
@@ -27,12 +22,10 @@ public:
 
     // Builds the strip for a rectangle of that size, from the points as they are now.
     void Rebuild(engine::Vector2 rectSize);
-    // The same for the object's own rectangle (none: an empty size).
+    // The same for the object's own rectangle (none: an empty size), and again whenever it is drawn
+    // with another size.
     void Rebuild();
-    const std::vector<Vertex>& Vertices() const { return vertices; }
-    const std::vector<int>& Triangles() const { return triangles; }
 
-private:
-    std::vector<Vertex> vertices;
-    std::vector<int> triangles;
+protected:
+    void OnPopulateMesh(engine::Vector2 rectSize) override;
 };

@@ -157,7 +157,7 @@ void MemoramaPuzzleController::StartCheck(int board) {
 }
 
 engine::Routine MemoramaPuzzleController::Check(int board, engine::RoutineHandle before) {
-    co_await engine::WaitForSeconds{CheckSeconds};
+    // The pick is judged at once; each branch then waits its own second.
     canClosePuzzle = true;
     if (MissedPair(board)) {
         ShowPointers(false);

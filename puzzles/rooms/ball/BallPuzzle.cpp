@@ -10,7 +10,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/tools/PushSkill.h"
 #include "puzzles/rooms/ball/BallRoll.h"
 
@@ -26,11 +27,11 @@ void BallPuzzle::OnStart() {
 }
 
 void BallPuzzle::FindHero() {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    if (!hero) hero = PlayerController::Instance();
-    player = engine::Ref<PlayerController>(hero);
-    playerAnim = hero ? hero->animator : engine::Ref<engine::Animator>();
-    playerPushSkill = hero ? hero->pushSkill : engine::Ref<PushSkill>();
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
+    if (!hero) hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
+    playerAnim = engine::Ref<engine::Animator>(hero ? hero->GetAnimator() : nullptr);
+    playerPushSkill = engine::Ref<PushSkill>(hero ? hero->GetPushSkill() : nullptr);
 }
 
 void BallPuzzle::OnPhysicsStep() {
@@ -67,7 +68,7 @@ void BallPuzzle::OnTriggerEnter2D(engine::Collider2D& other) {
 engine::Routine BallPuzzle::Push(Direction direction) {
     heroHeld = true;
     if (PushSkill* skill = playerPushSkill.Get()) skill->SetEnabled(false);
-    if (PlayerController* hero = player.Get()) hero->DisablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->DisablePlayerMovement();
     if (engine::Animator* anim = playerAnim.Get()) anim->SetBool(Pushing, true);
     co_await engine::WaitForSeconds{PushWait};
     if (engine::Animator* anim = playerAnim.Get()) anim->SetBool(Pushing, false);
@@ -83,7 +84,7 @@ void BallPuzzle::GiveBackHero() {
     if (!heroHeld) return;
     heroHeld = false;
     if (engine::Animator* anim = playerAnim.Get()) anim->SetBool(Pushing, false);
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->EnablePlayerMovement();
     if (PushSkill* skill = playerPushSkill.Get()) skill->SetEnabled(true);
 }
 

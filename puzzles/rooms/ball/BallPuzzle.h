@@ -14,7 +14,6 @@ class Rigidbody2D;
 class Transform;
 } // namespace engine
 class GameData;
-class PlayerController;
 class PushSkill;
 
 // A stone ball: walked into, it is pushed away from the hero and rolls straight on until its trigger
@@ -34,7 +33,7 @@ public:
     float rotationSpeed = 360.0f;
     engine::Ref<engine::Rigidbody2D> rb2D;
     engine::Transform* ballSprite = nullptr;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::Ref<engine::Animator> playerAnim;
     engine::Ref<PushSkill> playerPushSkill;
     std::shared_ptr<GameData> gameData;

@@ -4,7 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/GameData.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -45,8 +46,9 @@ engine::Routine BallPuzzle2Controller::TakeHero() {
 }
 
 void BallPuzzle2Controller::FindHero() {
-    PlayerController* hero = gameData ? gameData->Player() : nullptr;
-    player = engine::Ref<PlayerController>(hero ? hero : PlayerController::Instance());
+    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
+    if (!hero) hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
 }
 
 void BallPuzzle2Controller::ShowOnly(int index) const {
@@ -63,17 +65,18 @@ void BallPuzzle2Controller::NextPuzzlePhase() {
 
 engine::Routine BallPuzzle2Controller::ChangePhase() {
     if (!player) FindHero();
-    if (PlayerController* hero = player.Get()) {
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) {
         hero->DisablePlayerMovement();
         heroFrozen = true;
     }
     FadeAll(1.0f);
     co_await engine::WaitForSeconds{FogWait};
-    if (PlayerController* hero = player.Get()) hero->GetTransform().SetPosition(GetTransform().Position());
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr)
+        hero->GetTransform().SetPosition(GetTransform().Position());
     const BallStages::AfterChange after = stages.FinishChange();
     ShowOnly(after.shown);
     FadeAll(0.0f);
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->EnablePlayerMovement();
     heroFrozen = false;
     isChangingPhase = false;
     SavePuzzleController* save = savePuzzleController.Get();
@@ -112,5 +115,5 @@ void BallPuzzle2Controller::OnDeactivate() {
     // Leaving mid-change must not leave the hero frozen.
     if (!heroFrozen) return;
     heroFrozen = false;
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->EnablePlayerMovement();
 }

@@ -14,7 +14,6 @@ class Image;
 } // namespace engine
 class CageItemPuzzles;
 class GameData;
-class PlayerController;
 class SavePuzzleController;
 
 // The ball room of several stages: each solved stage fogs the screen over, puts the hero back at
@@ -33,7 +32,7 @@ public:
     engine::Ref<engine::Object> coin;
     engine::Ref<engine::Object> chest;
     std::shared_ptr<GameData> gameData;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     bool isChangingPhase = false;
 
     void NextPuzzlePhase();

@@ -222,12 +222,7 @@ engine::Routine BeaverPuzzleController::RewardSequence() {
     co_await engine::WaitForSeconds{RewardPause};
     co_await engine::WaitForSeconds{RewardCameraPause};
     save = savePuzzleController.Get();
-    const bool taken = save && save->CheckItemStatus();
-    TowerRoomStart::Show(coin, taken);
-    TowerRoomStart::Show(item, !taken);
-    engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
-                      (taken ? "coin" : "item") + ")");
-    if (CageItemPuzzles* cage = cagePuzzle.Get()) cage->UnlockItem();
+    TowerRoomStart::ShowReward(save, coin, item, cagePuzzle.Get());
 }
 
 // ---- Levers ----

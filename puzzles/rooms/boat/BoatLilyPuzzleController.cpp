@@ -4,9 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "foundation/core/GameController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -25,7 +27,7 @@ void Play(std::string_view id) {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
 }
 
-engine::Rigidbody2D* BodyOf(PlayerController& hero) {
+engine::Rigidbody2D* BodyOf(HeroBody& hero) {
     if (Movement* mover = hero.Movement())
         if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
     return hero.GetObject().GetComponent<engine::Rigidbody2D>();
@@ -34,9 +36,9 @@ engine::Rigidbody2D* BodyOf(PlayerController& hero) {
 } // namespace
 
 void BoatLilyPuzzleController::OnStart() {
-    gameController = engine::Ref<GameController>(GameController::Instance());
-    if (GameController* hub = gameController.Get()) hub->TurnFogOn();
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save) {
         engine::Log::Error("BoatLilyPuzzleController " + GetObject().name + " has no savePuzzleController",
@@ -51,9 +53,14 @@ void BoatLilyPuzzleController::OnStart() {
         if (CageItemPuzzles* cage = cagePuzzle.Get()) cage->ItemAlreadyUnlocked();
 }
 
-PlayerController* BoatLilyPuzzleController::Hero() const {
-    if (PlayerController* hero = player.Get()) return hero;
-    return PlayerController::Instance();
+HeroBody* BoatLilyPuzzleController::Hero() const {
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr) return hero;
+    return HeroBody::Current();
+}
+
+HeroControl* BoatLilyPuzzleController::Control() const {
+    HeroBody* hero = Hero();
+    return hero ? HeroControl::On(hero->GetObject()) : nullptr;
 }
 
 engine::Vector3 BoatLilyPuzzleController::BoatPosition() const {
@@ -62,7 +69,7 @@ engine::Vector3 BoatLilyPuzzleController::BoatPosition() const {
 }
 
 void BoatLilyPuzzleController::PlaceHero(engine::Vector3 at) const {
-    if (PlayerController* hero = Hero()) hero->GetTransform().SetPosition(at);
+    if (HeroBody* hero = Hero()) hero->GetTransform().SetPosition(at);
 }
 
 void BoatLilyPuzzleController::SetBoatVelocity(engine::Vector2 velocity) const {
@@ -70,20 +77,20 @@ void BoatLilyPuzzleController::SetBoatVelocity(engine::Vector2 velocity) const {
 }
 
 void BoatLilyPuzzleController::SetHeroKinematic(bool kinematic) const {
-    if (PlayerController* hero = Hero())
+    if (HeroBody* hero = Hero())
         if (engine::Rigidbody2D* body = BodyOf(*hero))
             body->SetBodyType(kinematic ? engine::RigidbodyType2D::Kinematic
                                         : engine::RigidbodyType2D::Dynamic);
 }
 
 float BoatLilyPuzzleController::HorizontalAxis() const {
-    const PlayerController* hero = Hero();
+    const HeroControl* hero = Control();
     return hero && hero->InHeroMap() ? hero->MovementDirection().x : 0.0f;
 }
 
 void BoatLilyPuzzleController::GetInBoat() {
     if (trip.IsOnBoat()) return; // the interactable answers once per boarding
-    PlayerController* hero = Hero();
+    HeroControl* hero = Control();
     Play(BoatInSound);
     boatHold.Hold(hero);
     if (hero) hero->DisablePlayerMovement();
@@ -91,7 +98,7 @@ void BoatLilyPuzzleController::GetInBoat() {
     const BoatTrip::View view = trip.GetIn();
     PlaceHero(BoatPosition());
     closeInput.Release();
-    if (GameController* hub = gameController.Get())
+    if (HubWorld* hub = HubWorld::Current())
         if (InputController* input = hub->GetInputController())
             closeInput = input->ActionClosePuzzle.Subscribe([this] {
                 if (trip.CanLeaveByClose()) GetOutBoat();
@@ -102,7 +109,7 @@ void BoatLilyPuzzleController::GetInBoat() {
 
 engine::Routine BoatLilyPuzzleController::WaitForInput() {
     for (;;) {
-        const PlayerController* hero = Hero();
+        const HeroControl* hero = Control();
         if (hero && trip.Push(hero->MovementDirection().x)) break;
         co_await engine::NextFrame{};
     }
@@ -112,7 +119,7 @@ engine::Routine BoatLilyPuzzleController::WaitForInput() {
 
 void BoatLilyPuzzleController::OnPhysicsStep() {
     if (!trip.IsMoving()) return;
-    const PlayerController* hero = Hero();
+    const HeroControl* hero = Control();
     const float inputY = hero ? hero->MovementDirection().y : 0.0f;
     SetBoatVelocity(trip.Velocity(HorizontalAxis(), inputY, boatSpeed));
     if (trip.IsOnBoat()) PlaceHero(BoatPosition());
@@ -127,7 +134,7 @@ void BoatLilyPuzzleController::GetOutBoat() {
     engine::Log::Info(std::string("Boat arrived: ") + (trip.Arrived() ? "true" : "false"));
     if (!trip.Arrived()) SetActive(cameraBoat, false);
     SetHeroKinematic(false);
-    if (PlayerController* hero = Hero()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = Control()) hero->EnablePlayerMovement();
 }
 
 void BoatLilyPuzzleController::BoatArrived() {
@@ -154,7 +161,7 @@ void BoatLilyPuzzleController::Restart() {
     if (engine::Object* b = boat.Get()) b->transform.SetPosition(back);
     GetOutBoat();
     if (!smokeTemplate.empty())
-        if (const PlayerController* hero = Hero())
+        if (const HeroBody* hero = Hero())
             GetRuntime().Instantiate(smokeTemplate, hero->GetTransform().Position());
 }
 
@@ -164,7 +171,7 @@ void BoatLilyPuzzleController::RevealItem() {
 }
 
 engine::Routine BoatLilyPuzzleController::RevealSequence() {
-    revealHold.Hold(Hero());
+    revealHold.Hold(Control());
     SetActive(cameraBoat, false);
     co_await engine::WaitForSeconds{RevealPause};
     SavePuzzleController* save = savePuzzleController.Get();
@@ -190,12 +197,12 @@ engine::Routine BoatLilyPuzzleController::RevealSequence() {
 void BoatLilyPuzzleController::OnDestroy() {
     // As every window room does, the hub's close input is emptied when the room goes.
     closeInput.Release();
-    if (GameController* hub = gameController.Get())
+    if (HubWorld* hub = HubWorld::Current())
         if (InputController* input = hub->GetInputController()) input->ActionClosePuzzle.Clear();
     waitForInputRoutine.Stop();
     boatHold.Release();
     revealHold.Release();
-    if (PlayerController* hero = player.Get()) {
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) {
         SetHeroKinematic(false);
         hero->EnablePlayerMovement();
     }

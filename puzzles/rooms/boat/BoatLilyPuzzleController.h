@@ -14,8 +14,8 @@ class Object;
 class Rigidbody2D;
 } // namespace engine
 class CageItemPuzzles;
-class GameController;
-class PlayerController;
+class HeroBody;
+class HeroControl;
 class SavePuzzleController;
 
 // The lily pond: Zad boards the boat, the first sideways push sets it off towards the far bank, the
@@ -61,7 +61,8 @@ protected:
 private:
     engine::Routine WaitForInput();
     engine::Routine RevealSequence();
-    PlayerController* Hero() const;
+    HeroBody* Hero() const;
+    HeroControl* Control() const;
     engine::Vector3 BoatPosition() const;
     void PlaceHero(engine::Vector3 at) const;
     void SetBoatVelocity(engine::Vector2 velocity) const;
@@ -69,8 +70,7 @@ private:
     // The stick's x while the hero's map is current, else 0.
     float HorizontalAxis() const;
 
-    engine::Ref<PlayerController> player;
-    engine::Ref<GameController> gameController;
+    engine::Ref<engine::Object> player; // the hero's object
     BoatTrip trip;
     HeroHold boatHold{BoatKey};
     HeroHold revealHold{RevealKey};

@@ -8,8 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWorld.h"
-#include "player/PlayerController.h"
 #include <algorithm>
 
 void RotatingDice::OnStart() {
@@ -28,12 +29,12 @@ engine::Routine RotatingDice::TakeHero() {
 }
 
 void RotatingDice::FindHero() {
-    PlayerController* hero = nullptr;
+    HeroBody* hero = nullptr;
     if (HubWorld* hub = HubWorld::Current())
-        if (GameData* data = hub->GetGameData()) hero = data->Player();
-    if (!hero) hero = PlayerController::Instance();
-    player = engine::Ref<PlayerController>(hero);
-    playerAnim = hero ? hero->animator : engine::Ref<engine::Animator>();
+        if (GameData* data = hub->GetGameData()) hero = HeroBody::Of(data->Player());
+    if (!hero) hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
+    playerAnim = engine::Ref<engine::Animator>(hero ? hero->GetAnimator() : nullptr);
 }
 
 void RotatingDice::Reset() {
@@ -96,7 +97,7 @@ void RotatingDice::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 engine::Routine RotatingDice::LerpToNewPos(engine::Vector2 target) {
-    if (PlayerController* hero = player.Get()) {
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) {
         hero->DisablePlayerMovement();
         heroFrozen = true;
     }
@@ -116,7 +117,7 @@ engine::Routine RotatingDice::LerpToNewPos(engine::Vector2 target) {
         co_await engine::NextFrame{};
         t += engine::Time::DeltaTime();
     }
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->EnablePlayerMovement();
     heroFrozen = false;
     GetTransform().SetPosition({target.x, target.y, 0.0f});
     isRolling = false;
@@ -127,5 +128,5 @@ void RotatingDice::OnDeactivate() {
     isRolling = false;
     if (!heroFrozen) return;
     heroFrozen = false;
-    if (PlayerController* hero = player.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = player ? HeroControl::On(*player) : nullptr) hero->EnablePlayerMovement();
 }

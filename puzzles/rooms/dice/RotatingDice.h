@@ -10,7 +10,6 @@ class Animator;
 class Collider2D;
 class SpriteRenderer;
 } // namespace engine
-class PlayerController;
 
 // A large die the hero tips over the floor tiles, one tile away from him per push; every roll
 // changes the colour it shows by the dice rules.
@@ -29,7 +28,7 @@ public:
     DiceColors currentDiceColor = DiceColors::Red;
     DiceColors currentHorizontalDiceColor = DiceColors::Red;
     bool isGreenActiveInHorizontal = true;
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::Ref<engine::Animator> playerAnim;
     engine::Ref<engine::SpriteRenderer> renderer;
     engine::Ref<engine::Animator> diceAnim;

@@ -49,20 +49,7 @@ engine::Routine ControllerRoomTuraco::HighlightMirror() {
     window.Hold();
     co_await engine::WaitForSeconds{MirrorWait};
     TowerRoomStart::Show(mirror, true);
-    if (engine::Object* view = mirrorHighlightCam.Get()) {
-        if (const engine::Object* glass = mirror.Get()) {
-            const engine::Vector3 at = glass->transform.Position();
-            view->transform.SetPosition({at.x, at.y, MirrorCameraDepth});
-        }
-        view->SetActive(true);
-    }
-    std::vector<float> alphas(mirrorSpriteRenderers.size());
-    while (!fade.Done()) {
-        fade.Frame(alphas);
-        for (std::size_t i = 0; i < alphas.size(); ++i)
-            if (engine::SpriteRenderer* look = mirrorSpriteRenderers[i].Get()) look->color.a = alphas[i];
-        if (!fade.Done()) co_await engine::NextFrame{};
-    }
+    co_await fade.Reveal(mirrorHighlightCam, mirror, mirrorSpriteRenderers, MirrorCameraDepth);
     TowerRoomStart::Show(mirrorCollider, true);
     engine::Log::Info("Bird room: the mirror stands open");
     co_await engine::WaitForSeconds{MirrorWait};

@@ -5,8 +5,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tower/rooms/SavePuzzleController.h"
 
@@ -20,7 +21,7 @@ void Play(std::string_view id) {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
 }
 
-engine::Rigidbody2D* BodyOf(PlayerController& hero) {
+engine::Rigidbody2D* BodyOf(HeroBody& hero) {
     if (Movement* mover = hero.Movement())
         if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
     return hero.GetObject().GetComponent<engine::Rigidbody2D>();
@@ -41,16 +42,18 @@ void HelenaPuzzleController::OnStart() {
 
 engine::Routine HelenaPuzzleController::TakeHero() {
     co_await engine::WaitForSeconds{startDelay};
-    player = engine::Ref<PlayerController>(PlayerController::Instance());
+    HeroBody* hero = HeroBody::Current();
+    player = hero ? &hero->GetObject() : nullptr;
 }
 
 void HelenaPuzzleController::SetShadow(bool shown) const {
-    if (PlayerController* hero = player.Get())
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr)
         if (engine::Object* shadow = hero->GroundShadow()) shadow->SetActive(shown);
 }
 
 void HelenaPuzzleController::Jump(Enums::Direction direction, bool longJump) {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     if (!hero || flight.Flying()) return;
     const engine::Vector3 at = hero->GetTransform().Position();
     if (!flight.Begin({at.x, at.y}, direction, longJump)) return;
@@ -58,13 +61,13 @@ void HelenaPuzzleController::Jump(Enums::Direction direction, bool longJump) {
     SetShadow(false);
     Movement* mover = hero->Movement();
     if (mover) mover->Stop();
-    hero->stopRoll();
-    hero->SetEnabled(false);
+    control->stopRoll();
+    control->SetEnabled(false);
     if (mover) {
         mover->SetEnabled(false);
         if (mover->CurrentFacing() == Enums::Direction::Up) mover->currentDirection = {0.0f, 0.2f};
     }
-    if (engine::Animator* animator = hero->animator.Get()) {
+    if (engine::Animator* animator = hero->GetAnimator()) {
         animator->SetBool(Movement::Walking, false);
         const std::string_view trigger = longJump ? "LongJump" : "ShortJump";
         if (Movement::AnimatorContainsParameter(engine::Animator::StringToHash(trigger), animator))
@@ -73,7 +76,7 @@ void HelenaPuzzleController::Jump(Enums::Direction direction, bool longJump) {
 }
 
 void HelenaPuzzleController::OnPhysicsStep() {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
     if (!hero || !flight.Flying() || moveAgainRoutine.IsRunning()) return;
     const float step = GetRuntime().GetTime().fixedDeltaTime;
     const JumpFlight::Step now = flight.Advance(
@@ -91,12 +94,13 @@ void HelenaPuzzleController::OnPhysicsStep() {
 }
 
 engine::Routine HelenaPuzzleController::Landing() {
-    PlayerController* hero = player.Get();
-    if (hero) hero->SetEnabled(true);
-    hold.Hold(hero);
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
+    if (hero) control->SetEnabled(true);
+    hold.Hold(control);
     if (hero)
         if (Movement* mover = hero->Movement()) mover->SetEnabled(true);
-    if (hero) hero->MovementDirection({}); // his input was off in the air
+    if (hero) control->MovementDirection({}); // his input was off in the air
     flight.Land();
     // On the ground he is his own size again: the hero outlives this room.
     if (hero) hero->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -116,10 +120,10 @@ void HelenaPuzzleController::ResetPlayerPos() {
         return;
     }
     Play(TeleportSound);
-    PlayerController* hero = player ? player.Get() : PlayerController::Instance();
+    HeroBody* hero = player ? HeroBody::On(*player) : HeroBody::Current();
     if (hero) hero->GetTransform().SetPosition(*point);
     if (!smokeEffect.empty()) GetRuntime().Instantiate(smokeEffect, *point);
-    if (hero) hero->stopRoll();
+    if (hero) HeroControl::On(hero->GetObject())->stopRoll();
 }
 
 void HelenaPuzzleController::ChangeCamera() {
@@ -131,9 +135,10 @@ void HelenaPuzzleController::PlayAudioPuzzleCompleted() {
 }
 
 void HelenaPuzzleController::RestoreHero() {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     if (!hero) return;
-    hero->SetEnabled(true);
+    control->SetEnabled(true);
     if (Movement* mover = hero->Movement()) mover->SetEnabled(true);
     hero->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     SetShadow(true);

@@ -14,7 +14,6 @@
 namespace engine {
 class Object;
 } // namespace engine
-class PlayerController;
 class SavePuzzleController;
 
 // Helena's room, crossed by jumping: spring pads throw Zad 6 or 13 units along a curve, growing as he
@@ -59,7 +58,7 @@ private:
     void SetShadow(bool shown) const;
     void RestoreHero();
 
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     JumpFlight flight;
     int indexPhase = 0;
     HeroHold hold{HeroKey};

@@ -4,8 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "tower/rooms/SavePuzzleController.h"
 
@@ -15,15 +16,15 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);
 }
 
-void RebindAnimator(PlayerController& hero) {
-    if (engine::Animator* animator = hero.animator.Get()) animator->Rebind();
+void RebindAnimator(HeroBody& hero) {
+    if (engine::Animator* animator = hero.GetAnimator()) animator->Rebind();
 }
 
 } // namespace
 
 void HorsePuzzleController::OnStart() {
     if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
-    playerController = engine::Ref<PlayerController>(PlayerController::Instance());
+    TakeHeroNow();
     takeHero = StartRoutine(TakeHero());
     SavePuzzleController* save = savePuzzleController.Get();
     if (!save || !save->CheckPuzzleStatus()) return;
@@ -33,10 +34,16 @@ void HorsePuzzleController::OnStart() {
     SetActive(coin, taken);
 }
 
+void HorsePuzzleController::TakeHeroNow() {
+    HeroBody* hero = HeroBody::Current();
+    playerController = hero ? &hero->GetObject() : nullptr;
+}
+
 engine::Routine HorsePuzzleController::TakeHero() {
     co_await engine::WaitForSeconds{startDelay};
-    playerController = engine::Ref<PlayerController>(PlayerController::Instance());
-    if (PlayerController* hero = playerController.Get()) velocity = hero->iniSpeed;
+    TakeHeroNow();
+    if (HeroControl* hero = playerController ? HeroControl::On(*playerController) : nullptr)
+        velocity = hero->GetIniSpeed();
 }
 
 void HorsePuzzleController::ShowTouchControls(bool shown) const {
@@ -45,9 +52,10 @@ void HorsePuzzleController::ShowTouchControls(bool shown) const {
 }
 
 void HorsePuzzleController::StartRunning() {
-    PlayerController* hero = playerController.Get();
+    HeroBody* hero = playerController ? HeroBody::On(*playerController) : nullptr;
+    HeroControl* control = playerController ? HeroControl::On(*playerController) : nullptr;
     if (!hero) return;
-    hero->DisablePlayerInteraction();
+    control->DisablePlayerInteraction();
     Movement* mover = hero->Movement();
     run.Start(mover ? mover->currentDirection : engine::Vector2{}, timerToStopRunning);
     if (mover) mover->Velocity(Speed());
@@ -56,9 +64,10 @@ void HorsePuzzleController::StartRunning() {
 }
 
 void HorsePuzzleController::OnFrame() {
-    PlayerController* hero = playerController.Get();
+    HeroBody* hero = playerController ? HeroBody::On(*playerController) : nullptr;
+    HeroControl* control = playerController ? HeroControl::On(*playerController) : nullptr;
     if (!hero || !run.Running()) return;
-    const HorseRun::Frame frame = run.Tick(GetRuntime().GetTime().deltaTime, hero->MovementDirection());
+    const HorseRun::Frame frame = run.Tick(GetRuntime().GetTime().deltaTime, control->MovementDirection());
     if (frame.ended) {
         resetRunning();
         return;
@@ -71,12 +80,12 @@ void HorsePuzzleController::OnFrame() {
         // Back in the player's hands, at the run's speed.
         steering = true;
         RebindAnimator(*hero);
-        hero->EnablePlayerMovement();
+        control->EnablePlayerMovement();
     }
 }
 
 void HorsePuzzleController::OnPhysicsStep() {
-    PlayerController* hero = playerController.Get();
+    HeroBody* hero = playerController ? HeroBody::On(*playerController) : nullptr;
     if (!hero || !run.Galloping()) return;
     if (Movement* mover = hero->Movement())
         if (engine::Rigidbody2D* body = mover->rigidbody2D.Get())
@@ -87,18 +96,20 @@ void HorsePuzzleController::resetRunning() {
     run.Reset();
     steering = false;
     ShowTouchControls(true); // on every way out of a run, or a touch player could not move
-    PlayerController* hero = playerController.Get();
+    HeroBody* hero = playerController ? HeroBody::On(*playerController) : nullptr;
     if (!hero) return;
-    hero->EnablePlayerInteraction();
+    HeroControl* control = HeroControl::On(hero->GetObject());
+    control->EnablePlayerInteraction();
     if (Movement* mover = hero->Movement()) {
         mover->Velocity(velocity);
-        hero->normalSpeed = mover->Velocity();
+        control->SetNormalSpeed(mover->Velocity());
     }
     RebindAnimator(*hero);
 }
 
 void HorsePuzzleController::Restart() {
-    PlayerController* hero = playerController.Get();
+    HeroBody* hero = playerController ? HeroBody::On(*playerController) : nullptr;
+    HeroControl* control = playerController ? HeroControl::On(*playerController) : nullptr;
     if (hero && !particlesToSpawn.empty())
         GetRuntime().Instantiate(particlesToSpawn, hero->GetTransform().Position());
     const engine::Vector3 start{initialPos.x, initialPos.y, 0.0f};
@@ -106,13 +117,14 @@ void HorsePuzzleController::Restart() {
     if (!particlesToSpawn.empty()) GetRuntime().Instantiate(particlesToSpawn, start);
     resetRunning();
     if (hero) {
-        hero->EnablePlayerMovement();
-        hero->EnablePlayerInteraction();
+        control->EnablePlayerMovement();
+        control->EnablePlayerInteraction();
     }
 }
 
 void HorsePuzzleController::OnDeactivate() {
     if (!playerController || !run.Running()) return;
     resetRunning();
-    if (PlayerController* hero = playerController.Get()) hero->EnablePlayerMovement();
+    if (HeroControl* hero = playerController ? HeroControl::On(*playerController) : nullptr)
+        hero->EnablePlayerMovement();
 }

@@ -9,7 +9,6 @@
 namespace engine {
 class Object;
 }
-class PlayerController;
 class SavePuzzleController;
 
 // The horse room: a trigger starts a run, faster and without interaction, galloping on in the
@@ -40,11 +39,12 @@ protected:
 
 private:
     engine::Routine TakeHero();
+    void TakeHeroNow();
     void ShowTouchControls(bool shown) const;
     float Speed() const { return velocity * speedMultiplier; }
 
-    engine::Ref<PlayerController> playerController;
-    float velocity = 4.0f; // the hero's own speed
+    engine::Ref<engine::Object> playerController; // the hero's object
+    float velocity = 4.0f;                        // the hero's own speed
     HorseRun run;
     bool steering = false; // the player steers this run's Zad himself
     engine::RoutineSlot takeHero;

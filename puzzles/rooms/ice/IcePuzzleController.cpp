@@ -7,7 +7,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManagerController.h"
-#include "player/PlayerController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "player/movement/Movement.h"
 #include <algorithm>
 
@@ -33,13 +34,14 @@ void IcePuzzleController::OnStart() {
 
 engine::Routine IcePuzzleController::TakeHero() {
     co_await engine::WaitForSeconds{startDelay};
-    PlayerController* hero = PlayerController::Instance();
-    player = engine::Ref<PlayerController>(hero);
-    if (hero) initialSpeed = hero->iniSpeed;
+    HeroControl* hero = HeroControl::Current();
+    HeroBody* body = HeroBody::Current();
+    player = body ? &body->GetObject() : nullptr;
+    if (hero) initialSpeed = hero->GetIniSpeed();
 }
 
 engine::Rigidbody2D* IcePuzzleController::Body() const {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
     if (!hero) return nullptr;
     if (Movement* mover = hero->Movement())
         if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
@@ -47,20 +49,21 @@ engine::Rigidbody2D* IcePuzzleController::Body() const {
 }
 
 void IcePuzzleController::EnableAnimator(bool enabled) const {
-    if (PlayerController* hero = player.Get())
-        if (engine::Animator* animator = hero->animator.Get()) animator->SetEnabled(enabled);
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr)
+        if (engine::Animator* animator = hero->GetAnimator()) animator->SetEnabled(enabled);
 }
 
 void IcePuzzleController::OnTriggerStay2D(engine::Collider2D& other) {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     // While a slow stop waits, his mover still holds the old movement: no new slide from it.
     if (!hero || !other.CompareTag("Player") || slide.IsSliding() || slowStop) return;
     Movement* mover = hero->Movement();
     if (!mover) return;
     const IceSlide::Start start = slide.Stay(mover->CurrentMovement());
     if (!start.started) return;
-    hero->SetEnabled(false);
-    if (engine::Animator* animator = hero->animator.Get()) {
+    control->SetEnabled(false);
+    if (engine::Animator* animator = hero->GetAnimator()) {
         animator->Rebind();
         animator->SetBool(Movement::Walking, false);
         animator->SetEnabled(false);
@@ -78,7 +81,8 @@ void IcePuzzleController::OnFrame() {
 
 void IcePuzzleController::CommonStop() {
     if (engine::Rigidbody2D* body = Body()) body->SetVelocity({});
-    if (PlayerController* hero = player.Get()) {
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr) {
+        HeroControl* control = HeroControl::On(hero->GetObject());
         if (Movement* mover = hero->Movement()) {
             // The slide's direction is spent: only a new movement starts the next slide.
             mover->Stop();
@@ -86,8 +90,8 @@ void IcePuzzleController::CommonStop() {
             mover->Velocity(initialSpeed);
         }
         // His input handlers were off during the slide and missed the stick's release.
-        hero->MovementDirection({});
-        hero->SetEnabled(true);
+        control->MovementDirection({});
+        control->SetEnabled(true);
     }
 }
 
@@ -113,7 +117,7 @@ void IcePuzzleController::StopSlidingMirror() {
 
 void IcePuzzleController::StopSliding() {
     StopSound();
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
     const Movement* mover = hero ? hero->Movement() : nullptr;
     const engine::Vector2 nudge = slide.StopSliding(mover ? mover->CurrentFacing() : Enums::Direction::None);
     if (hero)
@@ -130,26 +134,28 @@ void IcePuzzleController::StopSlidingOnStay() {
 
 void IcePuzzleController::PutBack(engine::Vector3 at) {
     if (!smokeEffect.empty()) GetRuntime().Instantiate(smokeEffect, at);
-    if (PlayerController* hero = player.Get()) hero->GetTransform().SetPosition(at);
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr) hero->GetTransform().SetPosition(at);
 }
 
 void IcePuzzleController::ResetPlayer() {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     if (hero) {
-        hero->stopRoll();
+        control->stopRoll();
         if (Movement* mover = hero->Movement()) mover->Move({}, false);
-        if (engine::Animator* animator = hero->animator.Get()) animator->Rebind();
+        if (engine::Animator* animator = hero->GetAnimator()) animator->Rebind();
     }
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
     PutBack(slide.ResetPoint(playerPosToResetPhase1, playerPosToResetPhase3));
 }
 
 void IcePuzzleController::ResetPlayerCurrentPhase() {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     if (hero) {
-        hero->stopRoll();
+        control->stopRoll();
         if (Movement* mover = hero->Movement()) mover->Move({}, false);
-        if (engine::Animator* animator = hero->animator.Get()) animator->Rebind();
+        if (engine::Animator* animator = hero->GetAnimator()) animator->Rebind();
     }
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
     if (const std::optional<engine::Vector3> point =
@@ -171,7 +177,7 @@ engine::Routine IcePuzzleController::RevealPath() {
         engine::Log::Error("The ice room's path has no tile map to reveal", &GetObject());
         co_return;
     }
-    revealHold.Hold(player.Get());
+    revealHold.Hold(player ? HeroControl::On(*player) : nullptr);
     SetActive(pathCamera, true);
     tiles->color.a = 0.0f;
     shown->SetActive(true);
@@ -193,7 +199,7 @@ void IcePuzzleController::EndReveal() {
 
 engine::Routine IcePuzzleController::SlowStop() {
     StopSound();
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
     const Movement* mover = hero ? hero->Movement() : nullptr;
     const engine::Vector2 nudge =
         slide.StopSliding(mover ? mover->CurrentFacing() : Enums::Direction::None, IceSlide::SlowNudge);

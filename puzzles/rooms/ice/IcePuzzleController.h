@@ -12,7 +12,6 @@ namespace engine {
 class Object;
 class Rigidbody2D;
 } // namespace engine
-class PlayerController;
 
 // The ice room, on the ice area's trigger: moving on the ice makes Zad slide on, faster and without
 // steering, until a rock, a mirror, a stay zone or the ice's edge stops him; falls put him back at
@@ -70,7 +69,7 @@ private:
     void PutBack(engine::Vector3 at);
     engine::Rigidbody2D* Body() const;
 
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     float initialSpeed = 0.0f;
     IceSlide slide;
     engine::RoutineSlot takeHero;

@@ -4,10 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/SceneController.h"
+#include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
-#include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/tools/PushSkill.h"
 #include "player/tools/PushableObject.h"
@@ -26,13 +27,16 @@ bool ActiveSwitch(const engine::Ref<TriggerEventCollisionStay>& trigger) {
 
 } // namespace
 
-PlayerController* LucyPuzzleController::Hero() {
-    if (!player) player = engine::Ref<PlayerController>(PlayerController::Instance());
-    return player.Get();
+HeroBody* LucyPuzzleController::Hero() {
+    if (!player) {
+        HeroBody* hero = HeroBody::Current();
+        player = hero ? &hero->GetObject() : nullptr;
+    }
+    return player ? HeroBody::On(*player) : nullptr;
 }
 
 void LucyPuzzleController::OnStart() {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (engine::Object* probe = raycastZad.Get(); probe && hero) {
         probe->transform.SetParent(&hero->GetTransform());
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -78,7 +82,8 @@ void LucyPuzzleController::ShowPhase(int index, bool shown) const {
 }
 
 void LucyPuzzleController::PlacePair() const {
-    if (PlayerController* hero = player.Get()) hero->GetTransform().SetPosition(playerStartPos);
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr)
+        hero->GetTransform().SetPosition(playerStartPos);
     if (DarkZad* twin = darkZad.Get()) twin->GetTransform().SetPosition(darkZadStartPos);
 }
 
@@ -91,26 +96,27 @@ void LucyPuzzleController::LetGo(PushSkill* skill) const {
 }
 
 void LucyPuzzleController::FreezeHero() {
-    if (PlayerController* hero = Hero()) {
-        hero->DisablePlayerMovement();
+    if (HeroBody* hero = Hero()) {
+        HeroControl::On(hero->GetObject())->DisablePlayerMovement();
         movementTaken = true;
     }
 }
 
 void LucyPuzzleController::FreeHero() {
-    PlayerController* hero = player.Get();
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     if (moverTaken) {
         if (Movement* mover = hero ? hero->Movement() : nullptr) mover->SetEnabled(true);
         moverTaken = false;
     }
     if (movementTaken) {
-        if (hero) hero->EnablePlayerMovement();
+        if (hero) control->EnablePlayerMovement();
         movementTaken = false;
     }
 }
 
 void LucyPuzzleController::ResetPlayerPos() {
-    PlayerController* hero = Hero();
+    HeroBody* hero = Hero();
     if (!smokeEffect.empty()) {
         GetRuntime().Instantiate(smokeEffect, playerStartPos);
         GetRuntime().Instantiate(smokeEffect, darkZadStartPos);
@@ -119,7 +125,7 @@ void LucyPuzzleController::ResetPlayerPos() {
     if (mover) mover->SetEnabled(false);
     PlacePair();
     TowerRoomStart::PlaySound("LV_05_TOWER_TELEPORT_PLATE_02");
-    PushSkill* heroPush = hero ? hero->pushSkill.Get() : nullptr;
+    PushSkill* heroPush = hero ? hero->GetPushSkill() : nullptr;
     PushSkill* twinPush = darkZad ? darkZad->darkZadPushSkill.Get() : nullptr;
     for (PushSkill* skill : {heroPush, twinPush}) {
         PushableObject* block = skill && skill->isPulling() ? skill->objectToPush.Get() : nullptr;
@@ -165,15 +171,15 @@ void LucyPuzzleController::CheckSecondPhaseCompleted() {
 engine::Routine LucyPuzzleController::PhaseChange() {
     engine::Log::Info("Lucy room: phase " + std::to_string(phases.currentIndexPuzzle) + " under the fog");
     FreezeHero();
-    PlayerController* hero = player.Get();
-    LetGo(hero ? hero->pushSkill.Get() : nullptr);
+    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
+    LetGo(hero ? hero->GetPushSkill() : nullptr);
     LetGo(darkZad ? darkZad->darkZadPushSkill.Get() : nullptr);
     if (DarkZad* twin = darkZad.Get())
         if (Movement* own = twin->dMovement()) own->Stop();
     FadeAll(1.0f);
     co_await engine::WaitForSeconds{FogSeconds};
     PlacePair();
-    changeHold.Hold(player.Get());
+    changeHold.Hold(player ? HeroControl::On(*player) : nullptr);
     const engine::Vector3 away{PhaseOffset, PhaseOffset, 0.0f};
     for (std::size_t i = 0; i < phasesPuzzles.size(); ++i) {
         // Carried away and back, so that whatever stood on its switches leaves them.
@@ -236,12 +242,13 @@ void LucyPuzzleController::EndPuzzleAndTeleport() {
 }
 
 engine::Routine LucyPuzzleController::EndAndTeleport() {
-    roomHold.Hold(Hero());
+    HeroBody* held = Hero();
+    roomHold.Hold(held ? HeroControl::On(held->GetObject()) : nullptr);
     // The star before the scene goes, so no way out of the room can lose it.
     SaveData::current().mapSaveData.starJungleCollected = 1;
     engine::Log::Info("Lucy room: the jungle's star");
     co_await engine::WaitForSeconds{2.0f};
-    if (PlayerController* hero = player.Get()) hero->Celebrate();
+    if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr) hero->Celebrate();
     TowerRoomStart::PlaySound("LV_Fanfarria_8");
     co_await engine::WaitForSeconds{2.0f};
     roomHold.Release();

@@ -16,7 +16,7 @@ class Image;
 }
 } // namespace engine
 class DarkZad;
-class PlayerController;
+class HeroBody;
 class PushSkill;
 class SavePuzzleController;
 class TriggerEventCollisionStay;
@@ -35,7 +35,7 @@ public:
     static constexpr float HighlightSeconds = 3.0f;
     static constexpr const char* ArrivalScene = "000_Jungle";
 
-    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Object> player; // the hero's object
     engine::Ref<DarkZad> darkZad;
     std::vector<engine::Ref<engine::Object>> phasesPuzzles;
     std::vector<engine::Ref<engine::Object>> floorTilesPhases;
@@ -91,7 +91,7 @@ private:
     void LetGo(PushSkill* skill) const;
     void FreezeHero();
     void FreeHero();
-    PlayerController* Hero();
+    HeroBody* Hero();
 
     // An annex keeps a record of its own but belongs to the floor it was entered from, which stays the
     // current floor however the record is read.

@@ -7,6 +7,8 @@
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
+#include "tower/rooms/CageItemPuzzles.h"
+#include "tower/rooms/SavePuzzleController.h"
 #include <string>
 
 void TowerRoomStart::Begin(int roomIndex) {
@@ -30,6 +32,16 @@ void TowerRoomStart::ReportSolved(int roomIndex, int times) {
         }
         analytics->setAnalyticsPuzzleDoneEvent(roomIndex);
     }
+}
+
+void TowerRoomStart::ShowReward(SavePuzzleController* save, const engine::Ref<engine::Object>& coin,
+                                const engine::Ref<engine::Object>& item, CageItemPuzzles* cage) {
+    const bool taken = save && save->CheckItemStatus();
+    Show(coin, taken);
+    Show(item, !taken);
+    engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
+                      (taken ? "coin" : "item") + ")");
+    if (cage) cage->UnlockItem();
 }
 
 void TowerRoomStart::Show(const engine::Ref<engine::Object>& object, bool shown) {

@@ -9,6 +9,8 @@ namespace ui {
 class Image;
 }
 } // namespace engine
+class CageItemPuzzles;
+class SavePuzzleController;
 
 // What the walk-in rooms do alike as they start and as they are solved.
 class TowerRoomStart final {
@@ -18,6 +20,10 @@ public:
     // One solved-puzzle report per record that became done.
     static void ReportSolved(int roomIndex, int times);
     static void Show(const engine::Ref<engine::Object>& object, bool shown);
+    // The coin when the room's reward was taken before, else the reward itself, logged, and the
+    // cage unlocked so it can be taken.
+    static void ShowReward(SavePuzzleController* save, const engine::Ref<engine::Object>& coin,
+                           const engine::Ref<engine::Object>& item, CageItemPuzzles* cage);
     static bool IsShown(const engine::Ref<engine::Object>& object);
     static void PlaySound(const char* id);
     // A full-screen fog image's alpha moved towards `target` by the frame time each frame (one a

@@ -86,12 +86,7 @@ engine::Routine SuePuzzleController::Reward() {
     hold.Hold();
     co_await engine::WaitForSeconds{RewardPause};
     SavePuzzleController* save = savePuzzleController.Get();
-    const bool taken = save && save->CheckItemStatus();
-    TowerRoomStart::Show(coin, taken);
-    TowerRoomStart::Show(item, !taken);
-    engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
-                      (taken ? "coin" : "item") + ")");
-    if (CageItemPuzzles* cage = cagePuzzle.Get()) cage->UnlockItem();
+    TowerRoomStart::ShowReward(save, coin, item, cagePuzzle.Get());
     co_await engine::WaitForSeconds{CagePause};
     TowerRoomStart::Show(cameraHighlight, false);
     hold.Release();

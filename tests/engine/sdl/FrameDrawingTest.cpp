@@ -21,6 +21,7 @@
 #include "engine/sdl/SoftwareFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -340,6 +341,55 @@ TEST_F(FrameDrawingTest, LinesDrawBetweenTheirPoints) {
     line.SetEnabled(false);
     Paint();
     EXPECT_TRUE(Near(At(60, 100), Color::Black()));
+}
+
+namespace {
+
+// A mesh of one triangle, or of one square in two triangles, around the pivot.
+class MeshShape final : public engine::ui::MeshGraphic {
+public:
+    bool square = false;
+    int built = 0;
+
+protected:
+    void OnPopulateMesh(engine::Vector2 rectSize) override {
+        ++built;
+        const float r = rectSize.x / 2.0f;
+        for (engine::Vector2 at :
+             {engine::Vector2{-r, -r}, engine::Vector2{r, -r}, engine::Vector2{-r, r}, engine::Vector2{r, r}})
+            vertices.push_back({at, color});
+        triangles = {0, 1, 2};
+        if (square) triangles.insert(triangles.end(), {1, 3, 2});
+    }
+};
+
+} // namespace
+
+TEST_F(FrameDrawingTest, AGraphicThatBuildsItsOwnMeshDrawsItsTriangles) {
+    engine::Object& canvas = AddCanvas();
+    engine::Object& panel = AddPanel(canvas, "Mesh", {0.5f, 0.5f}, {0.5f, 0.5f});
+    panel.GetComponent<engine::ui::RectTransform>()->sizeDelta = {80.0f, 80.0f};
+    MeshShape& shape = panel.AddComponent<MeshShape>();
+    shape.color = {0.0f, 0.8f, 1.0f, 1.0f};
+    Paint();
+    // The frame is top-down: the triangle's right angle is at the bottom left of the box (60, 140).
+    EXPECT_TRUE(Near(At(70, 130), shape.color)) << "inside the triangle: " << Show(At(70, 130));
+    EXPECT_TRUE(Near(At(130, 70), Color::Black())) << "the other half of the box is empty";
+    EXPECT_TRUE(Near(At(30, 100), Color::Black())) << "nothing outside the box";
+    EXPECT_EQ(shape.built, 1);
+    Paint();
+    EXPECT_EQ(shape.built, 1) << "an unchanged mesh is not built again";
+    shape.square = true;
+    shape.SetVerticesDirty();
+    Paint();
+    EXPECT_TRUE(Near(At(130, 70), shape.color)) << "the second triangle fills the box";
+    panel.GetComponent<engine::ui::RectTransform>()->sizeDelta = {120.0f, 120.0f};
+    Paint();
+    EXPECT_EQ(shape.built, 3) << "a new size builds the mesh again";
+    EXPECT_TRUE(Near(At(45, 45), shape.color)) << Show(At(45, 45));
+    shape.SetEnabled(false);
+    Paint();
+    EXPECT_TRUE(Near(At(100, 100), Color::Black()));
 }
 
 TEST_F(FrameDrawingTest, ScrollViewsClipTheirContent) {

@@ -43,6 +43,9 @@ public:
     engine::Object* GetBackpackButon() const override { return nullptr; }
     engine::Object* GetCanvas() const override { return nullptr; }
     LightShaftsController* GetLightShaftsController() const override { return nullptr; }
+    BagOverwritter* GetBagOverwritter() const override { return nullptr; }
+    TweenUtilities* GetTweenHeartUI() const override { return nullptr; }
+
 };
 
 // An installed face is given back on every path out of a test.

@@ -8,6 +8,7 @@
 #include "items/chests/CollectibleOnMap.h"
 #include "player/PlayerController.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,12 +16,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 class ChestGiveItemTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "screens/journal/SelfiesController.h"
 #include "screens/journal/SelfiesData.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,12 +23,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 class CraftWindowControllerTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "quests/oldest/QuestData.h"
 #include "quests/oldest/RequestData.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,12 +17,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 class ItemCrafterTest : public ::testing::Test {
 protected:

@@ -176,7 +176,7 @@ TEST_F(HeroZonesTest, TheRemoteControlAreaSteersTheHeroWhileInsideAndLetsGoWhenD
 
     MoveTo(hero, Inside);
     EXPECT_TRUE(controller.usingRemoteDirection);
-    EXPECT_EQ(remote.player.Get(), &controller);
+    EXPECT_EQ(remote.player.Get(), &controller.GetObject());
     EXPECT_FALSE(bagButton.ActiveSelf());
     MoveTo(hero, Outside);
     EXPECT_FALSE(controller.usingRemoteDirection);

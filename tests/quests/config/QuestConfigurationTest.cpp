@@ -18,6 +18,7 @@
 #include "quests/config/QuestContentReader.h"
 #include "quests/config/QuestContentWriter.h"
 #include "quests/config/QuestFunctionTypes.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -27,12 +28,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 class QuestConfigurationTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "player/PlayerController.h"
 #include "quests/older/NpcQuestController.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,12 +14,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 std::shared_ptr<ItemData> Flower(int id, Enums::TypeOfFlower type) {
     std::shared_ptr<ItemData> item = Item(id, "Flower" + std::to_string(id));

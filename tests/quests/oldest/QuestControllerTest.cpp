@@ -12,6 +12,7 @@
 #include "player/PlayerController.h"
 #include "quests/oldest/QuestUnlockStatusStore.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,12 +21,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 class QuestControllerTest : public ::testing::Test {
 protected:

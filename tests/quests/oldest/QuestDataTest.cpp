@@ -8,6 +8,7 @@
 #include "quests/oldest/QuestStatusDataBase.h"
 #include "quests/oldest/RequestData.h"
 #include "tests/support/HubRig.h"
+#include "tests/support/TestItems.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,12 +17,7 @@
 
 namespace {
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 std::shared_ptr<RequestData> Asks(std::shared_ptr<ItemData> item, int quantity) {
     auto request = std::make_shared<RequestData>();

@@ -64,8 +64,7 @@ protected:
                          point.transform.SetPosition({x, 0.0f, 0.0f});
                          path.waypoints.emplace_back(&point);
                      }
-                     camera = &r.CreateObject("FocusCamera");
-                     camera->SetActive(false);
+                     camera = &r.CreateHidden("FocusCamera");
 
                      walk = &r.CreateObject("Walk").AddComponent<HubToBlockerRoomCutscene>();
                      walk->towerController = engine::Ref<TowerHubController>(towerHub);

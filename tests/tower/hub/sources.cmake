@@ -1,5 +1,6 @@
 # Tests of tower/hub.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CheckIfTowerFloorCompletedTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiscoveredRoomControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HubRewardTicketControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHeartsDoorContollerTest.cpp

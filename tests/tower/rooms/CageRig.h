@@ -8,6 +8,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "tests/tower/TowerRig.h"
 #include "tower/rooms/CageItemPuzzles.h"
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -73,3 +74,15 @@ struct CageRig {
     bool IsDown() const { return (cageBody->transform.LocalPosition() - Lowered).SqrMagnitude() < 1e-6f; }
     bool IsDoorOpen() const { return (door->transform.LocalPosition() - DoorOpen).SqrMagnitude() < 1e-6f; }
 };
+
+// A caged room's frame made afresh for a case: the world, the tower rig holding the given records and
+// the cage, with the build left open for the room's own objects.
+inline void OpenCagedRoom(std::unique_ptr<TestWorld>& world, std::unique_ptr<TowerRig>& rig,
+                          std::unique_ptr<CageRig>& cage, std::vector<TowerQuestSaveData> records,
+                          float frameSeconds = 1.0f / 50.0f) {
+    world = std::make_unique<TestWorld>(frameSeconds);
+    rig = std::make_unique<TowerRig>(*world);
+    rig->Records() = std::move(records);
+    world->runtime.BeginBuild(&world->TestScene());
+    cage = std::make_unique<CageRig>(*rig);
+}

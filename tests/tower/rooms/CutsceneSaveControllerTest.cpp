@@ -12,8 +12,7 @@ struct IntroScene {
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
               intro = &r.CreateObject("Intro");
-              after = &r.CreateObject("AfterIntro");
-              after->SetActive(false);
+              after = &r.CreateHidden("AfterIntro");
               cutscene = &r.CreateObject("CutsceneSave").AddComponent<CutsceneSaveController>();
               cutscene->RoomIndex = 1101;
               cutscene->elementsToDeactivate = {engine::Ref<engine::Object>(intro)};

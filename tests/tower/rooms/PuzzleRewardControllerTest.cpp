@@ -19,9 +19,7 @@ struct RewardRoom {
               SaveData::current().Dungeonquest = std::move(records);
               cage = std::make_unique<CageRig>(r);
               engine::Object& room = r.CreateObject("Room");
-              save = &room.AddComponent<SavePuzzleController>();
-              save->RoomIndex = 14;
-              save->questName = "PigPuzzle";
+              save = &TowerRig::AddSaveKeeper(room, 14, "PigPuzzle");
               reward = &room.AddComponent<PuzzleRewardController>();
               reward->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               reward->cage = engine::Ref<CageItemPuzzles>(cage->cage);

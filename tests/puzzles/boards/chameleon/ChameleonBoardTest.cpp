@@ -26,11 +26,8 @@ struct ChameleonBoards {
 
     explicit ChameleonBoards(bool battle = false)
         : battle(battle), rig(world, [&](TowerRig& r) {
-              engine::Object& roomObject = r.CreateObject("ChameleonRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
-              save->questName = "ChameleonPuzzle";
+              engine::Object& roomObject = r.CreateHidden("ChameleonRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "ChameleonPuzzle");
               room = &roomObject.AddComponent<CameleonPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->check4Pieces = this->battle;
@@ -55,13 +52,10 @@ struct ChameleonBoards {
               }
               room->interactablePuzzleOne = engine::Ref<engine::Object>(sources[0]);
               room->interactablePuzzleTwo = engine::Ref<engine::Object>(sources[1]);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
+              item = &r.CreateHidden("Reward");
               room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
-              room->coin->SetActive(false);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              room->coin = engine::Ref<engine::Object>(&r.CreateHidden("Coin"));
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
               room->BoardSolved.AddListener([this](int b) { solved.push_back(b); });
               room->OnPuzzleCompleted.AddListener([this] { ++battleSolves; });
               roomObject.SetActive(true);

@@ -9,6 +9,7 @@
 #include "puzzles/boards/cowchicken/DetectionCowNChicken.h"
 #include "puzzles/boards/cowchicken/PieceCowNChicken.h"
 #include "puzzles/rooms/shared/TriggerEventCollisionStay.h"
+#include "tests/puzzles/boards/ThreeBoardChecks.h"
 #include "tests/tower/TowerRig.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/CageItemPuzzles.h"
@@ -30,30 +31,20 @@ struct CowRoom {
     explicit CowRoom(std::vector<TowerQuestSaveData> records = {}, bool withSave = true)
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("CowRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              engine::Object& roomObject = r.CreateHidden("CowRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<CowNChickenPuzzleController>();
               if (withSave) room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
+              r.HandRewardTo(*room, item, coin);
               std::vector<engine::Ref<TriggerEventCollisionStay>>* zoneLists[3] = {
                   &room->collidersDetectionPuzzle1, &room->collidersDetectionPuzzle2,
                   &room->collidersDetectionPuzzle3};
               std::vector<engine::Ref<TweenUtilities>>* pieceLists[3] = {
                   &room->piecesPuzzle1, &room->piecesPuzzle2, &room->piecesPuzzle3};
               for (int b = 0; b < 3; ++b) {
-                  engine::Object& tiles = r.CreateObject("Tiles");
-                  tiles.SetActive(false);
-                  engine::Object& board = r.CreateObject("Board");
-                  board.SetActive(false);
+                  engine::Object& tiles = r.CreateHidden("Tiles");
+                  engine::Object& board = r.CreateHidden("Board");
                   boards.push_back(&board);
                   room->puzzles.emplace_back(&board);
                   room->puzzlesTiles.emplace_back(&tiles);
@@ -99,18 +90,7 @@ struct CowRoom {
 
     void Solve(int board) {
         zones[static_cast<std::size_t>(board)]->isActive = true;
-        // A switch, not a table of member pointers, which the sanitizer build misreads.
-        switch (board) {
-        case 0:
-            room->CheckPuzzle1Completed();
-            break;
-        case 1:
-            room->CheckPuzzle2Completed();
-            break;
-        default:
-            room->CheckPuzzle3Completed();
-            break;
-        }
+        CheckBoardCompleted(*room, board);
     }
     void SolveRandom(int board) {
         zones[static_cast<std::size_t>(board)]->isActive = true;
@@ -412,14 +392,12 @@ namespace {
 struct PlayedBoard {
     PlayedBoard()
         : rig(world, [&](TowerRig& r) {
-              engine::Object& roomObject = r.CreateObject("CowRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("CowRoom");
               SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
               save.RoomIndex = 71;
               room = &roomObject.AddComponent<CowNChickenPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(&save);
-              board = &r.CreateObject("Board");
-              board->SetActive(false);
+              board = &r.CreateHidden("Board");
               engine::Object& zoneObject = board->CreateChild("Zone");
               zoneObject.layer = 2;
               zoneObject.transform.SetLocalPosition({1.16f, 0.0f, 0.0f});

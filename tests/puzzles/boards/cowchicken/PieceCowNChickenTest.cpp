@@ -20,8 +20,7 @@ struct BlockBoard {
     explicit BlockBoard(const std::vector<int>& blockCells,
                         const std::vector<engine::Vector2>& wallCells = {})
         : rig(world, [&](TowerRig& r) {
-              board = &r.CreateObject("Board");
-              board->SetActive(false);
+              board = &r.CreateHidden("Board");
               for (engine::Vector2 wall : wallCells) {
                   engine::Object& w = board->CreateChild("Wall");
                   w.tag = PieceCowNChicken::BlockTag;

@@ -20,8 +20,7 @@ namespace {
 struct DogBoard {
     explicit DogBoard(const std::function<void(DogBoard&, TowerRig&)>& more = {})
         : rig(world, [&](TowerRig& r) {
-              board = &r.CreateObject("Board");
-              board->SetActive(false);
+              board = &r.CreateHidden("Board");
               Wall(r, {0.6f, 0.6f}, {2.4f, 0.2f});
               Marker(r, "Token", {2.0f, 0.0f});
               engine::Object& tokenObject = board->CreateChild("Dog");
@@ -155,25 +154,15 @@ struct DogRoom {
     explicit DogRoom(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("DogRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              engine::Object& roomObject = r.CreateHidden("DogRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<NeddPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
+              r.HandRewardTo(*room, item, coin);
               for (int b = 0; b < 2; ++b) {
-                  engine::Object& tiles = r.CreateObject("Tiles");
-                  tiles.SetActive(false);
-                  engine::Object& board = r.CreateObject("Board");
-                  board.SetActive(false);
+                  engine::Object& tiles = r.CreateHidden("Tiles");
+                  engine::Object& board = r.CreateHidden("Board");
                   boards.push_back(&board);
                   room->tilesPuzzles.emplace_back(&tiles);
                   room->puzzles.emplace_back(&board);

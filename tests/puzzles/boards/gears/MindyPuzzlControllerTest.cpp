@@ -19,10 +19,8 @@ struct GearsRoom {
     explicit GearsRoom(std::vector<TypeOfGear> sizes, std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("GearsRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              engine::Object& roomObject = r.CreateHidden("GearsRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<MindyPuzzlController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->scrambleTurns = 2;
@@ -47,11 +45,9 @@ struct GearsRoom {
               room->punteroPuzzle = engine::Ref<engine::Object>(pointer);
               pedestal = &r.CreateObject("Pedestal");
               room->interactablePuzzleOne = engine::Ref<engine::Object>(pedestal);
-              solvedCamera = &r.CreateObject("SolvedCamera");
-              solvedCamera->SetActive(false);
+              solvedCamera = &r.CreateHidden("SolvedCamera");
               room->CameraPizzleone = engine::Ref<engine::Object>(solvedCamera);
-              highlight = &r.CreateObject("Highlight");
-              highlight->SetActive(false);
+              highlight = &r.CreateHidden("Highlight");
               room->cameraHighlight = engine::Ref<engine::Object>(highlight);
               item = &r.CreateObject("Reward");
               item->transform.SetPosition({3, 4, 0});

@@ -20,10 +20,8 @@ struct HanoiRoom {
     explicit HanoiRoom(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("HanoiRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              engine::Object& roomObject = r.CreateHidden("HanoiRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<HanoiPuzzleController>();
               room->saveController = engine::Ref<SavePuzzleController>(save);
               board = &r.CreateObject("Board");
@@ -65,8 +63,7 @@ struct HanoiRoom {
               room->yPosColliders[0] = 2.0f;
               room->yPosColliders[1] = 3.0f;
               room->yPosColliders[2] = 4.0f;
-              finished = &r.CreateObject("FinishedCollider");
-              finished->SetActive(false);
+              finished = &r.CreateHidden("FinishedCollider");
               room->colliderPuzzleFinished = engine::Ref<engine::Object>(finished);
               item = &r.CreateObject("Reward");
               coin = &r.CreateObject("Coin");

@@ -17,8 +17,7 @@ struct KeyChest {
     explicit KeyChest(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& root = r.CreateObject("KeyChest");
-              root.SetActive(false);
+              engine::Object& root = r.CreateHidden("KeyChest");
               chest = &root.AddComponent<Puzzle2GameActions>();
               chest->RoomIndex = ChestRoom;
               chest->gameData = r.data;
@@ -42,8 +41,7 @@ struct KeyChest {
               chest->puzzleCamera = engine::Ref<engine::Object>(puzzleCamera);
               chest->keyCamera = engine::Ref<engine::Object>(keyCamera);
               chest->winCamera = engine::Ref<engine::Object>(winCamera);
-              key = &r.CreateObject("Key");
-              key->SetActive(false);
+              key = &r.CreateHidden("Key");
               chest->key = engine::Ref<engine::Object>(key);
               root.SetActive(true);
           }) {

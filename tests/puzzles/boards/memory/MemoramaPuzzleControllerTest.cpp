@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "puzzles/boards/memory/MemoramaToken.h"
+#include "tests/puzzles/boards/ThreeBoardChecks.h"
 #include "tests/tower/TowerRig.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -19,20 +20,13 @@ struct MemoryRoom {
     explicit MemoryRoom(std::vector<TowerQuestSaveData> records = {})
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("MemoryRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
+              engine::Object& roomObject = r.CreateHidden("MemoryRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "");
               room = &roomObject.AddComponent<MemoramaPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
-              cage = &r.CreateObject("Cage").AddComponent<CageItemPuzzles>();
+              cage = &r.CreateCage();
               room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
+              r.HandRewardTo(*room, item, coin);
               for (int b = 0; b < 3; ++b) {
                   engine::Object& board = r.CreateObject("Board");
                   std::vector<MemoramaToken*> made;
@@ -67,17 +61,7 @@ struct MemoryRoom {
     void Pick(int board, int token) {
         tokens[static_cast<std::size_t>(board)][static_cast<std::size_t>(token)]->Rotate();
         room->IsPair();
-        switch (board) {
-        case 0:
-            room->CheckPuzzle1Completed();
-            break;
-        case 1:
-            room->CheckPuzzle2Completed();
-            break;
-        default:
-            room->CheckPuzzle3Completed();
-            break;
-        }
+        CheckBoardCompleted(*room, board);
     }
     void Solve(int board) {
         room->OpenPuzzle(board);
@@ -124,7 +108,7 @@ TEST(MemoramaPuzzleControllerTest, BoardsOpenOnlyInOrderAndNoneAfterTheThird) {
     }
 }
 
-TEST(MemoramaPuzzleControllerTest, AMissedPairTurnsTheWholeBoardFaceDownFoundPairsIncluded) {
+TEST(MemoramaPuzzleControllerTest, AMissedPairTurnsTheWholeBoardFaceDownAfterOneSecond) {
     MemoryRoom room;
     room.room->OpenPuzzle(0);
     room.world.StepFrames(1);
@@ -135,29 +119,67 @@ TEST(MemoramaPuzzleControllerTest, AMissedPairTurnsTheWholeBoardFaceDownFoundPai
     room.Pick(0, 2);
     room.world.StepSeconds(0.4f);
     room.Pick(0, 0 + 1); // already up: the click does nothing but counts as the second pick
-    room.world.StepSeconds(1.2f);
-    EXPECT_TRUE(room.FaceUp(0, 2)) << "the board waits a second more before it turns";
-    room.world.StepSeconds(1.5f);
+    room.world.StepSeconds(0.8f);
+    EXPECT_TRUE(room.FaceUp(0, 2)) << "the wrong pick shows for a second";
+    room.world.StepSeconds(0.3f);
     for (int t = 0; t < 4; ++t)
-        EXPECT_FALSE(room.FaceUp(0, t)) << "token " << t;
+        EXPECT_FALSE(room.FaceUp(0, t)) << "token " << t << ", found pairs included";
     EXPECT_TRUE(room.boards[0]->ActiveSelf()) << "the board stays open";
+    room.rig.input->ClosePuzzle();
+    EXPECT_FALSE(room.room->IsOpen()) << "the turned board may be left";
 }
 
-TEST(MemoramaPuzzleControllerTest, ClosingWhileAPickIsBeingCheckedIsRefused) {
+// When, after a pick, the window may be closed: the check of each pick starts at once and lasts
+// one second.
+struct MemoryCloseCase {
+    const char* behaviour;
+    int picks; // turned in the order 0, 2, 1: the second pick misses
+    float seconds;
+    bool closes;
+};
+
+class MemoryCloseTest : public ::testing::TestWithParam<MemoryCloseCase> {};
+
+TEST_P(MemoryCloseTest, ClosingDuringAPicksCheckIsRefused) {
+    const MemoryCloseCase& c = GetParam();
     MemoryRoom room;
     room.room->OpenPuzzle(0);
     room.world.StepFrames(1);
-    room.Pick(0, 0);
-    room.world.StepSeconds(1.5f);
+    for (int t = 0; t < c.picks; ++t)
+        room.Pick(0, t == 1 ? 2 : t);
+    room.world.StepSeconds(c.seconds);
     room.rig.input->ClosePuzzle();
-    EXPECT_TRUE(room.room->IsOpen()) << "refused during the check";
-    room.world.StepSeconds(0.7f);
-    room.rig.input->ClosePuzzle();
-    EXPECT_FALSE(room.room->IsOpen());
+    EXPECT_EQ(room.room->IsOpen(), !c.closes) << c.behaviour;
+    if (!c.closes) return;
     EXPECT_TRUE(room.rig.Holds("memoramapuzzle")) << "the hero goes half a second later";
     room.world.StepSeconds(0.6f);
     EXPECT_FALSE(room.rig.Holds("memoramapuzzle"));
     EXPECT_EQ(room.rig.input->ActionClosePuzzle.ListenerCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, MemoryCloseTest,
+                         ::testing::Values(MemoryCloseCase{"before any pick", 0, 0.1f, true},
+                                           MemoryCloseCase{"just after the first pick", 1, 0.1f, false},
+                                           MemoryCloseCase{"late in the first pick's check", 1, 0.9f, false},
+                                           MemoryCloseCase{"after the first pick's check", 1, 1.1f, true},
+                                           MemoryCloseCase{"while a wrong pair shows", 2, 0.5f, false},
+                                           MemoryCloseCase{"after a wrong pair turned back", 2, 1.1f, true}));
+
+TEST(MemoramaPuzzleControllerTest, ASolvedBoardClosesOneSecondAfterItsLastPick) {
+    MemoryRoom room;
+    room.room->OpenPuzzle(0);
+    room.world.StepFrames(1);
+    for (int t = 0; t < 4; ++t) {
+        room.Pick(0, t);
+        if (t < 3) room.world.StepSeconds(0.4f);
+    }
+    room.world.StepSeconds(0.9f);
+    EXPECT_TRUE(room.room->IsOpen()) << "the last pair shows for a second";
+    room.world.StepSeconds(0.2f);
+    EXPECT_FALSE(room.room->IsOpen());
+    room.world.StepSeconds(1.2f);
+    EXPECT_EQ(room.room->currentPuzzlesCompleted, 1);
+    EXPECT_GT(room.lights[0]->color.a, 0.0f) << "the pedestal starts to light";
 }
 
 TEST(MemoramaPuzzleControllerTest, TheThirdBoardSavesAndOpensTheCageOnceWithoutAFanfare) {

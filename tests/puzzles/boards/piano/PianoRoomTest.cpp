@@ -34,11 +34,8 @@ struct PianoRoom {
         : firstMelody(std::move(firstMelodyIn)), rig(world, [&](TowerRig& r) {
               key->id = 900;
               key->name = "Piano Key";
-              engine::Object& roomObject = r.CreateObject("PianoRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
-              save->questName = "PianoPuzzle";
+              engine::Object& roomObject = r.CreateHidden("PianoRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "PianoPuzzle");
               room = &roomObject.AddComponent<DorothyPuzzleController>();
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               room->keysItemData = key;
@@ -68,13 +65,10 @@ struct PianoRoom {
               room->pointer = engine::Ref<engine::Object>(pointer);
               board.SetActive(false);
               room->puzzle = engine::Ref<engine::Object>(&board);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
+              item = &r.CreateHidden("Reward");
               room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(&r.CreateObject("Coin"));
-              room->coin->SetActive(false);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              room->coin = engine::Ref<engine::Object>(&r.CreateHidden("Coin"));
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
               room->eventWhenRandomPuzzleCompleted.AddListener([this] { ++successes; });
               room->eventWhenRandomPuzzleFailed.AddListener([this] { ++failures; });
               roomObject.SetActive(true);
@@ -233,8 +227,7 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
     engine::Object* item = nullptr;
     TowerRig rig(world, [&](TowerRig& r) {
         r.Records() = records;
-        engine::Object& roomObject = r.CreateObject("PianoRoom");
-        roomObject.SetActive(false);
+        engine::Object& roomObject = r.CreateHidden("PianoRoom");
         SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
         save.RoomIndex = PianoRoom::RoomIndex;
         save.questName = "PianoPuzzle";
@@ -242,11 +235,9 @@ TEST(PianoRoomTest, ASolvedRoomWhoseRewardWasNotTakenHidesTheMissingKeys) {
         room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
         missing = &r.CreateObject("MissingKey");
         room.missingKeys.emplace_back(missing);
-        item = &r.CreateObject("Reward");
-        item->SetActive(false);
+        item = &r.CreateHidden("Reward");
         room.item = engine::Ref<engine::Object>(item);
-        room.cagePuzzle =
-            engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+        room.cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
         roomObject.SetActive(true);
     });
     world.StepFrames(2);

@@ -172,8 +172,7 @@ TEST(TangramPuzzleControllerTest, ASolvedRoomWhoseRewardWasTakenPlaysAsNewWithDa
 TEST(TangramPuzzleControllerTest, WithoutItsSaveComponentTheRoomSaysSoAndItsBoardsStillOpen) {
     TestWorld world;
     TowerRig rig(world, [](TowerRig& r) {
-        engine::Object& board = r.CreateObject("Board");
-        board.SetActive(false);
+        engine::Object& board = r.CreateHidden("Board");
         TangramPuzzleController& room = r.CreateObject("TangramRoom").AddComponent<TangramPuzzleController>();
         room.puzzles.emplace_back(&board);
     });

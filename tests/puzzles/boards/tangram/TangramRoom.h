@@ -20,14 +20,10 @@ struct TangramRoom {
     explicit TangramRoom(std::vector<TowerQuestSaveData> records = {}, int boards = 7)
         : rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
-              engine::Object& roomObject = r.CreateObject("TangramRoom");
-              roomObject.SetActive(false);
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = RoomIndex;
-              save->questName = "TangramPuzzle";
+              engine::Object& roomObject = r.CreateHidden("TangramRoom");
+              save = &TowerRig::AddSaveKeeper(roomObject, RoomIndex, "TangramPuzzle");
               room = &roomObject.AddComponent<TangramPuzzleController>();
-              camera = &r.CreateObject("Camera");
-              camera->SetActive(false);
+              camera = &r.CreateHidden("Camera");
               room->cameraHighlight = engine::Ref<engine::Object>(camera);
               engine::Object& doorObject = r.CreateObject("Door");
               doorObject.transform.SetPosition({0, 8, 0});
@@ -42,14 +38,8 @@ struct TangramRoom {
               extraPedestal->color.a = 0.0f;
               extra.SetActive(false);
               room->extraPedestal = engine::Ref<engine::SpriteRenderer>(extraPedestal);
-              item = &r.CreateObject("Reward");
-              item->SetActive(false);
-              coin = &r.CreateObject("Coin");
-              coin->SetActive(false);
-              room->item = engine::Ref<engine::Object>(item);
-              room->coin = engine::Ref<engine::Object>(coin);
-              room->cagePuzzle =
-                  engine::Ref<CageItemPuzzles>(&r.CreateObject("Cage").AddComponent<CageItemPuzzles>());
+              r.HandRewardTo(*room, item, coin);
+              room->cagePuzzle = engine::Ref<CageItemPuzzles>(&r.CreateCage());
               room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
               for (int b = 0; b < boards; ++b) {
                   engine::Object& board = r.CreateObject("Board");

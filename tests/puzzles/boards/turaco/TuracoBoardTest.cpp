@@ -49,8 +49,7 @@ struct TuracoBoard {
 
     TuracoBoard()
         : rig(world, [&](TowerRig& r) {
-              engine::Object& roomObject = r.CreateObject("TuracoRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("TuracoRoom");
               room = &roomObject.AddComponent<TuracoPuzzleController>();
               engine::Object& birdObject = r.CreateObject("Turaco");
               birdObject.tag = "Player";
@@ -60,8 +59,7 @@ struct TuracoBoard {
               bird->speed = 6.0f;
               birdObject.SetActive(false);
               room->turaco = engine::Ref<TuracoMovement>(bird);
-              engine::Object& view = r.CreateObject("View");
-              view.SetActive(false);
+              engine::Object& view = r.CreateHidden("View");
               room->canvasPuzzle = engine::Ref<engine::Object>(&view);
               for (int b = 0; b < 2; ++b) {
                   engine::Object& board = r.CreateObject("Board");

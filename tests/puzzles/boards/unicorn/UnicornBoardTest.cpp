@@ -45,8 +45,7 @@ struct UnicornBoard {
 
     explicit UnicornBoard(bool withC = false)
         : withC(withC), rig(world, [&](TowerRig& r) {
-              engine::Object& roomObject = r.CreateObject("UnicornRoom");
-              roomObject.SetActive(false);
+              engine::Object& roomObject = r.CreateHidden("UnicornRoom");
               room = &roomObject.AddComponent<UnicornPuzzleController>();
               engine::Object& board = r.CreateObject("Board");
               board.transform.SetPosition({100, 0, 0});

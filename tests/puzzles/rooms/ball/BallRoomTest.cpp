@@ -69,17 +69,10 @@ protected:
     static constexpr int Room = 30;
 
     void Build(std::vector<TowerQuestSaveData> records = {}) {
-        world = std::make_unique<TestWorld>(1.0f / 30.0f);
-        rig = std::make_unique<TowerRig>(*world);
-        rig->Records() = std::move(records);
-        world->runtime.BeginBuild(&world->TestScene());
-        cage = std::make_unique<CageRig>(*rig);
-        engine::Object& roomObject = rig->CreateObject("BallRoom");
-        roomObject.SetActive(false);
+        OpenCagedRoom(world, rig, cage, std::move(records), 1.0f / 30.0f);
+        engine::Object& roomObject = rig->CreateHidden("BallRoom");
         roomObject.transform.SetPosition({0.0f, -5.0f, 0.0f});
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "BallPuzzle";
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "BallPuzzle");
         room = &roomObject.AddComponent<BallPuzzle2Controller>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);

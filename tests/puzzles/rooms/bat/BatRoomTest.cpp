@@ -172,15 +172,11 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 50.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("BatRoom");
-            roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "BatPuzzle";
+            engine::Object& roomObject = r.CreateHidden("BatRoom");
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "BatPuzzle");
             room = &roomObject.AddComponent<BatPuzzleController>();
             room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
-            engine::Object& camera = r.CreateObject("Camera");
-            camera.SetActive(false);
+            engine::Object& camera = r.CreateHidden("Camera");
             room->highlightCamera = engine::Ref<engine::Object>(&camera);
             auto door = [&](const char* name, float x) {
                 engine::Object& root = r.CreateObject(name);
@@ -210,10 +206,8 @@ protected:
             room->rightReceiverSecondRoom = engine::Ref<SoundReceiver>(receivers[3]);
             room->leftReceiverThirdRoom = engine::Ref<SoundReceiver>(receivers[4]);
             room->rightReceiverThirdRoom = engine::Ref<SoundReceiver>(receivers[5]);
-            engine::Object& item = r.CreateObject("Item");
-            item.SetActive(false);
-            engine::Object& coin = r.CreateObject("Coin");
-            coin.SetActive(false);
+            engine::Object& item = r.CreateHidden("Item");
+            engine::Object& coin = r.CreateHidden("Coin");
             room->item = engine::Ref<engine::Object>(&item);
             room->coin = engine::Ref<engine::Object>(&coin);
             roomObject.SetActive(true);

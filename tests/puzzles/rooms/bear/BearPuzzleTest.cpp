@@ -105,11 +105,8 @@ protected:
         rig = std::make_unique<TowerRig>(*world);
         rig->Records() = std::move(records);
         world->runtime.BeginBuild(&world->TestScene());
-        engine::Object& roomObject = rig->CreateObject("BearRoom");
-        roomObject.SetActive(false);
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "BearPuzzle";
+        engine::Object& roomObject = rig->CreateHidden("BearRoom");
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "BearPuzzle");
         room = &roomObject.AddComponent<BearPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->restartPos = {{0.0f, -5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
@@ -132,8 +129,7 @@ protected:
         board.SetActive(false);
         room->puzzleCombination = engine::Ref<engine::Object>(&board);
         room->puzzleCombinationsLogic = engine::Ref<PuzzleCombinationsLogic>(logic);
-        blocker = &rig->CreateObject("Blocker");
-        blocker->SetActive(false);
+        blocker = &rig->CreateHidden("Blocker");
         room->blocker = engine::Ref<engine::Object>(blocker);
         for (int rune = 0; rune < 4; ++rune)
             room->hintSolutions.push_back(std::make_shared<engine::Sprite>());
@@ -159,8 +155,7 @@ protected:
             (i == 0 ? room->leftEye : room->rightEye) = engine::Ref<BearPuzzleEyes>(&eye);
             eyes[i] = &eye;
         }
-        item = &rig->CreateObject("Reward");
-        item->SetActive(false);
+        item = &rig->CreateHidden("Reward");
         room->item = engine::Ref<engine::Object>(item);
         rig->hero->GetObject().transform.SetPosition({0.0f, 0.0f, 0.0f});
         roomObject.SetActive(true);

@@ -103,19 +103,13 @@ protected:
     static constexpr int Room = 43;
 
     void SetUp() override {
-        world = std::make_unique<TestWorld>(1.0f / 50.0f);
-        rig = std::make_unique<TowerRig>(*world);
-        world->runtime.BeginBuild(&world->TestScene());
-        cage = std::make_unique<CageRig>(*rig);
-        engine::Object& roomObject = rig->CreateObject("BeaverRoom");
-        roomObject.SetActive(false);
+        OpenCagedRoom(world, rig, cage, {});
+        engine::Object& roomObject = rig->CreateHidden("BeaverRoom");
         roomObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
         engine::BoxCollider2D& water = roomObject.AddComponent<engine::BoxCollider2D>();
         water.size = {4.0f, 1.0f};
         water.isTrigger = true;
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "BeaverPuzzle";
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "BeaverPuzzle");
         room = &roomObject.AddComponent<BeaverPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
@@ -143,8 +137,7 @@ protected:
         door->DoorOpened.AddListener([this] { ++opened; });
         door->DoorClosed.AddListener([this] { ++closed; });
         room->doorFirstRoom = engine::Ref<Door>(door);
-        camera = &rig->CreateObject("DoorCamera");
-        camera->SetActive(false);
+        camera = &rig->CreateHidden("DoorCamera");
         room->cameraHighlight = engine::Ref<engine::Object>(camera);
         engine::Ref<Toggle>* levers[8] = {&room->toggleRight1, &room->toggleRight2, &room->toggleRight3,
                                           &room->toggleRight4, &room->toggleRight5, &room->toggleLeft1,
@@ -169,10 +162,8 @@ protected:
         leftSplash->SetActive(false);
         room->rightSplash = engine::Ref<engine::Object>(rightSplash);
         room->leftSplash = engine::Ref<engine::Object>(leftSplash);
-        item = &rig->CreateObject("Reward");
-        coin = &rig->CreateObject("Coin");
-        item->SetActive(false);
-        coin->SetActive(false);
+        item = &rig->CreateHidden("Reward");
+        coin = &rig->CreateHidden("Coin");
         room->item = engine::Ref<engine::Object>(item);
         room->coin = engine::Ref<engine::Object>(coin);
         engine::Object& zad = rig->hero->GetObject();
@@ -332,15 +323,13 @@ TEST(BeaverPuzzleRestoreTest, ASolvedRoomWithItsRewardThereOpensTheCageAtOnce) {
     rig.Records() = {TowerRig::Record(43, "BeaverPuzzle", 1, 0, 0)};
     world.runtime.BeginBuild(&world.TestScene());
     CageRig cage(rig);
-    engine::Object& roomObject = rig.CreateObject("BeaverRoom");
-    roomObject.SetActive(false);
+    engine::Object& roomObject = rig.CreateHidden("BeaverRoom");
     SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
     save.RoomIndex = 43;
     BeaverPuzzleController& room = roomObject.AddComponent<BeaverPuzzleController>();
     room.savePuzzleController = engine::Ref<SavePuzzleController>(&save);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(cage.cage);
-    engine::Object& item = rig.CreateObject("Reward");
-    item.SetActive(false);
+    engine::Object& item = rig.CreateHidden("Reward");
     room.item = engine::Ref<engine::Object>(&item);
     roomObject.SetActive(true);
     world.runtime.EndBuild();

@@ -26,9 +26,7 @@ struct Pond {
               item->SetActive(false);
               coin->SetActive(false);
               engine::Object& room = r.CreateObject("Room");
-              save = &room.AddComponent<SavePuzzleController>();
-              save->RoomIndex = 16;
-              save->questName = "BoatPuzzle";
+              save = &TowerRig::AddSaveKeeper(room, 16, "BoatPuzzle");
               boat = &room.AddComponent<BoatLilyPuzzleController>();
               boat->boat = engine::Ref<engine::Object>(&boatObject);
               boat->boatRb2D = engine::Ref<engine::Rigidbody2D>(boatBody);

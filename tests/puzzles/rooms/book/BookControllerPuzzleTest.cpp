@@ -18,8 +18,7 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 30.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("BookRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("BookRoom");
             book = &roomObject.AddComponent<BookControllerPuzzle>();
             book->RoomIndex = Room;
             auto object = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {

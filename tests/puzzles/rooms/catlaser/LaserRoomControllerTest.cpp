@@ -20,8 +20,7 @@ protected:
         rig = std::make_unique<TowerRig>(world, [this, records](TowerRig& r) {
             r.Records() = records;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("CatRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("CatRoom");
             room = &roomObject.AddComponent<LaserRoomController>();
             room->RoomIndex = Room;
             room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
@@ -29,11 +28,9 @@ protected:
             right = &r.CreateObject("RightEye").AddComponent<CatEyesController>();
             room->LeftEye = engine::Ref<CatEyesController>(left);
             room->RigthEye = engine::Ref<CatEyesController>(right);
-            camera = &r.CreateObject("Camera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("Camera");
             keyItem = &r.CreateObject("KeyItem");
-            coin = &r.CreateObject("Coin");
-            coin->SetActive(false);
+            coin = &r.CreateHidden("Coin");
             room->cameraTutorial = engine::Ref<engine::Object>(camera);
             room->KeyItem = engine::Ref<engine::Object>(keyItem);
             room->Coin = engine::Ref<engine::Object>(coin);
@@ -117,11 +114,9 @@ TEST_F(LaserRoomControllerTest, ASolvedRoomSkipsTheTutorialAndIsRestoredByItsRec
             room = &roomObject.AddComponent<LaserRoomController>();
             room->RoomIndex = Room;
             room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
-            keyItem = &r.CreateObject("KeyItem");
-            keyItem->SetActive(false);
+            keyItem = &r.CreateHidden("KeyItem");
             room->KeyItem = engine::Ref<engine::Object>(keyItem);
-            camera = &r.CreateObject("Camera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("Camera");
             room->cameraTutorial = engine::Ref<engine::Object>(camera);
         });
         fresh.StepSeconds(2.5f);

@@ -133,12 +133,9 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 30.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("Room");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("Room");
             roomObject.transform.SetPosition({3.0f, 4.0f, 0.0f});
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "ChangeDirection";
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "ChangeDirection");
             room = &roomObject.AddComponent<ChangeDirectionPuzzleController>();
             room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             auto piece = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {

@@ -61,8 +61,7 @@ protected:
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("CrowRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("CrowRoom");
             crow = &roomObject.AddComponent<CrowPuzzleController>();
             crow->RoomIndex = Room;
             crow->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);

@@ -21,9 +21,7 @@ struct Maze {
         : seeded((engine::Random::Seed(51), 0)), rig(world, [&](TowerRig& r) {
               SaveData::current().Dungeonquest = std::move(records);
               engine::Object& roomObject = r.CreateObject("DuckRoom");
-              save = &roomObject.AddComponent<SavePuzzleController>();
-              save->RoomIndex = 26;
-              save->questName = "DuckPuzzle";
+              save = &TowerRig::AddSaveKeeper(roomObject, 26, "DuckPuzzle");
               duck = &roomObject.AddComponent<DuckPuzzleController>();
               duck->dirToCompletePuzzle = {Side::RIGHT, Side::RIGHT, Side::UP};
               auto make = [&r](const char* name) { return &r.CreateObject(name); };

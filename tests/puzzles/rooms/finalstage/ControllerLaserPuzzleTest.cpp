@@ -21,10 +21,8 @@ protected:
         rig = std::make_unique<TowerRig>(*world, [this](TowerRig& r) {
             engine::Object& roomObject = r.CreateObject("LaserRoom");
             room = &roomObject.AddComponent<ControllerLaserPuzzle>();
-            board = &r.CreateObject("Board");
-            board->SetActive(false);
-            tiles = &r.CreateObject("Tiles");
-            tiles->SetActive(false);
+            board = &r.CreateHidden("Board");
+            tiles = &r.CreateHidden("Tiles");
             pedestal = &r.CreateObject("Pedestal");
             room->puzzleGo = engine::Ref<engine::Object>(board);
             room->puzzleTiles = engine::Ref<engine::Object>(tiles);
@@ -47,16 +45,14 @@ protected:
             beam = &beamObject.AddComponent<engine::LineRenderer>();
             beam->SetEnabled(false);
             room->laser = engine::Ref<engine::LineRenderer>(beam);
-            camera = &r.CreateObject("BeamCamera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("BeamCamera");
             room->mirrorHighlightCam = engine::Ref<engine::Object>(camera);
         });
         world->StepFrames(1);
     }
 
     static LaserEmitterUnicornPuzzle* Emitter(TowerRig& r, const std::string& name) {
-        engine::Object& object = r.CreateObject(name);
-        object.SetActive(false);
+        engine::Object& object = r.CreateHidden(name);
         return &object.AddComponent<LaserEmitterUnicornPuzzle>();
     }
     GoalLaserUnicornPuzzle* Goal(TowerRig& r, const std::string& name) {

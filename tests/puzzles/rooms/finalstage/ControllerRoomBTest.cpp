@@ -43,8 +43,7 @@ protected:
         world->StepFrames(1);
     }
     static engine::Object* Hidden(TowerRig& r, const std::string& name) {
-        engine::Object* object = &r.CreateObject(name);
-        object->SetActive(false);
+        engine::Object* object = &r.CreateHidden(name);
         return object;
     }
 

@@ -19,8 +19,7 @@ protected:
         rig.reset();
         world = std::make_unique<TestWorld>(1.0f / 60.0f);
         rig = std::make_unique<TowerRig>(*world, [this, orders](TowerRig& r) {
-            engine::Object& roomObject = r.CreateObject("TorchRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("TorchRoom");
             room = &roomObject.AddComponent<ControllerRoomC>();
             bowls.clear();
             clues.clear();
@@ -34,13 +33,11 @@ protected:
             flies = &r.CreateObject("Flies");
             room->clueFliesObject = engine::Ref<engine::Object>(flies);
             for (const std::vector<int>& order : orders) {
-                engine::Object& clue = r.CreateObject("Clue");
-                clue.SetActive(false);
+                engine::Object& clue = r.CreateHidden("Clue");
                 clues.push_back(&clue);
                 room->combinations.push_back({order, engine::Ref<engine::Object>(&clue)});
             }
-            mirror = &r.CreateObject("Mirror");
-            mirror->SetActive(false);
+            mirror = &r.CreateHidden("Mirror");
             for (int i = 0; i < 2; ++i) {
                 engine::SpriteRenderer& look =
                     mirror->CreateChild("Look").AddComponent<engine::SpriteRenderer>();
@@ -48,11 +45,9 @@ protected:
                 room->mirrorSpriteRenderers.emplace_back(&look);
             }
             room->mirror = engine::Ref<engine::Object>(mirror);
-            passage = &r.CreateObject("Passage");
-            passage->SetActive(false);
+            passage = &r.CreateHidden("Passage");
             room->mirrorCollider = engine::Ref<engine::Object>(passage);
-            camera = &r.CreateObject("MirrorCamera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("MirrorCamera");
             room->mirrorHighlightCam = engine::Ref<engine::Object>(camera);
             roomObject.SetActive(true);
         });

@@ -22,8 +22,7 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 60.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("CloneRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("CloneRoom");
             SavePuzzleController& save = roomObject.AddComponent<SavePuzzleController>();
             save.RoomIndex = Record;
             save.questName = "CloneDoor";
@@ -37,18 +36,15 @@ protected:
             door = &r.CreateObject("Door").AddComponent<Door>();
             room->door = engine::Ref<Door>(door);
             opened = door->DoorOpened.Subscribe([this] { ++openings; });
-            camera = &r.CreateObject("DoorCamera");
-            camera->SetActive(false);
+            camera = &r.CreateHidden("DoorCamera");
             room->vCamDoor = engine::Ref<engine::Object>(camera);
-            clone = &r.CreateObject("Clone");
-            clone->SetActive(false);
+            clone = &r.CreateHidden("Clone");
             room->zadClone = engine::Ref<engine::Object>(clone);
             engine::Object& start = r.CreateObject("Start");
             start.transform.SetPosition({3.0f, -4.0f, 1.0f});
             room->posToResetPlayer = &start.transform;
             red = &r.CreateObject("Red");
-            green = &r.CreateObject("Green");
-            green->SetActive(false);
+            green = &r.CreateHidden("Green");
             room->floorRed = engine::Ref<engine::Object>(red);
             room->floorGreen = engine::Ref<engine::Object>(green);
             roomObject.SetActive(true);

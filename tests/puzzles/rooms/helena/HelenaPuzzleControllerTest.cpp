@@ -14,13 +14,8 @@ namespace {
 struct JumpRoom {
     JumpRoom()
         : rig(world, [&](TowerRig& r) {
-              engine::Object& hero = r.hero->GetObject();
-              body = &hero.AddComponent<engine::Rigidbody2D>();
-              hero.AddComponent<engine::CapsuleCollider2D>();
-              mover = &hero.AddComponent<Movement>();
-              mover->rigidbody2D = engine::Ref<engine::Rigidbody2D>(body);
-              r.hero->movement = engine::Ref<Movement>(mover);
-              shadow = &hero.CreateChild("Shadow");
+              mover = &r.GiveHeroAMover(body);
+              shadow = &r.hero->GetObject().CreateChild("Shadow");
               r.hero->groundShadow = engine::Ref<engine::Object>(shadow);
               engine::Object& roomObject = r.CreateObject("HelenaRoom");
               room = &roomObject.AddComponent<HelenaPuzzleController>();

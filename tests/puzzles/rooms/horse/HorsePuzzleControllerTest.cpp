@@ -13,14 +13,9 @@ namespace {
 struct Paddock {
     Paddock()
         : rig(world, [&](TowerRig& r) {
-              engine::Object& hero = r.hero->GetObject();
-              body = &hero.AddComponent<engine::Rigidbody2D>();
-              hero.AddComponent<engine::CapsuleCollider2D>();
-              mover = &hero.AddComponent<Movement>();
-              mover->rigidbody2D = engine::Ref<engine::Rigidbody2D>(body);
+              mover = &r.GiveHeroAMover(body);
               mover->velocity = 4.0f;
-              interaction = &hero.AddComponent<PlayerInteraction>();
-              r.hero->movement = engine::Ref<Movement>(mover);
+              interaction = &r.hero->GetObject().AddComponent<PlayerInteraction>();
               r.hero->playerInteraction = engine::Ref<PlayerInteraction>(interaction);
               r.hero->iniSpeed = 4.0f;
               touch = &r.CreateObject("JoystickCanvas");

@@ -15,14 +15,9 @@ namespace {
 struct IceRink {
     IceRink()
         : rig(world, [&](TowerRig& r) {
-              engine::Object& hero = r.hero->GetObject();
-              body = &hero.AddComponent<engine::Rigidbody2D>();
-              hero.AddComponent<engine::CapsuleCollider2D>();
-              mover = &hero.AddComponent<Movement>();
-              mover->rigidbody2D = engine::Ref<engine::Rigidbody2D>(body);
+              mover = &r.GiveHeroAMover(body);
               mover->velocity = 4.0f;
-              animator = &hero.AddComponent<engine::Animator>();
-              r.hero->movement = engine::Ref<Movement>(mover);
+              animator = &r.hero->GetObject().AddComponent<engine::Animator>();
               r.hero->animator = engine::Ref<engine::Animator>(animator);
               r.hero->iniSpeed = 4.0f;
               engine::Object& ice = r.CreateObject("Ice");
@@ -146,8 +141,7 @@ struct RinkWithPath : IceRink {
         engine::Object& pathObject = rig.CreateObject("Path");
         tiles = &pathObject.CreateChild("PathTiles").AddComponent<engine::Tilemap>();
         pathObject.SetActive(false);
-        camera = &rig.CreateObject("PathCamera");
-        camera->SetActive(false);
+        camera = &rig.CreateHidden("PathCamera");
         room->path = engine::Ref<engine::Object>(&pathObject);
         room->pathCamera = engine::Ref<engine::Object>(camera);
     }

@@ -3,6 +3,7 @@
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "puzzles/rooms/mouse/MouseMazeController.h"
+#include "tests/support/TestItems.h"
 #include "tests/tower/TowerRig.h"
 #include "tests/tower/rooms/CageRig.h"
 #include <gtest/gtest.h>
@@ -52,12 +53,7 @@ TEST(MouseMazeRulesTest, TheFinishPaysOnlyWithThreePiecesAndNeverLosesTheCheese)
         EXPECT_EQ(MouseMaze::Decide(c.held, c.paidBefore, c.fits), c.payout) << c.behaviour;
 }
 
-std::shared_ptr<ItemData> Item(int id, const std::string& name) {
-    auto item = std::make_shared<ItemData>();
-    item->id = id;
-    item->name = name;
-    return item;
-}
+using testitems::Item;
 
 // The maze with its three pieces, the cage, the coin and a bag.
 class MouseMazeControllerTest : public ::testing::Test {
@@ -72,8 +68,7 @@ protected:
             r.Records() = records;
             SaveData::current().MouseMazeKeys = 4; // left from an earlier search
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("MouseRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("MouseRoom");
             maze = &roomObject.AddComponent<MouseMazeController>();
             maze->RoomIndex = Room;
             maze->CheesePart = piece;

@@ -62,8 +62,7 @@ protected:
         rig = std::make_unique<TowerRig>(world, [this, records](TowerRig& r) {
             r.Records() = records;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("DarkRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("DarkRoom");
             roomObject.tag = DarkPuzzleController::Tag;
             dark = &roomObject.AddComponent<DarkPuzzleController>();
             dark->RoomIndex = Room;
@@ -90,8 +89,7 @@ protected:
                 dark->levelLevers.emplace_back(levers.back());
             }
             keyItem = &r.CreateObject("KeyItem");
-            coin = &r.CreateObject("Coin");
-            coin->SetActive(false);
+            coin = &r.CreateHidden("Coin");
             dark->KeyItem = engine::Ref<engine::Object>(keyItem);
             dark->Coin = engine::Ref<engine::Object>(coin);
             roomObject.SetActive(true);

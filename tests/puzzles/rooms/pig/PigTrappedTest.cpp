@@ -49,11 +49,8 @@ protected:
             r.Records() = records;
             SaveData::current().ChestSaveData = chests;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("PigRoom");
-            roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "PigPuzzle";
+            engine::Object& roomObject = r.CreateHidden("PigRoom");
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "PigPuzzle");
             pig = &roomObject.AddComponent<PigTrapped>();
             pig->saveController = engine::Ref<SavePuzzleController>(save);
             pig->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
@@ -69,10 +66,8 @@ protected:
             mainBowl = &r.CreateObject("BigBowl").AddComponent<Chalice>();
             mainBowl->initialState = Enums::OnOffStates::On;
             pig->mainChalice = engine::Ref<Chalice>(mainBowl);
-            keyItem = &r.CreateObject("KeyItem");
-            keyItem->SetActive(false);
-            coin = &r.CreateObject("Coin");
-            coin->SetActive(false);
+            keyItem = &r.CreateHidden("KeyItem");
+            coin = &r.CreateHidden("Coin");
             pig->KeyItem = engine::Ref<engine::Object>(keyItem);
             pig->Coin = engine::Ref<engine::Object>(coin);
             engine::Object& thePig = r.CreateObject("Pig");

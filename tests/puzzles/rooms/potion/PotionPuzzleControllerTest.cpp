@@ -27,17 +27,13 @@ protected:
         rig = std::make_unique<TowerRig>(world, [this, records](TowerRig& r) {
             r.Records() = records;
             cage = std::make_unique<CageRig>(r);
-            engine::Object& roomObject = r.CreateObject("PotionRoom");
-            roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "PotionPuzzle";
+            engine::Object& roomObject = r.CreateHidden("PotionRoom");
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "PotionPuzzle");
             room = &roomObject.AddComponent<PotionPuzzleController>();
             room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
             auto hidden = [&](const std::string& name) {
-                engine::Object& o = r.CreateObject(name);
-                o.SetActive(false);
+                engine::Object& o = r.CreateHidden(name);
                 return engine::Ref<engine::Object>(&o);
             };
             for (int b = 0; b < 3; ++b) {

@@ -67,16 +67,9 @@ protected:
     static constexpr int FirstLeft = 0, FirstRight = 1, SecondLeft = 2, SecondRight = 3;
 
     void Build(std::vector<TowerQuestSaveData> records = {}) {
-        world = std::make_unique<TestWorld>(1.0f / 50.0f);
-        rig = std::make_unique<TowerRig>(*world);
-        rig->Records() = std::move(records);
-        world->runtime.BeginBuild(&world->TestScene());
-        cage = std::make_unique<CageRig>(*rig);
-        engine::Object& roomObject = rig->CreateObject("RabbitRoom");
-        roomObject.SetActive(false);
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "RabbitPuzzle";
+        OpenCagedRoom(world, rig, cage, std::move(records));
+        engine::Object& roomObject = rig->CreateHidden("RabbitRoom");
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "RabbitPuzzle");
         room = &roomObject.AddComponent<RabbitPuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
@@ -108,8 +101,7 @@ protected:
             switches[static_cast<std::size_t>(i)] = &button;
         }
         item = &rig->CreateObject("Reward");
-        coin = &rig->CreateObject("Coin");
-        coin->SetActive(false);
+        coin = &rig->CreateHidden("Coin");
         room->item = engine::Ref<engine::Object>(item);
         room->coin = engine::Ref<engine::Object>(coin);
         engine::Object& zad = rig->hero->GetObject();

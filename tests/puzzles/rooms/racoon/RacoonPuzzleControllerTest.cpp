@@ -25,8 +25,7 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 50.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("RacoonRoom");
-            roomObject.SetActive(false);
+            engine::Object& roomObject = r.CreateHidden("RacoonRoom");
             room = &roomObject.AddComponent<RacoonPuzzleController>();
             room->RoomIndex = Room;
             auto object = [&](const char* name, bool shown) {
@@ -38,8 +37,7 @@ protected:
                 bowls[i] = &r.CreateObject("Bowl").AddComponent<Chalice>();
                 room->PuzzleTowers.emplace_back(bowls[i]);
                 room->PuzzleTowersInteractables.push_back(object("TowerUse", true));
-                engine::Object& puzzleObject = r.CreateObject("BallPuzzle");
-                puzzleObject.SetActive(false);
+                engine::Object& puzzleObject = r.CreateHidden("BallPuzzle");
                 puzzles[i] = &puzzleObject.AddComponent<BallPuzzleController>();
                 puzzles[i]->ball = object("Ball", false);
                 room->Puzzles.emplace_back(&puzzleObject);

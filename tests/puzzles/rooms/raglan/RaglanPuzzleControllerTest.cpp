@@ -21,11 +21,8 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 30.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("RaglanRoom");
-            roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "RaglanPuzzle";
+            engine::Object& roomObject = r.CreateHidden("RaglanRoom");
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "RaglanPuzzle");
             raglan = &roomObject.AddComponent<RaglanPuzzleController>();
             raglan->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             auto object = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {

@@ -141,11 +141,8 @@ protected:
         world = std::make_unique<TestWorld>(1.0f / 30.0f);
         rig = std::make_unique<TowerRig>(*world, [this, records](TowerRig& r) {
             r.Records() = records;
-            engine::Object& roomObject = r.CreateObject("SirkaRoom");
-            roomObject.SetActive(false);
-            save = &roomObject.AddComponent<SavePuzzleController>();
-            save->RoomIndex = Room;
-            save->questName = "SirkaPuzzle";
+            engine::Object& roomObject = r.CreateHidden("SirkaRoom");
+            save = &TowerRig::AddSaveKeeper(roomObject, Room, "SirkaPuzzle");
             sirka = &roomObject.AddComponent<SirkaPuzzleController>();
             sirka->savePuzzleController = engine::Ref<SavePuzzleController>(save);
             auto object = [&](engine::Ref<engine::Object>& field, const char* name, bool shown) {

@@ -137,16 +137,9 @@ protected:
     static constexpr int Room = 44;
 
     void Build(std::vector<TowerQuestSaveData> records = {}) {
-        world = std::make_unique<TestWorld>(1.0f / 50.0f);
-        rig = std::make_unique<TowerRig>(*world);
-        rig->Records() = std::move(records);
-        world->runtime.BeginBuild(&world->TestScene());
-        cage = std::make_unique<CageRig>(*rig);
-        engine::Object& roomObject = rig->CreateObject("SueRoom");
-        roomObject.SetActive(false);
-        save = &roomObject.AddComponent<SavePuzzleController>();
-        save->RoomIndex = Room;
-        save->questName = "SuePuzzle";
+        OpenCagedRoom(world, rig, cage, std::move(records));
+        engine::Object& roomObject = rig->CreateHidden("SueRoom");
+        save = &TowerRig::AddSaveKeeper(roomObject, Room, "SuePuzzle");
         room = &roomObject.AddComponent<SuePuzzleController>();
         room->savePuzzleController = engine::Ref<SavePuzzleController>(save);
         room->cagePuzzle = engine::Ref<CageItemPuzzles>(cage->cage);
@@ -172,10 +165,8 @@ protected:
             room->statuesPuzzle3.emplace_back(statue);
             statue->eventToInvoke.AddListener([this] { room->CheckThirdPuzzleCompleted(); });
         }
-        item = &rig->CreateObject("Reward");
-        coin = &rig->CreateObject("Coin");
-        item->SetActive(false);
-        coin->SetActive(false);
+        item = &rig->CreateHidden("Reward");
+        coin = &rig->CreateHidden("Coin");
         room->item = engine::Ref<engine::Object>(item);
         room->coin = engine::Ref<engine::Object>(coin);
         highlight = &rig->CreateObject("Highlight");

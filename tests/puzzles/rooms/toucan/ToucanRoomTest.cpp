@@ -16,12 +16,8 @@ namespace {
 struct LeverRoom {
     LeverRoom()
         : rig(world, [&](TowerRig& r) {
-              engine::Object& hero = r.hero->GetObject();
-              engine::Rigidbody2D& body = hero.AddComponent<engine::Rigidbody2D>();
-              hero.AddComponent<engine::CapsuleCollider2D>();
-              mover = &hero.AddComponent<Movement>();
-              mover->rigidbody2D = engine::Ref<engine::Rigidbody2D>(&body);
-              r.hero->movement = engine::Ref<Movement>(mover);
+              engine::Rigidbody2D* body = nullptr;
+              mover = &r.GiveHeroAMover(body);
               r.hero->iniSpeed = 4.0f;
               mask = &r.CreateObject("Mask");
               engine::Object& leverObject = r.CreateObject("Lever");
