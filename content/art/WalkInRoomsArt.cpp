@@ -2,7 +2,9 @@
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,17 +94,24 @@ PixelCanvas Goal() {
 
 // The finished room's floor: a mosaic of gold and rune-blue squares.
 PixelCanvas Mosaic() {
-    PixelCanvas c(40, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) {
-            const bool gold = ((x / 5) + (y / 5)) % 2 == 0;
-            Ink ink = gold ? Palette::Gold.Base() : Palette::Rune.Dark();
-            if (x == 0 || y == 0 || x == 39 || y == 39)
-                ink = OutlineInk;
-            else if (x % 5 == 0 || y % 5 == 0)
-                ink = Palette::Stone.Deep();
-            else if (Hash8(x, y, 31) < 30)
-                ink = gold ? Palette::Gold.Light() : Palette::Rune.Base();
+    // A deep teal field with a gold diamond in its middle and gold quarter rounds in its corners,
+    // which the neighbouring tiles close into rounds: laid side by side, one ornamented floor.
+    constexpr int S = 40;
+    PixelCanvas c(S, S);
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const int dx = std::abs(2 * x + 1 - S), dy = std::abs(2 * y + 1 - S); // twice the distance
+            const int cx = std::min(2 * x + 1, 2 * S - 2 * x - 1),
+                      cy = std::min(2 * y + 1, 2 * S - 2 * y - 1);
+            const int corner = cx * cx + cy * cy; // from the nearest corner, squared and doubled
+            Ink ink = Hash8(x, y, 31) < 40 ? Palette::Rune.Base() : Palette::Rune.Dark();
+            if (dx + dy <= 26) ink = Palette::Gold.Base();
+            if (dx + dy <= 18) ink = Palette::Rune.Deep();
+            if (dx + dy <= 10) ink = Hash8(x, y, 7) < 60 ? Palette::Gold.Shine() : Palette::Gold.Light();
+            if (dx + dy == 26 || dx + dy == 25) ink = Palette::Gold.Dark();
+            if (corner <= 14 * 14) ink = Palette::Gold.Base();
+            if (corner <= 9 * 9) ink = Palette::Rune.Deep();
+            if (x == 0 || y == 0 || x == S - 1 || y == S - 1) ink = OutlineInk; // the grout between tiles
             c.Set(x, y, ink);
         }
     return c;

@@ -1,6 +1,7 @@
 #include "content/kit/RoomKit.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/BoardPointerHome.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/DataPaths.h"
@@ -320,6 +321,9 @@ PointerBSPuzzleOnlyClick& AddBoardPointer(engine::Object& board, engine::Vector3
     PointerBSPuzzleOnlyClick& click = pointer.AddComponent<PointerBSPuzzleOnlyClick>();
     click.tagObjToCollide = BoardClickTag;
     click.mobileSpeed = 3.0f;
+    BoardPointerHome& home = pointer.AddComponent<BoardPointerHome>();
+    home.board = engine::Ref<engine::Object>(&board);
+    home.home = at;
     return click;
 }
 

@@ -1,8 +1,10 @@
 # The scene kit: walls, gates, props, cameras, characters, speakers and the tower rooms' kit.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BoardPointerHome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompanionCamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DigitReadout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CraftCaption.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroClone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LeverLook.cpp

@@ -1,4 +1,5 @@
 #include "content/ContentPack.h"
+#include "content/kit/BoardPointerHome.h"
 #include "content/scenes/boards/ScenesBoardHall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -166,4 +167,40 @@ TEST_F(BoardHallTest, TheUnicornBoardsGemsTurnOverWithTheirNeighbours) {
     EXPECT_FALSE(gems[0]->isBlue);
     EXPECT_TRUE(gems[1]->isBlue) << "its neighbour turned with it";
     EXPECT_TRUE(gems[2]->isBlue) << "the far gem is not its neighbour";
+}
+
+// The doorway through the thick wall before the plinth holds two doors, yet shows one frame, laid
+// with the floor: no frame stands over the hero in the doorway or at the plinth beyond it.
+TEST_F(BoardHallTest, TheDoorwayToThePlinthShowsOneFrameThatHidesNoOne) {
+    int shown = 0;
+    for (const char* door : {"TuracoDoor", "UnicornDoor"}) {
+        engine::Object* root = world.runtime.Find(door);
+        ASSERT_NE(root, nullptr) << door;
+        engine::Transform* frame = root->transform.Find("Frame");
+        ASSERT_NE(frame, nullptr) << door;
+        if (!frame->GetObject().ActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_EQ(frame->GetObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName, "Ground")
+            << door;
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+// A board opened shows its pointer at its home near the board's top middle, not parked in a corner of
+// the screen under the HUD, wherever the pointer was left while the board was out of sight.
+TEST_F(BoardHallTest, AnOpenedBoardShowsItsPointerAtHome) {
+    ASSERT_NE(turaco, nullptr);
+    turaco->OpenPuzzleWindow(0);
+    world.StepSeconds(0.5f);
+    int shown = 0;
+    for (const content::BoardPointerHome* pointer :
+         world.runtime.FindObjectsOfType<content::BoardPointerHome>()) {
+        ASSERT_TRUE(pointer->board);
+        const engine::Vector3 at = pointer->GetTransform().Position();
+        const engine::Vector3 home = pointer->board->transform.TransformPoint(pointer->home);
+        EXPECT_NEAR(at.x, home.x, 0.2f) << pointer->board->name;
+        EXPECT_NEAR(at.y, home.y, 0.2f) << pointer->board->name;
+        ++shown;
+    }
+    EXPECT_GE(shown, 1);
 }

@@ -125,8 +125,11 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerClimbPiecesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHubSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BeamReachTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CraftWindowCaptionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaglanRoomLooksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoomFramingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideStoryFramesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryRoomCastTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomNamesTest.cpp
 )

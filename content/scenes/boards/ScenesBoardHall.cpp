@@ -460,6 +460,15 @@ void BuildBoardHallScene(engine::Scene& scene) {
 
     Door& turacoDoor = AddStoneDoor(scene, "TuracoDoor", TuracoDoorAt, {2.0f, 1.0f});
     Door& unicornDoor = AddStoneDoor(scene, "UnicornDoor", UnicornDoorAt, {2.0f, 1.0f});
+    // The two doors fill one doorway through the thick wall: it shows one frame, laid with the wall's
+    // floor, so that neither frame stands over the hero in the doorway or at the plinth beyond it.
+    for (Door* door : {&turacoDoor, &unicornDoor})
+        if (engine::Transform* frame = door->GetTransform().Find("Frame")) {
+            engine::SpriteRenderer* look = frame->GetObject().GetComponent<engine::SpriteRenderer>();
+            look->sortingLayerName = "Ground";
+            look->sortingOrder = 20;
+            frame->GetObject().SetActive(door == &turacoDoor);
+        }
     engine::Object& doorView = scene.CreateObject("DoorView");
     engine::VirtualCamera& doorCamera = doorView.AddComponent<engine::VirtualCamera>();
     doorCamera.orthographicSize = 5.0f;

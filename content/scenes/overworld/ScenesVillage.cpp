@@ -341,9 +341,9 @@ void AddPassTheTimeWindow(GameController& hub) {
     zad.preserveAspect = true;
     zad.raycastTarget = false;
     passTime.zadImageHolder = engine::Ref<engine::ui::Image>(&zad);
-    // Asleep in bed until the morning; up on the bench till evening.
+    // The bed offers the rest, by day until the night as by night until the morning.
     passTime.nightDaySprite = art::Art("Bed");
-    passTime.dayNightSprite = art::Art("Bench");
+    passTime.dayNightSprite = art::Art("Bed");
 
     Translate(
         AddTextBox(frame, "PriceLabel", "Price", 40.0f, {0.14f, 0.35f}, {0.62f, 0.44f}, TextAlignment::Left),

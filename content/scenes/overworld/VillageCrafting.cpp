@@ -6,6 +6,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "content/data/Items.h"
+#include "content/kit/CraftCaption.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/SharedPieces.h"
 #include "content/kit/VillagerAnimator.h"
@@ -21,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -195,10 +197,23 @@ void AddCraftWindow(engine::Object& canvas, GameController& hub, WindowsControll
         return cell;
     };
 
+    // The fee reads as a cost, beside a coin; the recipe's name stands over its materials.
     engine::Object& fee = AddRect(frame, "CraftFee", {0.66f, 0.44f}, {0.94f, 0.58f});
     AddFrame(fee, art::PlateSprite).raycastTarget = false;
     craft.moneyText = RefTo(AddTextBox(fee, "CraftFeeText", "+0", 40.0f, {0.05f, 0.0f}, {0.95f, 1.0f},
                                        TextAlignment::Center, CreamOnWood));
+    AddTextBox(fee, "CraftCostLabel", "Cost", 30.0f, {0.04f, 0.0f}, {0.42f, 1.0f}, TextAlignment::Center,
+               CreamOnWood);
+    engine::ui::Image& coin = AddIcon(fee, "CraftCostCoin", 44.0f);
+    coin.sprite = art::Art("Item.Coins");
+    coin.GetObject().GetComponent<engine::ui::RectTransform>()->anchorMin = {0.52f, 0.5f};
+    coin.GetObject().GetComponent<engine::ui::RectTransform>()->anchorMax = {0.52f, 0.5f};
+    CraftCaption& caption = w.window.GetObject().AddComponent<CraftCaption>();
+    caption.craft = craftRef;
+    caption.cost = RefTo(AddTextBox(fee, "CraftCost", "0", 40.0f, {0.6f, 0.0f}, {0.96f, 1.0f},
+                                    TextAlignment::Center, CreamOnWood));
+    caption.recipeName = RefTo(AddTextBox(frame, "CraftRecipeName", "", 28.0f, {0.06f, 0.6f}, {0.62f, 0.655f},
+                                          TextAlignment::Center));
     craft.shakeMoney = RefTo(AddShake(fee, 1.0f));
     engine::Object& purse = AddRect(frame, "CraftPurse", {0.66f, 0.3f}, {0.94f, 0.42f});
     AddFrame(purse, art::PlateSprite).raycastTarget = false;

@@ -19,6 +19,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/core/GameController.h"
 #include "foundation/util/CompletedQuestsData.h"
 #include "npc/friendship/FriendshipController.h"
@@ -250,7 +251,7 @@ void AddSideStoriesWindow(engine::Object& canvas, GameController& hub) {
     engine::Object& frame = AddWindowFrame(panel, "Frame", 860.0f, 620.0f);
     frame.SetActive(false);
     window.frame = engine::Ref<engine::Object>(&frame);
-    engine::Object& framed = AddRect(frame, "Picture", {0.08f, 0.1f}, {0.92f, 0.9f});
+    engine::Object& framed = AddRect(frame, "Picture", {0.08f, 0.2f}, {0.92f, 0.9f});
     window.illustrationImageFrame = engine::Ref<engine::ui::Image>(&framed.AddComponent<engine::ui::Image>());
 
     // The selfie: the picture large, on parchment, the way out beneath it.
@@ -258,11 +259,14 @@ void AddSideStoriesWindow(engine::Object& canvas, GameController& hub) {
     selfieFrame.SetActive(false);
     window.frameSelfies = engine::Ref<engine::Object>(&selfieFrame);
     AddWindowTitle(selfieFrame, "Title", "A selfie with a friend");
-    engine::Object& photo = AddRect(selfieFrame, "Picture", {0.1f, 0.12f}, {0.9f, 0.84f});
+    engine::Object& photo = AddRect(selfieFrame, "Picture", {0.1f, 0.16f}, {0.9f, 0.84f});
     engine::ui::Image& picture = photo.AddComponent<engine::ui::Image>();
     picture.preserveAspect = true;
     window.selfiePicture = engine::Ref<engine::ui::Image>(&picture);
-    engine::ui::Button& close = AddButton(panel, "SelfieExit", "Close", 0.5f, 0.1f, 160.0f, 48.0f);
+    // The way out of a framed picture (the selfie or the drawing) sits inside the frame's foot, under
+    // the picture: both frames stand centred, so a place below the middle lies within either.
+    engine::ui::Button& close = AddButton(panel, "SelfieExit", "Close", 0.5f, 0.5f, 160.0f, 48.0f);
+    close.GetObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0.0f, -225.0f};
     close.GetObject().SetActive(false);
     window.exitButtonFrame = engine::Ref<engine::Object>(&close.GetObject());
     SideStoriesWindowController* shown = &window;
