@@ -169,9 +169,8 @@ TEST_F(BoardHall2RoomTest, TheKeyChestsRunesReleaseTheKeyThatUnbarsTheDoorwayFor
     EXPECT_TRUE(key->ActiveSelf()) << "the open chest shows the key";
     EXPECT_FALSE(chest->IsShowing());
 
-    engine::Object* keyLook = Named(world.runtime, "ChestKey");
-    ASSERT_NE(keyLook, nullptr);
-    keyLook->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
+    EXPECT_FALSE(Named(world.runtime, "ChestLock")->ActiveSelf()) << "the set lock is no longer offered";
+    key->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
     EXPECT_EQ(KeyRecord()->ItemColected, 1);
     EXPECT_TRUE(DoorwaySpot(world.runtime)->Enabled());
 
@@ -179,7 +178,8 @@ TEST_F(BoardHall2RoomTest, TheKeyChestsRunesReleaseTheKeyThatUnbarsTheDoorwayFor
     world.runtime.Scenes().LoadScene(content::BoardHall2Scene);
     world.StepFrames(3);
     EXPECT_TRUE(DoorwaySpot(world.runtime)->Enabled());
-    EXPECT_FALSE(Named(world.runtime, "KeyChestKey")->ActiveSelf()) << "the key was taken";
+    EXPECT_TRUE(Named(world.runtime, "KeyChestKey")->ActiveSelf()) << "the chest stands open";
+    EXPECT_FALSE(Named(world.runtime, "ChestKey")->ActiveSelf()) << "the key was taken";
     std::size_t records = 0;
     for (const TowerQuestSaveData& record : SaveData::current().Dungeonquest)
         records += record.QuestName == "KeyPuzzle";
