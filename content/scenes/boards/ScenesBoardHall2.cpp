@@ -236,11 +236,16 @@ HanoiPuzzleController& BuildHanoi(engine::Scene& scene, engine::Object& hallRoom
     return room;
 }
 
-// Three gears of one size, each with its own step, so the buttons turn them at their own rates.
-constexpr float GearSteps[3] = {45.0f, 90.0f, 135.0f};
+// Three gears of the three sizes side by side, each turning by the step its neighbour's size gives
+// it. They start a shared few turns off at the steps of where they stand, and half a degree past
+// right: every turn and move can be undone, so turning them back where they stood always solves the
+// board, whatever was tried on the way.
+constexpr GearRules::TypeOfGear GearSizes[3] = {GearRules::TypeOfGear::Small, GearRules::TypeOfGear::Medium,
+                                                GearRules::TypeOfGear::Large};
+const char* const GearArt[3] = {"Gears.Small", "Gears.Medium", "Gears.Large"};
+constexpr float GearGrips[3] = {1.0f, 1.4f, 1.8f};
+constexpr float GearStartDegrees = 0.5f;
 constexpr float GearSlotX[3] = {-3.0f, 0.0f, 3.0f};
-const engine::Color GearTints[3] = {
-    {1.0f, 0.85f, 0.6f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.75f, 0.9f, 1.0f, 1.0f}};
 
 MindyPuzzlController& BuildGears(engine::Scene& scene, engine::Object& hallRoom) {
     engine::Object& roomObject = hallRoom.CreateChild("GearsRoom");
@@ -258,14 +263,16 @@ MindyPuzzlController& BuildGears(engine::Scene& scene, engine::Object& hallRoom)
         slot.transform.SetLocalPosition({GearSlotX[g], 0.4f, 0.0f});
         AddFlat(slot, "Socket", "Dog.Ball", {}, -2).color = {0.2f, 0.2f, 0.25f, 1.0f};
         engine::SpriteRenderer& look =
-            AddFlat(board, "Gear" + std::to_string(g + 1), "Gears.Medium", {GearSlotX[g], 0.4f, 0.0f}, 0);
-        look.color = GearTints[g];
+            AddFlat(board, "Gear" + std::to_string(g + 1), GearArt[g], {GearSlotX[g], 0.4f, 0.0f}, 0);
         engine::Object& gearObject = look.GetObject();
         gearObject.tag = "Token";
-        AddTrigger(gearObject, {1.4f, 1.4f});
+        AddTrigger(gearObject, {GearGrips[g], GearGrips[g]});
         RotatingGearsController& gear = gearObject.AddComponent<RotatingGearsController>();
-        gear.size = GearRules::TypeOfGear::Medium;
-        gear.degresToRotate = GearSteps[g];
+        gear.size = GearSizes[g];
+        gear.degresToRotate =
+            GearRules::MeshStep(GearSizes[g], GearSizes[GearRules::NeighbourSlot(g)], gear.degresToRotate);
+        gear.currentEulerAngles = {0.0f, 0.0f, GearStartDegrees};
+        gearObject.transform.SetLocalEulerAngles(gear.currentEulerAngles);
         room.gears.emplace_back(&gear);
         snap.gears.push_back(
             {engine::Ref<engine::Object>(&gearObject), g, false, engine::Ref<engine::Object>(&slot)});
