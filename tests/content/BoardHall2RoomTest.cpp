@@ -8,7 +8,9 @@
 #include "puzzles/boards/common/PuzzleCombinationsLogic.h"
 #include "puzzles/boards/dog/NeddDogToken.h"
 #include "puzzles/boards/dog/NeddPuzzleController.h"
+#include "puzzles/boards/gears/GearRules.h"
 #include "puzzles/boards/gears/MindyPuzzlController.h"
+#include "puzzles/boards/gears/MindySnapController.h"
 #include "puzzles/boards/gears/RotatingGearsController.h"
 #include "puzzles/boards/hanoi/HanoiDisk.h"
 #include "puzzles/boards/hanoi/HanoiPilar.h"
@@ -169,9 +171,8 @@ TEST_F(BoardHall2RoomTest, TheKeyChestsRunesReleaseTheKeyThatUnbarsTheDoorwayFor
     EXPECT_TRUE(key->ActiveSelf()) << "the open chest shows the key";
     EXPECT_FALSE(chest->IsShowing());
 
-    engine::Object* keyLook = Named(world.runtime, "ChestKey");
-    ASSERT_NE(keyLook, nullptr);
-    keyLook->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
+    EXPECT_FALSE(Named(world.runtime, "ChestLock")->ActiveSelf()) << "the set lock is no longer offered";
+    key->GetComponent<InteractionSource>()->InteractionReceived.Invoke();
     EXPECT_EQ(KeyRecord()->ItemColected, 1);
     EXPECT_TRUE(DoorwaySpot(world.runtime)->Enabled());
 
@@ -179,9 +180,81 @@ TEST_F(BoardHall2RoomTest, TheKeyChestsRunesReleaseTheKeyThatUnbarsTheDoorwayFor
     world.runtime.Scenes().LoadScene(content::BoardHall2Scene);
     world.StepFrames(3);
     EXPECT_TRUE(DoorwaySpot(world.runtime)->Enabled());
-    EXPECT_FALSE(Named(world.runtime, "KeyChestKey")->ActiveSelf()) << "the key was taken";
+    EXPECT_TRUE(Named(world.runtime, "KeyChestKey")->ActiveSelf()) << "the chest stands open";
+    EXPECT_FALSE(Named(world.runtime, "ChestKey")->ActiveSelf()) << "the key was taken";
     std::size_t records = 0;
     for (const TowerQuestSaveData& record : SaveData::current().Dungeonquest)
         records += record.QuestName == "KeyPuzzle";
     EXPECT_EQ(records, 1u) << "a second visit adds no record";
 }
+
+namespace {
+
+// A detour on the gears' board before turning them back where they started: each step a turn
+// forward (+1) or back (-1), or a swap of two slots (100 + 10 * first + second).
+struct GearDetourCase {
+    const char* behaviour;
+    std::vector<int> detour;
+};
+
+class GearsBoardTest : public ::testing::TestWithParam<GearDetourCase> {};
+
+void Swap(MindySnapController& snap, int a, int b) {
+    engine::Object* moved = snap.gears[static_cast<std::size_t>(a)].gear.Get();
+    ASSERT_NE(moved, nullptr);
+    snap.currentSelectectGear = engine::Ref<engine::Object>(moved);
+    snap.EmptySpace();
+    moved->transform.SetPosition(snap.gears[static_cast<std::size_t>(b)].position->transform.Position());
+    snap.Snap();
+}
+
+} // namespace
+
+TEST_P(GearsBoardTest, TheThreeSizesMeshByTheirNeighboursAndTurningBackWhereTheyStartedSolves) {
+    const GearDetourCase& c = GetParam();
+    TestWorld world;
+    content::RegisterContent(world.runtime);
+    SaveData::current(std::make_shared<SaveData>());
+    world.runtime.Scenes().LoadScene(content::BoardHall2Scene);
+    world.StepFrames(3);
+    MindyPuzzlController* gears = world.runtime.FindObjectOfType<MindyPuzzlController>();
+    ASSERT_NE(gears, nullptr);
+    MindySnapController* snap = gears->gearsPositions.Get();
+    ASSERT_NE(snap, nullptr);
+    ASSERT_EQ(gears->gears.size(), 3u);
+    EXPECT_EQ(gears->gears[0]->size, GearRules::TypeOfGear::Small);
+    EXPECT_EQ(gears->gears[1]->size, GearRules::TypeOfGear::Medium);
+    EXPECT_EQ(gears->gears[2]->size, GearRules::TypeOfGear::Large);
+    gears->OpenPuzzle();
+    world.StepFrames(2);
+    const auto press = [&](bool forward) {
+        gears->RotateInspector(forward);
+        world.StepSeconds(0.6f);
+    };
+    press(false); // one turn back where they stand: the steps their neighbours give
+    EXPECT_NEAR(gears->gears[0]->degresToRotate, -49.66f, 1e-3f) << "small beside medium";
+    EXPECT_NEAR(gears->gears[1]->degresToRotate, -49.66f, 1e-3f) << "medium beside small";
+    EXPECT_NEAR(gears->gears[2]->degresToRotate, -28.04f, 1e-3f) << "large beside medium";
+    for (int step : c.detour) {
+        if (step == 1 || step == -1)
+            press(step > 0);
+        else
+            Swap(*snap, (step - 100) / 10, step % 10);
+    }
+    for (int turn = 1; turn < gears->scrambleTurns; ++turn)
+        press(false);
+    world.StepSeconds(6.0f);
+    for (const engine::Ref<RotatingGearsController>& gear : gears->gears)
+        EXPECT_TRUE(gear->corretPosition)
+            << c.behaviour << ": " << gear->GetObject().name << " at " << gear->currentEulerAngles.z;
+    EXPECT_FALSE(gears->interactablePuzzleOne->ActiveSelf()) << c.behaviour << ": the board is solved";
+    SaveData::current(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Detours, GearsBoardTest,
+    ::testing::Values(
+        GearDetourCase{"straight back", {}}, GearDetourCase{"turned on and back", {1, 1, -1, -1}},
+        GearDetourCase{"swapped, turned there and back, swapped home", {101, 1, 1, -1, -1, 101}},
+        GearDetourCase{"the end gears swapped and turned", {102, 1, 1, -1, -1, 102}},
+        GearDetourCase{"turned, moved round and back, turned back", {1, 101, 112, -1, 1, 112, 101, -1}}));

@@ -1,8 +1,9 @@
 # Plays the board hall's demo script headless: the developer jump into the hall, the lost piano keys
 # taken, the turaco's, the unicorn's, the chameleon's two and the piano's boards opened from their
 # pedestals and solved by tapping their pieces, the two doors opened and the caged reward taken.
-# Checks the milestones in the log and looks at the bird in flight, the laser chain, the chameleon's
-# second board and the hall at the end. Called by CTest with ZAD (the executable), SCRIPT (content/demo/board-hall.txt) and WORK.
+# Checks the milestones in the log and looks at the bird in flight, the turaco's stone and hint,
+# the laser chain, the chameleon's second board and the hall at the end; and, in the second hall,
+# plays the key chest's rune lock to its key. Called by CTest with ZAD (the executable), SCRIPT (content/demo/board-hall.txt) and WORK.
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(BoardHallDemo.cmake ZAD SCRIPT WORK)
 
@@ -15,6 +16,24 @@ demo_expect_not_flat("${WORK}/turaco.png" 6000 "The turaco board with the bird i
 demo_run(SECONDS 28 SCRIPT "${SCRIPT}" PICTURE "${WORK}/unicorn.png" DATA "${WORK}/unicorn-data"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 90)
 demo_expect_not_flat("${WORK}/unicorn.png" 6000 "The unicorn board with its beams")
+
+# The turaco's door open: its stone fades in beside its pedestal under the door's camera.
+demo_run(SECONDS 22.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/turaco-stone.png" DATA "${WORK}/stone-data"
+         ARGS --scene 047_Tower_BoardHall TIMEOUT 60)
+demo_expect_not_flat("${WORK}/turaco-stone.png" 6000 "The hall with the turaco's stone fading in")
+
+# The turaco's hint, read from the tablet on the west wall.
+get_filename_component(demo_dir "${SCRIPT}" DIRECTORY)
+demo_run(SECONDS 4 SCRIPT "${demo_dir}/board-hall-hint.txt" PICTURE "${WORK}/turaco-hint.png"
+         DATA "${WORK}/hint-data" ARGS --scene 047_Tower_BoardHall TIMEOUT 60)
+demo_expect_not_flat("${WORK}/turaco-hint.png" 6000 "The turaco's hint board")
+
+# The second hall's key chest: its runes set, the key taken, the doorway north unbarred.
+demo_run(SECONDS 22 SCRIPT "${demo_dir}/board-hall2-chest.txt" LOG "${WORK}/chest.log" PICTURE "${WORK}/chest.png"
+         DATA "${WORK}/chest-data" ARGS --scene 048_Tower_BoardHall TIMEOUT 60)
+demo_read_log("${WORK}/chest.log" "The key chest" chestLog)
+demo_expect_in_order("${chestLog}" "The key chest" "Key chest: the key is taken, the doorway opens")
+demo_expect_not_flat("${WORK}/chest.png" 6000 "The second hall with its chest open")
 
 # The chameleon's second board, mirrored, its first ring turned home.
 demo_run(SECONDS 75 SCRIPT "${SCRIPT}" PICTURE "${WORK}/chameleon2.png" DATA "${WORK}/chameleon-data"

@@ -204,3 +204,31 @@ TEST_F(BoardHallTest, AnOpenedBoardShowsItsPointerAtHome) {
     }
     EXPECT_GE(shown, 1);
 }
+
+// The turaco's hint opens the hint board in the window; its door opening fades the extra pedestal in,
+// while the door's own highlight runs to its end beside it.
+TEST_F(BoardHallTest, TheTuracosHintAndItsStoneThatFadesInOnceItsDoorIsOpen) {
+    ASSERT_NE(turaco, nullptr);
+    ASSERT_EQ(turaco->puzzlesHints.size(), 1u);
+    engine::Object* hint = turaco->puzzlesHints[0].Get();
+    ASSERT_NE(hint, nullptr);
+    turaco->OpenPuzzleHint(0);
+    EXPECT_TRUE(hint->ActiveSelf());
+    turaco->ClosePuzzleWindow();
+    EXPECT_FALSE(hint->ActiveSelf());
+    world.StepSeconds(0.6f);
+
+    engine::SpriteRenderer* stone = turaco->extraPedestal.Get();
+    ASSERT_NE(stone, nullptr);
+    EXPECT_FALSE(stone->GetObject().ActiveSelf());
+    turaco->OpenPuzzleWindow(0);
+    turaco->FinishPuzzle();
+    world.StepSeconds(4.5f); // the celebration, then the door's camera and its opening
+    EXPECT_FALSE(stone->GetObject().ActiveSelf()) << "two seconds after the door opens";
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(stone->GetObject().ActiveSelf()) << "the stone shows once the door is open";
+    world.StepSeconds(4.0f);
+    EXPECT_GT(stone->color.a, 0.99f) << "faded in by a step each frame";
+    EXPECT_FALSE(turaco->cameraHighlightDoor->ActiveSelf());
+    EXPECT_EQ(turaco->indexCurrentPuzzle, 1) << "the door's highlight ran to its end";
+}

@@ -63,6 +63,9 @@ constexpr engine::Vector3 LostKeys[] = {{-8.5f, -6.3f, 0.0f}, {8.5f, -6.4f, 0.0f
 constexpr engine::Vector3 FirstBoardAt{80.0f, 0.0f, 0.0f};
 constexpr float BoardSpacing = 16.0f;
 constexpr engine::Vector3 SecondChameleonBoard{0.0f, 14.0f, 0.0f};
+constexpr engine::Vector3 HintBoardOffset{0.0f, -14.0f, 0.0f};
+constexpr engine::Vector3 TuracoHintAt{-9.2f, -4.4f, 0.0f};
+constexpr engine::Vector3 TuracoExtraPedestalAt{-8.6f, -2.4f, 0.0f};
 constexpr float BoardViewSize = 4.5f;
 constexpr int BoardPieceLayer = 12; // what the unicorn's beams hit, and nothing else
 constexpr const char* HallKey = "boardhall";
@@ -136,6 +139,39 @@ Pedestal AddPedestal(engine::Scene& scene, Kind kind) {
     return {pedestal, glow, AddInteractable(front, {1.6f, 1.6f})};
 }
 
+// The turaco's hint: the same board with its tokens turned the right way, shown from the tablet on
+// the west wall.
+void AddTuracoHint(engine::Scene& scene, TuracoPuzzleController& room) {
+    engine::Object& hint = AddBoard(scene, Turaco, "Tangram.Board");
+    hint.name = "TuracoHintBoard";
+    hint.transform.SetPosition(BoardAt(Turaco) + HintBoardOffset);
+    AddBoardRims(hint);
+    AddFlat(hint, "Rock", "BoardHall.Rock", {1.0f, -3.2f, 0.0f}, -1);
+    AddFlat(hint, "RockWest", "BoardHall.Rock", {-1.5f, 2.0f, 0.0f}, -1);
+    AddFlat(hint, "Start", "BoardHall.Token.Start", {-4.0f, -2.0f, 0.0f}, 0);
+    AddFlat(hint, "Turn", "BoardHall.Token.Left.Blue", {1.0f, -2.0f, 0.0f}, 0); // east turns north
+    AddFlat(hint, "Turn", "BoardHall.Token.Right.Blue", {1.0f, 2.0f, 0.0f}, 0); // north turns east
+    AddFlat(hint, "Nest", "BoardHall.Nest", {4.0f, 2.0f, 0.0f}, 0);
+    AddFlat(hint, "Bird", "BoardHall.Turaco", {4.0f, 2.0f, 0.0f}, 4);
+    hint.SetActive(false);
+    room.puzzlesHints.emplace_back(&hint);
+
+    engine::Object& tablet = scene.CreateObject("TuracoHintTablet");
+    tablet.transform.SetPosition(TuracoHintAt);
+    engine::SpriteRenderer& plaque = tablet.AddComponent<engine::SpriteRenderer>();
+    plaque.sprite = art::Art("Bear.ClueTablet");
+    plaque.sortingOrder = 50;
+    engine::Object& picture = tablet.CreateChild("Picture");
+    picture.transform.SetLocalScale({0.7f, 0.7f, 1.0f});
+    engine::SpriteRenderer& bird = picture.AddComponent<engine::SpriteRenderer>();
+    bird.sprite = art::Art("BoardHall.Turaco");
+    bird.sortingOrder = 51;
+    const engine::Ref<TuracoPuzzleController> roomRef(&room);
+    AddInteractable(tablet, {1.2f, 1.2f}).InteractionReceived.AddListener([roomRef] {
+        if (roomRef) roomRef->OpenPuzzleHint(0);
+    });
+}
+
 // The turaco's board: from its perch the bird flies east; the first token must turn it north and
 // the second east again, onto the nest. As the scene lays them, both turn it the wrong way.
 void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pedestal& pedestal,
@@ -206,6 +242,18 @@ void AddTuracoBoard(engine::Scene& scene, TuracoPuzzleController& room, const Pe
     room.PedestalComplete.emplace_back(&pedestal.lit);
     room.doorsToActivate.emplace_back(&door);
     board.SetActive(false);
+
+    AddTuracoHint(scene, room);
+    // Once the turaco's door is open, the bird's own stone fades in beside its pedestal.
+    engine::Object& extra = scene.CreateObject("TuracoExtraPedestal");
+    extra.transform.SetPosition(TuracoExtraPedestalAt);
+    engine::SpriteRenderer& extraLook = AddLook(extra, "BoardHall.Emblem.Turaco", 0.0f);
+    extraLook.color.a = 0.0f;
+    extra.SetActive(false);
+    room.extraPedestal = engine::Ref<engine::SpriteRenderer>(&extraLook);
+    door.DoorOpenedEvent.AddListener([roomRef] {
+        if (roomRef) roomRef->FadeInExtraPedestal();
+    });
 
     engine::Object& view = scene.CreateObject("TuracoView");
     AddBoardCamera(view).transform.SetLocalPosition({});

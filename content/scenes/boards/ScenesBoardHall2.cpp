@@ -105,9 +105,13 @@ constexpr engine::Vector3 CowChickenDoorwayAt{7.0f, 4.1f, 0.0f};
 constexpr engine::Vector2 BoardPointerLimit{4.5f, 2.8f};
 constexpr engine::Vector3 KeyChestAt{8.0f, -5.6f, 0.0f};
 constexpr engine::Vector3 KeyClueAt{8.0f, -3.6f, 0.0f};
-constexpr engine::Vector3 RuneLockAt{0.5f, -40.0f, 0.0f}; // far below the hall, under its own camera
+// The lock is drawn over the hall by the chest, above everything there, under its own camera; once
+// it is hidden that camera looks at the hall.
+constexpr engine::Vector3 RuneLockAt{5.5f, -4.0f, 0.0f};
+constexpr const char* RuneLockLayer = "UI";
 constexpr int RuneLockRunes = 4;
-const std::vector<int> RuneLockCombination = {2, 0, 3};
+constexpr float RunePlateSpacing = 1.35f;                  // the panel's windows
+const std::vector<int> RuneLockCombination = {2, 0, 3, 1}; // one rune for each window of the panel
 
 art::GroundMap HallGround() {
     return SplitHall({-10.0f, -7.5f}, 48);
@@ -233,11 +237,16 @@ HanoiPuzzleController& BuildHanoi(engine::Scene& scene, engine::Object& hallRoom
     return room;
 }
 
-// Three gears of one size, each with its own step, so the buttons turn them at their own rates.
-constexpr float GearSteps[3] = {45.0f, 90.0f, 135.0f};
+// Three gears of the three sizes side by side, each turning by the step its neighbour's size gives
+// it. They start a shared few turns off at the steps of where they stand, and half a degree past
+// right: every turn and move can be undone, so turning them back where they stood always solves the
+// board, whatever was tried on the way.
+constexpr GearRules::TypeOfGear GearSizes[3] = {GearRules::TypeOfGear::Small, GearRules::TypeOfGear::Medium,
+                                                GearRules::TypeOfGear::Large};
+const char* const GearArt[3] = {"Gears.Small", "Gears.Medium", "Gears.Large"};
+constexpr float GearGrips[3] = {1.0f, 1.4f, 1.8f};
+constexpr float GearStartDegrees = 0.5f;
 constexpr float GearSlotX[3] = {-3.0f, 0.0f, 3.0f};
-const engine::Color GearTints[3] = {
-    {1.0f, 0.85f, 0.6f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.75f, 0.9f, 1.0f, 1.0f}};
 
 MindyPuzzlController& BuildGears(engine::Scene& scene, engine::Object& hallRoom) {
     engine::Object& roomObject = hallRoom.CreateChild("GearsRoom");
@@ -255,14 +264,16 @@ MindyPuzzlController& BuildGears(engine::Scene& scene, engine::Object& hallRoom)
         slot.transform.SetLocalPosition({GearSlotX[g], 0.4f, 0.0f});
         AddFlat(slot, "Socket", "Dog.Ball", {}, -2).color = {0.2f, 0.2f, 0.25f, 1.0f};
         engine::SpriteRenderer& look =
-            AddFlat(board, "Gear" + std::to_string(g + 1), "Gears.Medium", {GearSlotX[g], 0.4f, 0.0f}, 0);
-        look.color = GearTints[g];
+            AddFlat(board, "Gear" + std::to_string(g + 1), GearArt[g], {GearSlotX[g], 0.4f, 0.0f}, 0);
         engine::Object& gearObject = look.GetObject();
         gearObject.tag = "Token";
-        AddTrigger(gearObject, {1.4f, 1.4f});
+        AddTrigger(gearObject, {GearGrips[g], GearGrips[g]});
         RotatingGearsController& gear = gearObject.AddComponent<RotatingGearsController>();
-        gear.size = GearRules::TypeOfGear::Medium;
-        gear.degresToRotate = GearSteps[g];
+        gear.size = GearSizes[g];
+        gear.degresToRotate =
+            GearRules::MeshStep(GearSizes[g], GearSizes[GearRules::NeighbourSlot(g)], gear.degresToRotate);
+        gear.currentEulerAngles = {0.0f, 0.0f, GearStartDegrees};
+        gearObject.transform.SetLocalEulerAngles(gear.currentEulerAngles);
         room.gears.emplace_back(&gear);
         snap.gears.push_back(
             {engine::Ref<engine::Object>(&gearObject), g, false, engine::Ref<engine::Object>(&slot)});
@@ -397,19 +408,26 @@ void BuildKeyChest(engine::Scene& scene, engine::Object& hallRoom, engine::Objec
     engine::SpriteRenderer& back = backdrop.AddComponent<engine::SpriteRenderer>();
     back.sprite = art::Art("Plinth");
     back.color = {0.16f, 0.16f, 0.22f, 1.0f};
+    back.sortingLayerName = RuneLockLayer;
     back.sortingOrder = -5;
     engine::Object& panel = lock.CreateChild("RuneLockPanel");
-    AddLook(panel, "Bear.Panel").sortingOrder = 5;
+    engine::SpriteRenderer& panelLook = panel.AddComponent<engine::SpriteRenderer>();
+    panelLook.sprite = art::Art("Bear.Panel");
+    panelLook.sortingLayerName = RuneLockLayer;
+    panelLook.sortingOrder = 5;
     PuzzleCombinationsLogic& logic = lock.AddComponent<PuzzleCombinationsLogic>();
     const int plates = static_cast<int>(RuneLockCombination.size());
     for (int i = 0; i < plates; ++i) {
         engine::Object& plateObject = lock.CreateChild("RunePlate" + std::to_string(i));
         plateObject.transform.SetLocalPosition(
-            {1.35f * (static_cast<float>(i) - 0.5f * static_cast<float>(plates - 1)), 0.0f, 0.0f});
+            {RunePlateSpacing * (static_cast<float>(i) - 0.5f * static_cast<float>(plates - 1)), 0.0f, 0.0f});
         engine::BoxCollider2D& area = plateObject.AddComponent<engine::BoxCollider2D>();
         area.size = {1.2f, 1.2f};
         area.isTrigger = true;
         PuzzleCombinationPlate& plate = AddRunePlate(plateObject, RuneLockRunes);
+        for (const engine::Ref<engine::Object>& rune : plate.runes)
+            if (engine::SpriteRenderer* look = rune ? rune->GetComponent<engine::SpriteRenderer>() : nullptr)
+                look->sortingLayerName = RuneLockLayer;
         plateObject.AddComponent<PointerInteractuable>().eventWhenPointerClicks.Bind(
             engine::Ref<PuzzleCombinationPlate>(&plate), &PuzzleCombinationPlate::MoveUp);
         logic.plates.emplace_back(&plate);
@@ -423,13 +441,17 @@ void BuildKeyChest(engine::Scene& scene, engine::Object& hallRoom, engine::Objec
     AddWall(scene, "KeyChestFoot", KeyChestAt + engine::Vector3{0.0f, 0.2f, 0.0f}, {1.0f, 0.4f});
     engine::Object& clue = scene.CreateObject("KeyChestClue");
     clue.transform.SetPosition(KeyClueAt);
-    AddLook(clue, "Bear.ClueTablet").sortingOrder = 50;
+    engine::SpriteRenderer& plaque = clue.AddComponent<engine::SpriteRenderer>();
+    plaque.sprite = art::Art("Bear.ClueTablet");
+    plaque.sortingOrder = 50;
     for (int i = 0; i < plates; ++i) {
         engine::Object& picture = clue.CreateChild("Rune" + std::to_string(i));
-        picture.transform.SetLocalPosition({0.45f * (static_cast<float>(i) - 1.0f), 0.0f, 0.0f});
+        picture.transform.SetLocalPosition({0.4f * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
         picture.transform.SetLocalScale({0.35f, 0.35f, 1.0f});
-        AddLook(picture, "Bear.Rune." + std::to_string(RuneLockCombination[static_cast<std::size_t>(i)]))
-            .sortingOrder = 51;
+        engine::SpriteRenderer& rune = picture.AddComponent<engine::SpriteRenderer>();
+        rune.sprite =
+            art::Art("Bear.Rune." + std::to_string(RuneLockCombination[static_cast<std::size_t>(i)]));
+        rune.sortingOrder = 51;
     }
 
     // The key: the chest shown open with the key in it, taken at the chest.
@@ -449,7 +471,7 @@ void BuildKeyChest(engine::Scene& scene, engine::Object& hallRoom, engine::Objec
     engine::Object& blocker = scene.CreateObject("RuneLockBlocker");
     blocker.SetActive(false);
     game.canvasBlocker = engine::Ref<engine::Object>(&blocker);
-    engine::Object& lockView = AddCamera(gameObject, "LockCamera", RuneLockAt, 2.4f);
+    engine::Object& lockView = AddCamera(gameObject, "LockCamera", RuneLockAt, 2.6f);
     lockView.GetComponent<engine::VirtualCamera>()->priority = 40;
     game.puzzleCamera = engine::Ref<engine::Object>(&lockView);
     engine::Object& keyView =
@@ -463,7 +485,14 @@ void BuildKeyChest(engine::Scene& scene, engine::Object& hallRoom, engine::Objec
     game.gameData = engine::Resources::Load<GameData>(GameDataPath);
     game.key = engine::Ref<engine::Object>(&key);
     const engine::Ref<Puzzle2GameActions> gameRef(&game);
-    AddInteractable(chest, {1.6f, 1.6f}).InteractionReceived.Bind(gameRef, &Puzzle2GameActions::ShowPuzzle);
+    // The closed chest opens the lock until the lock is set; then only the key in it is offered.
+    engine::Object& chestLock = chest.CreateChild("ChestLock");
+    AddInteractable(chestLock, {1.6f, 1.6f})
+        .InteractionReceived.Bind(gameRef, &Puzzle2GameActions::ShowPuzzle);
+    const engine::Ref<engine::Object> chestLockRef(&chestLock);
+    logic.PuzzleCompleted.AddListener([chestLockRef] {
+        if (engine::Object* offered = chestLockRef.Get()) offered->SetActive(false);
+    });
 
     // The doorway is barred until the key is taken.
     InteractionSource* way = nullptr;
@@ -474,23 +503,32 @@ void BuildKeyChest(engine::Scene& scene, engine::Object& hallRoom, engine::Objec
     AddLook(padlock, "Blocks.Padlock").sortingOrder = 30;
     const engine::Ref<InteractionSource> wayRef(way);
     const engine::Ref<engine::Object> padlockRef(&padlock);
-    const engine::Ref<engine::Object> keyRef(&key);
+    const engine::Ref<engine::Object> keyRef(&keyLook);
     const auto unbar = [wayRef, padlockRef] {
         if (InteractionSource* source = wayRef.Get()) source->SetEnabled(true);
         if (engine::Object* bar = padlockRef.Get()) bar->SetActive(false);
     };
     if (way) way->SetEnabled(false);
+    InteractionSource& take = AddInteractable(key, {1.8f, 1.8f});
     const TowerQuestSaveData* record = nullptr;
     for (const TowerQuestSaveData& r : SaveData::current().Dungeonquest)
         if (r.ID == KeyChestRoomIndex) record = &r;
-    if (record && record->ItemColected)
+    // Opened before: the chest stands open, the key still in it unless it was taken.
+    if (record && record->IsItDone) {
+        chestLock.SetActive(false);
+        key.SetActive(true);
+    }
+    if (record && record->ItemColected) {
         unbar();
-    else if (record && record->IsItDone)
-        key.SetActive(true); // opened before, the key still in it
-    AddInteractable(keyLook, {1.4f, 1.4f}).InteractionReceived.AddListener([keyRef, unbar] {
+        keyLook.SetActive(false);
+        take.SetEnabled(false);
+    }
+    const engine::Ref<InteractionSource> takeRef(&take);
+    take.InteractionReceived.AddListener([keyRef, takeRef, unbar] {
         for (TowerQuestSaveData& r : SaveData::current().Dungeonquest)
             if (r.ID == KeyChestRoomIndex) r.ItemColected = 1;
         if (engine::Object* taken = keyRef.Get()) taken->SetActive(false);
+        if (InteractionSource* source = takeRef.Get()) source->SetEnabled(false);
         unbar();
         engine::Log::Info("Key chest: the key is taken, the doorway opens");
     });

@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::SpriteRenderer> extraPedestal;
     engine::Ref<CageItemPuzzles> cagePuzzle;
     std::vector<engine::Ref<engine::SpriteRenderer>> PedestalComplete;
-    engine::RoutineSlot highlightRoutine;
+    engine::RoutineHandle highlightRoutine; // the last highlight started; each runs to its end
     int currentOpenedPuzzle = 0;
     float lerpAmount = 0.0f;
     // A board that counted is solved (with its index): for a hall that pays for several rooms.
