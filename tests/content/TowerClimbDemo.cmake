@@ -1,17 +1,22 @@
 # Climbs the tower headless from the first floor to the last, floor by floor. The prepared slot
 # (SLOT) stands at the hub's save stone on the first floor, every floor's room solved and its reward
-# taken, the floors' completion items in the bag. Each run resumes the slot saved by the run before,
-# uses the floor's item at the item pedestal (the statue bursts), climbs the stairs (through the heart
+# taken, the floors' completion items in the bag, but for the first floor's lever room, the lily
+# pond and the pig's room, which are solved for real on the way (through the hub's portal, home by the room's pad, the
+# room's reward used at the item pedestal). Each run resumes the slot saved by the run before, uses
+# the floor's item at the item pedestal (the statue bursts), climbs the stairs (through the heart
 # doors, and the blocker room after the first floor) while the item in hand fits the next floor, and
-# on the floor reached saves at the stone and leaves the tower by its way down. The floor on the band
-# of the second stage is left and come back to by the elevator. Between runs the bag's stack for the
-# next floor is put first, as a resumed game has the first stack in hand. After each run the log shows
-# the statues burst and the floor reached, and the slot holds the floor and the broken statues. A short
-# resume on the first floor of each stage band and on a heart door's floor takes its picture. Called by
-# CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first run's steps), SLOT and WORK.
+# on the floor reached saves at the stone and leaves the tower by its way down. The first floor of the
+# second stage is left for the first floor and come back to by the elevator. The tangram floor's
+# rescue sends the hero to the village, as the game does; the climb goes on from that floor's save
+# with the rescue's changes. Between runs the bag's stack for the next floor is put first, as a resumed
+# game has the first stack in hand. After each run the log shows the statues burst and the floor
+# reached, and the slot holds the floor, the broken statues and the bag the statues left. A short
+# resume on the first floor of each stage band and on a heart door's floor takes its picture. Called
+# by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first run's steps), BOAT and PIG (the
+# pond's and the pig's room's demo steps), SLOT and WORK.
 cmake_policy(VERSION 3.19) # while(TRUE), string(JSON)
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
-demo_begin(TowerClimbDemo.cmake ZAD FIRST BOAT SLOT WORK)
+demo_begin(TowerClimbDemo.cmake ZAD FIRST BOAT PIG SLOT WORK)
 
 # Each floor's completion item, as the bag's IDItem (the item's id less 1), from the first floor up.
 set(floorItems 433 433 433 432 434 433 432 433 432 435 432 433 432 433 432 433 432 433 433 433 432 432 432
@@ -27,6 +32,9 @@ set(villageFloor 30)
 # The lily pond's floor is solved for real on the way: through the portal, the pond's demo steps
 # (BOAT, content/demo/boat.txt), home by the pad and the coin it gave used at the pedestal.
 set(boatFloor 20)
+# And so is the pig's room (PIG, content/demo/pig.txt).
+set(pigFloor 27)
+set(realFloors ${boatFloor} ${pigFloor})
 
 function(item_of floor result)
   math(EXPR at "${floor} - ${firstFloor}")
@@ -170,9 +178,8 @@ macro(room_steps file)
   endforeach()
   set(t ${end})
 endmacro()
-# The pond's way home: off the boat south and west to the pad, and home; then from where the hub's
-# portal sets him down, south and west to the item pedestal, and use the room's reward.
-macro(pond_home_and_feed)
+# The pond's way home: off the boat south and west to the pad, and home.
+macro(pond_home)
   math(EXPR t "${t} + 3600")
   press(${t} s 640)
   math(EXPR at "${t} + 800")
@@ -180,6 +187,18 @@ macro(pond_home_and_feed)
   math(EXPR at "${t} + 1400")
   press(${at} space 100)
   math(EXPR t "${t} + 3000")
+endmacro()
+# The pig's room's way home: from the cage south to the pad, and home.
+macro(pig_home)
+  math(EXPR t "${t} + 1000")
+  press(${t} s 1600)
+  math(EXPR at "${t} + 1750")
+  press(${at} space 100)
+  math(EXPR t "${t} + 5000")
+endmacro()
+# From where the hub's portal sets him down: south and west to the item pedestal, and use the room's
+# reward.
+macro(feed_from_portal)
   press(${t} s 1350)
   math(EXPR at "${t} + 1450")
   press(${at} a 1400)
@@ -253,8 +272,9 @@ function(expect_slot data floor freed)
     string(JSON item GET "${slot}" Dungeonquest ${at} ItemColected)
     if(id GREATER_EQUAL firstFloor AND id LESS_EQUAL lastFloor)
       list(FIND freed ${id} isFreed)
-      # The pond waits unsolved until its run; every other floor was prepared solved.
-      if((NOT done EQUAL 1 OR NOT item EQUAL 1) AND NOT (id EQUAL boatFloor AND isFreed EQUAL -1))
+      # The rooms solved on the way wait unsolved until their runs; every other floor was prepared solved.
+      list(FIND realFloors ${id} isReal)
+      if((NOT done EQUAL 1 OR NOT item EQUAL 1) AND NOT (NOT isReal EQUAL -1 AND isFreed EQUAL -1))
         message(FATAL_ERROR "Floor ${id}'s record lost its solve: done ${done}, item ${item}")
       endif()
       list(FIND freed ${id} isFreed)
@@ -281,8 +301,9 @@ function(expect_bag slot freed)
     foreach(floor RANGE ${firstFloor} ${lastFloor})
       item_of(${floor} item)
       list(FIND freed ${floor} isFreed)
-      # The pond's coin comes from its room, not from the bag.
-      if(item EQUAL kind AND isFreed EQUAL -1 AND NOT floor EQUAL boatFloor)
+      # The reward of a room solved on the way comes from the room, not from the bag.
+      list(FIND realFloors ${floor} isReal)
+      if(item EQUAL kind AND isFreed EQUAL -1 AND isReal EQUAL -1)
         math(EXPR left "${left} + 1")
       endif()
     endforeach()
@@ -392,6 +413,9 @@ while(TRUE)
   if(fed MATCHES "^${boatFloor}")
     list(INSERT milestones 1 "Tower hub: portal to 020_Tower_BoatPuzzle" "Loaded scene 020_Tower_BoatPuzzle"
          "Boat arrived: true" "Room 20: reward taken" "Boat arrived: false" "Loaded scene 000_Tower_Hub")
+  elseif(fed MATCHES "^${pigFloor}")
+    list(INSERT milestones 1 "Tower hub: portal to 011_Tower_PigPuzzle" "Loaded scene 011_Tower_PigPuzzle"
+         "The pig is let out" "Room 27: reward taken" "Loaded scene 000_Tower_Hub")
   endif()
   list(APPEND milestones "Loaded scene 000_TowerExterior")
   demo_expect_in_order("${log}" "The climb to floor ${floor}" ${milestones})
@@ -435,7 +459,13 @@ while(TRUE)
     if(floor EQUAL boatFloor)
       into_portal()
       room_steps("${BOAT}")
-      pond_home_and_feed()
+      pond_home()
+      feed_from_portal()
+    elseif(floor EQUAL pigFloor)
+      into_portal()
+      room_steps("${PIG}")
+      pig_home()
+      feed_from_portal()
     else()
       feed_from_stone()
     endif()
