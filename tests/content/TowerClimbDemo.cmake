@@ -344,7 +344,7 @@ put_first("${SLOT}" "${data}" ${item})
 picture("${data}" floor-14)
 
 # The first run: the first floor's room solved, its crown used, the owl's tutorial and the lake.
-demo_run(SECONDS 82 SCRIPT "${FIRST}" DATA "${data}" LOG "${WORK}/run-lake.log" TIMEOUT 300)
+demo_run(SECONDS 86 SCRIPT "${FIRST}" DATA "${data}" LOG "${WORK}/run-lake.log" TIMEOUT 300)
 demo_read_log("${WORK}/run-lake.log" "The first floor's burst" log)
 demo_expect_in_order("${log}" "The first floor's burst" "Loaded scene 000_Tower_Hub"
                      "Tower hub: portal to 001_Tower_LeverPuzzle" "Loaded scene 001_Tower_LeverPuzzle"
