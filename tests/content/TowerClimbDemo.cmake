@@ -1,22 +1,27 @@
 # Climbs the tower headless from the first floor to the last, floor by floor. The prepared slot
 # (SLOT) stands at the hub's save stone on the first floor, every floor's room solved and its reward
-# taken, the floors' completion items in the bag, but for the first floor's lever room, the lily
-# pond and the pig's room, which are solved for real on the way (through the hub's portal, home by the room's pad, the
-# room's reward used at the item pedestal). Each run resumes the slot saved by the run before, uses
+# taken, the floors' completion items in the bag, the hub's first visit seen, but for the first floor's
+# lever room, the lily pond and the pig's room, which are solved for real on the way (through the
+# hub's portal, home by the room's pad, the room's reward used at the item pedestal). The first run
+# solves the first floor's room and bursts its statue; the owl's tutorial ends at the lake, so the
+# climb resumes that floor's save with its statue broken, as the tutorial left it, and goes on through
+# the blocker room (BLOCKER). Each run resumes the slot saved by the run before, uses
 # the floor's item at the item pedestal (the statue bursts), climbs the stairs (through the heart
 # doors, and the blocker room after the first floor) while the item in hand fits the next floor, and
-# on the floor reached saves at the stone and leaves the tower by its way down. The first floor of the
-# second stage is left for the first floor and come back to by the elevator. The tangram floor's
-# rescue sends the hero to the village, as the game does; the climb goes on from that floor's save
-# with the rescue's changes. Between runs the bag's stack for the next floor is put first, as a resumed
-# game has the first stack in hand. After each run the log shows the statues burst and the floor
-# reached, and the slot holds the floor, the broken statues and the bag the statues left. A short
-# resume on the first floor of each stage band and on a heart door's floor takes its picture. Called
-# by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first run's steps), BOAT and PIG (the
+# on the floor reached saves at the stone and leaves the tower by its way down. Each freed villager's
+# two lines are passed by key presses and its walk waited out; the wolf's floor waits out its
+# cutscene. The first floor of the second stage is left for the first floor and come back to by the
+# elevator. The tangram floor's rescue sends the hero to the village, as the game does; the climb goes
+# on from that floor's save with the rescue's changes. Between runs the bag's stack for the next floor
+# is put first, as a resumed game has the first stack in hand. After each run the log shows the statues
+# burst and the floor reached, and the slot holds the floor, the broken statues and the bag the statues
+# left. A short resume on the first floor of each stage band and on a heart door's floor takes its
+# picture. Called by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first run's steps),
+# BLOCKER (content/demo/tower-climb-blocker.txt: the second run's first steps), BOAT and PIG (the
 # pond's and the pig's room's demo steps), SLOT and WORK.
 cmake_policy(VERSION 3.19) # while(TRUE), string(JSON)
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
-demo_begin(TowerClimbDemo.cmake ZAD FIRST BOAT PIG SLOT WORK)
+demo_begin(TowerClimbDemo.cmake ZAD FIRST BLOCKER BOAT PIG SLOT WORK)
 
 # Each floor's completion item, as the bag's IDItem (the item's id less 1), from the first floor up.
 set(floorItems 433 433 433 432 434 433 432 433 432 435 432 433 432 433 432 433 432 433 433 433 432 432 432
@@ -35,6 +40,8 @@ set(boatFloor 20)
 # And so is the pig's room (PIG, content/demo/pig.txt).
 set(pigFloor 27)
 set(realFloors ${boatFloor} ${pigFloor})
+# The floor whose burst hands over to the wolf's cutscene, which shows another floor for a while.
+set(wolfFloor 17)
 
 function(item_of floor result)
   math(EXPR at "${floor} - ${firstFloor}")
@@ -67,21 +74,36 @@ macro(title)
   press(7000 enter 100)
   set(t 10000)
 endmacro()
+# The burst used at `burst`: the freed villager walks out and says its two lines, each passed by a
+# key (the end key, bound to nothing, so a press left over moves nothing), then walks out of the hall;
+# on the wolf's floor its cutscene follows. `t` moves past all that.
+macro(freed_lines burst)
+  foreach(k RANGE 5)
+    math(EXPR at "${burst} + 11000 + ${k} * 1200")
+    press(${at} end 100)
+  endforeach()
+  math(EXPR t "${t} + 8000")
+  if(floor EQUAL wolfFloor)
+    math(EXPR t "${t} + 7000")
+  endif()
+endmacro()
 # From the stone a resume stands at: east and south to the item pedestal, and use the item in hand.
 macro(feed_from_stone)
   press(${t} d 700)
   math(EXPR at "${t} + 800")
   press(${at} s 500)
-  math(EXPR at "${t} + 1500")
-  press(${at} f 100)
+  math(EXPR burst "${t} + 1500")
+  press(${burst} f 100)
   math(EXPR t "${t} + 14000")
+  freed_lines(${burst})
 endmacro()
 # From the top of the stairs up, where the floor change sets the hero down: a step east and use it.
 macro(feed_from_stairs)
   press(${t} d 300)
-  math(EXPR at "${t} + 500")
-  press(${at} f 100)
+  math(EXPR burst "${t} + 500")
+  press(${burst} f 100)
   math(EXPR t "${t} + 13000")
+  freed_lines(${burst})
 endmacro()
 # From the pedestal: south, east along the hall, north to the door (a heart door opens there while he
 # waits) and up the stairs.
@@ -202,9 +224,10 @@ macro(feed_from_portal)
   press(${t} s 1350)
   math(EXPR at "${t} + 1450")
   press(${at} a 1400)
-  math(EXPR at "${t} + 3100")
-  press(${at} f 100)
+  math(EXPR burst "${t} + 3100")
+  press(${burst} f 100)
   math(EXPR t "${t} + 16500")
+  freed_lines(${burst})
 endmacro()
 
 # From the stone to the item pedestal, nothing used.
@@ -341,12 +364,38 @@ item_of(${firstFloor} item)
 put_first("${SLOT}" "${data}" ${item})
 picture("${data}" floor-14)
 
-# The first run: the first floor, the blocker room, then the stairs while the crown in hand fits.
-file(READ "${FIRST}" script)
-set(t 79800)
+# The first run: the first floor's room solved, its crown used, the owl's tutorial and the lake.
+demo_run(SECONDS 86 SCRIPT "${FIRST}" DATA "${data}" LOG "${WORK}/run-lake.log" TIMEOUT 300)
+demo_read_log("${WORK}/run-lake.log" "The first floor's burst" log)
+demo_expect_in_order("${log}" "The first floor's burst" "Loaded scene 000_Tower_Hub"
+                     "Tower hub: portal to 001_Tower_LeverPuzzle" "Loaded scene 001_Tower_LeverPuzzle"
+                     "Room 14: reward taken" "Loaded scene 000_Tower_Hub" "Tower hub: statue of floor 14 explodes"
+                     "Tower hub: Owl is free" "Loaded scene 000_Lake")
+# The lake is far from any stone: the floor's save, its room solved and its statue broken as the run
+# left them. The crown the room gave went into the statue, so the bag stays as saved.
+file(READ "${data}/saves/LV_S01.save" slot)
+string(JSON count LENGTH "${slot}" Dungeonquest)
+math(EXPR last "${count} - 1")
+foreach(at RANGE ${last})
+  string(JSON id GET "${slot}" Dungeonquest ${at} ID)
+  if(id EQUAL firstFloor)
+    foreach(field IsItDone ShowedStatue ItemColected)
+      string(JSON slot SET "${slot}" Dungeonquest ${at} ${field} 1)
+    endforeach()
+  endif()
+endforeach()
+file(WRITE "${data}/saves/LV_S01.save" "${slot}")
+list(APPEND freed ${firstFloor})
+expect_slot("${data}" ${firstFloor} "${freed}")
+
+# The second run: from the stone through the blocker room, then the stairs while the crown in hand fits.
+set(next "${WORK}/run-14-blocker-data")
+put_first("${data}/saves/LV_S01.save" "${next}" ${item})
+set(data "${next}")
+file(READ "${BLOCKER}" script)
+set(t 42300)
 set(floor 15)
-set(fed 14)
-list(APPEND fed 15)
+set(fed 15)
 feed_from_stairs()
 climb()
 set(floor 16)
@@ -397,14 +446,13 @@ while(TRUE)
   else()
   set(milestones "Loaded scene 000_Tower_Hub")
   if(runs EQUAL 1)
-    # The first floor's room solved for real, its crown taken home, and the blocker room crossed.
-    list(APPEND milestones "Tower hub: portal to 001_Tower_LeverPuzzle" "Loaded scene 001_Tower_LeverPuzzle"
-         "Room 14: reward taken" "Loaded scene 000_Tower_Hub")
+    # The blocker room crossed by the door the first floor's burst left open.
+    list(APPEND milestones "Blocker room 0: the door opens" "Tower hub: floor 15 set up")
   endif()
   foreach(statue IN LISTS fed)
     list(APPEND milestones "Tower hub: statue of floor ${statue} explodes")
-    if(runs EQUAL 1 AND statue EQUAL firstFloor)
-      list(APPEND milestones "Blocker room 0: the door opens" "Tower hub: floor 15 set up")
+    if(statue EQUAL wolfFloor)
+      list(APPEND milestones "Ezra hub cutscene: back on floor ${wolfFloor}")
     endif()
   endforeach()
   if(NOT floor EQUAL lastFloor OR NOT fed MATCHES "${lastFloor}$")
