@@ -255,8 +255,26 @@ void Runtime::Reparent(Object& o, Object* parent, bool worldPositionStays) {
         t.SetLocalScale(
             {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
-    ++t.changeCount;
+    t.Changed();
     RefreshActive(o);
+}
+
+void Runtime::ListChangedTransform(Transform& t) {
+    t.reportedAt = static_cast<uint32_t>(changedTransforms.size());
+    changedTransforms.push_back(&t);
+}
+
+void Runtime::ForgetChangedTransform(Transform& t) {
+    if (t.reportedAt == Transform::kUnreported) return;
+    changedTransforms[t.reportedAt] = nullptr;
+    t.reportedAt = Transform::kUnreported;
+}
+
+void Runtime::TakeChangedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(changedTransforms);
+    for (Transform* t : out)
+        if (t) t->reportedAt = Transform::kUnreported;
 }
 
 void Runtime::MakePersistent(Object& o) {

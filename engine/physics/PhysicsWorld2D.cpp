@@ -284,12 +284,18 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime)
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Components normally leave before the systems go; whatever is left must not point here.
     for (Rigidbody2D* b : bodies) {
+        b->queued = false;
+        b->massListed = false;
         b->body = nullptr;
         b->world = nullptr;
         b->attached.clear();
     }
+    for (Rigidbody2D* b : bodies)
+        b->GetObject().physicsEntry = 0;
     for (const Registered& r : colliders) {
         Collider2D* c = r.collider;
+        r.object->physicsEntry = 0;
+        c->queued = false;
         c->fixtures.clear();
         c->ownBody = nullptr;
         c->body = nullptr;
@@ -372,16 +378,20 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rb.body = world->CreateBody(&def);
     rb.world = this;
     rb.stamp = ChainStamp(rb.GetTransform());
-    rb.massDirty = true;
+    rb.order = nextBodyOrder++;
+    MarkMassDirty(rb);
     bodies.push_back(&rb);
+    Link(rb.GetObject(), &rb, nullptr);
     // Only colliders at or below the body's object can take it as theirs.
     std::vector<Transform*> open{&rb.GetTransform()};
     while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();
         for (const auto& component : t->GetObject().Components())
-            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->world == this)
+            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->world == this) {
                 c->attachDirty = true;
+                QueueCollider(*c);
+            }
         open.insert(open.end(), t->Children().begin(), t->Children().end());
     }
 }
@@ -398,12 +408,18 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         c->body = nullptr;
         c->bodyElsewhere = false;
         c->attachDirty = true;
+        QueueCollider(*c);
         ListStandingTrigger(*c);
     }
     rb.attached.clear();
     world->DestroyBody(rb.body);
     rb.body = nullptr;
     rb.world = nullptr;
+    if (rb.queued) std::erase(queuedBodies, &rb);
+    rb.queued = false;
+    if (rb.massListed) std::erase(massDirtyBodies, &rb);
+    rb.massListed = false;
+    Unlink(rb.GetObject(), &rb, nullptr);
     rb.movePosition.reset();
     rb.moveRotation.reset();
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &rb), bodies.end());
@@ -424,6 +440,8 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.bodyParts.clear();
     // Kept in creation order, so pairs and hits sort the same way on every run; a collider switched
     // on again goes back to its place.
+    QueueCollider(c);
+    Link(c.GetObject(), nullptr, &c);
     const Registered entry{&c, &c.GetObject()};
     if (colliders.empty() || colliders.back().collider->id < c.id)
         colliders.push_back(entry);
@@ -461,6 +479,9 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         std::erase(pairsDirty, &c);
         c.pairsDirty = false;
     }
+    if (c.queued) std::erase(queuedColliders, &c);
+    c.queued = false;
+    Unlink(c.GetObject(), nullptr, &c);
     DetachFixtures(c);
     auto it = std::lower_bound(colliders.begin(), colliders.end(), c.id,
                                [](const Registered& x, uint64_t id) { return x.collider->id < id; });
@@ -519,36 +540,107 @@ void PhysicsWorld2D::FetchBodyAhead(size_t i) const {
     }
 }
 
-void PhysicsWorld2D::SyncTransforms() {
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(i);
-        SyncBody(*bodies[i]);
-    }
-    // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
-    // look reads one line of each collider and one of its object, fetched a few colliders ahead. Their
-    // fields say when they change; the layer lies on the object's line the transform stamp reads.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
-        if (i + kAhead < n) {
-            __builtin_prefetch(&colliders[i + kAhead].collider->material);
-            __builtin_prefetch(&colliders[i + kAhead].object->layer);
+void PhysicsWorld2D::Link(Object& object, Rigidbody2D* body, Collider2D* collider) {
+    if (object.physicsEntry == 0) {
+        if (freeEntries.empty()) {
+            entries.emplace_back();
+            object.physicsEntry = static_cast<uint32_t>(entries.size());
+        } else {
+            object.physicsEntry = freeEntries.back() + 1;
+            freeEntries.pop_back();
         }
-        const Registered& r = colliders[i];
-        Collider2D& c = *r.collider;
-        const unsigned stamp = ChainStamp(r.object->transform);
-        if (NeedsSync(c, *r.object, stamp)) SyncCollider(c, stamp);
-        ReadListening(c, *r.object);
     }
+    ObjectEntry& entry = entries[object.physicsEntry - 1];
+    if (body) entry.bodies.push_back(body);
+    if (collider) entry.colliders.push_back(collider);
+}
+
+void PhysicsWorld2D::Unlink(Object& object, Rigidbody2D* body, Collider2D* collider) {
+    if (object.physicsEntry == 0) return;
+    ObjectEntry& entry = entries[object.physicsEntry - 1];
+    if (body) std::erase(entry.bodies, body);
+    if (collider) std::erase(entry.colliders, collider);
+    if (entry.bodies.empty() && entry.colliders.empty()) {
+        freeEntries.push_back(object.physicsEntry - 1);
+        object.physicsEntry = 0;
+    }
+}
+
+void PhysicsWorld2D::QueueCollider(Collider2D& c) {
+    if (c.queued) return;
+    c.queued = true;
+    queuedColliders.push_back(&c);
+}
+
+void PhysicsWorld2D::QueueBody(Rigidbody2D& rb) {
+    if (rb.queued) return;
+    rb.queued = true;
+    queuedBodies.push_back(&rb);
+}
+
+void PhysicsWorld2D::MarkMassDirty(Rigidbody2D& rb) {
+    rb.massDirty = true;
+    if (rb.massListed) return;
+    rb.massListed = true;
+    massDirtyBodies.push_back(&rb);
+}
+
+// A change to a transform moves everything under it too.
+void PhysicsWorld2D::VisitChanged(const Transform& t) {
+    if (const uint32_t index = t.GetObject().physicsEntry) {
+        const ObjectEntry& entry = entries[index - 1];
+        for (Rigidbody2D* rb : entry.bodies)
+            QueueBody(*rb);
+        for (Collider2D* c : entry.colliders)
+            QueueCollider(*c);
+    }
+    for (const Transform* child : t.Children())
+        VisitChanged(*child);
+}
+
+void PhysicsWorld2D::SyncTransforms() {
+    // Only what changed since the last look is read: the transforms that report a change, and the
+    // colliders whose fields, layer or attachment did.
+    runtime.TakeChangedTransforms(changedTransforms);
+    for (const Transform* t : changedTransforms)
+        if (t) VisitChanged(*t);
+    // Code moved these; Box2D hears of them in registration order, as it always has.
+    teleported.clear();
+    for (Rigidbody2D* rb : queuedBodies) {
+        rb->queued = false;
+        const unsigned stamp = ChainStamp(rb->GetObject().transform);
+        if (stamp != rb->stamp) teleported.emplace_back(rb, stamp);
+    }
+    queuedBodies.clear();
+    std::sort(teleported.begin(), teleported.end(),
+              [](const auto& x, const auto& y) { return x.first->order < y.first->order; });
+    for (const auto& [rb, stamp] : teleported)
+        SyncBody(*rb, stamp);
+    // The colliders rebuilt in creation order, so fixtures come out the same way on every run.
+    rebuilt.clear();
+    for (Collider2D* c : queuedColliders) {
+        c->queued = false;
+        const Object& object = c->GetObject();
+        ReadListening(*c, object);
+        const unsigned stamp = ChainStamp(object.transform);
+        if (NeedsSync(*c, object, stamp)) rebuilt.emplace_back(c, stamp);
+    }
+    queuedColliders.clear();
+    std::sort(rebuilt.begin(), rebuilt.end(),
+              [](const auto& x, const auto& y) { return x.first->id < y.first->id; });
+    for (const auto& [c, stamp] : rebuilt)
+        SyncCollider(*c, stamp);
     syncedAttachments = runtime.AttachedComponentCount();
-    for (Rigidbody2D* rb : bodies)
+    for (Rigidbody2D* rb : massDirtyBodies) {
+        rb->massListed = false;
         if (rb->massDirty) ApplyMass(*rb);
+    }
+    massDirtyBodies.clear();
     for (SpringJoint2D* j : joints)
         SyncJoint(*j);
 }
 
-void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
-    unsigned stamp = ChainStamp(rb.GetObject().transform);
-    if (stamp == rb.stamp) return;
+void PhysicsWorld2D::SyncBody(Rigidbody2D& rb, unsigned stamp) {
     rb.stamp = stamp;
     b2Vec2 position;
     float angle = 0.0f;
@@ -563,24 +655,8 @@ void PhysicsWorld2D::ReadListening(Collider2D& c, const Object& object) {
     c.listening = static_cast<uint16_t>(hooks);
 }
 
-inline bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) const {
-    return c.attachDirty || c.fieldsChanged || stamp != c.stamp || object.layer != c.builtLayer ||
-           ShapeFieldsChanged(c);
-}
-
-inline bool PhysicsWorld2D::ShapeFieldsChanged(const Collider2D& c) {
-    // Boxes, circles and capsules hold their outline in fields that say when they change; edges and
-    // polygons keep theirs in lists, compared here.
-    switch (c.shapeKind) {
-    case Collider2D::ShapeKind::Box:
-    case Collider2D::ShapeKind::Circle:
-    case Collider2D::ShapeKind::Capsule:
-        return false;
-    case Collider2D::ShapeKind::Edge:
-    case Collider2D::ShapeKind::Other:
-        break;
-    }
-    return c.ShapeFieldsChanged();
+bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) {
+    return c.attachDirty || c.fieldsChanged || stamp != c.stamp || object.layer != c.builtLayer;
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
@@ -594,7 +670,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
             c.body = found;
             if (found) {
                 found->attached.push_back(&c);
-                found->massDirty = true;
+                MarkMassDirty(*found);
             }
         }
         c.attachDirty = false;
@@ -616,7 +692,6 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
 
     scratchParts.clear();
     c.BuildParts(scratchParts);
-    c.KeepShapeFields();
     c.fieldsChanged = false;
     const bool outlineChanged = scratchParts != c.localParts;
     if (outlineChanged || moved || (c.fixtures.empty() && !scratchParts.empty())) {
@@ -745,7 +820,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
     c.builtTrigger = c.isTrigger;
     c.builtLayer = c.GetObject().layer;
     c.builtMaterial = c.material;
-    if (c.body) c.body->massDirty = true;
+    if (c.body) MarkMassDirty(*c.body);
 }
 
 void PhysicsWorld2D::DetachFixtures(Collider2D& c) {
@@ -758,7 +833,7 @@ void PhysicsWorld2D::DetachFixtures(Collider2D& c) {
     if (c.body) {
         auto& list = c.body->attached;
         list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-        c.body->massDirty = true;
+        MarkMassDirty(*c.body);
     }
 }
 void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
@@ -961,7 +1036,7 @@ void PhysicsWorld2D::AfterStep() {
             const Vector3 old = t.Position();
             t.SetPosition({position.x, position.y, old.z});
         } else {
-            t.SetLocalPosition({position.x, position.y, t.LocalPosition().z});
+            t.SetSimulatedLocalPosition({position.x, position.y, t.LocalPosition().z});
         }
         if (angle != rb->preStepAngle) {
             // The turn about the view axis composed onto the rotation, written out: this runs for
@@ -976,7 +1051,7 @@ void PhysicsWorld2D::AfterStep() {
             if (t.Parent())
                 t.SetRotation(turned);
             else
-                t.SetLocalRotationNearUnit(turned);
+                t.SetSimulatedLocalRotation(turned);
         }
         // The simulation moved these, not game code: no teleport at the next sync.
         rb->stamp = ChainStamp(t);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class b2Body;
@@ -107,10 +108,17 @@ private:
     // A body's type or settings changed: its pairs may pass between Box2D and the hand-found ones.
     void BodyChanged(Rigidbody2D& body);
 
+    // The bodies and colliders registered on each object, found from the transforms that changed.
+    void Link(Object& object, Rigidbody2D* body, Collider2D* collider);
+    void Unlink(Object& object, Rigidbody2D* body, Collider2D* collider);
+    void VisitChanged(const Transform& transform);
+    void QueueCollider(Collider2D& collider);
+    void QueueBody(Rigidbody2D& body);
+    void MarkMassDirty(Rigidbody2D& body);
+
     void FetchBodyAhead(size_t index) const;
-    void SyncBody(Rigidbody2D& body);
-    bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp) const;
-    static bool ShapeFieldsChanged(const Collider2D& collider);
+    void SyncBody(Rigidbody2D& body, unsigned stamp);
+    static bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp);
     void SyncCollider(Collider2D& collider, unsigned stamp);
     void ApplyMaterial(Collider2D& collider);
     void SyncJoint(SpringJoint2D& joint);
@@ -159,6 +167,21 @@ private:
         Object* object;
     };
     std::vector<Registered> colliders;
+    struct ObjectEntry {
+        std::vector<Rigidbody2D*> bodies;
+        std::vector<Collider2D*> colliders;
+    };
+    std::vector<ObjectEntry> entries; // an object's is entries[physicsEntry - 1]
+    std::vector<uint32_t> freeEntries;
+    // What the next look brings up to date: the colliders and bodies on or under the transforms that
+    // changed, and the colliders whose fields or attachment changed. The rest are not read at all.
+    std::vector<Transform*> changedTransforms;
+    std::vector<Collider2D*> queuedColliders;
+    std::vector<Rigidbody2D*> queuedBodies;
+    std::vector<Rigidbody2D*> massDirtyBodies;
+    std::vector<std::pair<Rigidbody2D*, unsigned>> teleported; // scratch of the look, with new stamps
+    std::vector<std::pair<Collider2D*, unsigned>> rebuilt;
+    uint64_t nextBodyOrder = 1;
     std::vector<SpringJoint2D*> joints;
     ContactPairTable triggerPairs; // overlapping now, at least one side a trigger
     ContactPairTable collisionPairs;
@@ -181,6 +204,7 @@ private:
 
     friend class Rigidbody2D;
     friend class Collider2D;
+    friend void detail::MarkColliderChanged(Collider2D& collider);
     friend class SpringJoint2D;
 };
 
