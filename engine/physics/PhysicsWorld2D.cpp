@@ -529,15 +529,28 @@ void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
 
 // Each look over the bodies reads a component, its Box2D body and its object's transform, which lie
 // apart in memory: they are fetched a few bodies ahead of their use.
-void PhysicsWorld2D::FetchBodyAhead(size_t i) const {
-    constexpr size_t kAhead = 4;
-    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
-    if (i + kAhead < bodies.size()) {
+void PhysicsWorld2D::FetchBodyAhead(size_t i, bool withColliders) const {
+    constexpr size_t kAhead = 8;
+    const size_t n = bodies.size();
+    if (i + 2 * kAhead < n) {
+        const char* far = reinterpret_cast<const char*>(bodies[i + 2 * kAhead]);
+        for (size_t line = 0; line < sizeof(Rigidbody2D); line += 64)
+            __builtin_prefetch(far + line);
+    }
+    if (i + kAhead < n) {
         const Rigidbody2D* ahead = bodies[i + kAhead];
         __builtin_prefetch(ahead->body);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead->body) + 64);
-        __builtin_prefetch(&ahead->GetObject().transform);
+        const char* transform = reinterpret_cast<const char*>(&ahead->GetObject().transform);
+        __builtin_prefetch(transform);
+        __builtin_prefetch(transform + 64);
+        if (withColliders) __builtin_prefetch(ahead->attached.data());
     }
+    if (withColliders && i + kAhead / 2 < n)
+        for (const Collider2D* c : bodies[i + kAhead / 2]->attached) {
+            __builtin_prefetch(&c->stamp);
+            __builtin_prefetch(&c->movedStep);
+        }
 }
 
 void PhysicsWorld2D::Link(Object& object, Rigidbody2D* body, Collider2D* collider) {
@@ -938,7 +951,7 @@ void PhysicsWorld2D::OnPhysicsStep() {
 
 void PhysicsWorld2D::BeforeStep(float dt) {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(i);
+        FetchBodyAhead(i, false);
         Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         rb->preStepVelocity = FromB2(body.GetLinearVelocity());
@@ -995,7 +1008,7 @@ void PhysicsWorld2D::BeforeStep(float dt) {
 
 void PhysicsWorld2D::AfterStep() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(i);
+        FetchBodyAhead(i, true);
         Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         if (body.GetType() == b2_staticBody) continue;
@@ -1097,23 +1110,46 @@ void PhysicsWorld2D::CollectPairs() {
     ++step;
     triggerPairs.CompactOrder();
     collisionPairs.CompactOrder();
-    // Contacts, their fixtures and the fixtures' bounds lie apart in memory: each is fetched a few
-    // contacts ahead of its use.
-    b2Contact* contact = world->GetContactList();
-    b2Contact* next = contact ? contact->GetNext() : nullptr;
-    b2Contact* after = next ? next->GetNext() : nullptr;
-    for (; contact; contact = next, next = after, after = after ? after->GetNext() : nullptr) {
-        if (after) {
-            __builtin_prefetch(after->GetNext());
-            __builtin_prefetch(after->GetFixtureA());
-            __builtin_prefetch(after->GetFixtureB());
+    // Contacts, their fixtures, and the fixtures' bounds, shapes, bodies and colliders lie apart in
+    // memory: each level is fetched a contact ahead of the next one, so that all of it is at hand
+    // when the contact's turn comes. ahead[0] is the contact looked at.
+    constexpr int kAhead = 8;
+    b2Contact* ahead[kAhead];
+    b2Contact* walk = world->GetContactList();
+    for (b2Contact*& slot : ahead) {
+        slot = walk;
+        walk = walk ? walk->GetNext() : nullptr;
+    }
+    while (b2Contact* contact = ahead[0]) {
+        b2Contact* newest = ahead[kAhead - 1] ? ahead[kAhead - 1]->GetNext() : nullptr;
+        __builtin_prefetch(newest);
+        if (b2Contact* c = ahead[5]) {
+            __builtin_prefetch(c->GetFixtureA());
+            __builtin_prefetch(c->GetFixtureB());
         }
-        if (next) {
-            __builtin_prefetch(&next->GetFixtureA()->GetAABB(next->GetChildIndexA()));
-            __builtin_prefetch(&next->GetFixtureB()->GetAABB(next->GetChildIndexB()));
-            if (Collider2D* c = ColliderOf(next->GetFixtureA())) __builtin_prefetch(&c->movedStep);
-            if (Collider2D* c = ColliderOf(next->GetFixtureB())) __builtin_prefetch(&c->movedStep);
+        if (b2Contact* c = ahead[3]) {
+            b2Fixture* fixtures[2] = {c->GetFixtureA(), c->GetFixtureB()};
+            const bool sensor = fixtures[0]->IsSensor() || fixtures[1]->IsSensor();
+            const int32 child[2] = {c->GetChildIndexA(), c->GetChildIndexB()};
+            for (int k = 0; k < 2; ++k) {
+                b2Fixture* f = fixtures[k];
+                if (Collider2D* owner = ColliderOf(f)) {
+                    __builtin_prefetch(&owner->movedStep);
+                    __builtin_prefetch(&owner->listening);
+                }
+                if (!sensor) continue;
+                __builtin_prefetch(&f->GetAABB(child[k]));
+                __builtin_prefetch(&f->GetBody()->GetTransform());
+                const char* shape = reinterpret_cast<const char*>(f->GetShape());
+                __builtin_prefetch(shape);
+                __builtin_prefetch(shape + 64);
+                __builtin_prefetch(shape + 128);
+            }
         }
+        for (int k = 0; k + 1 < kAhead; ++k)
+            ahead[k] = ahead[k + 1];
+        ahead[kAhead - 1] = newest;
+
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         if (fa->IsSensor() || fb->IsSensor()) {
@@ -1169,8 +1205,9 @@ uint32_t PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Colli
         firstThisStep = pair.seen != step;
         pair.seen = step;
     }
-    if (!contact) return slot;
     ContactPairTable::Pair& pair = table.At(slot);
+    pair.listening = static_cast<uint16_t>(first.listening | second.listening);
+    if (!contact) return slot;
     if (firstThisStep) {
         pair.points.clear();
         Vector2 va = first.body ? first.body->preStepVelocity : Vector2{};
@@ -1216,7 +1253,14 @@ void PhysicsWorld2D::GatherSkippedPoints(ContactPairTable::Pair& pair) {
 
 void PhysicsWorld2D::RefreshHandPairs() {
     if (pairsDirty.empty()) return;
-    std::erase_if(handPairs, [](const HandPair& p) { return p.a->pairsDirty || p.b->pairsDirty; });
+    // The pairs of the colliders looked up again are found afresh, as the kinematic walkers' are every
+    // step; one found again keeps its slot in the trigger table instead of being looked up there.
+    droppedHandPairs.clear();
+    std::erase_if(handPairs, [this](const HandPair& p) {
+        if (!p.a->pairsDirty && !p.b->pairsDirty) return false;
+        if (p.slot != ContactPairTable::kNone) droppedHandPairs.push_back(p);
+        return true;
+    });
     for (Collider2D* c : pairsDirty)
         QueryHandPairs(*c);
     for (Collider2D* c : pairsDirty)
@@ -1254,7 +1298,13 @@ void PhysicsWorld2D::QueryHandPairs(Collider2D& x) {
             if (std::find(found.begin(), found.end(), y) != found.end()) continue;
             if (!FixturesOverlap(*f, *g)) continue;
             found.push_back(y);
-            handPairs.push_back(x.id < y->id ? HandPair{&x, y} : HandPair{y, &x});
+            HandPair pair = x.id < y->id ? HandPair{&x, y} : HandPair{y, &x};
+            for (const HandPair& before : droppedHandPairs)
+                if (before.a == pair.a && before.b == pair.b) {
+                    pair.slot = before.slot;
+                    break;
+                }
+            handPairs.push_back(pair);
         }
     }
 }
@@ -1276,6 +1326,7 @@ void PhysicsWorld2D::EndStepEvents(ContactPairTable& table, bool triggers) {
     const EventKind exit = triggers ? EventKind::TriggerExit : EventKind::CollisionExit;
     const EventKind enter = triggers ? EventKind::TriggerEnter : EventKind::CollisionEnter;
     const EventKind stay = triggers ? EventKind::TriggerStay : EventKind::CollisionStay;
+    const unsigned stayHook = HookOf(stay);
     table.EndStep(
         step,
         [&](const ContactPairTable::Pair& pair) {
@@ -1286,7 +1337,11 @@ void PhysicsWorld2D::EndStepEvents(ContactPairTable& table, bool triggers) {
         },
         [&](uint32_t slot, bool isNew) {
             const ContactPairTable::Pair& pair = table.At(slot);
-            stepEvents.push_back({isNew ? enter : stay, pair.key, slot, pair.a, pair.b, false, false, {}});
+            Event& e = stepEvents.emplace_back(
+                Event{isNew ? enter : stay, pair.key, slot, pair.a, pair.b, false, false, {}});
+            // A stay both sides have heard of before, which no component of either may hear now,
+            // changes nothing: it is passed over unless a component is added before its turn.
+            e.quiet = !isNew && pair.heardA && pair.heardB && !(pair.listening & stayHook);
         });
 }
 
@@ -1295,6 +1350,7 @@ void PhysicsWorld2D::Deliver(const std::vector<Event>& events, const std::vector
     const uint64_t freed = runtime.FreedComponentCount();
     for (size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
+        if (e.quiet && runtime.AttachedComponentCount() == syncedAttachments) continue;
         const bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
         const bool trigger = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerStay;
         const unsigned hook = HookOf(e.kind);

@@ -82,6 +82,7 @@ private:
         bool heardA = false;
         bool heardB = false;
         Vector2 relativeVelocity;
+        bool quiet = false; // a stay that changes nothing and that nobody may hear
     };
     // Checked handles of an event's two sides, for calls made where colliders may be freed.
     struct EventGuard {
@@ -116,7 +117,7 @@ private:
     void QueueBody(Rigidbody2D& body);
     void MarkMassDirty(Rigidbody2D& body);
 
-    void FetchBodyAhead(size_t index) const;
+    void FetchBodyAhead(size_t index, bool withColliders) const;
     void SyncBody(Rigidbody2D& body, unsigned stamp);
     static bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp);
     void SyncCollider(Collider2D& collider, unsigned stamp);
@@ -186,6 +187,7 @@ private:
     ContactPairTable triggerPairs; // overlapping now, at least one side a trigger
     ContactPairTable collisionPairs;
     std::vector<HandPair> handPairs;
+    std::vector<HandPair> droppedHandPairs;    // scratch of the look at hand-found pairs
     std::vector<Collider2D*> pairsDirty;       // whose hand-found pairs are looked up again after the step
     std::vector<Collider2D*> standingTriggers; // triggers on bodies that are not dynamic
     static constexpr size_t kMaxListedTriggers = 64; // beyond this many the broadphase finds them sooner
