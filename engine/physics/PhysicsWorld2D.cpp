@@ -178,6 +178,16 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
     return ShapesOverlap(shapeA, origin, shapeB, b2MulT(xfA, xfB));
 }
 
+// Whether a circle stands clear of bounds that hold another shape, and so of the shape, told without
+// reading that shape. The bounds reach past their shape by its skin at least, far more than rounding.
+bool CircleClearOf(const b2Fixture& circle, const b2AABB& bounds) {
+    const auto& shape = static_cast<const b2CircleShape&>(*circle.GetShape());
+    const b2Vec2 c = b2Mul(circle.GetBody()->GetTransform(), shape.m_p);
+    const float reach = shape.m_radius + kTouching;
+    return c.x + reach < bounds.lowerBound.x || c.x - reach > bounds.upperBound.x ||
+           c.y + reach < bounds.lowerBound.y || c.y - reach > bounds.upperBound.y;
+}
+
 // Sine and cosine of half a step's turn. A step turns a body a little, where a few terms of the
 // series agree with the library to within the last bit of a float; larger turns go to the library.
 void HalfTurn(float x, float& s, float& c) {
@@ -1170,7 +1180,9 @@ void PhysicsWorld2D::CollectPairs() {
 // the shapes without their skin. A contact whose sides neither moved nor changed since its last look
 // keeps what that look found.
 void PhysicsWorld2D::CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2Fixture& fb) {
-    if (!b2TestOverlap(fa.GetAABB(contact.GetChildIndexA()), fb.GetAABB(contact.GetChildIndexB()))) {
+    const b2AABB& boundsA = fa.GetAABB(contact.GetChildIndexA());
+    const b2AABB& boundsB = fb.GetAABB(contact.GetChildIndexB());
+    if (!b2TestOverlap(boundsA, boundsB)) {
         contact.SetTangentSpeed(kApart);
         return;
     }
@@ -1179,9 +1191,13 @@ void PhysicsWorld2D::CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2
     if (!ca || !cb || ca == cb) return;
     const float mark = contact.GetTangentSpeed();
     const bool still = mark != 0.0f && !MovedThisStep(*ca) && !MovedThisStep(*cb);
+    // A circle clear of the other side's bounds is apart before the other shape is read.
+    const bool clear =
+        !still && ((ca->shapeKind == Collider2D::ShapeKind::Circle && CircleClearOf(fa, boundsB)) ||
+                   (cb->shapeKind == Collider2D::ShapeKind::Circle && CircleClearOf(fb, boundsA)));
     // No layer test: a layer change refilters the collider's contacts before the step, and Box2D drops
     // the ones the layer matrix rules out before it keeps any.
-    if (still ? mark < 0.0f : !FixturesOverlap(fa, fb)) {
+    if (still ? mark < 0.0f : clear || !FixturesOverlap(fa, fb)) {
         contact.SetTangentSpeed(kApart);
         return;
     }
