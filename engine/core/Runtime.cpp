@@ -444,6 +444,15 @@ void Runtime::CompactLists() {
     for (int k = 0; k < kHookPasses; ++k)
         compact(hookCalls[k], k + 1);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return !o; });
+    // Destroyed transforms leave nulls in the changed list, which a runtime without a physics world
+    // never takes: they go here, so the list stays within the transforms alive.
+    size_t kept = 0;
+    for (Transform* t : changedTransforms)
+        if (t) {
+            t->reportedAt = static_cast<uint32_t>(kept);
+            changedTransforms[kept++] = t;
+        }
+    changedTransforms.resize(kept);
     listsDirty = false;
 }
 
