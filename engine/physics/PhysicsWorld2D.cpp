@@ -266,6 +266,7 @@ struct PhysicsWorld2D::Callbacks final : public b2ContactFilter, public b2Destru
     explicit Callbacks(PhysicsWorld2D& owner) : owner(owner) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (owner.everyLayerCollides) return true; // as games mostly have it: no collider need be read
         Collider2D* ca = ColliderOf(a);
         Collider2D* cb = ColliderOf(b);
         if (!ca || !cb) return true;
@@ -342,6 +343,8 @@ void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         layerCollisions[layerA] |= 1u << layerB;
         layerCollisions[layerB] |= 1u << layerA;
     }
+    everyLayerCollides = std::all_of(layerCollisions.begin(), layerCollisions.end(),
+                                     [](uint32_t bits) { return bits == ~0u; });
     RefilterAll();
 }
 

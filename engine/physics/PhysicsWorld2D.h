@@ -193,6 +193,7 @@ private:
     static constexpr size_t kMaxListedTriggers = 64; // beyond this many the broadphase finds them sooner
     std::vector<b2Fixture*> gathered;
     std::array<uint32_t, 32> layerCollisions;
+    bool everyLayerCollides = true;
     uint64_t nextColliderId = 1;
     uint32_t step = 0;
     uint64_t syncedAttachments = 0; // the runtime's count of added components when colliders' hooks were read
