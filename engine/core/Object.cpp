@@ -7,7 +7,17 @@ namespace engine {
 Object::Object(Runtime& runtime, std::string name, Scene* scene)
     : name(std::move(name)), runtime(runtime), scene(scene) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    runtime.ForgetChangedTransform(transform);
+}
+
+ObjectLayer& ObjectLayer::operator=(int layer) {
+    if (layer != value) {
+        value = layer;
+        owner->transform.ReportChange();
+    }
+    return *this;
+}
 
 void Object::SetActive(bool value) {
     if (activeSelf == value) return;
@@ -21,6 +31,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
     hookUnion |= ref.hooks;
     ++runtime.attachedComponents;
     components.push_back(std::move(component));
+    transform.ReportChange(); // its colliders hear of contacts the new component may want
     runtime.AttachComponent(*this, ref);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,26 @@
 
 namespace engine {
 
+class Object;
+class PhysicsWorld2D;
 class Runtime;
 class Scene;
+
+// An object's layer, 0..31, read as an int. A write that changes it lists the object's transform as
+// changed, so the physics world refilters the object's colliders without reading every layer each step.
+class ObjectLayer {
+public:
+    explicit ObjectLayer(Object& owner) : owner(&owner) {}
+    ObjectLayer(const ObjectLayer&) = delete;
+    ObjectLayer& operator=(const ObjectLayer& other) { return *this = other.value; }
+    ObjectLayer& operator=(int layer);
+
+    operator int() const { return value; }
+
+private:
+    Object* owner;
+    int value = 0;
+};
 
 // A scene object: name, tag, layer, active flag, transform and components. Created and destroyed
 // through the runtime; destruction is deferred to the end of the frame.
@@ -21,7 +40,7 @@ public:
     // The transform's tail, the layer and the hook union share a cache line: the physics world reads
     // them every step.
     Transform transform{*this};
-    int layer = 0; // 0..31
+    ObjectLayer layer{*this};
 
 private:
     unsigned hookUnion = 0;
@@ -143,8 +162,10 @@ private:
     bool constructing = false; // built by a scene or template builder that has not returned yet
     bool destroyQueued = false;
     bool persistentRoot = false;
+    uint32_t physicsEntry = 0; // the physics world's entry of this object's bodies and colliders, 0 for none
 
     friend class Runtime;
+    friend class PhysicsWorld2D;
 };
 
 template <class T> T* Component::GetComponent() const {

@@ -255,8 +255,26 @@ void Runtime::Reparent(Object& o, Object* parent, bool worldPositionStays) {
         t.SetLocalScale(
             {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
-    ++t.changeCount;
+    t.Changed();
     RefreshActive(o);
+}
+
+void Runtime::ListChangedTransform(Transform& t) {
+    t.reportedAt = static_cast<uint32_t>(changedTransforms.size());
+    changedTransforms.push_back(&t);
+}
+
+void Runtime::ForgetChangedTransform(Transform& t) {
+    if (t.reportedAt == Transform::kUnreported) return;
+    changedTransforms[t.reportedAt] = nullptr;
+    t.reportedAt = Transform::kUnreported;
+}
+
+void Runtime::TakeChangedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(changedTransforms);
+    for (Transform* t : out)
+        if (t) t->reportedAt = Transform::kUnreported;
 }
 
 void Runtime::MakePersistent(Object& o) {
@@ -426,6 +444,15 @@ void Runtime::CompactLists() {
     for (int k = 0; k < kHookPasses; ++k)
         compact(hookCalls[k], k + 1);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return !o; });
+    // Destroyed transforms leave nulls in the changed list, which a runtime without a physics world
+    // never takes: they go here, so the list stays within the transforms alive.
+    size_t kept = 0;
+    for (Transform* t : changedTransforms)
+        if (t) {
+            t->reportedAt = static_cast<uint32_t>(kept);
+            changedTransforms[kept++] = t;
+        }
+    changedTransforms.resize(kept);
     listsDirty = false;
 }
 

@@ -122,6 +122,12 @@ public:
     uint64_t FreedComponentCount() const { return freedComponents; }
     // Counts components ever added; a change tells a caller that an object's hooks may have grown.
     uint64_t AttachedComponentCount() const { return attachedComponents; }
+    // Transforms changed since the physics world last took them, each listed once, so it visits
+    // only those; one destroyed since leaves a null in its place.
+    void ListChangedTransform(Transform& transform);
+    void ForgetChangedTransform(Transform& transform);
+    // Hands the list over in `out` (cleared first) and starts an empty one.
+    void TakeChangedTransforms(std::vector<Transform*>& out);
 
 private:
     struct DelayedDestroy {
@@ -161,6 +167,7 @@ private:
     void CollectTree(Object& object, std::vector<Object*>& out);
 
     TimeState time;
+    std::vector<Transform*> changedTransforms;      // before the objects, which leave it as they go
     std::vector<std::unique_ptr<Object>> objects;   // every live object, in creation order
     std::vector<Component*> components;             // every live component, in creation order
     std::vector<Component*> hookCalls[kHookPasses]; // those overriding each pass's call, same order

@@ -9,24 +9,33 @@ namespace engine {
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition = p;
-    ++changeCount;
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation = Quaternion::Normalize(q);
-    ++changeCount;
+    Changed();
 }
 
-void Transform::SetLocalRotationNearUnit(Quaternion q) {
+void Transform::SetSimulatedLocalPosition(Vector3 p) {
+    localPosition = p;
+    SimulatedChange();
+}
+
+void Transform::SetSimulatedLocalRotation(Quaternion q) {
     constexpr float kDrift = 1e-6f; // of the squared length, some ten roundings
     const float squared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
     localRotation = std::fabs(squared - 1.0f) <= kDrift ? q : Quaternion::Normalize(q);
-    ++changeCount;
+    SimulatedChange();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale = s;
-    ++changeCount;
+    Changed();
+}
+
+void Transform::ReportChange() {
+    if (reportedAt == kUnreported) owner.GetRuntime().ListChangedTransform(*this);
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {

@@ -2,12 +2,14 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
 class Object;
+class PhysicsWorld2D;
 
 // Place of an object: local position, rotation and scale under an optional parent. A negative x
 // scale and a 180 degree turn about y both mirror, and compose down the hierarchy.
@@ -23,9 +25,6 @@ public:
     void SetLocalPosition(Vector3 p);
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion q);
-    // For a rotation of unit length up to rounding, such as a small turn composed onto the current
-    // one: normalised only once it has drifted, which spares a turning body's every step the root.
-    void SetLocalRotationNearUnit(Quaternion q);
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 LocalScale() const { return localScale; }
@@ -70,8 +69,27 @@ public:
 
     // Bumped on every change of this transform's own values or parent; lets systems notice teleports.
     unsigned ChangeCount() const { return changeCount; }
+    // Lists this transform with the runtime as changed without a move (its object's layer or
+    // components changed), so the physics world looks at its colliders again.
+    void ReportChange();
 
 private:
+    static constexpr uint32_t kUnreported = ~0u;
+    void Changed() {
+        ++changeCount;
+        if (reportedAt == kUnreported) ReportChange();
+    }
+    // The physics world's write-back of a pose it simulated, which it knows of already: listed only
+    // when children hang below, whose bodies and colliders follow. The rotation is one of unit length
+    // up to rounding (a small turn composed onto the current one), normalised only once it drifts,
+    // which spares a turning body's every step the root.
+    void SetSimulatedLocalPosition(Vector3 p);
+    void SetSimulatedLocalRotation(Quaternion q);
+    void SimulatedChange() {
+        ++changeCount;
+        if (!children.empty() && reportedAt == kUnreported) ReportChange();
+    }
+
     Object& owner;
     Vector3 localPosition;
     Quaternion localRotation;
@@ -79,8 +97,10 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children; // in sibling order
     unsigned changeCount = 0;
+    uint32_t reportedAt = kUnreported; // its place in the runtime's list of changed transforms
 
     friend class Runtime;
+    friend class PhysicsWorld2D;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 void detail::MarkColliderChanged(Collider2D& collider) {
     collider.fieldsChanged = true;
+    if (collider.world) collider.world->QueueCollider(collider);
 }
 
 Object& Collision2D::GetObject() const {

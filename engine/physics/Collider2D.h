@@ -2,9 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderField.h"
+#include "engine/physics/ColliderList.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -84,19 +84,8 @@ protected:
     void OnDeactivate() override;
     // Appends the outline pieces; fields that make no shape are reported and skipped.
     virtual void BuildParts(std::vector<Part>& out) const = 0;
-    // For shapes whose outline is not held in ColliderFields: whether the fields BuildParts reads
-    // differ from those kept at the last build, bit for bit; and keeping them.
-    virtual bool ShapeFieldsChanged() const { return false; }
-    virtual void KeepShapeFields() {}
     // Logs once per collider, so a bad shape doesn't flood the log every step.
     void ReportBadShape(std::string_view problem) const;
-    // Bits, not values: a field left at NaN is not taken for a change every step.
-    static bool SameBits(float a, float b) {
-        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-    }
-    static bool SameBits(Vector2 a, Vector2 b) {
-        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-    }
 
 private:
     friend void detail::MarkColliderChanged(Collider2D& collider);
@@ -107,6 +96,7 @@ private:
     bool attachDirty = true;
     bool fieldsChanged = false; // a ColliderField was written with a new value since the last build
     bool pairsDirty = false;    // moved or rebuilt: pairs no Box2D contact covers are looked up again
+    bool queued = false;        // in the world's list of colliders to look at before the next step
     bool bodyElsewhere = false; // the body it hangs on is on another object
     uint16_t listening = 0;     // hooks its object and its body's object override, as of the last look
     unsigned stamp = 0;

@@ -30,6 +30,7 @@ public:
         bool heardA = false; // each side is told of an exit only after it was told of the enter
         bool heardB = false;
         bool pointsSkipped = false; // no component could hear of them when the step gathered them
+        uint16_t listening = 0;     // the hooks either side's objects override, as the step found them
     };
     static constexpr uint32_t kNone = ~0u;
 

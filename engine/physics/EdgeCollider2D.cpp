@@ -15,11 +15,4 @@ void EdgeCollider2D::BuildParts(std::vector<Part>& out) const {
     }
 }
 
-bool EdgeCollider2D::ShapeFieldsChanged() const {
-    if (points.size() != builtPoints.size()) return true;
-    for (size_t i = 0; i < points.size(); ++i)
-        if (!SameBits(points[i], builtPoints[i])) return true;
-    return false;
-}
-
 } // namespace engine

@@ -6,17 +6,12 @@ namespace engine {
 // An open line of segments through its points; it has no inside.
 class EdgeCollider2D final : public Collider2D {
 public:
-    std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+    ColliderList<Vector2> points{*this, {{-0.5f, 0.0f}, {0.5f, 0.0f}}};
 
     EdgeCollider2D() : Collider2D(ShapeKind::Edge) {}
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
-    bool ShapeFieldsChanged() const override;
-    void KeepShapeFields() override { builtPoints = points; }
-
-private:
-    std::vector<Vector2> builtPoints;
 };
 
 } // namespace engine

@@ -178,6 +178,16 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
     return ShapesOverlap(shapeA, origin, shapeB, b2MulT(xfA, xfB));
 }
 
+// Whether a circle stands clear of bounds that hold another shape, and so of the shape, told without
+// reading that shape. The bounds reach past their shape by its skin at least, far more than rounding.
+bool CircleClearOf(const b2Fixture& circle, const b2AABB& bounds) {
+    const auto& shape = static_cast<const b2CircleShape&>(*circle.GetShape());
+    const b2Vec2 c = b2Mul(circle.GetBody()->GetTransform(), shape.m_p);
+    const float reach = shape.m_radius + kTouching;
+    return c.x + reach < bounds.lowerBound.x || c.x - reach > bounds.upperBound.x ||
+           c.y + reach < bounds.lowerBound.y || c.y - reach > bounds.upperBound.y;
+}
+
 // Sine and cosine of half a step's turn. A step turns a body a little, where a few terms of the
 // series agree with the library to within the last bit of a float; larger turns go to the library.
 void HalfTurn(float x, float& s, float& c) {
@@ -256,6 +266,7 @@ struct PhysicsWorld2D::Callbacks final : public b2ContactFilter, public b2Destru
     explicit Callbacks(PhysicsWorld2D& owner) : owner(owner) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (owner.everyLayerCollides) return true; // as games mostly have it: no collider need be read
         Collider2D* ca = ColliderOf(a);
         Collider2D* cb = ColliderOf(b);
         if (!ca || !cb) return true;
@@ -284,12 +295,18 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime)
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Components normally leave before the systems go; whatever is left must not point here.
     for (Rigidbody2D* b : bodies) {
+        b->queued = false;
+        b->massListed = false;
         b->body = nullptr;
         b->world = nullptr;
         b->attached.clear();
     }
+    for (Rigidbody2D* b : bodies)
+        b->GetObject().physicsEntry = 0;
     for (const Registered& r : colliders) {
         Collider2D* c = r.collider;
+        r.object->physicsEntry = 0;
+        c->queued = false;
         c->fixtures.clear();
         c->ownBody = nullptr;
         c->body = nullptr;
@@ -326,6 +343,8 @@ void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         layerCollisions[layerA] |= 1u << layerB;
         layerCollisions[layerB] |= 1u << layerA;
     }
+    everyLayerCollides = std::all_of(layerCollisions.begin(), layerCollisions.end(),
+                                     [](uint32_t bits) { return bits == ~0u; });
     RefilterAll();
 }
 
@@ -372,16 +391,20 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rb.body = world->CreateBody(&def);
     rb.world = this;
     rb.stamp = ChainStamp(rb.GetTransform());
-    rb.massDirty = true;
+    rb.order = nextBodyOrder++;
+    MarkMassDirty(rb);
     bodies.push_back(&rb);
+    Link(rb.GetObject(), &rb, nullptr);
     // Only colliders at or below the body's object can take it as theirs.
     std::vector<Transform*> open{&rb.GetTransform()};
     while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();
         for (const auto& component : t->GetObject().Components())
-            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->world == this)
+            if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->world == this) {
                 c->attachDirty = true;
+                QueueCollider(*c);
+            }
         open.insert(open.end(), t->Children().begin(), t->Children().end());
     }
 }
@@ -398,12 +421,18 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         c->body = nullptr;
         c->bodyElsewhere = false;
         c->attachDirty = true;
+        QueueCollider(*c);
         ListStandingTrigger(*c);
     }
     rb.attached.clear();
     world->DestroyBody(rb.body);
     rb.body = nullptr;
     rb.world = nullptr;
+    if (rb.queued) std::erase(queuedBodies, &rb);
+    rb.queued = false;
+    if (rb.massListed) std::erase(massDirtyBodies, &rb);
+    rb.massListed = false;
+    Unlink(rb.GetObject(), &rb, nullptr);
     rb.movePosition.reset();
     rb.moveRotation.reset();
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &rb), bodies.end());
@@ -424,6 +453,8 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.bodyParts.clear();
     // Kept in creation order, so pairs and hits sort the same way on every run; a collider switched
     // on again goes back to its place.
+    QueueCollider(c);
+    Link(c.GetObject(), nullptr, &c);
     const Registered entry{&c, &c.GetObject()};
     if (colliders.empty() || colliders.back().collider->id < c.id)
         colliders.push_back(entry);
@@ -461,6 +492,9 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         std::erase(pairsDirty, &c);
         c.pairsDirty = false;
     }
+    if (c.queued) std::erase(queuedColliders, &c);
+    c.queued = false;
+    Unlink(c.GetObject(), nullptr, &c);
     DetachFixtures(c);
     auto it = std::lower_bound(colliders.begin(), colliders.end(), c.id,
                                [](const Registered& x, uint64_t id) { return x.collider->id < id; });
@@ -508,47 +542,131 @@ void PhysicsWorld2D::DropJoint(SpringJoint2D& j) {
 
 // Each look over the bodies reads a component, its Box2D body and its object's transform, which lie
 // apart in memory: they are fetched a few bodies ahead of their use.
-void PhysicsWorld2D::FetchBodyAhead(size_t i) const {
-    constexpr size_t kAhead = 4;
-    if (i + 2 * kAhead < bodies.size()) __builtin_prefetch(bodies[i + 2 * kAhead]);
-    if (i + kAhead < bodies.size()) {
+void PhysicsWorld2D::FetchBodyAhead(size_t i, bool withColliders) const {
+    constexpr size_t kAhead = 8;
+    const size_t n = bodies.size();
+    if (i + 2 * kAhead < n) {
+        const char* far = reinterpret_cast<const char*>(bodies[i + 2 * kAhead]);
+        for (size_t line = 0; line < sizeof(Rigidbody2D); line += 64)
+            __builtin_prefetch(far + line);
+    }
+    if (i + kAhead < n) {
         const Rigidbody2D* ahead = bodies[i + kAhead];
         __builtin_prefetch(ahead->body);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead->body) + 64);
-        __builtin_prefetch(&ahead->GetObject().transform);
+        const char* transform = reinterpret_cast<const char*>(&ahead->GetObject().transform);
+        __builtin_prefetch(transform);
+        __builtin_prefetch(transform + 64);
+        if (withColliders) __builtin_prefetch(ahead->attached.data());
+    }
+    if (withColliders && i + kAhead / 2 < n)
+        for (const Collider2D* c : bodies[i + kAhead / 2]->attached) {
+            __builtin_prefetch(&c->stamp);
+            __builtin_prefetch(&c->movedStep);
+        }
+}
+
+void PhysicsWorld2D::Link(Object& object, Rigidbody2D* body, Collider2D* collider) {
+    if (object.physicsEntry == 0) {
+        if (freeEntries.empty()) {
+            entries.emplace_back();
+            object.physicsEntry = static_cast<uint32_t>(entries.size());
+        } else {
+            object.physicsEntry = freeEntries.back() + 1;
+            freeEntries.pop_back();
+        }
+    }
+    ObjectEntry& entry = entries[object.physicsEntry - 1];
+    if (body) entry.bodies.push_back(body);
+    if (collider) entry.colliders.push_back(collider);
+}
+
+void PhysicsWorld2D::Unlink(Object& object, Rigidbody2D* body, Collider2D* collider) {
+    if (object.physicsEntry == 0) return;
+    ObjectEntry& entry = entries[object.physicsEntry - 1];
+    if (body) std::erase(entry.bodies, body);
+    if (collider) std::erase(entry.colliders, collider);
+    if (entry.bodies.empty() && entry.colliders.empty()) {
+        freeEntries.push_back(object.physicsEntry - 1);
+        object.physicsEntry = 0;
     }
 }
 
+void PhysicsWorld2D::QueueCollider(Collider2D& c) {
+    if (c.queued) return;
+    c.queued = true;
+    queuedColliders.push_back(&c);
+}
+
+void PhysicsWorld2D::QueueBody(Rigidbody2D& rb) {
+    if (rb.queued) return;
+    rb.queued = true;
+    queuedBodies.push_back(&rb);
+}
+
+void PhysicsWorld2D::MarkMassDirty(Rigidbody2D& rb) {
+    rb.massDirty = true;
+    if (rb.massListed) return;
+    rb.massListed = true;
+    massDirtyBodies.push_back(&rb);
+}
+
+// A change to a transform moves everything under it too.
+void PhysicsWorld2D::VisitChanged(const Transform& t) {
+    if (const uint32_t index = t.GetObject().physicsEntry) {
+        const ObjectEntry& entry = entries[index - 1];
+        for (Rigidbody2D* rb : entry.bodies)
+            QueueBody(*rb);
+        for (Collider2D* c : entry.colliders)
+            QueueCollider(*c);
+    }
+    for (const Transform* child : t.Children())
+        VisitChanged(*child);
+}
+
 void PhysicsWorld2D::SyncTransforms() {
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(i);
-        SyncBody(*bodies[i]);
+    // Only what changed since the last look is read: the transforms that report a change, and the
+    // colliders whose fields, layer or attachment did.
+    runtime.TakeChangedTransforms(changedTransforms);
+    for (const Transform* t : changedTransforms)
+        if (t) VisitChanged(*t);
+    // Code moved these; Box2D hears of them in registration order, as it always has.
+    teleported.clear();
+    for (Rigidbody2D* rb : queuedBodies) {
+        rb->queued = false;
+        const unsigned stamp = ChainStamp(rb->GetObject().transform);
+        if (stamp != rb->stamp) teleported.emplace_back(rb, stamp);
     }
-    // Most colliders neither moved nor changed since the last look; only the others are rebuilt. The
-    // look reads one line of each collider and one of its object, fetched a few colliders ahead. Their
-    // fields say when they change; the layer lies on the object's line the transform stamp reads.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
-        if (i + kAhead < n) {
-            __builtin_prefetch(&colliders[i + kAhead].collider->material);
-            __builtin_prefetch(&colliders[i + kAhead].object->layer);
-        }
-        const Registered& r = colliders[i];
-        Collider2D& c = *r.collider;
-        const unsigned stamp = ChainStamp(r.object->transform);
-        if (NeedsSync(c, *r.object, stamp)) SyncCollider(c, stamp);
-        ReadListening(c, *r.object);
+    queuedBodies.clear();
+    std::sort(teleported.begin(), teleported.end(),
+              [](const auto& x, const auto& y) { return x.first->order < y.first->order; });
+    for (const auto& [rb, stamp] : teleported)
+        SyncBody(*rb, stamp);
+    // The colliders rebuilt in creation order, so fixtures come out the same way on every run.
+    rebuilt.clear();
+    for (Collider2D* c : queuedColliders) {
+        c->queued = false;
+        const Object& object = c->GetObject();
+        ReadListening(*c, object);
+        const unsigned stamp = ChainStamp(object.transform);
+        if (NeedsSync(*c, object, stamp)) rebuilt.emplace_back(c, stamp);
     }
+    queuedColliders.clear();
+    std::sort(rebuilt.begin(), rebuilt.end(),
+              [](const auto& x, const auto& y) { return x.first->id < y.first->id; });
+    for (const auto& [c, stamp] : rebuilt)
+        SyncCollider(*c, stamp);
     syncedAttachments = runtime.AttachedComponentCount();
-    for (Rigidbody2D* rb : bodies)
+    for (Rigidbody2D* rb : massDirtyBodies) {
+        rb->massListed = false;
         if (rb->massDirty) ApplyMass(*rb);
+    }
+    massDirtyBodies.clear();
     for (SpringJoint2D* j : joints)
         SyncJoint(*j);
 }
 
-void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
-    unsigned stamp = ChainStamp(rb.GetObject().transform);
-    if (stamp == rb.stamp) return;
+void PhysicsWorld2D::SyncBody(Rigidbody2D& rb, unsigned stamp) {
     rb.stamp = stamp;
     b2Vec2 position;
     float angle = 0.0f;
@@ -563,24 +681,8 @@ void PhysicsWorld2D::ReadListening(Collider2D& c, const Object& object) {
     c.listening = static_cast<uint16_t>(hooks);
 }
 
-inline bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) const {
-    return c.attachDirty || c.fieldsChanged || stamp != c.stamp || object.layer != c.builtLayer ||
-           ShapeFieldsChanged(c);
-}
-
-inline bool PhysicsWorld2D::ShapeFieldsChanged(const Collider2D& c) {
-    // Boxes, circles and capsules hold their outline in fields that say when they change; edges and
-    // polygons keep theirs in lists, compared here.
-    switch (c.shapeKind) {
-    case Collider2D::ShapeKind::Box:
-    case Collider2D::ShapeKind::Circle:
-    case Collider2D::ShapeKind::Capsule:
-        return false;
-    case Collider2D::ShapeKind::Edge:
-    case Collider2D::ShapeKind::Other:
-        break;
-    }
-    return c.ShapeFieldsChanged();
+bool PhysicsWorld2D::NeedsSync(const Collider2D& c, const Object& object, unsigned stamp) {
+    return c.attachDirty || c.fieldsChanged || stamp != c.stamp || object.layer != c.builtLayer;
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
@@ -594,7 +696,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
             c.body = found;
             if (found) {
                 found->attached.push_back(&c);
-                found->massDirty = true;
+                MarkMassDirty(*found);
             }
         }
         c.attachDirty = false;
@@ -616,7 +718,6 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, unsigned stamp) {
 
     scratchParts.clear();
     c.BuildParts(scratchParts);
-    c.KeepShapeFields();
     c.fieldsChanged = false;
     const bool outlineChanged = scratchParts != c.localParts;
     if (outlineChanged || moved || (c.fixtures.empty() && !scratchParts.empty())) {
@@ -745,7 +846,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body& target) {
     c.builtTrigger = c.isTrigger;
     c.builtLayer = c.GetObject().layer;
     c.builtMaterial = c.material;
-    if (c.body) c.body->massDirty = true;
+    if (c.body) MarkMassDirty(*c.body);
 }
 
 void PhysicsWorld2D::DetachFixtures(Collider2D& c) {
@@ -758,7 +859,7 @@ void PhysicsWorld2D::DetachFixtures(Collider2D& c) {
     if (c.body) {
         auto& list = c.body->attached;
         list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-        c.body->massDirty = true;
+        MarkMassDirty(*c.body);
     }
 }
 void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
@@ -863,7 +964,7 @@ void PhysicsWorld2D::OnPhysicsStep() {
 
 void PhysicsWorld2D::BeforeStep(float dt) {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(i);
+        FetchBodyAhead(i, false);
         Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         rb->preStepVelocity = FromB2(body.GetLinearVelocity());
@@ -920,7 +1021,7 @@ void PhysicsWorld2D::BeforeStep(float dt) {
 
 void PhysicsWorld2D::AfterStep() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodyAhead(i);
+        FetchBodyAhead(i, true);
         Rigidbody2D* rb = bodies[i];
         b2Body& body = *rb->body;
         if (body.GetType() == b2_staticBody) continue;
@@ -961,7 +1062,7 @@ void PhysicsWorld2D::AfterStep() {
             const Vector3 old = t.Position();
             t.SetPosition({position.x, position.y, old.z});
         } else {
-            t.SetLocalPosition({position.x, position.y, t.LocalPosition().z});
+            t.SetSimulatedLocalPosition({position.x, position.y, t.LocalPosition().z});
         }
         if (angle != rb->preStepAngle) {
             // The turn about the view axis composed onto the rotation, written out: this runs for
@@ -976,7 +1077,7 @@ void PhysicsWorld2D::AfterStep() {
             if (t.Parent())
                 t.SetRotation(turned);
             else
-                t.SetLocalRotationNearUnit(turned);
+                t.SetSimulatedLocalRotation(turned);
         }
         // The simulation moved these, not game code: no teleport at the next sync.
         rb->stamp = ChainStamp(t);
@@ -1022,23 +1123,46 @@ void PhysicsWorld2D::CollectPairs() {
     ++step;
     triggerPairs.CompactOrder();
     collisionPairs.CompactOrder();
-    // Contacts, their fixtures and the fixtures' bounds lie apart in memory: each is fetched a few
-    // contacts ahead of its use.
-    b2Contact* contact = world->GetContactList();
-    b2Contact* next = contact ? contact->GetNext() : nullptr;
-    b2Contact* after = next ? next->GetNext() : nullptr;
-    for (; contact; contact = next, next = after, after = after ? after->GetNext() : nullptr) {
-        if (after) {
-            __builtin_prefetch(after->GetNext());
-            __builtin_prefetch(after->GetFixtureA());
-            __builtin_prefetch(after->GetFixtureB());
+    // Contacts, their fixtures, and the fixtures' bounds, shapes, bodies and colliders lie apart in
+    // memory: each level is fetched a contact ahead of the next one, so that all of it is at hand
+    // when the contact's turn comes. ahead[0] is the contact looked at.
+    constexpr int kAhead = 8;
+    b2Contact* ahead[kAhead];
+    b2Contact* walk = world->GetContactList();
+    for (b2Contact*& slot : ahead) {
+        slot = walk;
+        walk = walk ? walk->GetNext() : nullptr;
+    }
+    while (b2Contact* contact = ahead[0]) {
+        b2Contact* newest = ahead[kAhead - 1] ? ahead[kAhead - 1]->GetNext() : nullptr;
+        __builtin_prefetch(newest);
+        if (b2Contact* c = ahead[5]) {
+            __builtin_prefetch(c->GetFixtureA());
+            __builtin_prefetch(c->GetFixtureB());
         }
-        if (next) {
-            __builtin_prefetch(&next->GetFixtureA()->GetAABB(next->GetChildIndexA()));
-            __builtin_prefetch(&next->GetFixtureB()->GetAABB(next->GetChildIndexB()));
-            if (Collider2D* c = ColliderOf(next->GetFixtureA())) __builtin_prefetch(&c->movedStep);
-            if (Collider2D* c = ColliderOf(next->GetFixtureB())) __builtin_prefetch(&c->movedStep);
+        if (b2Contact* c = ahead[3]) {
+            b2Fixture* fixtures[2] = {c->GetFixtureA(), c->GetFixtureB()};
+            const bool sensor = fixtures[0]->IsSensor() || fixtures[1]->IsSensor();
+            const int32 child[2] = {c->GetChildIndexA(), c->GetChildIndexB()};
+            for (int k = 0; k < 2; ++k) {
+                b2Fixture* f = fixtures[k];
+                if (Collider2D* owner = ColliderOf(f)) {
+                    __builtin_prefetch(&owner->movedStep);
+                    __builtin_prefetch(&owner->listening);
+                }
+                if (!sensor) continue;
+                __builtin_prefetch(&f->GetAABB(child[k]));
+                __builtin_prefetch(&f->GetBody()->GetTransform());
+                const char* shape = reinterpret_cast<const char*>(f->GetShape());
+                __builtin_prefetch(shape);
+                __builtin_prefetch(shape + 64);
+                __builtin_prefetch(shape + 128);
+            }
         }
+        for (int k = 0; k + 1 < kAhead; ++k)
+            ahead[k] = ahead[k + 1];
+        ahead[kAhead - 1] = newest;
+
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         if (fa->IsSensor() || fb->IsSensor()) {
@@ -1059,7 +1183,9 @@ void PhysicsWorld2D::CollectPairs() {
 // the shapes without their skin. A contact whose sides neither moved nor changed since its last look
 // keeps what that look found.
 void PhysicsWorld2D::CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2Fixture& fb) {
-    if (!b2TestOverlap(fa.GetAABB(contact.GetChildIndexA()), fb.GetAABB(contact.GetChildIndexB()))) {
+    const b2AABB& boundsA = fa.GetAABB(contact.GetChildIndexA());
+    const b2AABB& boundsB = fb.GetAABB(contact.GetChildIndexB());
+    if (!b2TestOverlap(boundsA, boundsB)) {
         contact.SetTangentSpeed(kApart);
         return;
     }
@@ -1068,9 +1194,13 @@ void PhysicsWorld2D::CollectTriggerContact(b2Contact& contact, b2Fixture& fa, b2
     if (!ca || !cb || ca == cb) return;
     const float mark = contact.GetTangentSpeed();
     const bool still = mark != 0.0f && !MovedThisStep(*ca) && !MovedThisStep(*cb);
+    // A circle clear of the other side's bounds is apart before the other shape is read.
+    const bool clear =
+        !still && ((ca->shapeKind == Collider2D::ShapeKind::Circle && CircleClearOf(fa, boundsB)) ||
+                   (cb->shapeKind == Collider2D::ShapeKind::Circle && CircleClearOf(fb, boundsA)));
     // No layer test: a layer change refilters the collider's contacts before the step, and Box2D drops
     // the ones the layer matrix rules out before it keeps any.
-    if (still ? mark < 0.0f : !FixturesOverlap(fa, fb)) {
+    if (still ? mark < 0.0f : clear || !FixturesOverlap(fa, fb)) {
         contact.SetTangentSpeed(kApart);
         return;
     }
@@ -1094,8 +1224,9 @@ uint32_t PhysicsWorld2D::TouchPair(ContactPairTable& table, Collider2D& x, Colli
         firstThisStep = pair.seen != step;
         pair.seen = step;
     }
-    if (!contact) return slot;
     ContactPairTable::Pair& pair = table.At(slot);
+    pair.listening = static_cast<uint16_t>(first.listening | second.listening);
+    if (!contact) return slot;
     if (firstThisStep) {
         pair.points.clear();
         Vector2 va = first.body ? first.body->preStepVelocity : Vector2{};
@@ -1141,7 +1272,14 @@ void PhysicsWorld2D::GatherSkippedPoints(ContactPairTable::Pair& pair) {
 
 void PhysicsWorld2D::RefreshHandPairs() {
     if (pairsDirty.empty()) return;
-    std::erase_if(handPairs, [](const HandPair& p) { return p.a->pairsDirty || p.b->pairsDirty; });
+    // The pairs of the colliders looked up again are found afresh, as the kinematic walkers' are every
+    // step; one found again keeps its slot in the trigger table instead of being looked up there.
+    droppedHandPairs.clear();
+    std::erase_if(handPairs, [this](const HandPair& p) {
+        if (!p.a->pairsDirty && !p.b->pairsDirty) return false;
+        if (p.slot != ContactPairTable::kNone) droppedHandPairs.push_back(p);
+        return true;
+    });
     for (Collider2D* c : pairsDirty)
         QueryHandPairs(*c);
     for (Collider2D* c : pairsDirty)
@@ -1179,7 +1317,13 @@ void PhysicsWorld2D::QueryHandPairs(Collider2D& x) {
             if (std::find(found.begin(), found.end(), y) != found.end()) continue;
             if (!FixturesOverlap(*f, *g)) continue;
             found.push_back(y);
-            handPairs.push_back(x.id < y->id ? HandPair{&x, y} : HandPair{y, &x});
+            HandPair pair = x.id < y->id ? HandPair{&x, y} : HandPair{y, &x};
+            for (const HandPair& before : droppedHandPairs)
+                if (before.a == pair.a && before.b == pair.b) {
+                    pair.slot = before.slot;
+                    break;
+                }
+            handPairs.push_back(pair);
         }
     }
 }
@@ -1201,6 +1345,7 @@ void PhysicsWorld2D::EndStepEvents(ContactPairTable& table, bool triggers) {
     const EventKind exit = triggers ? EventKind::TriggerExit : EventKind::CollisionExit;
     const EventKind enter = triggers ? EventKind::TriggerEnter : EventKind::CollisionEnter;
     const EventKind stay = triggers ? EventKind::TriggerStay : EventKind::CollisionStay;
+    const unsigned stayHook = HookOf(stay);
     table.EndStep(
         step,
         [&](const ContactPairTable::Pair& pair) {
@@ -1211,7 +1356,11 @@ void PhysicsWorld2D::EndStepEvents(ContactPairTable& table, bool triggers) {
         },
         [&](uint32_t slot, bool isNew) {
             const ContactPairTable::Pair& pair = table.At(slot);
-            stepEvents.push_back({isNew ? enter : stay, pair.key, slot, pair.a, pair.b, false, false, {}});
+            Event& e = stepEvents.emplace_back(
+                Event{isNew ? enter : stay, pair.key, slot, pair.a, pair.b, false, false, {}});
+            // A stay both sides have heard of before, which no component of either may hear now,
+            // changes nothing: it is passed over unless a component is added before its turn.
+            e.quiet = !isNew && pair.heardA && pair.heardB && !(pair.listening & stayHook);
         });
 }
 
@@ -1220,6 +1369,7 @@ void PhysicsWorld2D::Deliver(const std::vector<Event>& events, const std::vector
     const uint64_t freed = runtime.FreedComponentCount();
     for (size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
+        if (e.quiet && runtime.AttachedComponentCount() == syncedAttachments) continue;
         const bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
         const bool trigger = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerStay;
         const unsigned hook = HookOf(e.kind);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class b2Body;
@@ -81,6 +82,7 @@ private:
         bool heardA = false;
         bool heardB = false;
         Vector2 relativeVelocity;
+        bool quiet = false; // a stay that changes nothing and that nobody may hear
     };
     // Checked handles of an event's two sides, for calls made where colliders may be freed.
     struct EventGuard {
@@ -107,10 +109,17 @@ private:
     // A body's type or settings changed: its pairs may pass between Box2D and the hand-found ones.
     void BodyChanged(Rigidbody2D& body);
 
-    void FetchBodyAhead(size_t index) const;
-    void SyncBody(Rigidbody2D& body);
-    bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp) const;
-    static bool ShapeFieldsChanged(const Collider2D& collider);
+    // The bodies and colliders registered on each object, found from the transforms that changed.
+    void Link(Object& object, Rigidbody2D* body, Collider2D* collider);
+    void Unlink(Object& object, Rigidbody2D* body, Collider2D* collider);
+    void VisitChanged(const Transform& transform);
+    void QueueCollider(Collider2D& collider);
+    void QueueBody(Rigidbody2D& body);
+    void MarkMassDirty(Rigidbody2D& body);
+
+    void FetchBodyAhead(size_t index, bool withColliders) const;
+    void SyncBody(Rigidbody2D& body, unsigned stamp);
+    static bool NeedsSync(const Collider2D& collider, const Object& object, unsigned stamp);
     void SyncCollider(Collider2D& collider, unsigned stamp);
     void ApplyMaterial(Collider2D& collider);
     void SyncJoint(SpringJoint2D& joint);
@@ -159,15 +168,32 @@ private:
         Object* object;
     };
     std::vector<Registered> colliders;
+    struct ObjectEntry {
+        std::vector<Rigidbody2D*> bodies;
+        std::vector<Collider2D*> colliders;
+    };
+    std::vector<ObjectEntry> entries; // an object's is entries[physicsEntry - 1]
+    std::vector<uint32_t> freeEntries;
+    // What the next look brings up to date: the colliders and bodies on or under the transforms that
+    // changed, and the colliders whose fields or attachment changed. The rest are not read at all.
+    std::vector<Transform*> changedTransforms;
+    std::vector<Collider2D*> queuedColliders;
+    std::vector<Rigidbody2D*> queuedBodies;
+    std::vector<Rigidbody2D*> massDirtyBodies;
+    std::vector<std::pair<Rigidbody2D*, unsigned>> teleported; // scratch of the look, with new stamps
+    std::vector<std::pair<Collider2D*, unsigned>> rebuilt;
+    uint64_t nextBodyOrder = 1;
     std::vector<SpringJoint2D*> joints;
     ContactPairTable triggerPairs; // overlapping now, at least one side a trigger
     ContactPairTable collisionPairs;
     std::vector<HandPair> handPairs;
+    std::vector<HandPair> droppedHandPairs;    // scratch of the look at hand-found pairs
     std::vector<Collider2D*> pairsDirty;       // whose hand-found pairs are looked up again after the step
     std::vector<Collider2D*> standingTriggers; // triggers on bodies that are not dynamic
     static constexpr size_t kMaxListedTriggers = 64; // beyond this many the broadphase finds them sooner
     std::vector<b2Fixture*> gathered;
     std::array<uint32_t, 32> layerCollisions;
+    bool everyLayerCollides = true;
     uint64_t nextColliderId = 1;
     uint32_t step = 0;
     uint64_t syncedAttachments = 0; // the runtime's count of added components when colliders' hooks were read
@@ -181,6 +207,7 @@ private:
 
     friend class Rigidbody2D;
     friend class Collider2D;
+    friend void detail::MarkColliderChanged(Collider2D& collider);
     friend class SpringJoint2D;
 };
 

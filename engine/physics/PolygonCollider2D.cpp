@@ -67,7 +67,9 @@ void PolygonCollider2D::SetPathCount(int count) {
         Log::Warning("PolygonCollider2D.SetPathCount: a negative count is taken as 0.", &GetObject());
         count = 0;
     }
-    paths.resize(static_cast<size_t>(count));
+    std::vector<std::vector<Vector2>> resized = paths;
+    resized.resize(static_cast<size_t>(count));
+    paths = std::move(resized);
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
@@ -81,8 +83,10 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
                      &GetObject());
         return;
     }
-    if (index >= PathCount()) paths.resize(static_cast<size_t>(index) + 1);
-    paths[static_cast<size_t>(index)] = std::move(points);
+    std::vector<std::vector<Vector2>> changed = paths;
+    if (index >= PathCount()) changed.resize(static_cast<size_t>(index) + 1);
+    changed[static_cast<size_t>(index)] = std::move(points);
+    paths = std::move(changed);
 }
 
 void PolygonCollider2D::BuildParts(std::vector<Part>& out) const {
@@ -110,16 +114,6 @@ void PolygonCollider2D::BuildParts(std::vector<Part>& out) const {
                 part.Add(p);
         }
     }
-}
-
-bool PolygonCollider2D::ShapeFieldsChanged() const {
-    if (paths.size() != builtPaths.size()) return true;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (paths[i].size() != builtPaths[i].size()) return true;
-        for (size_t k = 0; k < paths[i].size(); ++k)
-            if (!SameBits(paths[i][k], builtPaths[i][k])) return true;
-    }
-    return false;
 }
 
 } // namespace engine

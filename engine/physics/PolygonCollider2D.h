@@ -8,7 +8,8 @@ namespace engine {
 class PolygonCollider2D final : public Collider2D {
 public:
     // Closed outlines, convex or not; a concave one is split into triangles.
-    std::vector<std::vector<Vector2>> paths{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+    ColliderList<std::vector<Vector2>> paths{*this,
+                                             {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}};
 
     int PathCount() const { return static_cast<int>(paths.size()); }
     void SetPathCount(int count);
@@ -19,11 +20,6 @@ public:
 
 protected:
     void BuildParts(std::vector<Part>& out) const override;
-    bool ShapeFieldsChanged() const override;
-    void KeepShapeFields() override { builtPaths = paths; }
-
-private:
-    std::vector<std::vector<Vector2>> builtPaths;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -96,7 +97,10 @@ private:
     float preStepAngle = 0.0f;
     Vector2 preStepVelocity;
     Vector2 frozenPosition;
+    uint64_t order = 0; // registration order in the world, which teleports bodies in that order
     bool massDirty = true;
+    bool massListed = false;  // in the world's list of bodies whose mass is set again
+    bool queued = false;      // in the world's list of bodies whose transform may have changed
     bool awakeBefore = false; // awake as the step began
 
     friend class PhysicsWorld2D;

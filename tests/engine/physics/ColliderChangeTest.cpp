@@ -198,6 +198,17 @@ const ChangeCase kChanges[] = {
          Other(w, "Parent", {}).transform.SetPosition({3.0f, 0.0f, 0.0f});
      },
      [](TestWorld& w, Object&) { Other(w, "Parent", {}).transform.SetPosition({}); }},
+    {"MovedByItsGrandparent",
+     [](TestWorld& w, Object& z) {
+         Object& parent = Other(w, "Parent", {});
+         parent.transform.SetParent(&Other(w, "Grandparent", {}).transform);
+         z.transform.SetParent(&parent.transform);
+         Trigger<BoxCollider2D>(z).size = {2.0f, 2.0f};
+     },
+     [](TestWorld& w, Object&) {
+         Other(w, "Grandparent", {}).transform.SetPosition({3.0f, 0.0f, 0.0f});
+     },
+     [](TestWorld& w, Object&) { Other(w, "Grandparent", {}).transform.SetPosition({}); }},
     {"ReparentedElsewhere",
      [](TestWorld& w, Object& z) {
          z.transform.SetParent(&Other(w, "Here", {}).transform);
@@ -558,6 +569,43 @@ TEST_F(TriggerPathTest, ZonesEnteredTogetherAreHeardInCreationOrderEvenAfterOneW
               (std::vector<std::string>{"TriggerEnter First", "TriggerEnter Second", "TriggerEnter Third",
                                         "TriggerExit Second", "TriggerStay First", "TriggerStay Third",
                                         "TriggerExit First", "TriggerStay Third"}));
+}
+
+// Moves its object into the zone's place and destroys it, in the same frame call.
+class Vanisher final : public Component {
+protected:
+    void OnFrame() override {
+        GetObject().transform.SetPosition({0.0f, 0.0f, 0.0f});
+        engine::Destroy(GetObject());
+    }
+};
+
+TEST_F(TriggerPathTest, ObjectMovedAndDestroyedInOneFrameLeavesCleanly) {
+    MakeZone();
+    Object& hero = MakeHero(world, HeroKind::Kinematic, {0.5f, 0.0f});
+    Object& ghost = MakeHero(world, HeroKind::Static, {9.0f, 0.0f});
+    ghost.name = "Ghost";
+    Steps(world, 1);
+    ghost.AddComponent<Vanisher>();
+    Steps(world, 3);
+    EXPECT_EQ(world.runtime.Find("Ghost"), nullptr);
+    EXPECT_EQ(Calls(hero), (std::vector<std::string>{"TriggerEnter Zone", "TriggerStay Zone",
+                                                     "TriggerStay Zone", "TriggerStay Zone"}));
+    EXPECT_EQ(world.log.Count(LogLevel::Error), 0);
+}
+
+// The calls reach a body's object for its child's collider from the step after a listener is added
+// there, though neither the body nor the collider moved or changed.
+TEST_F(TriggerPathTest, ListenerAddedToAStillBodysObjectHearsItsChildCollider) {
+    MakeZone();
+    Object& cart = world.CreateObject("Cart");
+    cart.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    Object& feet = cart.CreateChild("Feet");
+    feet.AddComponent<CircleCollider2D>().radius = 0.25f;
+    Steps(world, 3);
+    cart.AddComponent<ContactRecorder>();
+    Steps(world, 2);
+    EXPECT_EQ(Calls(cart), (std::vector<std::string>{"TriggerStay Zone", "TriggerStay Zone"}));
 }
 
 // Adds a stay listener to another object from its own stay call.
