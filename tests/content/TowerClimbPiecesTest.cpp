@@ -19,7 +19,7 @@
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
-#include "tests/content/PackRoadTest.h"
+#include "tests/content/TowerHubRoadTest.h"
 #include "tower/elevator/TowerSelectionController.h"
 #include "tower/elevator/TowerSelectionElement.h"
 #include "tower/floors/TowerData.h"
@@ -39,24 +39,8 @@ namespace {
 
 // The pieces of the climb as the pack places them: the hub's story portals, the ticket's road from
 // the rooms' counters to the pedestal's window, and the elevator's list and ride.
-class TowerClimbPiecesTest : public PackRoadTest {
+class TowerClimbPiecesTest : public TowerHubRoadTest {
 protected:
-    void Record(int floor, int done, int statue, int item) {
-        TowerQuestSaveData record;
-        record.ID = floor;
-        record.IsItDone = done;
-        record.ShowedStatue = statue;
-        record.ItemColected = item;
-        SaveData::current().Dungeonquest.push_back(record);
-    }
-    TowerHubController* EnterHub(int floor) {
-        hub->currentSaveFileIndex = 1;
-        hub->RoomSaveIndex = floor;
-        content::MarkHubFirstVisitSeen(); // the first visit's video is another test's
-        EnterScene(content::TowerHubScene, 1.0f);
-        StartPlay();
-        return world.runtime.FindObjectOfType<TowerHubController>();
-    }
     CheckIfTowerFloorCompleted* StoryPortal(int room) {
         for (CheckIfTowerFloorCompleted* portal :
              world.runtime.FindObjectsOfType<CheckIfTowerFloorCompleted>())

@@ -22,7 +22,7 @@
 #include "items/catalogue/ItemDataSaveController.h"
 #include "items/pickups/ItemSource.h"
 #include "player/interaction/InteractionSource.h"
-#include "tests/content/PackRoadTest.h"
+#include "tests/content/TowerHubRoadTest.h"
 #include "tower/blocks/Door.h"
 #include "tower/elevator/TowerSelectionController.h"
 #include "tower/floors/TowerData.h"
@@ -35,24 +35,8 @@
 namespace {
 
 // The tower's hub as the pack builds it, entered on a floor the save has prepared.
-class TowerHubSceneTest : public PackRoadTest {
+class TowerHubSceneTest : public TowerHubRoadTest {
 protected:
-    void Record(int floor, int done, int statue, int item) {
-        TowerQuestSaveData record;
-        record.ID = floor;
-        record.IsItDone = done;
-        record.ShowedStatue = statue;
-        record.ItemColected = item;
-        SaveData::current().Dungeonquest.push_back(record);
-    }
-    TowerHubController* EnterHub(int floor) {
-        hub->currentSaveFileIndex = 1;
-        hub->RoomSaveIndex = floor;
-        content::MarkHubFirstVisitSeen();
-        EnterScene(content::TowerHubScene, 1.0f);
-        StartPlay();
-        return world.runtime.FindObjectOfType<TowerHubController>();
-    }
     // Up the hall from the front of the floor door, as far as the stairs take him.
     void WalkNorth(float seconds) {
         hero->GetObject().transform.SetPosition({-27.0f, 54.4f, 0.0f});
