@@ -6,6 +6,7 @@
 #include "foundation/faces/HeroControl.h"
 #include "items/chests/Chest.h"
 #include "npc/older/NPCController.h"
+#include "quests/mouse/MouseQuestHero.h"
 #include "quests/oldest/QuestStatus.h"
 
 namespace {
@@ -14,15 +15,8 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
-HeroBody* Hero(const std::shared_ptr<GameData>& gameData) {
-    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
-    return hero ? hero : HeroBody::Current();
-}
-
-HeroControl* Control(const std::shared_ptr<GameData>& gameData) {
-    HeroControl* hero = gameData ? HeroControl::Of(gameData->Player()) : nullptr;
-    return hero ? hero : HeroControl::Current();
-}
+using mousequest::Control;
+using mousequest::Hero;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
+#include "quests/mouse/MouseQuestHero.h"
 #include "tower/floors/TowerQuestRecords.h"
 #include "tower/rooms/SavePuzzleController.h"
 
@@ -18,15 +19,8 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
-HeroBody* Hero(const std::shared_ptr<GameData>& gameData) {
-    HeroBody* hero = gameData ? HeroBody::Of(gameData->Player()) : nullptr;
-    return hero ? hero : HeroBody::Current();
-}
-
-HeroControl* Control(const std::shared_ptr<GameData>& gameData) {
-    HeroControl* hero = gameData ? HeroControl::Of(gameData->Player()) : nullptr;
-    return hero ? hero : HeroControl::Current();
-}
+using mousequest::Control;
+using mousequest::Hero;
 
 } // namespace
 

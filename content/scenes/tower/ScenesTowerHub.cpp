@@ -199,16 +199,6 @@ std::string VillagerTemplate(const char* who) {
     return std::string("TowerVillager.") + who;
 }
 
-std::shared_ptr<engine::AnimatorController> TrappedAnimator(const std::string& who) {
-    engine::ResourceStore& store = engine::Resources::Store();
-    const std::string path = "Animation/Older." + who;
-    if (std::shared_ptr<engine::AnimatorController> known = store.Load<engine::AnimatorController>(path))
-        return known;
-    std::shared_ptr<engine::AnimatorController> made = BuildOlderVillagerAnimator(who);
-    store.Add(path, made);
-    return made;
-}
-
 // A trapped villager: an older villager walked by its mover, its bubbles over its head and its hearts
 // under the name the journal knows it by (the copy's name loses its "(Clone)" when it is freed).
 void BuildTrappedVillager(engine::Object& root, const char* who) {
@@ -217,7 +207,7 @@ void BuildTrappedVillager(engine::Object& root, const char* who) {
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     engine::Object& graphics = root.CreateChild("Graphics");
     engine::Animator& animator = graphics.AddComponent<engine::Animator>();
-    animator.controller = TrappedAnimator(who);
+    animator.controller = SharedOlderVillagerAnimator(who);
     engine::SpriteRenderer& look = graphics.AddComponent<engine::SpriteRenderer>();
     look.sprite = art::Art(art::FrameName(who, "Idle", art::Facing::Down, 0));
     animator.spriteRenderer = engine::Ref<engine::SpriteRenderer>(&look);
@@ -770,15 +760,7 @@ void AddHallLooks(engine::Scene& scene, TowerHubController& hub, TowerHeartsDoor
 // A walker over points of the hall, walking nobody until the hub gives it a villager.
 WayPoint& AddHallPath(engine::Object& parent, const std::string& name,
                       std::initializer_list<engine::Vector3> points) {
-    engine::Object& holder = parent.CreateChild(name);
-    WayPoint& path = holder.AddComponent<WayPoint>();
-    int index = 0;
-    for (engine::Vector3 at : points) {
-        engine::Object& point = holder.CreateChild(name + "Point" + std::to_string(index++));
-        point.transform.SetPosition(at);
-        path.waypoints.emplace_back(&point);
-    }
-    return path;
+    return AddWayPoints(parent.CreateChild(name), name, points);
 }
 
 // Whoever walks out of the hall leaves it at the end of his walk.
