@@ -462,11 +462,15 @@ TEST_F(TowerHubRescueTest, TheOwlsTutorialLeadsTheHeroToTheDoorAndOnToTheLake) {
     EXPECT_EQ(owlWalk->target.Get(), Trapped()->movement.Get());
     EXPECT_EQ(exploded, 0);
 
+    // The hub and the hero outlive the change to the lake, as the game's own do.
+    world->runtime.MakePersistent(rig->hub->GetObject());
+    world->runtime.MakePersistent(rig->hero->GetObject());
     towerHub->ZadArrivedHeartTutorial();
     world->StepSeconds(1.0f);
     EXPECT_TRUE(doorCamera->ActiveSelf());
-    world->StepSeconds(3.5f);
+    world->StepSeconds(2.5f); // the door's camera is off a second before the change to the lake
     EXPECT_FALSE(doorCamera->ActiveSelf());
+    world->StepSeconds(1.0f);
     EXPECT_TRUE(rig->hub->showOwlTutorialScene);
     world->StepSeconds(3.0f);
     EXPECT_NE(lake, nullptr) << "on to the lake";
