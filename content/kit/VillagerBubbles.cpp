@@ -49,6 +49,13 @@ ActiveQuestIndicador& AddFeelingsBubble(engine::Object& holder) {
         AddBubble(holder, "EmotionsBubble", "Bubble.Quick", bubble, -7.0f, 13.0f);
     ActiveQuestIndicador& feelings = bubble->AddComponent<ActiveQuestIndicador>();
     feelings.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    // The bubble's second child: the item a tutorial shows, beside the main icon.
+    engine::Object& reaction = bubble->CreateChild("Reaction");
+    reaction.transform.SetLocalPosition(picture.GetObject().transform.LocalPosition());
+    engine::SpriteRenderer& reactionLook = reaction.AddComponent<engine::SpriteRenderer>();
+    reactionLook.sortingLayerName = "Foreground";
+    reactionLook.sortingOrder = 2;
+    feelings.reactionContainer = engine::Ref<engine::SpriteRenderer>(&reactionLook);
     // Its nod at a request still unmet: a short move to the place the bubble sets for it.
     TweenUtilities& nod = bubble->AddComponent<TweenUtilities>();
     TweenSettings& move = nod.tweens.emplace_back();

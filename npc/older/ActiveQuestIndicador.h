@@ -18,6 +18,7 @@ namespace engine::ui {
 class Text;
 } // namespace engine::ui
 class NPCController;
+class PlayerRewardController;
 class TweenUtilities;
 
 // The head bubble of an older villager: its quest marker when the hero comes near, timed emotion
@@ -42,9 +43,11 @@ public:
     engine::Ref<engine::Object> heartImage;        // the current quest rewards hearts
     engine::Ref<TweenUtilities> tweenItem;         // its tween 0 moves the bubble; may be none
     engine::Ref<engine::Object> dialogueContainer; // the picture-line bubble; may be none
-    engine::Ref<engine::SpriteRenderer> dialogueImage;  // its picture
-    engine::Ref<engine::ParticleSystem> happyParticule; // a quest's completion; may be none
-    engine::Ref<engine::SpriteRenderer> background;     // its size grows with the rows; may be none
+    engine::Ref<engine::SpriteRenderer> dialogueImage;     // its picture
+    engine::Ref<engine::SpriteRenderer> reactionContainer; // an item picture tutorials put in the bubble
+    engine::Ref<PlayerRewardController> npcReward;         // the villager's own reward pop-up; may be none
+    engine::Ref<engine::ParticleSystem> happyParticule;    // a quest's completion; may be none
+    engine::Ref<engine::SpriteRenderer> background;        // its size grows with the rows; may be none
     std::shared_ptr<engine::Sprite> alertExpretion, happyExpretion, bookExpretion, coinsExpretion,
         bankExpretion, questionExpretion, readExpretion, sadExpretion, scareExpretion, serioursExpretion,
         thinkingExpretion, starExpretion, starSilverExpretion;

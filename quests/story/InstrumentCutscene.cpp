@@ -1,10 +1,9 @@
 #include "quests/story/InstrumentCutscene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/faces/HubDialogue.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/faces/HeroControl.h"
 #include "quests/triggers/ActivateOnStartCondition.h"
 
 void InstrumentCutscene::OnStart() {
@@ -16,18 +15,8 @@ engine::Routine InstrumentCutscene::Play() {
     hold.HideMenus();
     co_await engine::WaitForSeconds{1.0f};
     for (const std::string& key : std::vector<std::string>(lineKeys)) {
-        HubDialogue* hub = HubDialogue::Current();
-        if (!hub) break;
-        hub->OpenNPCDialog(head, speakerId, key);
-        lineOpen = true;
-        co_await engine::WaitForSeconds{1.0f};
-        if (!(hub = HubDialogue::Current())) break;
-        hub->NPCDialogShowNextArrow();
-        co_await hub->WaitForInputAndCheckDialogue();
-        if (!(hub = HubDialogue::Current())) break;
-        hub->CloseNPCDialog();
-        lineOpen = false;
-        co_await engine::WaitForSeconds{0.4f};
+        const ScriptLine line{head, speakerId, key};
+        co_await lines.Confirmed(line, 1.0f);
     }
     bool recorded = false;
     for (CinematicSaveData& record : SaveData::current().CinematicsSavedData)
@@ -48,9 +37,6 @@ engine::Routine InstrumentCutscene::Play() {
 
 void InstrumentCutscene::OnDeactivate() {
     playing.Stop();
-    if (lineOpen) {
-        lineOpen = false;
-        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-    }
+    lines.Abandon();
     hold.ReleaseAll();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "cinematics/kit/CinematicLines.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "world/blockers/ScriptedSceneHold.h"
@@ -29,5 +30,5 @@ private:
 
     engine::RoutineSlot playing;
     ScriptedSceneHold hold{HeroKey};
-    bool lineOpen = false;
+    CinematicLines lines;
 };
