@@ -1,4 +1,5 @@
 #include "foundation/ui/WindowSession.h"
+#include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowLinks.h"
 #include "foundation/ui/WindowManager.h"
 
@@ -49,6 +50,11 @@ void WindowSession::CloseKeepingHero() {
 void WindowSession::GiveBackMap() {
     mapTaken = false;
     WindowLinks::Current().SwitchCurActionMap("Player");
+}
+
+void WindowSession::HandControlBack() {
+    WindowLinks::Current().SwitchCurActionMap("Player");
+    UIFocus::ResetInputModule();
 }
 
 void WindowSession::ReleaseHero() {

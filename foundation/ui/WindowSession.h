@@ -45,6 +45,10 @@ public:
     // The "Player" map back whether this session took it or not, for windows that close from the
     // hero map too or give it back after another window.
     void GiveBackMap();
+    // Control back to the hero after a window no session of the caller's held: the "Player" map,
+    // and the interface's input module reset, so no pending pointer or navigation event carries
+    // over and gamepad focus starts afresh.
+    static void HandControlBack();
 
     const std::string& Key() const { return hold.Key(); }
     bool IsHeroHeld() const { return hold.IsHeld(); }

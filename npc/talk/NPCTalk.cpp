@@ -20,6 +20,7 @@
 #include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/ui/WindowSession.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
@@ -907,7 +908,7 @@ void NPCTalk::ResumeInteractions() {
     if (openedUIGiveItems) {
         openedUIGiveItems = false;
         if (HubWindows* hub = HubWindows::Current()) hub->HideNPCInteractionOptions();
-        if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
+        WindowSession::HandControlBack();
     }
 }
 

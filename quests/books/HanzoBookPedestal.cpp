@@ -9,7 +9,7 @@
 #include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFader.h"
-#include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowSession.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "player/interaction/InteractionSource.h"
@@ -138,8 +138,7 @@ void HanzoBookPedestal::StopListening() {
 }
 
 void HanzoBookPedestal::GiveControlsBack() {
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
-    UIFocus::ResetInputModule();
+    WindowSession::HandControlBack();
     if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();
         hub->ActivatePrincipalUI();

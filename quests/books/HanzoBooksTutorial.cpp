@@ -11,7 +11,7 @@
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/save/SaveData.h"
-#include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowSession.h"
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -33,8 +33,7 @@ void HanzoBooksTutorial::OnStart() {
 
 void HanzoBooksTutorial::StartTutorial() {
     HeroControl* hero = HeroControl::Current();
-    if (hero) hero->SwitchCurActionMap("Player");
-    UIFocus::ResetInputModule();
+    WindowSession::HandControlBack();
     if (engine::Object* view = cam.Get()) view->SetActive(true);
     initialZadSpeed = hero ? hero->GetIniSpeed() : 0.0f;
     NPCController* turtle = hanzo.Get();

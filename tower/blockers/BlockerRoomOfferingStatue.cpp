@@ -10,7 +10,7 @@
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/ui/UIFader.h"
-#include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowSession.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "quests/give/NPCInteractionWindow.h"
@@ -90,8 +90,8 @@ engine::Routine BlockerRoomOfferingStatue::GiveItemSequence() {
     if (HeroBody* hero = HeroBody::Current(); hero && hero->GetInventory() && givenItem)
         hero->GetInventory()->ConsumeItem(givenItem, 1, false);
     if (NPCInteractionWindow* window = Window(); window && window->isWindowOpen())
-        window->CloseWindow();               // its close runs ZadMoved, which lets the hero go
-    hold.Hold();                             // still his, until the celebration ends
+        window->CloseWindow(); // its close runs ZadMoved, which lets the hero go
+    hold.Hold();               // still his, until the celebration ends
     if (UIFader* fader = Fader()) fader->FadeOut();
     co_await engine::WaitForSeconds{UncoverSeconds};
     if (HeroBody* hero = HeroBody::Current()) hero->Celebrate();
@@ -103,8 +103,7 @@ engine::Routine BlockerRoomOfferingStatue::GiveItemSequence() {
 void BlockerRoomOfferingStatue::ZadMoved() {
     itemChosen.Release();
     windowClosed.Release();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
-    UIFocus::ResetInputModule();
+    WindowSession::HandControlBack();
     hold.Release();
     if (HubHud* game = HubHud::Current()) {
         game->ActivatePauseWindowAndBag();

@@ -7,7 +7,7 @@
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
-#include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowSession.h"
 #include "items/bag/ItemsInventory.h"
 #include "player/movement/Movement.h"
 #include "quests/give/NPCInteractionWindow.h"
@@ -73,8 +73,7 @@ engine::Routine OfferingController::GiveItemSequence() {
 void OfferingController::ZadMoved() {
     itemGiven.Release();
     windowClosed.Release();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
-    UIFocus::ResetInputModule();
+    WindowSession::HandControlBack();
     scene.ReleaseHero();
     if (HubHud* hub = HubHud::Current()) {
         hub->ActivatePauseWindowAndBag();

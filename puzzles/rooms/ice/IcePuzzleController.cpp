@@ -137,7 +137,7 @@ void IcePuzzleController::PutBack(engine::Vector3 at) {
     if (HeroBody* hero = player ? HeroBody::On(*player) : nullptr) hero->GetTransform().SetPosition(at);
 }
 
-void IcePuzzleController::ResetPlayer() {
+void IcePuzzleController::StopHeroForReset() {
     HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
     HeroControl* control = player ? HeroControl::On(*player) : nullptr;
     if (hero) {
@@ -146,18 +146,15 @@ void IcePuzzleController::ResetPlayer() {
         if (engine::Animator* animator = hero->GetAnimator()) animator->Rebind();
     }
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
+}
+
+void IcePuzzleController::ResetPlayer() {
+    StopHeroForReset();
     PutBack(slide.ResetPoint(playerPosToResetPhase1, playerPosToResetPhase3));
 }
 
 void IcePuzzleController::ResetPlayerCurrentPhase() {
-    HeroBody* hero = player ? HeroBody::On(*player) : nullptr;
-    HeroControl* control = player ? HeroControl::On(*player) : nullptr;
-    if (hero) {
-        control->stopRoll();
-        if (Movement* mover = hero->Movement()) mover->Move({}, false);
-        if (engine::Animator* animator = hero->GetAnimator()) animator->Rebind();
-    }
-    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(TeleportSound);
+    StopHeroForReset();
     if (const std::optional<engine::Vector3> point =
             slide.CurrentPhasePoint(playerPosToResetPhase1, playerPosToResetPhase2, playerPosToResetPhase3))
         PutBack(*point);

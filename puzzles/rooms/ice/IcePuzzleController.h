@@ -66,6 +66,8 @@ private:
     void CommonStop();
     void EnableAnimator(bool enabled) const;
     void StopSound();
+    // Stops his slide and roll and sounds the teleport, before he is put back.
+    void StopHeroForReset();
     void PutBack(engine::Vector3 at);
     engine::Rigidbody2D* Body() const;
 
