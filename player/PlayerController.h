@@ -11,6 +11,7 @@
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HeroHint.h"
 #include "foundation/util/SceneSingleton.h"
+#include "player/HeroHold.h"
 #include "player/interaction/ICollector.h"
 #include <memory>
 #include <string>
@@ -445,6 +446,7 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnDeactivate() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine startDelay();
@@ -482,4 +484,10 @@ private:
     engine::Subscription controlsChanged;
     engine::Subscription editorDetected;   // the grid detector's trigger enter
     engine::Subscription editorDeselected; // and exit
+    // The hero's own sequences hold him under their keys; those that stop with his object give
+    // theirs back in ReleaseSequenceKeys. Sitting ends only by standing up.
+    HeroHold sitting{"sitplayercontroller"};
+    HeroHold walkingToPosition{"movepositionplayercontroller"};
+    HeroHold respawning{"moveplayerplayercontroller"};
+    HeroHold surprised{"surprise_playercontroller"};
 };

@@ -172,7 +172,7 @@ void PlayerController::StopSadAnimation() {
 void PlayerController::SitDown() {
     if (engine::SortingGroup* group = foreGroundGroup.Get()) group->SetEnabled(true);
     if (engine::Collider2D* body2D = collider.Get()) body2D->SetEnabled(false);
-    StopPlayerActions("sitplayercontroller");
+    sitting.Hold(this);
     if (engine::Object* shadow = groundShadow.Get())
         if (engine::SpriteRenderer* sprite = shadow->GetComponent<engine::SpriteRenderer>())
             engine::Tweens::ColorTo(*sprite, engine::Color(1.0f, 1.0f, 1.0f, 0.0f), shadowFadeSeconds);
@@ -197,7 +197,7 @@ engine::Routine PlayerController::StandUpRoutine() {
     co_await engine::WaitForSeconds{standUpSeconds};
     if (engine::SortingGroup* group = foreGroundGroup.Get()) group->SetEnabled(false);
     if (engine::Collider2D* body2D = collider.Get()) body2D->SetEnabled(true);
-    ResumePlayerActions("sitplayercontroller");
+    sitting.Release();
     if (GameController* hub = TheHub()) {
         hub->ActivatePrincipalUI();
         hub->ActivatePauseWindowAndBag();
@@ -209,7 +209,7 @@ void PlayerController::MoveCharacterToPosition(engine::Vector3 target, float tim
 }
 
 engine::Routine PlayerController::MoveToPosition(engine::Vector3 target, float timeToMove) {
-    StopPlayerActions("movepositionplayercontroller");
+    walkingToPosition.Hold(this);
     engine::Animator* own = animator.Get();
     if (own) {
         own->SetFloat("walkSpeed", scriptedWalkSpeed);
@@ -232,7 +232,7 @@ engine::Routine PlayerController::MoveToPosition(engine::Vector3 target, float t
         own->SetBool("walking", false);
     }
     if (::Movement* mover = movement.Get()) mover->ExternalChangeDirection(Enums::Direction::Right);
-    ResumePlayerActions("movepositionplayercontroller");
+    walkingToPosition.Release();
 }
 
 void PlayerController::MovePlayer() {
@@ -243,18 +243,18 @@ engine::Routine PlayerController::MovePlayerRoutine() {
     resetPosition = engine::Ref<engine::Object>(GetRuntime().FindWithTag("RestarPosition"));
     if (!resetPosition) co_return;
     SpawnPuff(PuffParticule, GetTransform().Position() + engine::Vector3(0.0f, 0.5f, 0.0f));
-    StopPlayerActions("moveplayerplayercontroller");
+    respawning.Hold(this);
     co_await engine::WaitForSeconds{respawnPuffDelaySeconds};
     engine::Object* point = resetPosition.Get();
     if (!point) {
-        ResumePlayerActions("moveplayerplayercontroller");
+        respawning.Release();
         co_return;
     }
     GetTransform().SetPosition(point->transform.Position());
     SpawnPuff(PuffParticule, point->transform.Position());
     if (engine::Animator* own = animator.Get()) own->SetBool("facingUp", false);
     co_await engine::WaitForSeconds{respawnSettleSeconds};
-    ResumePlayerActions("moveplayerplayercontroller");
+    respawning.Release();
 }
 
 void PlayerController::SpawnPuff(const std::string& templateName, engine::Vector3 position) const {
@@ -268,13 +268,13 @@ void PlayerController::SurpriseAfterSong() {
 
 engine::Routine PlayerController::SurpriseRoutine() {
     if (GameController* hub = TheHub()) hub->DeactivatePauseWindowAndBag();
-    StopPlayerActions("surprise_playercontroller");
+    surprised.Hold(this);
     Show(interactionCamera, true);
     co_await engine::WaitForSeconds{surpriseDelaySeconds};
     Suprise();
     co_await engine::WaitForSeconds{surpriseShowSeconds};
     Show(interactionCamera, false);
-    ResumePlayerActions("surprise_playercontroller");
+    surprised.Release();
     if (GameController* hub = TheHub()) hub->ActivatePauseWindowAndBag();
 }
 
@@ -340,11 +340,17 @@ void PlayerController::MoveToPositionSpawn() {
     spawnPosition = noSpawnPosition;
 }
 
+void PlayerController::OnDestroy() {
+    // Going, he has no one to give his own keys back to.
+    for (HeroHold* own : {&sitting, &walkingToPosition, &respawning, &surprised})
+        own->HandOver();
+}
+
 void PlayerController::ReleaseSequenceKeys() {
     // The sequences that hold these keys stop with the hero's object; their keys go with them.
-    for (const char* key :
-         {"movepositionplayercontroller", "moveplayerplayercontroller", "surprise_playercontroller"})
-        ResumePlayerActions(key);
+    walkingToPosition.Release();
+    respawning.Release();
+    surprised.Release();
     if (alreadyShowing) {
         Show(globeNegateSpecialObjects, false);
         alreadyShowing = false;
