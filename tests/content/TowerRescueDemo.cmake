@@ -15,8 +15,8 @@ demo_expect_in_order("${first}" "The first visit" "Loaded scene 000_Tower_Hub" "
                      "entercutscene" "Tower hub: the first visit's video is over")
 demo_expect_not_flat("${WORK}/first.png" 100000 "The first floor's hub after its video")
 
-demo_run(SECONDS 76 SCRIPT "${SCRIPT}" DATA "${WORK}/rescue" LOG "${WORK}/rescue.log" TIMEOUT 150
-         ARGS --scene 000_Tower_Hub)
+demo_run(SECONDS 76 SCRIPT "${SCRIPT}" DATA "${WORK}/rescue" LOG "${WORK}/rescue.log" PICTURE "${WORK}/lake.png"
+         TIMEOUT 150 ARGS --scene 000_Tower_Hub)
 demo_read_log("${WORK}/rescue.log" "The rescue" rescue)
 demo_expect_in_order("${rescue}" "The rescue" "Tower hub: floor 14 set up" "Loaded scene 001_Tower_LeverPuzzle"
                      "Room 14: reward taken" "Loaded scene 000_Tower_Hub" "Tower hub: statue of floor 14 explodes"
@@ -25,6 +25,7 @@ string(FIND "${rescue}" "entercutscene" video)
 if(NOT video EQUAL -1)
   message(FATAL_ERROR "The developer's jump into the hub played the first visit's video:\n${rescue}")
 endif()
+demo_expect_not_flat("${WORK}/lake.png" 100000 "The hero set down at the lake by the owl's tutorial")
 
 demo_run(SECONDS 48 SCRIPT "${SCRIPT}" DATA "${WORK}/line" PICTURE "${WORK}/line.png" TIMEOUT 150
          ARGS --scene 000_Tower_Hub)

@@ -884,7 +884,7 @@ engine::Routine TowerHubController::TutorialDoorSequence() {
     if (HubHud* hud = HubHud::Current()) hud->ActivatePauseWindowAndBag();
     if (HubWorld* hub = HubWorld::Current())
         if (SceneController* scenes = hub->GetSceneController())
-            scenes->ChangeScene("000_Lake", 31.9f, 6.89f);
+            scenes->ChangeScene("000_Lake", owlTutorialLakeArrival.x, owlTutorialLakeArrival.y);
 }
 
 void TowerHubController::ActivateHeartsUIAnimation() {

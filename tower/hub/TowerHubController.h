@@ -136,6 +136,8 @@ public:
     engine::Ref<EzraSuspitiousCutscenesController> ezraCutscene;
     float initialPlayerSpeed = 0.0f;
     engine::Vector3 tmpZadPos;
+    // Where the owl's tutorial sets the hero down at the lake; the lake's own layout places it.
+    engine::Vector2 owlTutorialLakeArrival{31.9f, 6.89f};
 
     static constexpr std::string_view OwlTutorialKey = "Earl HeartTutorialCinematic";
     static constexpr std::string_view HeartTutoKey = "HeartTuto";

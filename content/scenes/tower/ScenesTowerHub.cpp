@@ -880,6 +880,9 @@ void AddRescueStaging(engine::Scene& scene, engine::Object& root, TowerHubContro
                                    &TowerHubController::ZadArrivedHeartTutorial);
     hub.zadPathToHeartDoor = engine::Ref<WayPoint>(&heroWalk);
     hub.earlHeadSprite = art::Art(art::FrameName("Owl", "Idle", art::Facing::Down, 0));
+    // On the lake's east bank, past the footbridge: the pack's lake is smaller than the spot the
+    // tutorial names, which would leave him off the ground.
+    hub.owlTutorialLakeArrival = {8.0f, 0.0f};
     auto owlTalk = std::make_shared<DialogObject>();
     owlTalk->name = "OwlHeartDoor";
     owlTalk->speechName = "The heart door";
