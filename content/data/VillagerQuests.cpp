@@ -167,7 +167,7 @@ void AddRewardPopUp(engine::Object& heroObject, PlayerController& hero) {
     layer.AddComponent<engine::ui::Canvas>().sortingOrder = 6;
     engine::Object& plate = AddRect(layer, "RewardAmount", {0.5f, 0.5f}, {0.5f, 0.5f}, {120.0f, 64.0f});
     engine::ui::RectTransform& plateRect = *plate.GetComponent<engine::ui::RectTransform>();
-    plateRect.pivot = {-0.55f, 0.5f}; // to the balloon's right, clear of its picture
+    plateRect.pivot = {-0.3f, -0.1f}; // beside the balloon's round body, clear of its picture
     AddFrame(plate, art::PlateSprite).raycastTarget = false;
     engine::ui::Text& amount = AddTextBox(plate, "RewardAmountText", "", 44.0f, {0.0f, 0.0f}, {1.0f, 1.0f},
                                           engine::ui::TextAlignment::Center, CreamOnWood);

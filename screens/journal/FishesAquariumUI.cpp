@@ -47,8 +47,14 @@ void FishesAquariumUI::CloseWindow() {
     for (const engine::Ref<engine::Object>& page : pages)
         if (engine::Object* shown = page.Get()) shown->SetActive(false);
     if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
-    // The press that closed the viewer must not reach the hero.
-    release = StartRoutine(ReleaseLater());
+    // The press that closed the viewer must not reach the hero; an object on its way out frees him
+    // at once.
+    if (GetObject().ActiveInHierarchy()) {
+        release = StartRoutine(ReleaseLater());
+        return;
+    }
+    session.Close();
+    session.GiveBackMap();
 }
 
 engine::Routine FishesAquariumUI::ReleaseLater() {

@@ -59,7 +59,10 @@ void PlayerRewardController::SetQuantity(const std::string& text) {
 
 void PlayerRewardController::ShowStep(const std::shared_ptr<engine::Sprite>& sprite, int qnt) {
     if (engine::Object* container = containerReward.Get()) container->SetActive(true);
-    if (qnt > 1) SetQuantity(std::to_string(qnt));
+    if (qnt > 1) {
+        SetQuantity(std::to_string(qnt));
+        engine::Log::Info("The reward pop-up shows the amount " + std::to_string(qnt), &GetObject());
+    }
     if (engine::SpriteRenderer* shown = spriteReward.Get()) shown->sprite = sprite;
     OnLateFrame(); // the amount stands by the picture from the first frame
 }

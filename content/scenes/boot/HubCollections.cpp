@@ -119,14 +119,12 @@ void AddHubCollections(engine::Object& hubObject, engine::Object& canvas, GameCo
                      Catalogue("TreasuresData", {433, 434})));
 
     WindowsController* stack = hubObject.GetComponent<WindowsController>();
-    AddAquariumWindow(
-        canvas, stack, "FishesVillageWindow", "Village aquarium", hub.fishesVillage,
-        {{"Item.SeaStar", "Item.FishingRod.Basic"}, {"Item.AncientCoin", "Item.Crown", "Item.SeaStar"}},
-        {"The village's fish tank", "Treasures from the deep"});
-    AddAquariumWindow(
-        canvas, stack, "FishesBeachWindow", "Beach aquarium", hub.fishesBeach,
-        {{"Item.SeaStar", "Item.FishingRod.Pro"}, {"Item.SeaStar", "Item.SeaStar", "Item.SeaStar"}},
-        {"The beach's rock pool", "Sea stars of the shore"});
+    AddAquariumWindow(canvas, stack, "FishesVillageWindow", "Village aquarium", hub.fishesVillage,
+                      {{"Item.SeaStar"}, {"Item.AncientCoin", "Item.Crown"}},
+                      {"The village's fish tank: a sea star", "Treasures at the bottom"});
+    AddAquariumWindow(canvas, stack, "FishesBeachWindow", "Beach aquarium", hub.fishesBeach,
+                      {{"Item.SeaStar", "Item.SeaStar"}, {"Item.SeaStar", "Item.SeaStar", "Item.SeaStar"}},
+                      {"The beach's rock pool", "Sea stars of the shore"});
 
     hub.bagOverwritter =
         engine::Ref<BagOverwritter>(&hubObject.CreateChild("BagOverwritter").AddComponent<BagOverwritter>());

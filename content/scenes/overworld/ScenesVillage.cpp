@@ -218,7 +218,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddHanzoHouseDoor(scene);
     AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
-    AddAquariumPedestal(scene, {-6.5f, -2.5f, 0.0f}, true);
+    AddAquariumPedestal(scene, {-5.6f, 0.4f, 0.0f}, true);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {
