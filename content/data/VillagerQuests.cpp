@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -157,8 +158,22 @@ void AddRewardPopUp(engine::Object& heroObject, PlayerController& hero) {
     picture.sortingLayerName = "Foreground";
     picture.sortingOrder = 11;
     bubble.SetActive(false);
-    reward.popUp = engine::Ref<engine::Object>(&bubble);
-    reward.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    reward.containerReward = engine::Ref<engine::Object>(&bubble);
+    reward.spriteReward = engine::Ref<engine::SpriteRenderer>(&picture);
+
+    // The amount beside the balloon, on a screen layer of its own that follows the balloon.
+    engine::Object& layer = holder.CreateChild("RewardAmountCanvas");
+    layer.AddComponent<engine::ui::RectTransform>();
+    layer.AddComponent<engine::ui::Canvas>().sortingOrder = 6;
+    engine::Object& plate = AddRect(layer, "RewardAmount", {0.5f, 0.5f}, {0.5f, 0.5f}, {120.0f, 64.0f});
+    engine::ui::RectTransform& plateRect = *plate.GetComponent<engine::ui::RectTransform>();
+    plateRect.pivot = {-0.3f, -0.1f}; // beside the balloon's round body, clear of its picture
+    AddFrame(plate, art::PlateSprite).raycastTarget = false;
+    engine::ui::Text& amount = AddTextBox(plate, "RewardAmountText", "", 44.0f, {0.0f, 0.0f}, {1.0f, 1.0f},
+                                          engine::ui::TextAlignment::Center, CreamOnWood);
+    reward.quantityText = engine::Ref<engine::ui::Text>(&amount);
+    reward.quantityPlace = engine::Ref<engine::ui::RectTransform>(&plateRect);
+    plate.SetActive(false);
     hero.playerReward = engine::Ref<PlayerRewardController>(&reward);
 }
 

@@ -65,6 +65,7 @@ class GateData;
 class HanzoBooksWindowController;
 class HeroHold;
 class InputController;
+class InputNameController;
 class InventoryItem;
 class InventoryWindowController;
 class ItemData;
@@ -133,6 +134,7 @@ public:
     static constexpr float BagSlotGrowSeconds = 0.4f;
     static constexpr float BagUpgradeSeconds = 1.0f;
     static constexpr float InventorySetUpDelay = 0.2f;
+    static constexpr float NameEntryReleaseDelay = 0.5f;
 
     // Set by the scene builder; the hub owns none of these.
     engine::Ref<engine::Object> Canvas;
@@ -224,6 +226,7 @@ public:
     std::shared_ptr<engine::Sprite> goldQuestSprite;
     // The slot number in play, from 1; the slot-file writer names its file after it.
     int currentSaveFileIndex = 0;
+    engine::Ref<InputNameController> inputNameController; // the title's name window, while it is loaded
 
     // Cutscene show flags: set by story steps, read and cleared by the cutscenes they start.
     bool showIntroScene = false;
@@ -344,7 +347,7 @@ public:
     void CloseWindowCatnissPuzzle();
     void ResumePlayerActionsCatniss();
     void HighlightJournalElementNewFish();
-    void HighlightJournalElementNewTreasure() {}
+    void HighlightJournalElementNewTreasure() override {}
     void HighlightJournalElementNewFlower() override {}
     void HighlightJournalElementNewSong() {}
     void ShowFishingControls() {}
@@ -658,6 +661,12 @@ public:
         lastNPCRescuedZone = static_cast<TowerData::Stages>(stage);
     }
     TweenUtilities* GetTweenHeartUI() const override { return tweenHeartUI.Get(); }
+    bool GetNewFishFished() const override { return newFishFished; }
+    void SetNewFishFished(bool value) override { newFishFished = value; }
+    InputNameController* GetInputNameController() const override { return inputNameController.Get(); }
+    // Closes the title's name window, brings the pause and bag buttons back and frees the hero 0.5 s
+    // later.
+    void CloseNameEntryWindow() override;
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

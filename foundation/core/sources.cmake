@@ -2,6 +2,7 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerHud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameControllerNameEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControllerWorld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Room.cpp

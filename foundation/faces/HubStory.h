@@ -101,6 +101,9 @@ public:
     virtual engine::Event<>& GetOnDisableAlwaysNightMode() = 0;
     virtual engine::VideoPlayer* GetVideoPlayer() const = 0;
     virtual void WaitForCH4R(HeroHold&& heldUntilThen) = 0;
+    virtual void HighlightJournalElementNewTreasure() = 0;
+    virtual bool GetNewFishFished() const = 0;
+    virtual void SetNewFishFished(bool value) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

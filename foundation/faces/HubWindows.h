@@ -11,6 +11,7 @@ class CoronyaEventController;
 class CraftableData;
 class DropedItemsController;
 class FishesController;
+class InputNameController;
 class InventoryItem;
 class InventoryWindowController;
 class ItemData;
@@ -96,6 +97,8 @@ public:
     virtual CinematicImagesController* GetCinematicImagesController() const = 0;
     virtual engine::Object* GetCoronyaYesButton() const = 0;
     virtual engine::Object* GetCoronyaNoButton() const = 0;
+    virtual InputNameController* GetInputNameController() const = 0;
+    virtual void CloseNameEntryWindow() = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

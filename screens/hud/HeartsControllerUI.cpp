@@ -34,10 +34,10 @@ void HeartsControllerUI::UpdateHeartsValues() {
 
 void HeartsControllerUI::IngreaseHearts(int qnt) {
     SaveData::current().HeartsCollected += qnt;
-    if (OnTower())
-        WriteTotal();
-    else
-        ShowConter();
+    // The counter stays up from start-up on, so a show that cannot run again must not leave the
+    // number behind the total.
+    WriteTotal();
+    if (!OnTower()) ShowConter();
 }
 
 void HeartsControllerUI::ShowConter() {

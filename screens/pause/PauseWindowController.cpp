@@ -13,22 +13,44 @@
 #include "foundation/ui/WindowManager.h"
 #include "player/InputController.h"
 
+namespace {
+void PlayOk() {
+    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX("UI_OK_01");
+}
+
+void ShowBagButton(bool shown) {
+    if (HubHud* hub = HubHud::Current())
+        if (engine::Object* bagButton = hub->GetBackpackButon()) bagButton->SetActive(shown);
+}
+} // namespace
+
 void PauseWindowController::OnActivate() {
+    // The hub hides and shows the menu around every cutscene; the inputs are taken once.
+    if (!pauseInput.IsConnected() || !closeWindowInput.IsConnected())
+        subscribing = StartRoutine(SubscribeLater());
+}
+
+engine::Routine PauseWindowController::SubscribeLater() {
+    co_await engine::WaitForSeconds{SubscribeDelaySeconds};
     HubWorld* hub = HubWorld::Current();
     InputController* input = hub ? hub->GetInputController() : nullptr;
     if (!input) {
         engine::Log::Warning("PauseWindowController found no input hub; the pause input will not open it.",
                              &GetObject());
-        return;
+        co_return;
     }
-    pauseInput = input->ActionPause.Subscribe([this] { ButtonPressed(); });
+    if (!pauseInput.IsConnected()) pauseInput = input->ActionPause.Subscribe([this] { ButtonPressed(); });
+    if (!closeWindowInput.IsConnected())
+        closeWindowInput = input->ActionCloseWindow.Subscribe([this] { CloseWindowPause(); });
 }
 
-void PauseWindowController::OnDeactivate() {
+void PauseWindowController::OnDestroy() {
     pauseInput.Release();
+    closeWindowInput.Release();
 }
 
 void PauseWindowController::ButtonPressed() {
+    if (!GetObject().ActiveInHierarchy()) return;
     HeroControl* hero = HeroControl::Current();
     if (isItPaused || (hero && hero->GetIsInteracting()))
         CloseWindowPause();
@@ -37,32 +59,51 @@ void PauseWindowController::ButtonPressed() {
 }
 
 void PauseWindowController::OpenWindowPause() {
-    WindowManager* panel = window.Get();
-    session.Open(panel && !panel->isItOpen ? panel : nullptr);
+    PlayOk();
     isItPaused = true;
-    engine::Time::SetTimeScale(0.0f);
+    session.HoldHero();
+    if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
+    WindowManager* panel = window.Get();
+    session.ShowPanel(panel && !panel->isItOpen ? panel : nullptr);
+    session.TakeInterfaceMap();
+    ShowBagButton(false);
+    stopTimeRoutine.Stop();
+    stopTimeRoutine = StartRoutine(StopTime());
 }
 
-void PauseWindowController::ClosePanel() {
-    // A panel opened before the menu's own open still closes with the menu.
-    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
-    isItPaused = false;
+engine::Routine PauseWindowController::StopTime() {
+    // The frame that opened the menu still runs at full time; a close in it is refused.
+    co_await engine::WaitForEndOfFrame{};
+    engine::Time::SetTimeScale(0.0f);
+    canCloseWindow = true;
+    engine::Log::Info("Pause menu open; game time stopped", &GetObject());
 }
 
 void PauseWindowController::CloseWindowPause() {
-    ClosePanel();
+    if (!canCloseWindow) return;
+    session.ReleaseHero();
+    stopTimeRoutine.Stop();
+    engine::Time::SetTimeScale(1.0f);
+    canCloseWindow = false;
+    PlayOk();
+    isItPaused = false;
+    ShowBagButton(true);
+    // A panel opened before the menu's own open still closes with the menu.
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
     session.Close();
     // Closed from the hero map too, so the map goes back whether the menu took it or not.
     session.GiveBackMap();
-    engine::Time::SetTimeScale(1.0f);
-    if (HubHud* hub = HubHud::Current())
-        if (engine::Object* bagButton = hub->GetBackpackButon()) bagButton->SetActive(true);
+    UIFocus::ResetInputModule();
+    engine::Log::Info("Pause menu closed; game time runs", &GetObject());
 }
 
 void PauseWindowController::GoToMenu() {
-    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX("UI_OK_01");
+    PlayOk();
+    isItPaused = false;
+    canCloseWindow = false;
+    stopTimeRoutine.Stop();
     engine::Time::SetTimeScale(1.0f);
-    ClosePanel();
+    if (WindowManager* panel = window.Get(); panel && panel->isItOpen) panel->CloseWindow();
     session.Close();
     session.GiveBackMap();
     HubWorld* hub = HubWorld::Current();

@@ -113,6 +113,7 @@ TEST_F(ForestSceneTest, PauseKeyOpensThePauseMenuAndItsTitleButtonRestartsTheGam
     EnterForest();
     PauseWindowController* pause = hub->pauseWindow.Get();
     ASSERT_NE(pause, nullptr);
+    world.StepSeconds(0.6f); // the menu takes its inputs half a second after it shows
     inject.PressKey(engine::Key::Escape);
     world.StepFrames(1);
     inject.ReleaseKey(engine::Key::Escape);

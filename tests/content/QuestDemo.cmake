@@ -24,6 +24,7 @@ demo_expect_in_order(
   "Quest - DOG_Q1 - finished checking IsBagFullAfterItemExchange? False"
   "Quest - DOG_Q1 - start showing Give Items Window" "Selected item:  Wood"
   "Quest - DOG_Q1 - areAllGiveableItemsSelected? True" "Quest - DOG_Q1 completed" "Received coins: 20"
+  "The reward pop-up shows the amount 20"
   "Received hearts: 1" "Quest reward: Apple x2" "NPC_DOG_01 now offers quest DOG_Q2"
   "NPC_DOG_01 let the hero go; keys still held: none")
 string(FIND "${log}" "OnCancelledActions" at)

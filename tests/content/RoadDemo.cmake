@@ -5,14 +5,17 @@
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(RoadDemo.cmake ZAD SCRIPT WORK)
 
-demo_run(SECONDS 38 SCRIPT "${SCRIPT}" LOG "${WORK}/road.log")
+demo_run(SECONDS 39 SCRIPT "${SCRIPT}" LOG "${WORK}/road.log")
 demo_read_log("${WORK}/road.log" "The road" log)
 
 # The road's milestones, in this order: the first title, the name window, the forest, the save,
-# the return to the title through the reset scene, and the resume at the stone.
+# the pause menu opened, closed by Escape and opened again, the return to the title through the
+# reset scene, and the resume at the stone.
 demo_expect_in_order(
-  "${log}" "The road" "Loaded 000_CinematicMenu" "IS EMPTY" "SAVE DATA INDEX: 1" "Loaded scene 000_Forest"
-  "SaveData.current null" "Loaded 000_CinematicMenu" "SAVE DATA INDEX: 1" "Resumed at save point 0")
+  "${log}" "The road" "Loaded 000_CinematicMenu" "IS EMPTY" "A new game named Zad was written to slot 1."
+  "SAVE DATA INDEX: 1" "Loaded scene 000_Forest" "Pause menu open; game time stopped"
+  "Pause menu closed; game time runs" "Pause menu open; game time stopped" "SaveData.current null"
+  "Loaded 000_CinematicMenu" "SAVE DATA INDEX: 1" "Resumed at save point 0")
 
 # The slot file: the typed name, the forest's stone, and the hero's way back to it.
 demo_read_slot(save)

@@ -70,7 +70,11 @@ const Walk TitleWalks[] = {
       {Right, "EraseCancelButton"}}},
     {"NameWindow",
      "SaveNameButton",
-     {{Up, "SaveNameButton"}, {Down, "SaveNameButton"}, {Left, "SaveNameButton"}, {Right, "SaveNameButton"}}},
+     {{Down, "SaveNameButton"},
+      {Right, "SaveNameButton"},
+      {Left, "EraseLetterButton"},
+      {Right, "SaveNameButton"},
+      {Up, "LetterButon_4"}}},
 };
 
 const Walk HubWalks[] = {

@@ -18,6 +18,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/boot/HubCollections.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
@@ -224,6 +225,7 @@ void AddHubCanvas(engine::Scene& scene, engine::Object& hubObject, GameControlle
     AddTowerWindows(hubObject, canvas, hub);
     AddShopWindows(canvas, hub);
     AddCraftWindow(canvas, hub);
+    AddHubCollections(hubObject, canvas, hub);
 
     // The overlays hide their pictures when done; their fades run on an object that stays active,
     // so hiding a picture never cuts short a fade that overlaps it.

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -31,9 +32,12 @@
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "screens/name/InputNameController.h"
+#include "screens/name/LetterButonController.h"
+#include "screens/name/LetterSpaceController.h"
 #include "tower/floors/TowerData.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -126,27 +130,96 @@ LoadButtonMenu& AddSlotButton(engine::Object& menu, CinematicController& title, 
     return button;
 }
 
+// The name window's keyboard: rows of eleven keys, "A" to "Z", "a" to "z", "1" to "9" and "0"; the
+// window gives each key its label and its moves when it is first set up.
+std::vector<engine::ui::Button*> AddNameKeyboard(engine::Object& frame, InputNameController& nameInput) {
+    engine::Object& keyboard = AddRect(frame, "Keyboard", {0.06f, 0.25f}, {0.94f, 0.64f});
+    constexpr int Keys = 62;
+    const std::string labels = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890";
+    std::vector<engine::ui::Button*> keys;
+    constexpr float RowHeight = 1.0f / 6.0f;
+    constexpr float ColumnWidth = 1.0f / InputNameController::KeysPerRow;
+    for (int k = 0; k < Keys; ++k) {
+        const float x = (static_cast<float>(k % InputNameController::KeysPerRow) + 0.5f) * ColumnWidth;
+        const float y = 1.0f - (static_cast<float>(k / InputNameController::KeysPerRow) + 0.5f) * RowHeight;
+        const std::string label(1, labels[static_cast<std::size_t>(k)]);
+        engine::ui::Button& key = AddButton(keyboard, "LetterButon_" + label, label, x, y, 78.0f, 46.0f);
+        keys.push_back(&key);
+        LetterButonController& letter = key.GetObject().AddComponent<LetterButonController>();
+        letter.displayText = engine::Ref<engine::ui::Text>(&LabelOf(key));
+        const engine::Ref<LetterButonController> letterRef(&letter);
+        key.onClick.AddListener([letterRef] {
+            if (LetterButonController* pressed = letterRef.Get()) pressed->AddLetter();
+        });
+    }
+    nameInput.keboard = engine::Ref<engine::Object>(&keyboard);
+    nameInput.spawnKeys = false;
+    return keys;
+}
+
+// The moves of one control, set by hand.
+void SetMoves(engine::ui::Button& button, engine::ui::Selectable* up, engine::ui::Selectable* down,
+              engine::ui::Selectable* left, engine::ui::Selectable* right) {
+    engine::ui::Navigation moves = button.navigation;
+    moves.mode = engine::ui::NavigationMode::Explicit;
+    moves.selectOnUp = engine::Ref<engine::ui::Selectable>(up);
+    moves.selectOnDown = engine::Ref<engine::ui::Selectable>(down);
+    moves.selectOnLeft = engine::Ref<engine::ui::Selectable>(left);
+    moves.selectOnRight = engine::Ref<engine::ui::Selectable>(right);
+    button.navigation = moves;
+}
+
 WindowManager& AddNameWindow(engine::Object& windows, CinematicController& title) {
-    ShadedWindow named = AddShadedWindow(windows, "NameWindow", "What is your name?", 1000.0f, 560.0f);
+    ShadedWindow named = AddShadedWindow(windows, "NameWindow", "What is your name?", 1100.0f, 860.0f);
     Translate(named.title, "Name_Title");
     WindowManager& nameWindow = named.window;
     InputNameController& nameInput = nameWindow.GetObject().AddComponent<InputNameController>();
     nameInput.defaultSavedata = engine::Resources::Load<DefaultSavedata>(DefaultSavedataPath);
     nameInput.window = engine::Ref<WindowManager>(&nameWindow);
-    engine::Object& field = AddRect(named.frame, "NameField", {0.15f, 0.5f}, {0.85f, 0.76f});
+    nameInput.controllerButons = engine::Ref<CinematicController>(&title);
+    engine::Object& field = AddRect(named.frame, "NameField", {0.1f, 0.7f}, {0.9f, 0.84f});
     AddFrame(field, art::CardSprite).raycastTarget = false;
-    engine::ui::Text& letters = AddTextBox(field, "NameLetters", "", 64.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
-    nameInput.nameText = engine::Ref<engine::ui::Text>(&letters);
+    // One letter space per character of the name, in reading order.
+    const float spaceWidth = 1.0f / static_cast<float>(nameInput.maxNameCharacters);
+    for (int i = 0; i < nameInput.maxNameCharacters; ++i) {
+        const float left = spaceWidth * static_cast<float>(i);
+        engine::Object& space =
+            AddRect(field, "LetterSpace" + std::to_string(i), {left, 0.0f}, {left + spaceWidth, 1.0f});
+        LetterSpaceController& letter = space.AddComponent<LetterSpaceController>();
+        letter.letterText = engine::Ref<engine::ui::Text>(
+            &AddTextBox(space, "Letter", "", 52.0f, {0.0f, 0.22f}, {1.0f, 1.0f}));
+        engine::ui::Image& underline =
+            AddRect(space, "Underline", {0.15f, 0.12f}, {0.85f, 0.18f}).AddComponent<engine::ui::Image>();
+        underline.color = InkOnParchment;
+        underline.raycastTarget = false;
+        nameInput.nameSpaces.emplace_back(&letter);
+    }
     nameInput.nameSection = &field.transform;
-    Translate(AddTextBox(named.frame, "NameHint", "Type a name, then press Start", 32.0f, {0.1f, 0.33f},
-                         {0.9f, 0.45f}),
+    const std::vector<engine::ui::Button*> keys = AddNameKeyboard(named.frame, nameInput);
+    engine::ui::Text& error = AddTextBox(named.frame, "NameError", "The game could not be saved. Try again.",
+                                         30.0f, {0.1f, 0.64f}, {0.9f, 0.7f});
+    error.color = {0.7f, 0.1f, 0.08f, 1.0f};
+    Translate(error, "Name_SaveFailed");
+    error.GetObject().SetActive(false);
+    nameInput.errorText = engine::Ref<engine::ui::Text>(&error);
+    Translate(AddTextBox(named.frame, "NameHint", "Type a name, then press Start", 30.0f, {0.1f, 0.17f},
+                         {0.9f, 0.24f}),
               "Name_Hint");
+    engine::ui::Button& erase =
+        AddButton(named.frame, "EraseLetterButton", "Erase", 0.3f, 0.09f, 240.0f, 76.0f);
+    Translate(LabelOf(erase), "Name_Erase");
+    erase.onClick.AddListener([&nameInput] { nameInput.EraseLetter(); });
     engine::ui::Button& saveName =
-        AddButton(named.frame, "SaveNameButton", "Start", 0.5f, 0.17f, 280.0f, 88.0f);
+        AddButton(named.frame, "SaveNameButton", "Start", 0.7f, 0.09f, 240.0f, 76.0f);
     Translate(LabelOf(saveName), "Name_Start");
     saveName.onClick.AddListener([&nameInput] { nameInput.SaveName(); });
     nameInput.saveButton = engine::Ref<engine::ui::Button>(&saveName);
-    ChainVertically({&saveName}); // the window's one control: the focus stays on it
+    nameInput._eraseButton = engine::Ref<engine::ui::Button>(&erase);
+    nameInput._okButton = engine::Ref<engine::ui::Button>(&saveName);
+    // The focus starts on Start, so Enter after typing on a real keyboard starts the game. Erase
+    // sits under "z" and right of "0", Start under the last row.
+    SetMoves(erase, keys[51], nullptr, keys[61], &saveName);
+    SetMoves(saveName, keys[55], nullptr, &erase, nullptr);
     nameWindow.StartButon = engine::Ref<engine::Object>(&saveName.GetObject());
     CloseOnInput(nameWindow);
     title.nameWindow = engine::Ref<WindowManager>(&nameWindow);

@@ -10,6 +10,7 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/AquariumPedestal.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Color.h"
@@ -237,6 +238,7 @@ void BuildBeachScene(engine::Scene& scene) {
     AddZoneWays(scene, BeachZone, BeachToLake, BeachToDesert);
     AddBalloonStop(scene, "BalloonStop", BeachZone.At(LandingColumn - 2.5f, LandingRow));
     AddStatue(scene, BeachZone.At(8.0f, 12.0f));
+    AddAquariumPedestal(scene, BeachZone.At(11.0f, 11.0f), false);
     AddFootprints(scene);
     AddOffering(scene, BeachZone.At(24.0f, 13.0f));
     AddBeachView(scene, BeachZone.At(9.0f, 5.0f));

@@ -21,6 +21,7 @@
 #include "foundation/ui/WindowsController.h"
 #include "foundation/util/ShakeController.h"
 #include "player/interaction/InteractionSource.h"
+#include "screens/hud/DisableMainCanvasOnEnalbe.h"
 #include "tower/elevator/ElevatorController.h"
 #include "tower/elevator/TowerSelectionController.h"
 #include "tower/elevator/TowerSelectionElement.h"
@@ -162,6 +163,8 @@ void AddElevator(engine::Scene& scene, TowerHubController& hub, engine::Object* 
 
     ShadedWindow shown = AddShadedWindow(canvas, "ElevatorWindow", "Elevator", 620.0f, 620.0f);
     engine::Object& list = AddRect(shown.frame, "ElevatorList", {0.06f, 0.24f}, {0.94f, 0.9f});
+    // The bag button and the pause menu stay off while the window shows over the hall.
+    shown.frame.AddComponent<DisableMainCanvasOnEnalbe>();
 
     engine::Object& root = canvas.CreateChild("ElevatorSelection");
     root.SetActive(false); // every reference goes in before it starts

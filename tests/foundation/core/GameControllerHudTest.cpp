@@ -79,6 +79,7 @@ TEST_F(GameControllerHudTest, BlockUIDisplayOverridesEveryRestore) {
 
 TEST_F(GameControllerHudTest, RestoringTheMenusClosesAnOpenPausePanel) {
     pause->OpenWindowPause();
+    world.StepFrames(1); // time stops at the end of the opening frame
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(hero->IsHeld(PauseWindowController::HeroKey));
     hub->ActivatePauseWindowAndBag();

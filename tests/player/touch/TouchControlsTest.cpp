@@ -109,7 +109,7 @@ protected:
 
 TEST_F(TouchControlsTest, TheBackKeyInTheFieldOpensThePauseMenuAndNothingElse) {
     Helper();
-    world.StepFrames(1);
+    world.StepSeconds(0.6f); // the menu takes its inputs half a second after it shows
     PressBack();
     EXPECT_TRUE(pause->isItPaused);
     raised.clear(); // the pause menu's own hold closes the glass
@@ -145,7 +145,7 @@ TEST_F(TouchControlsTest, TheBackKeyStillRaisesBackWhileTheOtherClosesAreSwitche
 
 TEST_F(TouchControlsTest, SendingTheGameToTheBackgroundPausesItOnce) {
     Helper();
-    world.StepFrames(1);
+    world.StepSeconds(0.6f); // the menu takes its inputs half a second after it shows
     engine::Application::NotifyPause(true);
     EXPECT_TRUE(pause->isItPaused);
     raised.clear();

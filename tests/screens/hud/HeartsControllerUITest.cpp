@@ -46,7 +46,7 @@ TEST_F(HeartsControllerUITest, ItComesUpAMomentAfterItStartsAndStaysUp) {
     world.StepSeconds(4.0f);
     EXPECT_TRUE(hearts.heartsContainer->ActiveSelf());
     EXPECT_EQ(SaveData::current().HeartsCollected, 5);
-    EXPECT_EQ(hearts.heartsText->text, "3") << "off the tower the number waits for the next refresh";
+    EXPECT_EQ(hearts.heartsText->text, "5") << "off the tower the number follows the total too";
 }
 
 TEST_F(HeartsControllerUITest, AShowHidesTheCounterThreeSecondsLaterAndCannotBeDoubled) {

@@ -91,12 +91,67 @@ TEST_F(FishesControllerTest, TheFirstFlowerIsAnnounced) {
     EXPECT_EQ(SaveData::current().firstFishRegistered, 0);
 }
 
-TEST_F(FishesControllerTest, AShortSaveListRecordsNothingPastItsEnd) {
+// A save from another catalogue: its records are in another order and one is missing. Each catch
+// marks its own item's record, and the missing item gets a record of its own.
+TEST_F(FishesControllerTest, ASaveFromAnotherCatalogueMarksTheRightRecords) {
+    SaveData::current().FishesSaveData = {{12, 0, 0}, {10, 1, 0}};
     FishesController& registry = Registry(Enums::JournalSaveDataTypes::Fishes);
-    SaveData::current().FishesSaveData.resize(1);
+    std::vector<FishStatusSaveData>& records = SaveData::current().FishesSaveData;
+    ASSERT_EQ(records.size(), 3u) << "the missing catalogue item is appended on load";
+    EXPECT_EQ(records[2].ID, 11);
+    ASSERT_EQ(catalogue->Fishes.size(), 3u);
+    EXPECT_TRUE(catalogue->Fishes[0].cachet) << "item 10, caught in the save";
+    EXPECT_FALSE(catalogue->Fishes[2].cachet);
+
+    registry.TrapFish(catalogue->fisesData[1]); // item 11, the appended record
+    EXPECT_EQ(records[2].traped, 1);
+    EXPECT_EQ(records[0].traped, 0) << "item 12 stays uncaught";
+    EXPECT_TRUE(catalogue->Fishes[1].cachet);
+    EXPECT_TRUE(hub.newFishFished) << "the first fish is announced to the fishing area";
+    EXPECT_TRUE(SaveData::current().JournalSectionsCompleted.empty());
+
+    registry.TrapFish(catalogue->fisesData[2]); // item 12, first in the list
+    EXPECT_EQ(records[0].traped, 1);
+    ASSERT_EQ(SaveData::current().JournalSectionsCompleted.size(), 1u);
+    EXPECT_EQ(SaveData::current().JournalSectionsCompleted[0], "Fishes");
+}
+
+// Completion counts the catalogue's items: a stale record of an item no longer in the catalogue
+// neither completes the collection nor keeps it from completing.
+TEST_F(FishesControllerTest, CompletionCountsTheCatalogueNotTheList) {
+    SaveData::current().TreasuresSaveData = {{99, 0, 0}, {10, 1, 0}, {11, 1, 0}};
+    FishesController& registry = Registry(Enums::JournalSaveDataTypes::Treasures);
+    EXPECT_TRUE(SaveData::current().JournalSectionsCompleted.empty());
     registry.TrapFish(catalogue->fisesData[2]);
-    EXPECT_TRUE(world.log.Contains("shorter than its catalogue"));
-    EXPECT_EQ(SaveData::current().FishesSaveData.size(), 1u);
+    ASSERT_EQ(SaveData::current().JournalSectionsCompleted.size(), 1u);
+    EXPECT_EQ(SaveData::current().JournalSectionsCompleted[0], "Treasures");
+
+    SaveData::current(nullptr);
+    SaveData::current().TreasuresSaveData = {{10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {99, 1, 0}};
+    catalogue->fisesData.push_back(Item(13)); // the catalogue grew since the save
+    Registry(Enums::JournalSaveDataTypes::Treasures).TrapFish(Item(10));
+    EXPECT_TRUE(SaveData::current().JournalSectionsCompleted.empty()) << "item 13 is not caught yet";
+}
+
+TEST_F(FishesControllerTest, ASecondCatchOnlySetsTheEntryAgain) {
+    FishesController& registry = Registry(Enums::JournalSaveDataTypes::Flowers);
+    registry.TrapFish(catalogue->fisesData[0]);
+    EXPECT_TRUE(world.log.Contains("DESBLOQUEO EXITOSO"));
+    catalogue->Fishes[0].cachet = false;
+    registry.TrapFish(catalogue->fisesData[0]);
+    EXPECT_TRUE(world.log.Contains("YA ESTABA DESBLOQUEADO"));
+    EXPECT_TRUE(catalogue->Fishes[0].cachet);
+    EXPECT_EQ(SaveData::current().FlowersJournalSaveData.size(), 3u);
+}
+
+TEST_F(FishesControllerTest, RegisteringAFishPlacesItInTheAquariumOnce) {
+    SaveData::current().FishesSaveData = {{11, 1, 0}, {10, 1, 0}};
+    FishesController& registry = Registry(Enums::JournalSaveDataTypes::Fishes);
+    registry.RegisterFish(Item(10));
+    EXPECT_EQ(SaveData::current().FishesSaveData[1].enclosured, 1);
+    EXPECT_EQ(SaveData::current().FishesSaveData[0].enclosured, 0);
+    EXPECT_TRUE(catalogue->Fishes[0].registered);
+    EXPECT_FALSE(catalogue->Fishes[1].registered);
 }
 
 } // namespace

@@ -25,7 +25,14 @@ TEST_F(PauseWindowControllerTest, ThePauseInputTogglesTheMenu) {
     EXPECT_TRUE(pause.isItPaused);
     EXPECT_TRUE(hero.IsHeld(PauseWindowController::HeroKey));
     EXPECT_EQ(hero.playerInputID, "UI");
+    EXPECT_FALSE(hub.BackpackButon->ActiveSelf()) << "the bag button is not lit behind the menu";
+    // Time runs to the end of the opening frame, and a close in that frame is refused.
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    pause.CloseWindowPause();
+    EXPECT_TRUE(pause.isItPaused);
+    world.StepFrames(1);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(pause.canCloseWindow);
 
     pause.ButtonPressed();
     EXPECT_FALSE(pause.isItPaused);
@@ -36,6 +43,7 @@ TEST_F(PauseWindowControllerTest, ThePauseInputTogglesTheMenu) {
 }
 
 TEST_F(PauseWindowControllerTest, AnInteractingHeroOnlyClosesIt) {
+    world.StepFrames(1);
     hero.isInteracting = true;
     pause.ButtonPressed();
     EXPECT_FALSE(pause.isItPaused);
@@ -84,9 +92,42 @@ TEST(PauseWindowInputTest, ThePauseInputOpensTheMenuOnlyWhileItIsShown) {
 
     pause.GetObject().SetActive(true);
     input.ActionPause.Invoke();
+    EXPECT_FALSE(pause.isItPaused) << "the inputs are taken half a second after the menu shows";
+    world.StepSeconds(0.6f);
+    input.ActionPause.Invoke();
     EXPECT_TRUE(pause.isItPaused);
+    world.StepFrames(1);
     input.ActionPause.Invoke();
     EXPECT_FALSE(pause.isItPaused) << "the same input closes it";
+}
+
+// The close-window input (Escape in the menus) closes the menu as it closes the other windows, and
+// hiding and showing the menu again and again takes each input once.
+TEST(PauseWindowInputTest, TheCloseInputClosesTheMenuAndEachInputIsTakenOnce) {
+    TestWorld world;
+    engine::Object& hubObject = world.CreateObject("Hub");
+    InputController& input = hubObject.AddComponent<InputController>();
+    GameController& hub = hubObject.AddComponent<GameController>();
+    hub.inputController = &input;
+    world.Spawn<PlayerController>();
+    PauseWindowController& pause = world.Spawn<PauseWindowController>();
+    hub.pauseWindow = &pause;
+    world.StepSeconds(0.6f);
+    for (int i = 0; i < 3; ++i) {
+        pause.GetObject().SetActive(false);
+        pause.GetObject().SetActive(true);
+        world.StepSeconds(0.6f);
+    }
+    input.ActionPause.Invoke();
+    EXPECT_TRUE(pause.isItPaused) << "one press opens it once";
+    input.ActionCloseWindow.Invoke();
+    EXPECT_TRUE(pause.isItPaused) << "not in the frame it opened";
+    world.StepFrames(1);
+    input.ActionCloseWindow.Invoke();
+    EXPECT_FALSE(pause.isItPaused);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    input.ActionPause.Invoke();
+    EXPECT_TRUE(pause.isItPaused) << "and the next press opens it again";
 }
 
 } // namespace
