@@ -24,6 +24,7 @@ class ShopData;
 class SideStoriesWindowController;
 class ViewInventoryItemPresentation;
 class WindowMusicController;
+class TeleportWindowController;
 class TicketPuzzleWindowController;
 class ShopController;
 class CraftWindowController;
@@ -96,6 +97,7 @@ public:
     virtual CinematicImagesController* GetCinematicImagesController() const = 0;
     virtual engine::Object* GetCoronyaYesButton() const = 0;
     virtual engine::Object* GetCoronyaNoButton() const = 0;
+    virtual TeleportWindowController* GetTeleportController() const = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;
