@@ -14,6 +14,7 @@
 #include "foundation/tween/TweenSettings.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include <string>
 
 namespace content {
@@ -88,7 +89,7 @@ MusicColumn& AddColumn(engine::Object& grid, int column) {
 
 } // namespace
 
-void AddMusicWindow(engine::Object& canvas, GameController& hub) {
+void AddMusicWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
     ShadedWindow shown = AddShadedWindow(canvas, "MusicWindow", "Songs", FrameWidth, FrameHeight);
     Translate(shown.title, "Menu_Songs");
     WindowManager& window = shown.window;
@@ -137,6 +138,7 @@ void AddMusicWindow(engine::Object& canvas, GameController& hub) {
                          engine::ui::TextAlignment::Left),
               "Window_CloseKey");
     window.StartButon = engine::Ref<engine::Object>(&play.GetObject());
+    stack.windows.push_back(engine::Ref<WindowManager>(&window));
     hub.MusicWindow = engine::Ref<WindowMusicController>(&composer);
 }
 

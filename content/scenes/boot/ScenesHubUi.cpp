@@ -291,7 +291,7 @@ void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameContr
     AddBagWindow(canvas, hub, &stack);
     AddMapWindow(canvas, stack, hub);
     AddJournalWindow(canvas, stack, hub);
-    AddMusicWindow(canvas, hub);
+    AddMusicWindow(canvas, stack, hub);
 }
 
 void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {

@@ -3,10 +3,15 @@
 #include "activities/music/WindowMusicController.h"
 #include "engine/core/Scene.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
+#include "items/bag/InventoryWindowController.h"
+#include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,4 +300,28 @@ TEST_F(SongComposerTest, AnInstrumentEventTeachesItsSong) {
         EXPECT_EQ(composer.songToLearnTutorial, c.song);
         EXPECT_EQ(composer.Intrument, c.instrument);
     }
+}
+
+TEST_F(SongComposerTest, AnInstrumentUsedFromTheBagOpensTheComposerWhereSpecialObjectsMay) {
+    InventoryWindowController& bagWindow = world.Spawn<InventoryWindowController>();
+    std::shared_ptr<ItemData> bongos = std::make_shared<ItemData>();
+    bongos->id = 46;
+    bongos->instrument = {.isItInstrument = true, .intrumentType = Instrument::Bongos};
+    rig.hero->inventory->AddItem(bongos, 1, false, false);
+    rig.hero->currentSelectedItem = rig.hero->inventory->GetItemByItemData(bongos.get());
+    ASSERT_TRUE(rig.hero->currentSelectedItem);
+
+    rig.hero->CanOpenSpecialObjects = false;
+    bagWindow.UseItem();
+    EXPECT_FALSE(composer.windowOpen);
+    EXPECT_FALSE(Held());
+
+    rig.hero->CanOpenSpecialObjects = true;
+    bagWindow.UseItem();
+    EXPECT_TRUE(composer.windowOpen);
+    EXPECT_EQ(composer.Intrument, Instrument::Bongos);
+    EXPECT_EQ(composer.instrument, bongos);
+    EXPECT_TRUE(Held());
+    EXPECT_EQ(rig.hero->inventory->GetItemByItemData(bongos.get())->Quantity(), 1)
+        << "an instrument is not used up";
 }
