@@ -417,7 +417,7 @@ void WindowMusicController::AfterCutscene(int index) {
         ClosingSteps();
         return;
     }
-    songRoutine = StartRoutine(EffectSequence(index));
+    effectRoutine = StartRoutine(EffectSequence(index));
 }
 
 engine::Routine WindowMusicController::EffectSequence(int index) {

@@ -116,5 +116,6 @@ private:
     engine::RoutineSlot tempoRoutine;
     engine::RoutineSlot closeRoutine;
     engine::RoutineSlot songRoutine;
+    engine::RoutineSlot effectRoutine;
     engine::RoutineSlot tutorialRoutine;
 };
