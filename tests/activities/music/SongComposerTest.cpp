@@ -325,3 +325,18 @@ TEST_F(SongComposerTest, AnInstrumentUsedFromTheBagOpensTheComposerWhereSpecialO
     EXPECT_EQ(rig.hero->inventory->GetItemByItemData(bongos.get())->Quantity(), 1)
         << "an instrument is not used up";
 }
+
+TEST_F(SongComposerTest, AReopenedWindowShowsNoPicksAndItsUntouchedColumnsAddZero) {
+    composer.SetUpWindow(Instrument::Bongos, nullptr);
+    Compose({{0}, {2}, {4}, {2}, {0}});
+    composer.HideWindow();
+    world.StepSeconds(0.3f);
+    composer.SetUpWindow(Instrument::Flauta, nullptr);
+    EXPECT_EQ(composer.Combination(), "00000");
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(Column(c).SelectectNote, MusicColumn::TypeOfNote::None) << c;
+        EXPECT_EQ(Column(c).IntrumentPreview, Instrument::Flauta) << c;
+    }
+    Column(1).SelectNote(2);
+    EXPECT_EQ(composer.Combination(), "03000");
+}
