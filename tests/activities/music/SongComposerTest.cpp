@@ -277,8 +277,14 @@ TEST_F(SongComposerTest, TheRecordsGrowToEverySongAndIgnoreStrangers) {
         std::find_if(records.begin(), records.end(), [](const SongsSaveData& r) { return r.ID == 3; });
     EXPECT_EQ(fog->isItUnloked, 1) << "the new song's unlock reaches the save";
     EXPECT_FALSE(world.log.Contains("Count:"));
+    const std::vector<std::string>& sections = SaveData::current().JournalSectionsCompleted;
+    EXPECT_TRUE(std::find(sections.begin(), sections.end(), "Songs") == sections.end());
     composer.UnlockAllSongs();
     EXPECT_TRUE(world.log.Contains("<color=magenta>Count: 5</color>"));
+    EXPECT_EQ(std::count(sections.begin(), sections.end(), "Songs"), 1) << "five songs complete the section";
+    composer.CheckSongsUnlocket();
+    EXPECT_EQ(std::count(sections.begin(), sections.end(), "Songs"), 1)
+        << "and a later check does not add it twice";
 }
 
 TEST_F(SongComposerTest, AnInstrumentEventTeachesItsSong) {
