@@ -204,10 +204,10 @@ public:
     ::ShovelSkill* ShovelSkill() const override { return shovelSkill.Get(); }
     ::WateringCanSkill* WateringCanSkill() const override { return wateringcanSkill.Get(); }
     ::PhotoCameraSkill* PhotoSkill() const override { return photoSkill.Get(); }
-    ::InstrumentSkill* IstrumentSkill() const { return istrumentSkill.Get(); }
+    ::InstrumentSkill* IstrumentSkill() const override { return istrumentSkill.Get(); }
     ::FishingSkill* FishingSkill() const override { return fishingSkill.Get(); }
     engine::Object* GroundShadow() const override { return groundShadow.Get(); }
-    engine::Object* CameraInstrumnet() const { return cameraInstrumnet.Get(); }
+    engine::Object* CameraInstrumnet() const override { return cameraInstrumnet.Get(); }
     ItemsInventory* GetInventory() override { return inventory.get(); }
     std::shared_ptr<ItemsInventory> SharedInventory() const override { return inventory; }
 
@@ -313,8 +313,8 @@ public:
     void DisableShovel() override;
     void EnableWaterind() override;
     void DisableWatering() override;
-    void EnableInstruments();
-    void DisableInstruments();
+    void EnableInstruments() override;
+    void DisableInstruments() override;
     void EnableFishing(std::shared_ptr<FishingRod> rod);
     void DisableFishing();
 
@@ -356,7 +356,7 @@ public:
     void StandUp() override;
     void MoveCharacterToPosition(engine::Vector3 target, float timeToMove) override;
     void MovePlayer();
-    void SurpriseAfterSong();
+    void SurpriseAfterSong() override;
     void ShowItemPuzzle(std::shared_ptr<engine::Sprite> sprite) override;
     void GiveEzraStar() override;
     void HideItemPuzzle() override;

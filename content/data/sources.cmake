@@ -5,6 +5,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Songs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Videos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerQuests.cpp

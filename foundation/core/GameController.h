@@ -554,6 +554,7 @@ public:
     }
     engine::Object* GetCoronyaYesButton() const override { return coronyaYesButton.Get(); }
     engine::Object* GetCoronyaNoButton() const override { return coronyaNoButton.Get(); }
+    TeleportWindowController* GetTeleportController() const override { return teleportController.Get(); }
     UIFader* GetFadeInGame() const override { return fadeInGame.Get(); }
     engine::Object* GetJoystickCanvas() const override { return JoystickCanvas.Get(); }
     engine::Object* GetMainCanves() const override { return MainCanves.Get(); }
@@ -607,6 +608,7 @@ public:
     engine::Event<>& GetOnTutorialTeleportOpened() override { return OnTutorialTeleportOpened; }
     engine::Event<>& GetEventWhenNormalGlassHits() override { return eventWhenNormalGlassHits; }
     engine::Event<int>& GetEventAfterVideoWeatherPlays() override { return eventAfterVideoWeatherPlays; }
+    void SetIndexLastPlayedSong(int value) override { indexLastPlayedSong = value; }
     bool GetShowingItem() const override { return showingItem; }
     void SetShowingItem(bool value) override { showingItem = value; }
     bool GetTutorialInteractionActive() const override { return tutorialInteractionActive; }

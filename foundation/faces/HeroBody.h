@@ -15,6 +15,7 @@ class Transform;
 } // namespace engine
 class CollisionListener;
 class ICollector;
+class InstrumentSkill;
 class CutingTreesSkill;
 class FishingSkill;
 class GameData;
@@ -122,6 +123,12 @@ public:
     virtual void MoveToPositionSpawn() = 0;
     virtual bool GetMovingLikeADev() const = 0;
     virtual void SetMovingLikeADev(bool value) = 0;
+    // The instrument a played song puts in his hands, and the camera that frames him playing.
+    virtual ::InstrumentSkill* IstrumentSkill() const = 0;
+    virtual engine::Object* CameraInstrumnet() const = 0;
+    virtual void EnableInstruments() = 0;
+    virtual void DisableInstruments() = 0;
+    virtual void SurpriseAfterSong() = 0;
 };
 
 extern template class FaceSlot<HeroBody, PlayerController>;

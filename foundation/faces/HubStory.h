@@ -104,6 +104,7 @@ public:
     virtual void HighlightJournalElementNewTreasure() = 0;
     virtual bool GetNewFishFished() const = 0;
     virtual void SetNewFishFished(bool value) = 0;
+    virtual void SetIndexLastPlayedSong(int value) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

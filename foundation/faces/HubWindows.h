@@ -25,6 +25,7 @@ class ShopData;
 class SideStoriesWindowController;
 class ViewInventoryItemPresentation;
 class WindowMusicController;
+class TeleportWindowController;
 class TicketPuzzleWindowController;
 class ShopController;
 class CraftWindowController;
@@ -99,6 +100,7 @@ public:
     virtual engine::Object* GetCoronyaNoButton() const = 0;
     virtual InputNameController* GetInputNameController() const = 0;
     virtual void CloseNameEntryWindow() = 0;
+    virtual TeleportWindowController* GetTeleportController() const = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

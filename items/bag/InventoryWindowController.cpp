@@ -126,7 +126,10 @@ void InventoryWindowController::UseItem() {
     }
     if (item->tool.isItTool)
         hero->UseTool(item->tool.toolType, *item);
-    else if (!item->instanceTemplate.empty() && !item->leaveable)
+    else if (item->instrument.isItInstrument) {
+        if (HubWindows* windows = HubWindows::Current())
+            windows->OpenMusicWindow(item->instrument.intrumentType, entry->item);
+    } else if (!item->instanceTemplate.empty() && !item->leaveable)
         ToggleItemInstance(*item);
 }
 

@@ -287,15 +287,16 @@ TEST_F(GameControllerWindowsTest, TheComposerOpensOnlyWhileSpecialObjectsMayOpen
     hub->MusicWindow = &composer;
     hero->CanOpenSpecialObjects = false;
     hub->OpenMusicWindow(Enums::TypeOfInstrument::Flauta, nullptr);
-    EXPECT_FALSE(composer.isItOpen);
+    EXPECT_FALSE(composer.windowOpen);
 
     hero->CanOpenSpecialObjects = true;
     hub->OpenMusicWindow(Enums::TypeOfInstrument::Flauta, nullptr);
-    EXPECT_TRUE(composer.isItOpen);
-    EXPECT_EQ(composer.instrumentType, Enums::TypeOfInstrument::Flauta);
+    EXPECT_TRUE(composer.windowOpen);
+    EXPECT_EQ(composer.Intrument, Enums::TypeOfInstrument::Flauta);
     EXPECT_TRUE(hero->IsHeld(WindowMusicController::HeroKey));
     EXPECT_TRUE(MenusHidden());
-    composer.CloseWindow();
+    composer.HideWindow();
+    world.StepSeconds(0.3f); // the hero is let go a moment after the window shuts
     EXPECT_FALSE(hero->IsHeld(WindowMusicController::HeroKey));
     EXPECT_FALSE(MenusHidden());
 }

@@ -190,7 +190,7 @@ TEST_F(QuestSaveDataTest, InstrumentRewardsOpenTheirSongsTutorialAndStayOutOfThe
         quest->GiveReward();
         EXPECT_EQ(Held(instrument), 0) << c.id;
         EXPECT_EQ(composer.instrument, instrument) << c.id;
-        EXPECT_EQ(composer.instrumentType, c.instrument) << c.id;
+        EXPECT_EQ(composer.Intrument, c.instrument) << c.id;
         EXPECT_TRUE(world.log.Contains("The song tutorial opens: song " +
                                        std::to_string(static_cast<int>(c.song)) + " on instrument " +
                                        std::to_string(static_cast<int>(c.instrument))))
