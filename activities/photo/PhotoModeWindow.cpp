@@ -7,11 +7,14 @@
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWindows.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
 #include "items/bag/ItemsInventory.h"
+#include "player/InputController.h"
 #include "player/tools/PhotoCameraSkill.h"
 
 namespace {
@@ -31,6 +34,12 @@ void Play(const engine::Ref<TweenUtilities>& tween, bool forward) {
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+// The viewfinder steers and shoots with the hero's keys; the question after a shot takes the
+// interface's.
+void UseMap(std::string_view map) {
+    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap(map);
 }
 
 } // namespace
@@ -56,6 +65,7 @@ void PhotoModeWindow::OpenWindow() {
 
 void PhotoModeWindow::CLoseWindow() {
     session.StopListening();
+    closeCamera.Release();
     if (PhotoCameraSkill* skill = playerSkill.Get()) {
         skill->inAlbumWindow = false;
         skill->inConfirmationWindow = false;
@@ -85,6 +95,10 @@ void PhotoModeWindow::OpenCameraMode() {
     }
     Show(OptionsButons, false);
     if (skill) skill->OpenCamera();
+    if (HubWorld* hub = HubWorld::Current())
+        if (InputController* input = hub->GetInputController())
+            closeCamera = input->ActionCloseCamera.Subscribe([this] { CLoseWindow(); });
+    UseMap("Player");
     ChangeToPhotoMode();
 }
 
@@ -101,6 +115,7 @@ void PhotoModeWindow::ChangeToPhotoMode() {
 
 void PhotoModeWindow::OpenConfirmationWindow() {
     confirmationPending = true;
+    UseMap("UI");
     UIFocus::Select(butonConfirmationYes.Get());
     Show(butonConfirmationYes, true);
     Show(butonConfirmationNo, true);
@@ -110,7 +125,10 @@ void PhotoModeWindow::OpenConfirmationWindow() {
 void PhotoModeWindow::CloseConfirmationWindow() {
     confirmationPending = false;
     Play(windowConfirmation, false);
-    if (PhotoCameraSkill* skill = playerSkill.Get()) skill->inConfirmationWindow = false;
+    if (PhotoCameraSkill* skill = playerSkill.Get()) {
+        skill->inConfirmationWindow = false;
+        if (skill->ItIdInOn && isItOpen) UseMap("Player");
+    }
     UpdateText();
 }
 
@@ -273,5 +291,6 @@ bool PhotoModeWindow::DeleteEntireAlbum(int playerSlot, std::string_view slotGui
 }
 
 void PhotoModeWindow::OnDestroy() {
+    closeCamera.Release();
     session.Close();
 }

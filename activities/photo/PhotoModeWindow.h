@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/ui/WindowSession.h"
@@ -93,4 +94,5 @@ private:
     engine::Routine CloseAfterLastErase();
 
     WindowSession session{HoldKey};
+    engine::Subscription closeCamera; // the hero's close key while the viewfinder is on
 };

@@ -1,6 +1,7 @@
 #include "activities/photo/ScreenshotHandler.h"
 #include "activities/photo/PhotoAlbum.h"
 #include "activities/photo/PhotoCameraMovements.h"
+#include "activities/photo/PhotoDeveloper.h"
 #include "activities/photo/PhotoModeWindow.h"
 #include "activities/photo/PhotoUtils.h"
 #include "engine/core/Log.h"
@@ -114,6 +115,7 @@ void ScreenshotHandler::Capture(engine::Camera& camera) {
         *target, {0.0f, 0.0f, static_cast<float>(target->Width()), static_cast<float>(target->Height())}, 0,
         0);
     picture->Apply();
+    PhotoDeveloper::Develop(camera, *picture);
     engine::RenderTexture::ReleaseTemporary(target);
     camera.targetTexture = DefaultTexture;
     if (AudioManagerController* sound = AudioManagerController::Instance())
