@@ -19,6 +19,7 @@
 #include "content/art/ItemArt.h"
 #include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
+#include "content/art/PhotoWardrobeArt.h"
 #include "content/art/PotionArt.h"
 #include "content/art/PropArt.h"
 #include "content/art/PushRoomsArt.h"
@@ -85,6 +86,7 @@ void ArtLibrary::EnsureBuilt() {
     AddFinalStageArt(world);
     AddPotionArt(world);
     AddCowChickenArt(world);
+    AddPhotoWardrobeArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

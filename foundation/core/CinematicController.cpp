@@ -1,4 +1,5 @@
 #include "foundation/core/CinematicController.h"
+#include "activities/photo/PhotoModeWindow.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -468,14 +469,8 @@ void CinematicController::SaveToDelete(int index) {
 }
 
 void CinematicController::DeleteSlotPhotos(int playerSlot, const std::string& slotGuid) {
-    if (playerSlot < 1 || !engine::Guid::IsValid(slotGuid)) {
-        engine::Log::Warning("The erased slot names no photo folder (slot " + SlotText(playerSlot) +
-                             ", id \"" + slotGuid + "\"); its photos were left alone.");
-        return;
-    }
-    const std::string folder = std::string(PhotoFolder) + "/" + SlotText(playerSlot) + "_" + slotGuid;
-    if (engine::DataFolder::FolderExists(folder) && !engine::DataFolder::DeleteFolder(folder))
-        engine::Log::Error("The photos of the erased slot could not be deleted from \"" + folder + "\"");
+    // Refusals and failed deletes are logged there.
+    PhotoModeWindow::DeleteEntireAlbum(playerSlot, slotGuid);
 }
 
 void CinematicController::EraseData() {

@@ -62,6 +62,7 @@ void PhotoCameraSkill::OpenCamera() {
             lens->targetTexture = DefaultTexture;
         if (ScreenshotHandler* handler = viewfinder->GetComponent<ScreenshotHandler>()) {
             cameraController = engine::Ref<ScreenshotHandler>(handler);
+            handler->DefaultTexture = DefaultTexture;
             if (!handler->playerSkill) handler->playerSkill = engine::Ref<PhotoCameraSkill>(this);
         }
     }
@@ -81,7 +82,7 @@ void PhotoCameraSkill::OpenWindowConfirmation(std::shared_ptr<engine::Texture> t
     PhotoModeWindow* window = Window();
     if (!window) return;
     window->OpenConfirmationWindow();
-    window->index_ = IndexPhotoTaken;
+    window->index = IndexPhotoTaken;
     if (engine::ui::RawImage* image = window->PhotoImage.Get()) image->texture = std::move(texture);
 }
 

@@ -2,3 +2,4 @@
 foreach(part digging garden music)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/photo/sources.cmake)

@@ -67,7 +67,20 @@ tools_run(tools_pickaxe.txt 126 13 "${resumed}|Zad has the Pickaxe in hand|Resum
 tools_run(tools_shovel.txt 5 23
           "${resumed}|Zad has the Shovel in hand|Loaded scene 000_Lake|Loaded scene 000_Beach|digging for treasure")
 tools_run(tools_push.txt -1 21 "${resumed}|Loaded scene 000_Lake|Action holded Grab Obj")
-tools_run(tools_camera.txt 53 11
-          "${resumed}|Zad has the Photo Camera in hand|Resumed at save point 0|There is no photo window to open.")
+tools_run(tools_camera.txt 53 17
+          "${resumed}|Zad has the Photo Camera in hand|Resumed at save point 0|Saved photo. Index: 0")
+# The kept photo is on disk, in the slot's own folder, as a 512 x 512 PNG.
+file(GLOB photos "${WORK}/tools_camera.txt/data/CameraCaptures/*/0__PlayerPhoto.png")
+list(LENGTH photos photoCount)
+if(NOT photoCount EQUAL 1)
+  message(FATAL_ERROR "tools_camera.txt left ${photoCount} kept photos in the data folder: ${photos}")
+endif()
+file(READ "${photos}" header LIMIT 24 HEX)
+if(NOT header MATCHES "^89504e470d0a1a0a.*4948445200000200")
+  message(FATAL_ERROR "The kept photo is not a 512 pixels wide PNG: ${header}")
+endif()
+if(NOT header MATCHES "00000200$")
+  message(FATAL_ERROR "The kept photo is not 512 pixels high: ${header}")
+endif()
 tools_run(tools_wateringcan.txt 7 48
           "${resumed}|Zad has the Watering Can in hand|Loaded scene 000_Jungle|Try Water Plant|WateringPlantReward 000_Jungle_ThirstyPlant: the plant is watered and pays")

@@ -1,13 +1,15 @@
 #include "activities/digging/TreasureHuntSpot.h"
+#include "activities/photo/PhotoModeWindow.h"
 #include "content/ContentPack.h"
-#include "content/scenes/overworld/ForestGathering.h"
 #include "content/data/Items.h"
-#include "content/scenes/boot/ScenesBoot.h"
-#include "content/scenes/overworld/ScenesForest.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/boot/ScenesBoot.h"
+#include "content/scenes/overworld/ForestGathering.h"
+#include "content/scenes/overworld/ScenesForest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
@@ -16,6 +18,7 @@
 #include "player/PlayerController.h"
 #include "player/movement/Movement.h"
 #include "player/tools/InstrumentSkill.h"
+#include "player/tools/PhotoCameraSkill.h"
 #include "player/tools/PushSkill.h"
 #include "player/tools/PushableObject.h"
 #include "tests/content/PackRoadTest.h"
@@ -115,20 +118,26 @@ TEST_F(ZoneToolsTest, TheMagnifyingGlassShowsTheChambersHiddenRune) {
     EXPECT_GT(rune.GetComponent<engine::SpriteRenderer>()->color.a, 0.9f) << "under the lens it shows";
 }
 
-TEST_F(ZoneToolsTest, TheCameraAsksTheHubForItsPhotoWindow) {
+TEST_F(ZoneToolsTest, TheCameraOpensTheHubsPhotoWindow) {
     hero->UseTool(Enums::TypeOfTool::Camera, *Tool(Enums::TypeOfTool::Camera));
     world.StepFrames(1);
-    // The photo window is the hub's; until it has one the camera says so and does nothing else.
-    EXPECT_TRUE(world.log.Contains("There is no photo window to open."));
+    PhotoModeWindow* window = GameController::Instance()->photoWindow.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isItOpen);
+    EXPECT_TRUE(window->OptionsButons->ActiveSelf());
+    window->CLoseWindow();
 }
 
 TEST_F(ZoneToolsTest, OnePressOfTheUseKeyUsesTheToolInHandOnce) {
     ASSERT_TRUE(hero->inventory->AddItem(content::FindItem(54), 1, false, false));
     hero->currentSelectedItem = hero->inventory->GetItemById(54);
+    int opened = 0;
+    const engine::Subscription counting = hero->photoSkill->WorkRequested.Subscribe(
+        [&opened](std::string_view entry) { opened += entry == "OpenCameraOptions" ? 1 : 0; });
     hero->OnUseItemRequested.Invoke();
     world.StepFrames(1);
     // Twice would open the camera twice, or put the glass down as soon as it is taken out.
-    EXPECT_EQ(world.log.Count("There is no photo window to open."), 1);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ZoneToolsTest, AResumedBagPutsItsFirstStackInHand) {

@@ -7,6 +7,7 @@
 #include "content/kit/Speakers.h"
 #include "content/names/DataPaths.h"
 #include "content/scenes/boot/MusicWindowUi.h"
+#include "content/scenes/boot/PhotoWindowUi.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -292,6 +293,7 @@ void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameContr
     AddMapWindow(canvas, stack, hub);
     AddJournalWindow(canvas, stack, hub);
     AddMusicWindow(canvas, stack, hub);
+    AddPhotoWindow(canvas, stack, hub);
 }
 
 void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {

@@ -19,6 +19,7 @@
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/boot/HubCollections.h"
+#include "content/scenes/boot/PhotoWindowUi.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
@@ -359,6 +360,7 @@ void EquipTools(engine::Object& heroObject, PlayerController& hero,
     hero.istrumentSkill = engine::Ref<InstrumentSkill>(&instrument);
     PhotoCameraSkill& photo = heroObject.AddComponent<PhotoCameraSkill>();
     photo.gameData = gameData;
+    EquipPhotoCamera(photo);
     hero.photoSkill = engine::Ref<PhotoCameraSkill>(&photo);
 }
 

@@ -236,7 +236,7 @@ protected:
 
     void AddPhoto(const std::string& folder) {
         fs::create_directories(Data() / "CameraCaptures" / folder);
-        std::ofstream(Data() / "CameraCaptures" / folder / "photo.png") << "png";
+        std::ofstream(Data() / "CameraCaptures" / folder / "0__PlayerPhoto.png") << "png";
     }
 
     GameController* hub = nullptr;
@@ -409,8 +409,8 @@ TEST_F(CinematicSlotsTest, ErasingDeletesTheErasedSlotsPhotosAndNoOtherFolder) {
 
     EXPECT_FALSE(fs::exists(SlotFile(2)));
     EXPECT_FALSE(fs::exists(Data() / "CameraCaptures" / ("2_" + erasedId)));
-    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("1_" + keptId) / "photo.png"));
-    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / "0_" / "photo.png"));
+    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("1_" + keptId) / "0__PlayerPhoto.png"));
+    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / "0_" / "0__PlayerPhoto.png"));
     EXPECT_TRUE(fs::exists(SlotFile(1)));
     EXPECT_TRUE(title.controller->loadButons[1]->IsItEmpty);
     EXPECT_FALSE(title.controller->loadButons[0]->IsItEmpty);
@@ -441,8 +441,8 @@ TEST_F(CinematicSlotsTest, ErasingASlotNamesItsPhotosByTheSlotChosenNotByTheFile
 
         EXPECT_FALSE(fs::exists(SlotFile(2)));
         EXPECT_FALSE(fs::exists(Data() / "CameraCaptures" / ("2_" + id)));
-        EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("1_" + id) / "photo.png"));
-        EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("7_" + id) / "photo.png"));
+        EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("1_" + id) / "0__PlayerPhoto.png"));
+        EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("7_" + id) / "0__PlayerPhoto.png"));
     }
 }
 
@@ -521,8 +521,8 @@ TEST_F(CinematicSlotsTest, PhotoIdsThatNameNoSlotFolderAreRefused) {
         CinematicController::DeleteSlotPhotos(c.slot, c.guid);
         EXPECT_EQ(world.log.Count(LogLevel::Warning), warnings + 1);
     }
-    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / "1_" / "photo.png"));
-    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("0_" + id) / "photo.png"));
+    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / "1_" / "0__PlayerPhoto.png"));
+    EXPECT_TRUE(fs::exists(Data() / "CameraCaptures" / ("0_" + id) / "0__PlayerPhoto.png"));
 }
 
 TEST_F(CinematicSlotsTest, CreditsThatCannotShowLeaveTheTitleAsItWas) {

@@ -49,14 +49,16 @@ protected:
 };
 
 TEST_F(PhotoCameraSkillTest, TheCameraToolOpensThePhotoWindowWithTheAlbumCount) {
-    hub->Album->StorePhoto();
-    hub->Album->StorePhoto();
     ItemData camera;
     camera.tool.isItTool = true;
     rig.hero->UseTool(Enums::TypeOfTool::Camera, camera);
     EXPECT_TRUE(window->isItOpen);
     EXPECT_EQ(window->playerSkill.Get(), photo);
     EXPECT_TRUE(options->ActiveSelf());
+    EXPECT_EQ(counter->text, "0/5") << "the album is read back from the photo folder on opening";
+    hub->Album->StorePhoto();
+    hub->Album->StorePhoto();
+    photo->UpdateText();
     EXPECT_EQ(counter->text, "2/5");
     hub->Album->ClearSlot(0);
     photo->UpdateText();
@@ -95,8 +97,8 @@ TEST_F(PhotoCameraSkillTest, ANewPhotoIsShownForKeepingOrDeleting) {
     photo->IndexPhotoTaken = 3;
     auto picture = std::make_shared<engine::RenderTexture>(512, 512);
     photo->OpenWindowConfirmation(picture);
-    EXPECT_TRUE(window->confirmationShown);
-    EXPECT_EQ(window->index_, 3);
+    EXPECT_TRUE(window->confirmationPending);
+    EXPECT_EQ(window->index, 3);
 }
 
 } // namespace
