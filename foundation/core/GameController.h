@@ -369,7 +369,7 @@ public:
     void SetUpInventory() override;
     // Empties the hero's bag; the save records stay as they are.
     void ClearInventory();
-    void OpenTutorial();
+    void OpenTutorial() override;
     // window openers >>>
     // Each forwards to its window's controller, which does the opening; a missing window does nothing.
     void SendToShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
@@ -481,7 +481,7 @@ public:
     void UnlockMountainsZone();
     void UnlockSwampZone();
     void UnlockJungleZone();
-    void StartMapTutorial();
+    void StartMapTutorial() override;
     void OpenMapForMarkers(int markerIndex) override;
     void OpenMapHighlightQuest();
     void GoToForestBuildBridge() override;
@@ -658,6 +658,9 @@ public:
         lastNPCRescuedZone = static_cast<TowerData::Stages>(stage);
     }
     TweenUtilities* GetTweenHeartUI() const override { return tweenHeartUI.Get(); }
+    bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
+    void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
+    engine::Object* GetInventoryIcon() const override { return InventoryIcon.Get(); }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

@@ -96,6 +96,8 @@ public:
     virtual CinematicImagesController* GetCinematicImagesController() const = 0;
     virtual engine::Object* GetCoronyaYesButton() const = 0;
     virtual engine::Object* GetCoronyaNoButton() const = 0;
+    virtual void OpenTutorial() = 0;
+    virtual void StartMapTutorial() = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

@@ -6,6 +6,7 @@
 #include "content/kit/SharedPieces.h"
 #include "content/kit/Speakers.h"
 #include "content/names/DataPaths.h"
+#include "content/scenes/boot/HubPictureWindows.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -290,6 +291,7 @@ void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameContr
     AddBagWindow(canvas, hub, &stack);
     AddMapWindow(canvas, stack, hub);
     AddJournalWindow(canvas, stack, hub);
+    AddPictureWindows(hubObject, canvas, hub, stack);
 }
 
 void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {

@@ -1,7 +1,9 @@
 # The boot, title and persistent scenes: the hub, the hero and the hub's windows.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HubPictureWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesCredits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesHubUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesShop.cpp
