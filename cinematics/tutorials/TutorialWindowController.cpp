@@ -28,6 +28,10 @@ void TutorialWindowController::showWindow() {
     if (!registry)
         if (HubWorld* hub = HubWorld::Current()) registry = hub->SharedGameData();
     InputController* input = registry ? registry->InputController() : nullptr;
+    if (!input)
+        if (HubWorld* hub = HubWorld::Current()) input = hub->GetInputController();
+    // Without the input hub no interact press can close the book.
+    if (!input) engine::Log::Warning("The picture book has no input hub to close it by", &GetObject());
     session.ListenToClose(input ? &input->ActionPerformed : nullptr, [this] { HideWindow(); });
 }
 
@@ -44,6 +48,7 @@ void TutorialWindowController::HideWindow() {
     // Opening leaves the map alone, but closing always hands the hero his own.
     session.GiveBackMap();
     UIFocus::ResetInputModule();
+    engine::Log::Info("The picture book closes", &GetObject());
 }
 
 void TutorialWindowController::setUpImage() {

@@ -15,7 +15,6 @@
 #include "foundation/core/GameController.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/ui/WindowManager.h"
-#include "foundation/ui/WindowsController.h"
 #include <memory>
 #include <string>
 
@@ -99,7 +98,7 @@ void AddPicturePlayer(engine::Object& hubObject, engine::Object& canvas, GameCon
     hub.cinematicImagesController = engine::Ref<CinematicImagesController>(&player);
 }
 
-void AddPictureBook(engine::Object& canvas, GameController& hub, WindowsController& stack) {
+void AddPictureBook(engine::Object& canvas, GameController& hub) {
     ShadedWindow book = AddShadedWindow(canvas, "TutorialWindow", "Picture book", 1100.0f, 720.0f);
     Translate(book.title, "Book_Title");
     TutorialWindowController& tutorial = book.window.GetObject().AddComponent<TutorialWindowController>();
@@ -130,16 +129,16 @@ void AddPictureBook(engine::Object& canvas, GameController& hub, WindowsControll
                          TextAlignment::Left),
               "Book_CloseKey");
     tutorial.setUpImage();
+    // Out of the hub's window stack: the stack would hand the menus' map over, and the book closes
+    // on the interact press, which only the hero's map reads.
     hub.tutorialWindow = engine::Ref<TutorialWindowController>(&tutorial);
-    stack.windows.push_back(engine::Ref<WindowManager>(&book.window));
 }
 
 } // namespace
 
-void AddPictureWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub,
-                       WindowsController& stack) {
+void AddPictureWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
     AddPicturePlayer(hubObject, canvas, hub);
-    AddPictureBook(canvas, hub, stack);
+    AddPictureBook(canvas, hub);
 }
 
 } // namespace content

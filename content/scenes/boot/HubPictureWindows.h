@@ -4,7 +4,6 @@ namespace engine {
 class Object;
 }
 class GameController;
-class WindowsController;
 
 namespace content {
 
@@ -13,7 +12,6 @@ inline constexpr const char* HeartsPicturesPath = "Cinematics/HeartsExplanation"
 
 // The hub's still-picture player, full screen over the game, and the picture book window that the
 // book in Zad's house opens.
-void AddPictureWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub,
-                       WindowsController& stack);
+void AddPictureWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub);
 
 } // namespace content
