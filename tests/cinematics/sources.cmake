@@ -1,4 +1,4 @@
 # Tests of cinematics, one list per part of the folder.
-foreach(part tutorials images credits records)
+foreach(part tutorials images credits records playback)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()
