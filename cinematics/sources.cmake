@@ -1,4 +1,4 @@
 # Sources of cinematics, one list per part of the folder.
-foreach(part kit tutorials images cutscenes)
+foreach(part kit tutorials images cutscenes credits records playback)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()

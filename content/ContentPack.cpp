@@ -8,6 +8,7 @@
 #include "content/scenes/boards/ScenesStoryBoards.h"
 #include "content/scenes/boards/ScenesTangram.h"
 #include "content/scenes/boot/ScenesBoot.h"
+#include "content/scenes/boot/ScenesCredits.h"
 #include "content/scenes/boot/ScenesTitle.h"
 #include "content/scenes/overworld/ForestGathering.h"
 #include "content/scenes/overworld/LostBooks.h"
@@ -57,6 +58,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterSwampScene(runtime);
     RegisterTowerExteriorScene(runtime);
     RegisterTitleScene(runtime);
+    RegisterCreditsScene(runtime);
     RegisterLeverRoom(runtime);
     RegisterTowerBlocksRoom(runtime);
     RegisterMovementRooms(runtime);

@@ -16,3 +16,8 @@ file(READ ${CMAKE_CURRENT_LIST_DIR}/text/Quests.txt ZAD_QUESTS_TEXT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/Quests.txt)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/QuestsText.inc
      CONTENT "R\"zadtext(@ZAD_QUESTS_TEXT@)zadtext\"\n" @ONLY)
+# The credits roll's text, embedded the same way.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/text/Credits.txt ZAD_CREDITS_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/text/Credits.txt)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/content/CreditsText.inc
+     CONTENT "R\"zadtext(@ZAD_CREDITS_TEXT@)zadtext\"\n" @ONLY)

@@ -372,7 +372,7 @@ public:
     void SetUpInventory() override;
     // Empties the hero's bag; the save records stay as they are.
     void ClearInventory();
-    void OpenTutorial();
+    void OpenTutorial() override;
     // window openers >>>
     // Each forwards to its window's controller, which does the opening; a missing window does nothing.
     void SendToShop(std::shared_ptr<ShopData> shopData, NPCMainController* npc, bool applyDiscount,
@@ -484,7 +484,7 @@ public:
     void UnlockMountainsZone();
     void UnlockSwampZone();
     void UnlockJungleZone();
-    void StartMapTutorial();
+    void StartMapTutorial() override;
     void OpenMapForMarkers(int markerIndex) override;
     void OpenMapHighlightQuest();
     void GoToForestBuildBridge() override;
@@ -669,6 +669,9 @@ public:
     // Closes the title's name window, brings the pause and bag buttons back and frees the hero 0.5 s
     // later.
     void CloseNameEntryWindow() override;
+    bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
+    void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
+    engine::Object* GetInventoryIcon() const override { return InventoryIcon.Get(); }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

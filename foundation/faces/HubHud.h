@@ -48,6 +48,7 @@ public:
     virtual LightShaftsController* GetLightShaftsController() const = 0;
     virtual BagOverwritter* GetBagOverwritter() const = 0;
     virtual TweenUtilities* GetTweenHeartUI() const = 0;
+    virtual engine::Object* GetInventoryIcon() const = 0;
 };
 
 extern template class FaceSlot<HubHud, GameController>;

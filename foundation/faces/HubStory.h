@@ -105,6 +105,8 @@ public:
     virtual bool GetNewFishFished() const = 0;
     virtual void SetNewFishFished(bool value) = 0;
     virtual void SetIndexLastPlayedSong(int value) = 0;
+    virtual bool GetCreditsAfterBossFight() const = 0;
+    virtual void SetCreditsAfterBossFight(bool value) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

@@ -101,6 +101,8 @@ public:
     virtual InputNameController* GetInputNameController() const = 0;
     virtual void CloseNameEntryWindow() = 0;
     virtual TeleportWindowController* GetTeleportController() const = 0;
+    virtual void OpenTutorial() = 0;
+    virtual void StartMapTutorial() = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

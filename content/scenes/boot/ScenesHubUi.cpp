@@ -8,6 +8,7 @@
 #include "content/names/DataPaths.h"
 #include "content/scenes/boot/MusicWindowUi.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
+#include "content/scenes/boot/HubPictureWindows.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -294,6 +295,7 @@ void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameContr
     AddJournalWindow(canvas, stack, hub);
     AddMusicWindow(canvas, stack, hub);
     AddPhotoWindow(canvas, stack, hub);
+    AddPictureWindows(hubObject, canvas, hub);
 }
 
 void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {

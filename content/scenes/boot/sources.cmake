@@ -2,9 +2,11 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubCollections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoWindowUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubPictureWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MusicWindowUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesCredits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesHubUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesPersistent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesShop.cpp

@@ -11,6 +11,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/AquariumPedestal.h"
+#include "content/scenes/overworld/HouseBook.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -288,6 +289,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
 
     AddPassTheTimeBed(scene, house, {-21.5f, 1.5f, 0.0f});
     AddHouseChest(scene, {-0.25f, 2.35f, 0.0f});
+    AddHouseBook(scene, {2.0f, 1.2f, 0.0f});
     AddLibraryLadder(scene, {21.8f, 1.6f, 0.0f});
     AddGate(scene, "GateToVillage", {0.0f, -2.4f, 0.0f}, {0.0f, -1.0f}, HouseToVillageGate,
             VillageToHouseGate);

@@ -47,6 +47,7 @@ public:
     LightShaftsController* GetLightShaftsController() const override { return nullptr; }
     BagOverwritter* GetBagOverwritter() const override { return nullptr; }
     TweenUtilities* GetTweenHeartUI() const override { return nullptr; }
+    engine::Object* GetInventoryIcon() const override { return nullptr; }
 };
 
 // An installed face is given back on every path out of a test.

@@ -1,0 +1,4 @@
+# Tests of cinematics/playback.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlaybackHelpersTest.cpp
+)
