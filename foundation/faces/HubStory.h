@@ -101,6 +101,9 @@ public:
     virtual engine::Event<>& GetOnDisableAlwaysNightMode() = 0;
     virtual engine::VideoPlayer* GetVideoPlayer() const = 0;
     virtual void WaitForCH4R(HeroHold&& heldUntilThen) = 0;
+    // Whether the credits go on into the forest's epilogue rather than back to the title.
+    virtual bool GetCreditsAfterBossFight() const = 0;
+    virtual void SetCreditsAfterBossFight(bool value) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;
