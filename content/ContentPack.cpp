@@ -24,6 +24,7 @@
 #include "content/scenes/overworld/ScenesVillage.h"
 #include "content/scenes/rooms/ScenesBatRacoon.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
+#include "content/scenes/rooms/ScenesFinalBattle.h"
 #include "content/scenes/rooms/ScenesFinalStage.h"
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
 #include "content/scenes/rooms/ScenesMovementRooms.h"
@@ -72,6 +73,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterBatRacoonRooms(runtime);
     RegisterStoryRooms(runtime);
     RegisterFinalStage(runtime);
+    RegisterFinalBattle(runtime);
     RegisterLostBooks(runtime);
     RegisterPotionRoom(runtime);
     RegisterCowChickenHall(runtime);
