@@ -1,8 +1,8 @@
 #include "content/scenes/boards/ScenesBoardHall2.h"
-#include "content/kit/BattleBoards.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/BattleBoards.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
@@ -367,8 +367,7 @@ engine::Object& AddMemoryBoard(engine::Scene& scene, MemoramaPuzzleController& r
     engine::SpriteRenderer& exitLook = AddFlat(board, "ExitButton", "Tangram.Exit", BoardExitAt, 2);
     exitLook.GetObject().tag = "Exit";
     AddTrigger(exitLook.GetObject(), {0.9f, 0.9f});
-    engine::SpriteRenderer& pointerLook =
-        AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 2.5f, 0.0f}, 3);
+    engine::SpriteRenderer& pointerLook = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 2.5f, 0.0f}, 3);
     engine::Object& pointerObject = pointerLook.GetObject();
     AddPointerBody(pointerObject);
     PointerBSPuzzleOnlyClick& pointer = pointerObject.AddComponent<PointerBSPuzzleOnlyClick>();

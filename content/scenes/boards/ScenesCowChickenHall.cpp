@@ -1,7 +1,7 @@
 #include "content/scenes/boards/ScenesCowChickenHall.h"
-#include "content/kit/BattleBoards.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/BattleBoards.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
@@ -179,9 +179,9 @@ BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int i
     const float left = -0.5f * static_cast<float>(width - 1) * Cell;
     const float top = 0.5f * static_cast<float>(height - 1) * Cell;
     void (CowNChickenPuzzleController::*check)() =
-        battle ? (index == 0   ? &CowNChickenPuzzleController::CheckPuzzle1CompletedRandom
-                  : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2CompletedRandom
-                               : &CowNChickenPuzzleController::CheckPuzzle3CompletedRandom)
+        battle       ? (index == 0   ? &CowNChickenPuzzleController::CheckPuzzle1CompletedRandom
+                        : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2CompletedRandom
+                                     : &CowNChickenPuzzleController::CheckPuzzle3CompletedRandom)
         : index == 0 ? &CowNChickenPuzzleController::CheckPuzzle1Completed
         : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2Completed
                      : &CowNChickenPuzzleController::CheckPuzzle3Completed;

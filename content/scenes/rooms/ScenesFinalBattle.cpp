@@ -40,8 +40,8 @@
 #include "puzzles/boards/tangram/TangramPuzzleController.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -119,7 +119,7 @@ void AddSpeakers() {
 
 constexpr engine::Vector3 ArenaEntry{-0.8f, -4.8f, 0.0f};
 constexpr engine::Vector3 MasterAt{0.5f, 2.4f, 0.0f};
-constexpr engine::Vector3 OrbAt{0.5f, 4.0f, 0.0f};
+constexpr engine::Vector3 OrbAt{0.5f, 0.9f, 0.0f};
 constexpr engine::Vector3 CoronyaStart{-9.0f, -6.0f, 0.0f};
 constexpr engine::Vector3 CoronyaStop{-2.6f, -4.2f, 0.0f};
 constexpr engine::Vector3 PedestalsAt[4] = {
