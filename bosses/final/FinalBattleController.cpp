@@ -190,6 +190,8 @@ void FinalBattleController::OnCoronyaArrived() {
 }
 
 engine::Routine FinalBattleController::Introduction() {
+    // A reload's arrival brings the HUD back after the start sequence took it away.
+    HubPieces(false);
     Play("LV_05_FINAL_STAGE_CORONYA_DIAL");
     if (NPCController* guide = coronya.Get()) guide->StartTalking();
     SetShown(coronyaDialog, true);

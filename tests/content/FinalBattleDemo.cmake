@@ -1,7 +1,7 @@
 # Plays the final battle headless from its demo script: the developer jump into the arena, Coronya's
-# three lines, the first phase charging, the flame touched and a pedestal revealed, then the bar
-# filling first: the defeat, its video and the arena loaded anew with its introduction from the
-# start. Checks the steps in order and that the pictures of the defeat's white and of the fresh
+# three lines, the first phase charging, the flame touched, a pedestal revealed and its board opened,
+# then the bar filling first: the defeat closing the board, its video and the arena loaded anew with
+# its introduction from the start. Checks the steps in order and that the pictures of the defeat's white and of the fresh
 # start are not flat. Called by CTest with ZAD (the executable), SCRIPT
 # (content/demo/final-battle.txt) and WORK (a scratch folder).
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
@@ -14,6 +14,7 @@ demo_expect_in_order("${log}" "The demo"
                      "Final battle: the cult master rises"
                      "Final battle: phase 1 of 3 charges"
                      "Final battle: the flame reveals pedestal"
+                     " board opens"
                      "Final battle: the bar is full, Zad is defeated"
                      "Final battle: the arena starts again"
                      "Final battle: the cult master rises"
