@@ -25,6 +25,7 @@
 #include "content/scenes/overworld/ScenesVillage.h"
 #include "content/scenes/rooms/ScenesBatRacoon.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
+#include "content/scenes/rooms/ScenesFinalBattle.h"
 #include "content/scenes/rooms/ScenesFinalStage.h"
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
 #include "content/scenes/rooms/ScenesMovementRooms.h"
@@ -74,6 +75,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterBatRacoonRooms(runtime);
     RegisterStoryRooms(runtime);
     RegisterFinalStage(runtime);
+    RegisterFinalBattle(runtime);
     RegisterLostBooks(runtime);
     RegisterPotionRoom(runtime);
     RegisterCowChickenHall(runtime);

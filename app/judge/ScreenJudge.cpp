@@ -73,6 +73,8 @@ const std::vector<ScreenJudge::PassingVideo>& ScreenJudge::PassingVideos() {
         {"Intro", VideoPicturesIssue},       // the title's, when it is not skipped
         {"HanzoDeath", VideoPicturesIssue},  // the golden glass room's
         {"SlidePuzzle", VideoPicturesIssue}, // the staff's room's
+        {"ZadLosses", VideoPicturesIssue},   // the final battle's defeat
+        {"ZadWins", VideoPicturesIssue},     // the final battle's win
     };
     return videos;
 }

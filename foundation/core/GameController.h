@@ -647,6 +647,8 @@ public:
 
     BagOverwritter* GetBagOverwritter() const override { return bagOverwritter.Get(); }
     engine::VideoPlayer* GetVideoPlayer() const override { return videoPlayer.Get(); }
+    bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
+    void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
     void SetNPCFollowerObject(engine::Object* value) override {
         NPCFollowerObject = engine::Ref<engine::Object>(value);
     }

@@ -107,6 +107,7 @@ public:
     virtual void SetIndexLastPlayedSong(int value) = 0;
     virtual bool GetCreditsAfterBossFight() const = 0;
     virtual void SetCreditsAfterBossFight(bool value) = 0;
+    // Whether the credits go on into the forest's epilogue rather than back to the title.
 };
 
 extern template class FaceSlot<HubStory, GameController>;

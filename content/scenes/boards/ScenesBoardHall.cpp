@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
+#include "content/kit/BattleBoards.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
@@ -568,6 +569,31 @@ void BuildBoardHallScene(engine::Scene& scene) {
 }
 
 } // namespace
+
+DorothyPuzzleController& AddBattlePiano(engine::Scene& scene, engine::Object& holder) {
+    DorothyPuzzleController& room = holder.AddComponent<DorothyPuzzleController>();
+    const engine::Ref<DorothyPuzzleController> roomRef(&room);
+    // Every key in its place: the battle's melody is played at once, one attempt.
+    engine::Object& board = AddBoard(scene, Piano, "Tangram.Board");
+    AddFlat(board, "Keyboard", "BoardHall.Keyboard", {0.0f, -0.3f, 0.0f}, -2);
+    for (int k = 0; k < 5; ++k) {
+        const engine::Vector3 place{-3.0f + 1.5f * static_cast<float>(k), 0.0f, 0.0f};
+        engine::SpriteRenderer& look =
+            AddFlat(board, "Key" + std::to_string(k + 1), "BoardHall.PianoKey", place, 1);
+        AddBoardClickable(look.GetObject(), {1.3f, 3.4f}).eventWhenPointerClicks.AddListener([roomRef, k] {
+            if (roomRef) roomRef->CheckIndexKeyPressedRandomPuzzle(k + 1);
+        });
+        room.keysSimonSays.emplace_back(&look);
+    }
+    room.keyOrderPhase1 = {0, 2, 4};
+    room.keyOrderPhase2 = {4, 1, 3};
+    room.keyOrderPhase3 = {2, 0, 3, 4};
+    room.pointer = engine::Ref<engine::Object>(&AddPointer(board));
+    AddBoardCamera(board);
+    room.puzzle = engine::Ref<engine::Object>(&board);
+    board.SetActive(false);
+    return room;
+}
 
 void RegisterBoardHall(engine::Runtime& runtime) {
     RegisterTowerRoom(runtime, BoardHallScene, BuildBoardHallScene);

@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/BattleBoards.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
@@ -328,6 +329,56 @@ const std::vector<std::vector<int>> MemoryLayouts = {
     {4, 5, 1, 4, 5, 2, 1, 2},
 };
 
+// One memory board, its tokens checked by `check` as each is turned.
+engine::Object& AddMemoryBoard(engine::Scene& scene, MemoramaPuzzleController& room, int b,
+                               void (MemoramaPuzzleController::*check)()) {
+    const engine::Ref<MemoramaPuzzleController> roomRef(&room);
+    engine::Object& board = scene.CreateObject("MemoryBoard" + std::to_string(b + 1));
+    board.transform.SetPosition(FirstMemoryBoardAt +
+                                engine::Vector3{MemoryBoardSpacing * static_cast<float>(b), 0.0f, 0.0f});
+    AddFlat(board, "Sheet", "Memory.Board", {}, -3);
+    AddBoardCamera(board);
+    const std::vector<int>& layout = MemoryLayouts[static_cast<std::size_t>(b)];
+    const int columns = static_cast<int>(layout.size()) / 2;
+    std::vector<MemoramaToken*> tokens;
+    for (std::size_t t = 0; t < layout.size(); ++t) {
+        const int column = static_cast<int>(t) % columns, row = static_cast<int>(t) / columns;
+        const float x = (static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1)) * 2.0f;
+        const float y = row == 0 ? 0.9f : -1.1f;
+        engine::SpriteRenderer& look =
+            AddFlat(board, "Token" + std::to_string(t + 1), "Memory.Back", {x, y, 0}, 0);
+        engine::Object& tokenObject = look.GetObject();
+        tokenObject.tag = "Token";
+        AddTrigger(tokenObject, {1.4f, 1.4f});
+        MemoramaToken& token = tokenObject.AddComponent<MemoramaToken>();
+        token.behindSprite = art::Art("Memory.Back");
+        token.revealSprite = art::Art("Memory.Face." + std::to_string(layout[t]));
+        tokens.push_back(&token);
+        PointerInteractuable& click = tokenObject.AddComponent<PointerInteractuable>();
+        click.eventWhenPointerClicks.Bind(engine::Ref<MemoramaToken>(&token), &MemoramaToken::Rotate);
+        click.eventWhenPointerClicks.Bind(roomRef, &MemoramaPuzzleController::IsPair);
+        click.eventWhenPointerClicks.Bind(roomRef, check);
+    }
+    for (std::size_t t = 0; t < tokens.size(); ++t)
+        for (std::size_t o = 0; o < tokens.size(); ++o)
+            if (o != t && layout[o] == layout[t]) tokens[t]->pair = engine::Ref<MemoramaToken>(tokens[o]);
+    for (MemoramaToken* token : tokens)
+        room.Tokens(b)->emplace_back(token);
+    engine::SpriteRenderer& exitLook = AddFlat(board, "ExitButton", "Tangram.Exit", BoardExitAt, 2);
+    exitLook.GetObject().tag = "Exit";
+    AddTrigger(exitLook.GetObject(), {0.9f, 0.9f});
+    engine::SpriteRenderer& pointerLook = AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 2.5f, 0.0f}, 3);
+    engine::Object& pointerObject = pointerLook.GetObject();
+    AddPointerBody(pointerObject);
+    PointerBSPuzzleOnlyClick& pointer = pointerObject.AddComponent<PointerBSPuzzleOnlyClick>();
+    pointer.tagObjToCollide = "Token";
+    pointer.OnExitButtonEvent.Bind(roomRef, &MemoramaPuzzleController::ClosePuzzle);
+    room.pointer.emplace_back(&pointerObject);
+    room.puzzles.emplace_back(&board);
+    board.SetActive(false);
+    return board;
+}
+
 void BuildMemory(engine::Scene& scene, engine::Object& hallRoom, SavePuzzleController& save,
                  const RewardCage& reward, std::vector<InteractionSource*>& pedestals) {
     engine::Object& roomObject = hallRoom.CreateChild("MemoryRoom");
@@ -341,50 +392,7 @@ void BuildMemory(engine::Scene& scene, engine::Object& hallRoom, SavePuzzleContr
                                                      &MemoramaPuzzleController::CheckPuzzle2Completed,
                                                      &MemoramaPuzzleController::CheckPuzzle3Completed};
     for (int b = 0; b < 3; ++b) {
-        engine::Object& board = scene.CreateObject("MemoryBoard" + std::to_string(b + 1));
-        board.transform.SetPosition(FirstMemoryBoardAt +
-                                    engine::Vector3{MemoryBoardSpacing * static_cast<float>(b), 0.0f, 0.0f});
-        AddFlat(board, "Sheet", "Memory.Board", {}, -3);
-        AddBoardCamera(board);
-        const std::vector<int>& layout = MemoryLayouts[static_cast<std::size_t>(b)];
-        const int columns = static_cast<int>(layout.size()) / 2;
-        std::vector<MemoramaToken*> tokens;
-        for (std::size_t t = 0; t < layout.size(); ++t) {
-            const int column = static_cast<int>(t) % columns, row = static_cast<int>(t) / columns;
-            const float x = (static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1)) * 2.0f;
-            const float y = row == 0 ? 0.9f : -1.1f;
-            engine::SpriteRenderer& look =
-                AddFlat(board, "Token" + std::to_string(t + 1), "Memory.Back", {x, y, 0}, 0);
-            engine::Object& tokenObject = look.GetObject();
-            tokenObject.tag = "Token";
-            AddTrigger(tokenObject, {1.4f, 1.4f});
-            MemoramaToken& token = tokenObject.AddComponent<MemoramaToken>();
-            token.behindSprite = art::Art("Memory.Back");
-            token.revealSprite = art::Art("Memory.Face." + std::to_string(layout[t]));
-            tokens.push_back(&token);
-            PointerInteractuable& click = tokenObject.AddComponent<PointerInteractuable>();
-            click.eventWhenPointerClicks.Bind(engine::Ref<MemoramaToken>(&token), &MemoramaToken::Rotate);
-            click.eventWhenPointerClicks.Bind(roomRef, &MemoramaPuzzleController::IsPair);
-            click.eventWhenPointerClicks.Bind(roomRef, checks[b]);
-        }
-        for (std::size_t t = 0; t < tokens.size(); ++t)
-            for (std::size_t o = 0; o < tokens.size(); ++o)
-                if (o != t && layout[o] == layout[t]) tokens[t]->pair = engine::Ref<MemoramaToken>(tokens[o]);
-        for (MemoramaToken* token : tokens)
-            room.Tokens(b)->emplace_back(token);
-        engine::SpriteRenderer& exitLook = AddFlat(board, "ExitButton", "Tangram.Exit", BoardExitAt, 2);
-        exitLook.GetObject().tag = "Exit";
-        AddTrigger(exitLook.GetObject(), {0.9f, 0.9f});
-        engine::SpriteRenderer& pointerLook =
-            AddFlat(board, "Pointer", "Tangram.Pointer", {0.0f, 2.5f, 0.0f}, 3);
-        engine::Object& pointerObject = pointerLook.GetObject();
-        AddPointerBody(pointerObject);
-        PointerBSPuzzleOnlyClick& pointer = pointerObject.AddComponent<PointerBSPuzzleOnlyClick>();
-        pointer.tagObjToCollide = "Token";
-        pointer.OnExitButtonEvent.Bind(roomRef, &MemoramaPuzzleController::ClosePuzzle);
-        room.pointer.emplace_back(&pointerObject);
-        room.puzzles.emplace_back(&board);
-        board.SetActive(false);
+        AddMemoryBoard(scene, room, b, checks[b]);
 
         const Pedestal pedestal =
             AddPedestal(scene, "MemoryPedestal" + std::to_string(b + 1), MemoryPedestals[b]);
@@ -730,6 +738,17 @@ void BuildDogRoom(engine::Scene& scene) {
 }
 
 } // namespace
+
+MemoramaPuzzleController& AddBattleMemory(engine::Scene& scene, engine::Object& holder) {
+    MemoramaPuzzleController& room = holder.AddComponent<MemoramaPuzzleController>();
+    // The battle plays the last board; the first two stand by, as the hall's do.
+    void (MemoramaPuzzleController::*checks[3])() = {&MemoramaPuzzleController::CheckPuzzle1Completed,
+                                                     &MemoramaPuzzleController::CheckPuzzle2Completed,
+                                                     &MemoramaPuzzleController::CheckPuzzleRandomCompleted};
+    for (int b = 0; b < 3; ++b)
+        AddMemoryBoard(scene, room, b, checks[b]);
+    return room;
+}
 
 void RegisterBoardHall2Rooms(engine::Runtime& runtime) {
     RegisterTowerRoom(runtime, BoardHall2Scene, BuildBoardHall);

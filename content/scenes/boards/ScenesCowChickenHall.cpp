@@ -1,6 +1,7 @@
 #include "content/scenes/boards/ScenesCowChickenHall.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/BattleBoards.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/TowerWays.h"
@@ -151,7 +152,7 @@ PieceCowNChicken& AddAnimal(engine::Object& board, engine::Object& pointer, cons
     return piece;
 }
 
-BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int index) {
+BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int index, bool battle = false) {
     const std::vector<std::string>& rows = Pens[index];
     const engine::Vector3 at =
         FirstBoardAt + engine::Vector3{BoardSpacing * static_cast<float>(index), 0.0f, 0.0f};
@@ -178,7 +179,10 @@ BuiltPen BuildPen(engine::Scene& scene, CowNChickenPuzzleController& room, int i
     const float left = -0.5f * static_cast<float>(width - 1) * Cell;
     const float top = 0.5f * static_cast<float>(height - 1) * Cell;
     void (CowNChickenPuzzleController::*check)() =
-        index == 0   ? &CowNChickenPuzzleController::CheckPuzzle1Completed
+        battle       ? (index == 0   ? &CowNChickenPuzzleController::CheckPuzzle1CompletedRandom
+                        : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2CompletedRandom
+                                     : &CowNChickenPuzzleController::CheckPuzzle3CompletedRandom)
+        : index == 0 ? &CowNChickenPuzzleController::CheckPuzzle1Completed
         : index == 1 ? &CowNChickenPuzzleController::CheckPuzzle2Completed
                      : &CowNChickenPuzzleController::CheckPuzzle3Completed;
     BuiltPen pen;
@@ -296,6 +300,20 @@ void BuildHall(engine::Scene& scene) {
 }
 
 } // namespace
+
+CowNChickenPuzzleController& AddBattleCowChicken(engine::Scene& scene, engine::Object& holder) {
+    CowNChickenPuzzleController& room = holder.AddComponent<CowNChickenPuzzleController>();
+    std::vector<engine::Ref<TriggerEventCollisionStay>>* nests[3] = {
+        &room.collidersDetectionPuzzle1, &room.collidersDetectionPuzzle2, &room.collidersDetectionPuzzle3};
+    std::vector<engine::Ref<TweenUtilities>>* pieces[3] = {&room.piecesPuzzle1, &room.piecesPuzzle2,
+                                                           &room.piecesPuzzle3};
+    for (int b = 0; b < 3; ++b) {
+        BuiltPen pen = BuildPen(scene, room, b, true);
+        *nests[b] = std::move(pen.nests);
+        *pieces[b] = std::move(pen.pieces);
+    }
+    return room;
+}
 
 engine::Object& AddCowChickenHallDoorway(engine::Scene& scene, engine::Vector3 at) {
     return AddNorthDoorway(scene, "DoorToCowChickenHall", at, BoardHallToCowChickenGate,

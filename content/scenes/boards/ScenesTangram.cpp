@@ -2,6 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/TangramArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/BattleBoards.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/WorldPieces.h"
@@ -132,7 +133,7 @@ void AddPlaceOutlines(engine::Object& board, const std::vector<PiecePlace>& plac
 }
 
 // One board: its sheet, the places of its pieces, the pieces, the exit button and the pointer.
-void AddBoard(engine::Scene& scene, TangramPuzzleController& room, int index) {
+void AddBoard(engine::Scene& scene, TangramPuzzleController& room, int index, bool battle = false) {
     engine::Object& board = scene.CreateObject("TangramBoard" + std::to_string(index + 1));
     board.transform.SetPosition(FirstBoardAt +
                                 engine::Vector3{BoardSpacing * static_cast<float>(index), 0, 0});
@@ -169,8 +170,12 @@ void AddBoard(engine::Scene& scene, TangramPuzzleController& room, int index) {
     pointer.delayWhenReleased = ReleaseDelay;
     pointer.renderer = engine::Ref<engine::SpriteRenderer>(&pointerLook);
     const engine::Ref<TangramPuzzleController> roomRef(&room);
-    pointer.eventToInvokeWhenReleased.AddListener([roomRef, index] {
-        if (roomRef) roomRef->CheckPuzzleCompleted(index);
+    pointer.eventToInvokeWhenReleased.AddListener([roomRef, index, battle] {
+        if (!roomRef) return;
+        if (battle)
+            roomRef->CheckRandomPuzzleCompleted(index);
+        else
+            roomRef->CheckPuzzleCompleted(index);
     });
     pointer.onExitButtonPressedEvent.AddListener([roomRef] {
         if (roomRef) roomRef->ClosePuzzle();
@@ -238,6 +243,19 @@ void BuildTangramPuzzleScene(engine::Scene& scene) {
 }
 
 } // namespace
+
+TangramPuzzleController& AddBattleTangram(engine::Scene& scene, engine::Object& holder) {
+    TangramPuzzleController& room = holder.AddComponent<TangramPuzzleController>();
+    engine::Object& camera = holder.CreateChild("CameraHighlight");
+    engine::VirtualCamera& view = camera.AddComponent<engine::VirtualCamera>();
+    view.orthographicSize = BoardViewSize;
+    view.priority = 20;
+    camera.SetActive(false);
+    room.cameraHighlight = engine::Ref<engine::Object>(&camera);
+    for (int index = 0; index < TangramPuzzleController::RandomBoards; ++index)
+        AddBoard(scene, room, index, true);
+    return room;
+}
 
 void RegisterTangramRoom(engine::Runtime& runtime) {
     RegisterTowerRoom(runtime, TangramPuzzleScene, BuildTangramPuzzleScene);

@@ -1,4 +1,5 @@
 #include "content/scenes/rooms/ScenesFinalStage.h"
+#include "content/scenes/rooms/ScenesFinalBattle.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -740,6 +741,7 @@ void BuildFinalStageScene(engine::Scene& scene) {
     // The clone hall starts before the floor's reward, whose start makes the last floor current.
     AddCloneHall(scene, hallView, cloneView);
     AddFloorReward(scene);
+    AddPreFinalBattleDoorway(scene, CloneHall(5.0f, 5.6f));
 }
 
 } // namespace
