@@ -671,8 +671,6 @@ public:
     // Closes the title's name window, brings the pause and bag buttons back and frees the hero 0.5 s
     // later.
     void CloseNameEntryWindow() override;
-    bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
-    void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
     engine::Object* GetInventoryIcon() const override { return InventoryIcon.Get(); }
 
 protected:
