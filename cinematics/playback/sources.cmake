@@ -5,4 +5,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DorothyCutsceneDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntroCameraEasing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerRemoteControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoPictures.cpp
 )
