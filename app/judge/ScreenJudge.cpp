@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* VideoPicturesIssue = "Cinematic infrastructure, the credits and the picture book";
 constexpr int Grid = 4; // pixels between the points looked at
 constexpr const char* FlatMark = "# screen judge: flat";
 
@@ -68,14 +67,8 @@ bool Scrolled(const engine::Object& object, const engine::Object& window) {
 } // namespace
 
 const std::vector<ScreenJudge::PassingVideo>& ScreenJudge::PassingVideos() {
-    // Clips are still time without pictures, so a playing video shows as a black screen.
-    static const std::vector<PassingVideo> videos = {
-        {"Intro", VideoPicturesIssue},       // the title's, when it is not skipped
-        {"HanzoDeath", VideoPicturesIssue},  // the golden glass room's
-        {"SlidePuzzle", VideoPicturesIssue}, // the staff's room's
-        {"ZadLosses", VideoPicturesIssue},   // the final battle's defeat
-        {"ZadWins", VideoPicturesIssue},     // the final battle's win
-    };
+    // Every video of the table shows its pictures now: none may play as a flat screen.
+    static const std::vector<PassingVideo> videos;
     return videos;
 }
 

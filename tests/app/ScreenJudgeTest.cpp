@@ -117,20 +117,14 @@ TEST_F(ScreenJudgeTest, TheScriptsFadesAndTheListedVideosPass) {
         judge.Look(Black(), t);
     EXPECT_TRUE(judge.Passed()) << "9 s and 15 s alone are outside the stretch";
 
-    ASSERT_FALSE(ScreenJudge::PassingVideos().empty());
-    for (const ScreenJudge::PassingVideo& video : ScreenJudge::PassingVideos())
-        EXPECT_STREQ(video.issue, "Cinematic infrastructure, the credits and the picture book") << video.clip;
+    EXPECT_TRUE(ScreenJudge::PassingVideos().empty()) << "every video has its pictures";
     engine::VideoPlayer& player = world.Spawn<engine::VideoPlayer>();
-    player.clip = std::make_shared<engine::VideoClip>(ScreenJudge::PassingVideos()[0].clip, 60.0);
+    player.clip = std::make_shared<engine::VideoClip>("HanzoDeath", 60.0);
     player.Play();
     ScreenJudge lenient(world.runtime, {});
-    ScreenJudge strict(world.runtime, {}, true);
-    for (double t = 1.0; t <= 5.0; t += 1.0) {
+    for (double t = 1.0; t <= 5.0; t += 1.0)
         lenient.Look(Black(), t);
-        strict.Look(Black(), t);
-    }
-    EXPECT_TRUE(lenient.Passed()) << "a listed video's black passes";
-    EXPECT_FALSE(strict.Passed()) << "unless no video may pass";
+    EXPECT_FALSE(lenient.Passed()) << "a video's black screen is a fault like any other";
 }
 
 // The hub's windows, painted as the game paints them.

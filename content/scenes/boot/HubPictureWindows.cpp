@@ -1,8 +1,10 @@
 #include "content/scenes/boot/HubPictureWindows.h"
 #include "cinematics/images/CinematicImagesController.h"
 #include "cinematics/images/CinematicImagesData.h"
+#include "cinematics/playback/VideoPictures.h"
 #include "cinematics/tutorials/TutorialWindowController.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/BooksArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/kit/ScenesUi.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundation/core/GameController.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/ui/WindowManager.h"
@@ -134,11 +137,94 @@ void AddPictureBook(engine::Object& canvas, GameController& hub) {
     hub.tutorialWindow = engine::Ref<TutorialWindowController>(&tutorial);
 }
 
+struct Shot {
+    Shot(const char* spriteName, int storyPicture = -1, engine::Vector2 start = {}, engine::Vector2 end = {},
+         float startScale = 1.05f, float endScale = 1.2f)
+        : sprite(spriteName), story(storyPicture), from(start), to(end), fromScale(startScale),
+          toScale(endScale) {}
+    const char* sprite; // a picture of the art's, or none for a lost book's story picture by number
+    int story;
+    engine::Vector2 from;
+    engine::Vector2 to;
+    float fromScale;
+    float toScale;
+};
+struct VideoPictureList {
+    const char* id;
+    std::vector<Shot> shots;
+};
+
+// Each video of the table as stills of the game's own pictures, panned and zoomed; a story picture
+// by its lost book. Their music is the table's own.
+const std::vector<VideoPictureList>& VideoPictureLists() {
+    constexpr const char* Day = "Title.Day";
+    constexpr const char* Night = "Title.Night";
+    const engine::Vector2 left{-120.0f, 0.0f};
+    const engine::Vector2 right{120.0f, 0.0f};
+    const engine::Vector2 tower{-420.0f, 60.0f}; // the tower stands right of the view's centre
+    static const std::vector<VideoPictureList> lists = {
+        {"Intro",
+         {{Night, -1, left, right},
+          {Day, -1, {}, {}, 1.0f, 1.25f},
+          {art::MapSprite, -1, {}, {}, 0.8f, 0.9f}}},
+        {"EzraCinematic",
+         {{Night, -1, {}, tower, 1.0f, 1.4f},
+          {nullptr, 5, left, right},
+          {nullptr, 6},
+          {Night, -1, right, left}}},
+        {"HanzoBookStory",
+         {{nullptr, 0},
+          {nullptr, 1, left, right},
+          {nullptr, 2},
+          {nullptr, 3, right, left},
+          {nullptr, 4},
+          {nullptr, 5},
+          {nullptr, 6}}},
+        {"HanzoDeath", {{nullptr, 6, {}, {}, 1.0f, 1.3f}, {Night, -1, right, left}, {nullptr, 5}}},
+        {"SlidePuzzle", {{art::MapSprite, -1, {}, {}, 0.8f, 0.95f}, {Day, -1, left, right}}},
+        {"ZadEnterHub", {{Day, -1, {}, tower, 1.0f, 1.5f}, {Night, -1, tower, tower, 1.5f, 1.7f}}},
+        {"ZadLosses", {{Night, -1, right, left}, {nullptr, 4, {}, {}, 1.0f, 1.25f}}},
+        {"ZadWins", {{Day, -1, left, right}, {nullptr, 3}, {Day, -1, {}, {}, 1.2f, 1.0f}}},
+        {"CementeryEpilogue",
+         {{nullptr, 1},
+          {nullptr, 2, right, left},
+          {Night, -1, left, right},
+          {Day, -1, {}, {}, 1.0f, 1.2f},
+          {nullptr, 0}}},
+        {"GoldenGlass", {{Night, -1, {}, tower, 1.0f, 1.3f}, {nullptr, 3, left, right}}},
+        {"GlassCutscene", {{nullptr, 2}, {Day, -1, right, left}}},
+        {"TowerEntrance", {{Day, -1, {}, tower, 1.0f, 1.6f}, {Night, -1, tower, tower, 1.6f, 1.4f}}},
+    };
+    return lists;
+}
+
+void AddVideoPictures(GameController& hub) {
+    engine::Object* layer = hub.rawImageVideo.Get();
+    if (!layer) return;
+    engine::Object& holder = AddRect(*layer, "VideoPictures", {0.5f, 0.5f}, {0.5f, 0.5f});
+    engine::ui::Image& picture = holder.AddComponent<engine::ui::Image>();
+    picture.raycastTarget = false;
+    picture.color.a = 0.0f;
+    VideoPictures& pictures = holder.AddComponent<VideoPictures>();
+    pictures.player = hub.videoPlayer;
+    pictures.picture = engine::Ref<engine::ui::Image>(&picture);
+    for (const VideoPictureList& list : VideoPictureLists()) {
+        auto sequence = std::make_shared<VideoPictureSequence>();
+        sequence->name = list.id;
+        for (const Shot& shot : list.shots)
+            sequence->shots.push_back(
+                {art::Art(shot.sprite ? std::string(shot.sprite) : art::LostBookStory(shot.story)), shot.from,
+                 shot.to, shot.fromScale, shot.toScale});
+        pictures.sequences[list.id] = sequence;
+    }
+}
+
 } // namespace
 
 void AddPictureWindows(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
     AddPicturePlayer(hubObject, canvas, hub);
     AddPictureBook(canvas, hub);
+    AddVideoPictures(hub);
 }
 
 } // namespace content
