@@ -310,6 +310,14 @@ void BuildFinalBattleScene(engine::Scene& scene) {
     engine::SpriteRenderer& orbLook = AddLook(orb, "Fx.BowlGlow", 0.0f);
     orbLook.color = {0.8f, 0.35f, 1.0f, 0.95f};
     orbLook.sortingOrder = 6;
+    // A bright heart in the halo, so the orb reads at every size.
+    for (float core : {0.55f, 0.3f}) {
+        engine::Object& heart = orb.CreateChild("Core");
+        heart.transform.SetLocalScale({core, core, 1.0f});
+        engine::SpriteRenderer& glow = AddLook(heart, "Fx.BowlGlow", 0.0f);
+        glow.color = {1.0f, 0.75f, 1.0f, 1.0f};
+        glow.sortingOrder = 7;
+    }
     AddPointLight(orb, "OrbLight", {}, {0.7f, 0.3f, 1.0f, 1.0f}, 3.0f, true);
     orb.SetActive(false);
     battle.orbTransform = engine::Ref<engine::Object>(&orb);
