@@ -314,8 +314,8 @@ public:
     void DisableWatering() override;
     void EnableInstruments();
     void DisableInstruments();
-    void EnableFishing(std::shared_ptr<FishingRod> rod);
-    void DisableFishing();
+    void EnableFishing(FishingRod* rod) override;
+    void DisableFishing() override;
 
     // The hero's side of the decoration editor.
     void EnterEditorMode();

@@ -343,7 +343,8 @@ public:
     void OpenWindowCatnissPuzzle() override;
     void CloseWindowCatnissPuzzle();
     void ResumePlayerActionsCatniss();
-    void HighlightJournalElementNewFish();
+    void HighlightJournalElementNewFish() override;
+    bool GetNewFishFished() const override { return newFishFished; }
     void HighlightJournalElementNewTreasure() {}
     void HighlightJournalElementNewFlower() override {}
     void HighlightJournalElementNewSong() {}
@@ -351,8 +352,8 @@ public:
     void HideFishingControls() {}
     // touch layouts >>>
     // Forwarded to the touch controls' single instance; nothing happens without one.
-    void ShowFishingMobileButton();
-    void HideFishingMobileButton();
+    void ShowFishingMobileButton() override;
+    void HideFishingMobileButton() override;
     void ShowExitGlassUI() override;
     void ShowEscHint() override;
     void HideExitGlassUI() override;

@@ -16,6 +16,7 @@ class Transform;
 class CollisionListener;
 class ICollector;
 class CutingTreesSkill;
+class FishingRod;
 class FishingSkill;
 class GameData;
 class PhotoCameraSkill;
@@ -122,6 +123,8 @@ public:
     virtual void MoveToPositionSpawn() = 0;
     virtual bool GetMovingLikeADev() const = 0;
     virtual void SetMovingLikeADev(bool value) = 0;
+    virtual void EnableFishing(::FishingRod* rod) = 0;
+    virtual void DisableFishing() = 0;
 };
 
 extern template class FaceSlot<HeroBody, PlayerController>;

@@ -48,6 +48,8 @@ public:
     virtual LightShaftsController* GetLightShaftsController() const = 0;
     virtual BagOverwritter* GetBagOverwritter() const = 0;
     virtual TweenUtilities* GetTweenHeartUI() const = 0;
+    virtual void ShowFishingMobileButton() = 0;
+    virtual void HideFishingMobileButton() = 0;
 };
 
 extern template class FaceSlot<HubHud, GameController>;

@@ -47,6 +47,8 @@ public:
     LightShaftsController* GetLightShaftsController() const override { return nullptr; }
     BagOverwritter* GetBagOverwritter() const override { return nullptr; }
     TweenUtilities* GetTweenHeartUI() const override { return nullptr; }
+    void ShowFishingMobileButton() override {}
+    void HideFishingMobileButton() override {}
 };
 
 // An installed face is given back on every path out of a test.
