@@ -195,18 +195,18 @@ void AddLakeFishing(engine::Scene& scene, const Zone& zone) {
 
 void AddBeachFishing(engine::Scene& scene, const Zone& zone) {
     const Spot spot{"BeachFishingArea",
-                    zone.At(23.5f, 15.0f),
-                    {2.0f, 1.6f},
-                    zone.At(27.5f, 15.8f),
-                    {3.0f, 1.6f},
+                    zone.At(22.0f, 15.0f),
+                    {3.0f, 2.0f},
+                    zone.At(27.0f, 15.5f),
+                    {3.0f, 1.5f},
                     true,
                     0};
     FishingArea& area = AddArea(scene, spot, BeachFishingTables());
     engine::Object& object = area.GetObject();
 
-    // The fish character waits by the shore once freed; the slug has no figure of its own yet.
+    // The fish character stays in the shallows once freed; the slug has no figure of its own yet.
     engine::Object& fishNpc = object.CreateChild("NPC_Fish");
-    fishNpc.transform.SetPosition(zone.At(25.0f, 13.5f));
+    fishNpc.transform.SetPosition(zone.At(23.5f, 16.4f));
     fishNpc.transform.SetLocalScale({1.5f, 1.5f, 1.0f});
     AddLook(fishNpc, "Item.Fish.Bream");
     fishNpc.SetActive(false);

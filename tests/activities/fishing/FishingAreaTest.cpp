@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
+#include "engine/video/PlayableDirector.h"
+#include "engine/video/TimelineAsset.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/FishStatusSaveData.h"
 #include "foundation/save/SaveData.h"
@@ -286,6 +288,55 @@ TEST_F(FishingCast, TheAreaEndsItsCastBeforeTheHeroHearsTheHookIsOut) {
     EXPECT_FALSE(rig.hero->IsHeld(FishingArea::HeroKey));
     EXPECT_TRUE(rig.hero->IsHeld(FishingSkill::HeroKey)) << "until the pull clip ends";
     EXPECT_EQ(order, (std::vector<std::string>{"area", "content"}));
+}
+
+TEST_F(FishingCast, TheBeachFreesTheFishOnceAndRecordsTheReleaseOnce) {
+    SaveData& save = SaveData::current();
+    area->ShowCinematic();
+    EXPECT_EQ(save.npcFishFree, 0) << "a lake releases nobody";
+
+    area->isItBeach = true;
+    engine::Object& fishNpc = world.CreateObject("NPC_Fish");
+    fishNpc.SetActive(false);
+    engine::Object& release = world.CreateObject("FishRelease");
+    release.SetActive(false);
+    engine::PlayableDirector& director = release.AddComponent<engine::PlayableDirector>();
+    auto track = std::make_shared<engine::TimelineAsset>();
+    track->duration = 1.0;
+    director.playableAsset = track;
+    area->fishNpc = engine::Ref<engine::Object>(&fishNpc);
+    area->cinematicObject = engine::Ref<engine::Object>(&release);
+    area->cutSceneDirector = engine::Ref<engine::PlayableDirector>(&director);
+    area->GetObject().SetActive(false); // the area watches its track player while active
+    area->GetObject().SetActive(true);
+
+    area->ShowCinematic();
+    EXPECT_EQ(save.npcFishFree, 1);
+    EXPECT_TRUE(fishNpc.ActiveSelf());
+    EXPECT_TRUE(release.ActiveSelf());
+    area->OnPlayerExit();
+    EXPECT_TRUE(skill->Enabled()) << "leaving during the release is ignored";
+
+    const auto releases = [&save] {
+        int count = 0;
+        for (const TowerQuestSaveData& record : save.Dungeonquest)
+            if (record.ID == FishingArea::FishReleasedRecordId) ++count;
+        return count;
+    };
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(releases(), 1);
+    EXPECT_FALSE(release.ActiveSelf());
+    // The track played again (as content may) leaves one record, not two.
+    release.SetActive(true);
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(releases(), 1);
+
+    // The slug waits for chapter 6.
+    area->EndCinematic();
+    save.currentChapter = 5;
+    area->ShowCinematic();
+    EXPECT_EQ(save.npcBabosaFree, 0);
+    EXPECT_FALSE(area->isOnCatchFishCinematic);
 }
 
 } // namespace
