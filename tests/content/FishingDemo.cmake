@@ -31,4 +31,6 @@ demo_run(SECONDS 36 DATA "${WORK}/beach" SCRIPT "${BEACH}" LOG "${WORK}/beach.lo
 demo_expect_not_flat("${WORK}/beach.png" 50000 "The beach's picture")
 demo_read_log("${WORK}/beach.log" "The beach run" beach)
 demo_expect_in_order("${beach}" "The beach run" "Loaded scene 000_Beach" "Normal Rod (BeachFishingArea)"
-                     " bites (BeachFishingArea)" "the fish character is free" " goes into the bag")
+                     " bites (BeachFishingArea)" " goes into the bag")
+# The release's track ends on its own clock, before or after the catch is in.
+demo_expect_in_order("${beach}" "The beach run" " bites (BeachFishingArea)" "the fish character is free")
