@@ -88,6 +88,7 @@ protected:
     std::vector<engine::Subscription> listeners;
     FishingArea* area = nullptr;
     FishingRod* cane = nullptr;
+    FishingRod* pro = nullptr;
     FishingSkill* skill = nullptr;
     engine::Animator* animator = nullptr;
     int bites = 0;
@@ -145,6 +146,8 @@ protected:
         cane->hookController = engine::Ref<Hook>(&hookObject.AddComponent<Hook>());
         cane->hookHead = &hookObject.transform;
         area->normalCane = engine::Ref<FishingRod>(cane);
+        pro = &areaObject.CreateChild("ProRig").AddComponent<FishingRod>();
+        area->canePro = engine::Ref<FishingRod>(pro);
         area->pricesNormalRodLake = {{"Fish", 1.0f, 1.0f}};
         area->minFishingDuration = 1.0f;
         area->maxFishingDuration = 1.0f;
@@ -288,6 +291,35 @@ TEST_F(FishingCast, TheAreaEndsItsCastBeforeTheHeroHearsTheHookIsOut) {
     EXPECT_FALSE(rig.hero->IsHeld(FishingArea::HeroKey));
     EXPECT_TRUE(rig.hero->IsHeld(FishingSkill::HeroKey)) << "until the pull clip ends";
     EXPECT_EQ(order, (std::vector<std::string>{"area", "content"}));
+}
+
+TEST_F(FishingCast, AnotherRodInHandSwitchesTheRigAtTheNextStayUnlessTheHeroIsHeld) {
+    const std::shared_ptr<ItemData> proRod = Item(FishingArea::ProRodId, "Pro Fishing Rod");
+    const std::shared_ptr<ItemData> shovel = Item(6, "Shovel");
+    Bag().AddItem(proRod, 1, false, false);
+    Bag().AddItem(shovel, 1, false, false);
+    EXPECT_EQ(skill->fishingRod.Get(), cane);
+
+    rig.hero->SetCurrentSelectedItem(Bag().GetItemById(FishingArea::ProRodId));
+    area->OnPlayerStay();
+    EXPECT_EQ(skill->fishingRod.Get(), pro);
+    EXPECT_TRUE(world.log.Contains("Pro Rod"));
+
+    rig.hero->SetCurrentSelectedItem(Bag().GetItemById(6));
+    area->OnPlayerStay();
+    EXPECT_EQ(skill->fishingRod.Get(), pro) << "no rod in hand keeps the last one";
+
+    rig.hero->SetCurrentSelectedItem(Bag().GetItemById(RodId));
+    rig.hero->StopPlayerActions("window");
+    area->OnPlayerStay();
+    EXPECT_EQ(skill->fishingRod.Get(), pro) << "nothing changes while the hero is held";
+    rig.hero->ResumePlayerActions("window");
+    area->OnPlayerStay();
+    EXPECT_EQ(skill->fishingRod.Get(), cane);
+
+    area->OnPlayerExit();
+    EXPECT_FALSE(skill->Enabled());
+    EXPECT_EQ(skill->fishingRod.Get(), nullptr);
 }
 
 TEST_F(FishingCast, TheBeachFreesTheFishOnceAndRecordsTheReleaseOnce) {
