@@ -315,8 +315,8 @@ public:
     void DisableWatering() override;
     void EnableInstruments() override;
     void DisableInstruments() override;
-    void EnableFishing(std::shared_ptr<FishingRod> rod);
-    void DisableFishing();
+    void EnableFishing(FishingRod* rod) override;
+    void DisableFishing() override;
 
     // The hero's side of the decoration editor.
     void EnterEditorMode();

@@ -551,10 +551,10 @@ void PlayerController::DisableInstruments() {
     isSkillActive = false;
 }
 
-void PlayerController::EnableFishing(std::shared_ptr<FishingRod> rod) {
+void PlayerController::EnableFishing(FishingRod* rod) {
     if (::FishingSkill* fishing = fishingSkill.Get()) fishing->SetEnabled(true);
     DisablePlayerInteraction();
-    if (::FishingSkill* fishing = fishingSkill.Get()) fishing->EnableSkill(std::move(rod));
+    if (::FishingSkill* fishing = fishingSkill.Get()) fishing->EnableSkill(rod);
     isSkillActive = true;
 }
 

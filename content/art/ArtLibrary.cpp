@@ -14,6 +14,7 @@
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/FinalStageArt.h"
+#include "content/art/FishingArt.h"
 #include "content/art/GuideArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
@@ -87,6 +88,7 @@ void ArtLibrary::EnsureBuilt() {
     AddPotionArt(world);
     AddCowChickenArt(world);
     AddPhotoWardrobeArt(world);
+    AddFishingArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -14,6 +14,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloneRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompanionArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CowChickenArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CraftingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElevatorArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FinalStageArt.cpp

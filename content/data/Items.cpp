@@ -1,5 +1,6 @@
 #include "content/data/Items.h"
 #include "content/art/ArtLibrary.h"
+#include "content/data/FishingTables.h"
 #include "content/names/DataPaths.h"
 #include "content/names/Templates.h"
 #include "engine/core/Log.h"
@@ -110,6 +111,12 @@ const ItemEntry Table[] = {
      .kind = Kind::Tool,
      .tool = Tool::Fishingcane,
      .toolLevel = 2},
+    // The fish of the lake and the beach, and the toy frog that bites once.
+    {.id = MinnowItemId, .name = "Minnow", .icon = "Item.Fish.Minnow", .price = 6, .priceBuyer = 2},
+    {.id = CarpItemId, .name = "Carp", .icon = "Item.Fish.Carp", .price = 12, .priceBuyer = 5},
+    {.id = TroutItemId, .name = "Trout", .icon = "Item.Fish.Trout", .price = 10, .priceBuyer = 4},
+    {.id = SeaBreamItemId, .name = "Sea Bream", .icon = "Item.Fish.Bream", .price = 12, .priceBuyer = 5},
+    {.id = ToyFrogItemId, .name = "Toy Frog", .icon = "Item.ToyFrog", .kind = Kind::Treasure},
     {.id = 110, .name = "Axe", .icon = "Item.Axe", .kind = Kind::Tool, .tool = Tool::Axe},
     {.id = 111, .name = "Wood", .icon = "Item.Wood", .kind = Kind::Material, .price = 5, .priceBuyer = 2},
     {.id = 126, .name = "Tower Ticket", .icon = "Item.TowerTicket", .kind = Kind::Key},

@@ -2,6 +2,7 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GuideEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputActions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishingTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizationContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlQuests.cpp

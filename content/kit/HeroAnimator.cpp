@@ -1,6 +1,7 @@
 #include "content/kit/HeroAnimator.h"
 #include "content/art/CharacterSheets.h"
 #include "content/kit/CharacterViews.h"
+#include "content/kit/HeroFishing.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "player/movement/FacingParameter.h"
@@ -156,6 +157,7 @@ std::shared_ptr<engine::AnimatorController> BuildHeroAnimator() {
     engine::AnimatorTransition& open = controller->AddAnyStateTransition("Mirror");
     open.conditions.push_back({"OpenMirror", Mode::If, 0.0f});
     controller->AddTransition("Mirror", "Idle").conditions.push_back({"CloseMirror", Mode::If, 0.0f});
+    AddFishingStates(*controller);
     controller->defaultState = "Idle";
     return controller;
 }

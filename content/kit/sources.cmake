@@ -6,6 +6,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DigitReadout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CraftCaption.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroFishing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroClone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LeverLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverworldArrival.cpp

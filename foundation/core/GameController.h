@@ -346,7 +346,7 @@ public:
     void OpenWindowCatnissPuzzle() override;
     void CloseWindowCatnissPuzzle();
     void ResumePlayerActionsCatniss();
-    void HighlightJournalElementNewFish();
+    void HighlightJournalElementNewFish() override;
     void HighlightJournalElementNewTreasure() override {}
     void HighlightJournalElementNewFlower() override {}
     void HighlightJournalElementNewSong() {}
@@ -354,8 +354,8 @@ public:
     void HideFishingControls() {}
     // touch layouts >>>
     // Forwarded to the touch controls' single instance; nothing happens without one.
-    void ShowFishingMobileButton();
-    void HideFishingMobileButton();
+    void ShowFishingMobileButton() override;
+    void HideFishingMobileButton() override;
     void ShowExitGlassUI() override;
     void ShowEscHint() override;
     void HideExitGlassUI() override;

@@ -17,6 +17,7 @@ class CollisionListener;
 class ICollector;
 class InstrumentSkill;
 class CutingTreesSkill;
+class FishingRod;
 class FishingSkill;
 class GameData;
 class PhotoCameraSkill;
@@ -129,6 +130,8 @@ public:
     virtual void EnableInstruments() = 0;
     virtual void DisableInstruments() = 0;
     virtual void SurpriseAfterSong() = 0;
+    virtual void EnableFishing(::FishingRod* rod) = 0;
+    virtual void DisableFishing() = 0;
 };
 
 extern template class FaceSlot<HeroBody, PlayerController>;

@@ -49,6 +49,8 @@ public:
     virtual BagOverwritter* GetBagOverwritter() const = 0;
     virtual TweenUtilities* GetTweenHeartUI() const = 0;
     virtual engine::Object* GetInventoryIcon() const = 0;
+    virtual void ShowFishingMobileButton() = 0;
+    virtual void HideFishingMobileButton() = 0;
 };
 
 extern template class FaceSlot<HubHud, GameController>;

@@ -105,9 +105,10 @@ public:
     virtual bool GetNewFishFished() const = 0;
     virtual void SetNewFishFished(bool value) = 0;
     virtual void SetIndexLastPlayedSong(int value) = 0;
+    // Whether the credits go on into the forest's epilogue rather than back to the title.
     virtual bool GetCreditsAfterBossFight() const = 0;
     virtual void SetCreditsAfterBossFight(bool value) = 0;
-    // Whether the credits go on into the forest's epilogue rather than back to the title.
+    virtual void HighlightJournalElementNewFish() = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

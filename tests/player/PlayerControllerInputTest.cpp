@@ -378,22 +378,23 @@ TEST_F(ToolDispatch, TheRodCastsOnlyWhileTheFishingSkillIsOn) {
     hero.fishingSkill = engine::Ref<FishingSkill>(&fishing);
     listeners.push_back(
         fishing.WorkRequested.Subscribe([this](std::string_view entry) { requests.emplace_back(entry); }));
-    auto rod = std::make_shared<FishingRod>();
+    FishingRod& rod = rig.object->CreateChild("Rod").AddComponent<FishingRod>();
     hero.DisableFishing();
     hero.UseTool(Enums::TypeOfTool::Fishingcane, item);
     EXPECT_TRUE(requests.empty()) << "no skill, no cast";
 
-    hero.EnableFishing(rod);
+    hero.EnableFishing(&rod);
     EXPECT_TRUE(fishing.Enabled());
-    EXPECT_EQ(fishing.currentRod, rod);
+    EXPECT_EQ(fishing.fishingRod.Get(), &rod);
     EXPECT_TRUE(hero.isSkillActive);
     EXPECT_FALSE(rig.interaction->Enabled()) << "a fishing hero does not talk or shake trees";
     hero.UseTool(Enums::TypeOfTool::Fishingcane, item);
     EXPECT_EQ(requests, std::vector<std::string>{"StartFishing"});
+    fishing.FishingFinished(); // the end of the pull clip lets him go
 
     hero.DisableFishing();
     EXPECT_FALSE(fishing.Enabled());
-    EXPECT_EQ(fishing.currentRod, nullptr);
+    EXPECT_EQ(fishing.fishingRod.Get(), nullptr);
     EXPECT_FALSE(hero.isSkillActive);
     EXPECT_TRUE(rig.interaction->Enabled());
 }

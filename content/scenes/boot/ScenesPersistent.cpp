@@ -10,6 +10,7 @@
 #include "content/data/SoundTable.h"
 #include "content/data/VillagerQuests.h"
 #include "content/kit/HeroAnimator.h"
+#include "content/kit/HeroFishing.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/SharedPieces.h"
 #include "content/kit/Speakers.h"
@@ -460,6 +461,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.rollClip = sound::SynthClips::Sound(sound::SoundRecipes::For("LV_00_ZAD_ROLLOUT_O1"), "ZadRoll");
     hero.rollClip2 = sound::SynthClips::Sound(sound::SoundRecipes::For("ZAD_ROLL_CLIP_2"), "ZadRoll2");
     EquipTools(heroObject, hero, gameData);
+    AddHeroFishing(heroObject, hero, gameData);
     AddHintBubble(heroObject, hero);
 
     // The cameras' side of him: a shake of the view for the earthquake song, and his own light,

@@ -11,6 +11,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/AquariumPedestal.h"
+#include "content/scenes/overworld/FishingSpots.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Color.h"
@@ -255,6 +256,7 @@ void BuildBeachScene(engine::Scene& scene) {
                                        BeachZone.At(17.5f, 2.0f), BeachZone.At(20.0f, 2.0f),
                                        BeachZone.At(23.0f, 2.0f)};
     AddMouseStory(scene, BeachZone.At(6.5f, 3.0f), BeachZone.At(4.0f, 8.5f), woodAt);
+    AddBeachFishing(scene, BeachZone);
 }
 
 } // namespace

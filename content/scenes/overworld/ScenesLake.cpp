@@ -8,6 +8,7 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/FishingSpots.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -253,6 +254,7 @@ void BuildLakeScene(engine::Scene& scene) {
     scene.CreateObject("SceneSources").AddComponent<AudioSimpleTool>();
     AddLostBookSpot(scene, 0, LakeZone.At(4.0f, 4.0f));
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
+    AddLakeFishing(scene, LakeZone);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     BagOverwritter* GetBagOverwritter() const override { return nullptr; }
     TweenUtilities* GetTweenHeartUI() const override { return nullptr; }
     engine::Object* GetInventoryIcon() const override { return nullptr; }
+    void ShowFishingMobileButton() override {}
+    void HideFishingMobileButton() override {}
 };
 
 // An installed face is given back on every path out of a test.
