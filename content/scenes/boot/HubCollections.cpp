@@ -1,6 +1,7 @@
 #include "content/scenes/boot/HubCollections.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
+#include "content/data/FishingTables.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
 #include "engine/core/Object.h"
@@ -110,8 +111,9 @@ void AddAquariumWindow(engine::Object& canvas, WindowsController* stack, const s
 } // namespace
 
 void AddHubCollections(engine::Object& hubObject, engine::Object& canvas, GameController& hub) {
-    hub.fishesController = engine::Ref<FishesController>(&AddRegistry(
-        hubObject, "FishesController", Enums::JournalSaveDataTypes::Fishes, Catalogue("FishesData", {})));
+    hub.fishesController = engine::Ref<FishesController>(
+        &AddRegistry(hubObject, "FishesController", Enums::JournalSaveDataTypes::Fishes,
+                     Catalogue("FishesData", {MinnowItemId, CarpItemId, TroutItemId, SeaBreamItemId})));
     hub.flowerController = engine::Ref<FishesController>(&AddRegistry(
         hubObject, "FlowersController", Enums::JournalSaveDataTypes::Flowers, Catalogue("FlowersData", {})));
     hub.treasuresController = engine::Ref<FishesController>(
