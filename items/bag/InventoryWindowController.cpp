@@ -204,6 +204,7 @@ void InventoryWindowController::ShowOpened(HeroBody* hero) {
     if (WindowManager* panel = window.Get()) UIFocus::Select(panel->StartButon.Get());
     // No pause over the bag, and no second bag from its button.
     ShowPauseAndBagButton(false);
+    ShowHelpText(false); // an option menu left open at the last close is gone
     if (playerCoinsBuyer) playerCoinsBuyer->text = std::to_string(hero ? hero->coins() : 0);
     LayOutPhase();
     RefreshPanel();
@@ -443,6 +444,8 @@ void InventoryWindowController::DropFromSlot() {
 
 void InventoryWindowController::ShowHelpText(bool shown) {
     SetShown(helpText, shown);
+    // One line of keys at a time: the option menu's keys replace the window's.
+    SetShown(keysHint, !shown);
 }
 
 void InventoryWindowController::setUpUI(std::shared_ptr<InventoryItem> entry, ViewInventoryItem* slot) {

@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::Object> defaultStartButton; // focused when the bag is empty
     std::vector<engine::Ref<engine::Object>> bagPhase0, bagPhase1, bagPhase2;
     engine::Ref<engine::Object> helpText; // shown while a slot's option menu is open
+    engine::Ref<engine::Object> keysHint; // the window's own keys line, hidden while helpText shows
     // The balloon of what a villager asks for: one cell (a template carrying an ItemInfoUI) per item
     // asked, with how many of it the bag holds.
     engine::Ref<engine::Object> balloon;

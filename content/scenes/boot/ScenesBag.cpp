@@ -335,8 +335,10 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
     help.SetActive(false);
     bag.helpText = engine::Ref<engine::Object>(&help);
-    AddLabel(face, "BagKeys", "Arrows: choose   Enter: select   Esc: close", 28.0f, {0.04f, 0.02f},
-             {0.7f, 0.1f}, TextAlignment::Left);
+    bag.keysHint =
+        engine::Ref<engine::Object>(&AddLabel(face, "BagKeys", "Arrows: choose   Enter: select   Esc: close",
+                                              28.0f, {0.04f, 0.02f}, {0.7f, 0.1f}, TextAlignment::Left)
+                                         .GetObject());
     engine::ui::Button& close = AddButton(face, "BagCloseButton", "Close", 0.86f, 0.07f, 200.0f, 64.0f);
     const engine::Ref<InventoryWindowController> bagRef(&bag);
     close.onClick.AddListener([bagRef] {
