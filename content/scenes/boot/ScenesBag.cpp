@@ -297,6 +297,32 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     engine::Object& face = AddBoard(panel, "BagFrame", {1180.0f, 680.0f}, {}, FrameWood, Parchment, 14.0f);
     AddLabel(face, "BagTitle", "Bag", 60.0f, {0.0f, 0.86f}, {1.0f, 0.98f});
 
+    // The bag's room, slot by slot behind the stacks: 8 places in four columns before the upgrade,
+    // 15 in five after it; the window shows the set of the bag's phase.
+    auto slotFrames = [&](const std::string& name, int columns, int count) -> engine::Object& {
+        engine::Object& frames = AddRect(face, name, {0.0f, 0.5f}, {0.0f, 0.5f}, {gridWidth, gridHeight},
+                                         {60.0f + gridWidth / 2, -10.0f});
+        engine::ui::GridLayoutGroup& layout = frames.AddComponent<engine::ui::GridLayoutGroup>();
+        layout.cellSize = {SlotSide, SlotSide};
+        layout.spacing = {SlotGap, SlotGap};
+        layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
+        layout.constraintCount = columns;
+        for (int i = 0; i < count; ++i) {
+            engine::Object& place =
+                AddRect(frames, name + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide, SlotSide});
+            AddFlat(place, SlotEdge).color.a = 0.45f;
+            AddFlat(AddRect(place, "Face", {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide - 10, SlotSide - 10}),
+                    SlotFace)
+                .color.a = 0.6f;
+        }
+        frames.SetActive(false);
+        return frames;
+    };
+    bag.bagPhase0.emplace_back(&slotFrames("BagPlaces8", 4, 8));
+    engine::Object& upgraded = slotFrames("BagPlaces15", Columns, 15);
+    bag.bagPhase1.emplace_back(&upgraded);
+    bag.bagPhase2.emplace_back(&upgraded);
+
     engine::Object& gridObject = AddRect(face, "BagGrid", {0.0f, 0.5f}, {0.0f, 0.5f}, {gridWidth, gridHeight},
                                          {60.0f + gridWidth / 2, -10.0f});
     engine::ui::GridLayoutGroup& grid = gridObject.AddComponent<engine::ui::GridLayoutGroup>();
