@@ -340,7 +340,10 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     engine::Object& selected =
         AddBoard(face, "SelectedItem", {300.0f, 300.0f}, {380.0f, 60.0f}, SlotEdge, SlotFace, 8.0f);
     bag.itemIconWindow =
-        engine::Ref<engine::ui::Image>(&AddIcon(selected, "SelectedIcon", {200.0f, 200.0f}, {0.0f, 10.0f}));
+        engine::Ref<engine::ui::Image>(&AddIcon(selected, "SelectedIcon", {170.0f, 170.0f}, {0.0f, -14.0f}));
+    bag.txtItemNameWindow = engine::Ref<engine::ui::Text>(
+        &AddLabel(selected, "SelectedName", "", 32.0f, {0.04f, 0.8f}, {0.96f, 0.97f}));
+    bag.nameKeyPrefix = ItemNamePrefix;
     bag.txtItemCountWindwo = engine::Ref<engine::ui::Text>(
         &AddLabel(selected, "SelectedCount", "", 44.0f, {0.6f, 0.02f}, {0.98f, 0.22f}, TextAlignment::Right));
     bag.txtItemCountWindwo->GetObject().SetActive(false);
