@@ -523,6 +523,7 @@ void InventoryWindowController::RefreshPanel() {
     }
     if (!selected) {
         ClearSelectedItem2();
+        ShowInPanel(nullptr); // nor a stack whose options were open
         return;
     }
     setUpUI(selected, manager.Get());
