@@ -18,6 +18,7 @@
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
+#include "foundation/localization/LanguageDatabase.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
@@ -207,6 +208,7 @@ void InventoryWindowController::ShowOpened(HeroBody* hero) {
     if (WindowManager* panel = window.Get()) UIFocus::Select(panel->StartButon.Get());
     // No pause over the bag, and no second bag from its button.
     ShowPauseAndBagButton(false);
+    ShowHelpText(false); // an option menu left open at the last close is gone
     if (playerCoinsBuyer) playerCoinsBuyer->text = std::to_string(hero ? hero->coins() : 0);
     LayOutPhase();
     RefreshPanel();
@@ -446,6 +448,38 @@ void InventoryWindowController::DropFromSlot() {
 
 void InventoryWindowController::ShowHelpText(bool shown) {
     SetShown(helpText, shown);
+    // One line of keys at a time: the option menu's keys replace the window's.
+    SetShown(keysHint, !shown);
+    // The stack whose options are open shows in the panel; closing them shows the selection again.
+    const ViewInventoryItem* slot = ViewInventory::currentItemMenu.Get();
+    if (shown && slot && slot->inventoryItem)
+        ShowInPanel(slot->inventoryItem.get());
+    else if (!shown)
+        RefreshPanel();
+}
+
+void InventoryWindowController::ShowInPanel(const InventoryItem* entry) {
+    const ItemData* item = entry ? entry->Item() : nullptr;
+    if (engine::ui::Image* icon = itemIconWindow.Get()) {
+        icon->sprite = item ? item->sprite : nullptr;
+        icon->color = item ? engine::Color::White() : engine::Color::Clear();
+    }
+    if (engine::ui::Text* count = txtItemCountWindwo.Get()) {
+        const int quantity = entry ? entry->Quantity() : 0;
+        count->text = std::to_string(quantity);
+        count->GetObject().SetActive(quantity > 1);
+    }
+    ShowName(item);
+}
+
+void InventoryWindowController::ShowName(const ItemData* item) {
+    engine::ui::Text* name = txtItemNameWindow.Get();
+    if (!name) return;
+    std::string shown;
+    if (item && !nameKeyPrefix.empty())
+        if (LanguageDatabase* language = LanguageDatabase::Instance())
+            shown = language->getUIText(nameKeyPrefix + std::to_string(item->id));
+    name->text = item ? (shown.empty() ? item->name : shown) : std::string();
 }
 
 void InventoryWindowController::setUpUI(std::shared_ptr<InventoryItem> entry, ViewInventoryItem* slot) {
@@ -458,6 +492,7 @@ void InventoryWindowController::setUpUI(std::shared_ptr<InventoryItem> entry, Vi
         icon->color = item ? engine::Color::White() : engine::Color::Clear();
     }
     UpdateTextIndicador(0);
+    ShowName(item);
 }
 
 void InventoryWindowController::UpdateTextIndicador(int) {
@@ -475,6 +510,7 @@ void InventoryWindowController::ClearSelectedItem2() {
         if (icon) icon->color.a = 0.0f;
     for (engine::ui::Text* count : {txtItemCount.Get(), txtItemCountWindwo.Get()})
         if (count) count->GetObject().SetActive(false);
+    ShowName(nullptr);
     inventoryItem.reset();
     manager.Reset();
 }
@@ -490,6 +526,7 @@ void InventoryWindowController::RefreshPanel() {
     }
     if (!selected) {
         ClearSelectedItem2();
+        ShowInPanel(nullptr); // nor a stack whose options were open
         return;
     }
     setUpUI(selected, manager.Get());

@@ -57,6 +57,10 @@ public:
     engine::Ref<engine::Object> defaultStartButton; // focused when the bag is empty
     std::vector<engine::Ref<engine::Object>> bagPhase0, bagPhase1, bagPhase2;
     engine::Ref<engine::Object> helpText; // shown while a slot's option menu is open
+    engine::Ref<engine::Object> keysHint; // the window's own keys line, hidden while helpText shows
+    // The shown stack's name in the window's panel, in the player's language when the key has a text.
+    engine::Ref<engine::ui::Text> txtItemNameWindow;
+    std::string nameKeyPrefix;
     // The balloon of what a villager asks for: one cell (a template carrying an ItemInfoUI) per item
     // asked, with how many of it the bag holds.
     engine::Ref<engine::Object> balloon;
@@ -112,6 +116,8 @@ public:
     void ClearSelectedItem() {}
     void ClearSelectedItem2();
     void ShowHelpText(bool shown);
+    // The window's panel shows this stack (none: empty), leaving the selection as it is.
+    void ShowInPanel(const InventoryItem* entry);
     // Whether the item can lie on the ground: it names a world object that exists.
     static bool CanBeDropped(const ItemData* item);
 
@@ -122,6 +128,7 @@ protected:
     void OnDeactivate() override;
 
 private:
+    void ShowName(const ItemData* item);
     void Unhook();
     // The map it gives way to takes the "UI" map over.
     void Close(bool toMap);

@@ -297,6 +297,32 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     engine::Object& face = AddBoard(panel, "BagFrame", {1180.0f, 680.0f}, {}, FrameWood, Parchment, 14.0f);
     AddLabel(face, "BagTitle", "Bag", 60.0f, {0.0f, 0.86f}, {1.0f, 0.98f});
 
+    // The bag's room, slot by slot behind the stacks: 8 places in four columns before the upgrade,
+    // 15 in five after it; the window shows the set of the bag's phase.
+    auto slotFrames = [&](const std::string& name, int columns, int count) -> engine::Object& {
+        engine::Object& frames = AddRect(face, name, {0.0f, 0.5f}, {0.0f, 0.5f}, {gridWidth, gridHeight},
+                                         {60.0f + gridWidth / 2, -10.0f});
+        engine::ui::GridLayoutGroup& layout = frames.AddComponent<engine::ui::GridLayoutGroup>();
+        layout.cellSize = {SlotSide, SlotSide};
+        layout.spacing = {SlotGap, SlotGap};
+        layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
+        layout.constraintCount = columns;
+        for (int i = 0; i < count; ++i) {
+            engine::Object& place =
+                AddRect(frames, name + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide, SlotSide});
+            AddFlat(place, SlotEdge).color.a = 0.45f;
+            AddFlat(AddRect(place, "Face", {0.5f, 0.5f}, {0.5f, 0.5f}, {SlotSide - 10, SlotSide - 10}),
+                    SlotFace)
+                .color.a = 0.6f;
+        }
+        frames.SetActive(false);
+        return frames;
+    };
+    bag.bagPhase0.emplace_back(&slotFrames("BagPlaces8", 4, 8));
+    engine::Object& upgraded = slotFrames("BagPlaces15", Columns, 15);
+    bag.bagPhase1.emplace_back(&upgraded);
+    bag.bagPhase2.emplace_back(&upgraded);
+
     engine::Object& gridObject = AddRect(face, "BagGrid", {0.0f, 0.5f}, {0.0f, 0.5f}, {gridWidth, gridHeight},
                                          {60.0f + gridWidth / 2, -10.0f});
     engine::ui::GridLayoutGroup& grid = gridObject.AddComponent<engine::ui::GridLayoutGroup>();
@@ -314,7 +340,10 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     engine::Object& selected =
         AddBoard(face, "SelectedItem", {300.0f, 300.0f}, {380.0f, 60.0f}, SlotEdge, SlotFace, 8.0f);
     bag.itemIconWindow =
-        engine::Ref<engine::ui::Image>(&AddIcon(selected, "SelectedIcon", {200.0f, 200.0f}, {0.0f, 10.0f}));
+        engine::Ref<engine::ui::Image>(&AddIcon(selected, "SelectedIcon", {170.0f, 170.0f}, {0.0f, -14.0f}));
+    bag.txtItemNameWindow = engine::Ref<engine::ui::Text>(
+        &AddLabel(selected, "SelectedName", "", 32.0f, {0.04f, 0.8f}, {0.96f, 0.97f}));
+    bag.nameKeyPrefix = ItemNamePrefix;
     bag.txtItemCountWindwo = engine::Ref<engine::ui::Text>(
         &AddLabel(selected, "SelectedCount", "", 44.0f, {0.6f, 0.02f}, {0.98f, 0.22f}, TextAlignment::Right));
     bag.txtItemCountWindwo->GetObject().SetActive(false);
@@ -335,8 +364,10 @@ InventoryWindowController& AddBagWindow(engine::Object& canvas, GameController& 
     AddLabel(help, "BagHelpText", "Enter: drop it here   Esc: back", 30.0f, {0.0f, 0.0f}, {1.0f, 1.0f});
     help.SetActive(false);
     bag.helpText = engine::Ref<engine::Object>(&help);
-    AddLabel(face, "BagKeys", "Arrows: choose   Enter: select   Esc: close", 28.0f, {0.04f, 0.02f},
-             {0.7f, 0.1f}, TextAlignment::Left);
+    bag.keysHint =
+        engine::Ref<engine::Object>(&AddLabel(face, "BagKeys", "Arrows: choose   Enter: select   Esc: close",
+                                              28.0f, {0.04f, 0.02f}, {0.7f, 0.1f}, TextAlignment::Left)
+                                         .GetObject());
     engine::ui::Button& close = AddButton(face, "BagCloseButton", "Close", 0.86f, 0.07f, 200.0f, 64.0f);
     const engine::Ref<InventoryWindowController> bagRef(&bag);
     close.onClick.AddListener([bagRef] {

@@ -198,3 +198,39 @@ TEST(CheckViewInventoryTest, AnObjectUnderTheGridWithoutASlotsViewRemovesItself)
 }
 
 } // namespace
+
+namespace {
+
+// With a stack's options open (Drop focused), the panel shows that stack by name and picture, and
+// the option menu's line of keys replaces the window's; closing the options shows the selection
+// again, here none.
+TEST_F(InventoryWindowControllerExtrasTest, TheStackWhoseOptionsAreOpenShowsInThePanelWithOneLineOfKeys) {
+    engine::ui::Image& icon = world.CreateObject("PanelIcon").AddComponent<engine::ui::Image>();
+    engine::ui::Text& name = world.CreateObject("PanelName").AddComponent<engine::ui::Text>();
+    engine::Object& help = world.CreateObject("OptionKeys");
+    engine::Object& keys = world.CreateObject("WindowKeys");
+    bag.itemIconWindow = &icon;
+    bag.txtItemNameWindow = &name;
+    bag.helpText = &help;
+    bag.keysHint = &keys;
+    auto apple = std::make_shared<ItemData>();
+    apple->name = "Apple";
+    apple->sprite = std::make_shared<engine::Sprite>();
+    ViewInventoryItem& slot = world.Spawn<ViewInventoryItem>();
+    slot.inventoryItem = std::make_shared<InventoryItem>(apple, 3);
+    ViewInventory::currentItemMenu = engine::Ref<ViewInventoryItem>(&slot);
+
+    bag.ShowHelpText(true);
+    EXPECT_EQ(name.text, "Apple");
+    EXPECT_EQ(icon.sprite, apple->sprite);
+    EXPECT_TRUE(help.ActiveSelf());
+    EXPECT_FALSE(keys.ActiveSelf());
+
+    ViewInventory::currentItemMenu.Reset();
+    bag.ShowHelpText(false);
+    EXPECT_EQ(name.text, "");
+    EXPECT_FALSE(help.ActiveSelf());
+    EXPECT_TRUE(keys.ActiveSelf());
+}
+
+} // namespace

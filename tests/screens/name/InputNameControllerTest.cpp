@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/DefaultSavedata.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/tween/TweenUtilities.h"
@@ -139,6 +140,28 @@ TEST_F(InputNameControllerTest, AFailedSaveKeepsTheWindowOpen) {
     EXPECT_FALSE(manager.isItOpen);
     EXPECT_FALSE(error.GetObject().ActiveSelf());
     ASSERT_TRUE(SerializationManager::Load(SerializationManager::GetSavePath(2)));
+}
+
+// Cancelling empties the spaces and closes the window through the hub, which brings the pause
+// and bag buttons back.
+TEST_F(InputNameControllerTest, CancellingClearsTheNameAndClosesThroughTheHub) {
+    GameController& hub = world.Spawn<GameController>();
+    engine::Object& root = world.CreateObject("NameWindow");
+    root.AddComponent<engine::ui::RectTransform>();
+    engine::Object& panel = root.CreateChild("Panel");
+    WindowManager& manager = root.AddComponent<WindowManager>();
+    manager.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+    window.window = engine::Ref<WindowManager>(&manager);
+    hub.inputNameController = engine::Ref<InputNameController>(&window);
+    world.StepFrames(1);
+    manager.OpenWindow();
+    Type("Zad");
+    window.CloseWindow();
+    EXPECT_EQ(window.Name(), "");
+    EXPECT_EQ(window.CurrentLetterIndex(), 0);
+    EXPECT_FALSE(manager.isItOpen);
+    EXPECT_FALSE(window.IsTyping());
+    EXPECT_FALSE(SerializationManager::Load(SerializationManager::GetSavePath(2)));
 }
 
 // The key grid: rows of 11, the erase key under the last columns of row 4 and right of "0", the
