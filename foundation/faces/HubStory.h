@@ -101,6 +101,8 @@ public:
     virtual engine::Event<>& GetOnDisableAlwaysNightMode() = 0;
     virtual engine::VideoPlayer* GetVideoPlayer() const = 0;
     virtual void WaitForCH4R(HeroHold&& heldUntilThen) = 0;
+    // The following companion's current puppet unlocks the outfit; nothing when none follows.
+    virtual void UnlockCompanionOutfit(int index) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

@@ -18,6 +18,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/boot/HeroOutfit.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
@@ -459,6 +460,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     hero.rollClip2 = sound::SynthClips::Sound(sound::SoundRecipes::For("ZAD_ROLL_CLIP_2"), "ZadRoll2");
     EquipTools(heroObject, hero, gameData);
     AddHintBubble(heroObject, hero);
+    DressHero(heroObject, hero);
 
     // The cameras' side of him: a shake of the view for the earthquake song, and his own light,
     // which comes up in the caves and the tower.

@@ -1,5 +1,6 @@
 # The boot, title and persistent scenes: the hub, the hero and the hub's windows.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeroOutfit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoWindowUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp
