@@ -144,6 +144,11 @@ void DisplayZadClothing::SaveCurrentOutfit() {
     }
     if (CompanionClothing* clothes = companionClothingSystem.Get())
         if (records.size() < 2) records.push_back(clothes->cSaveData);
+    const ClothingSystemSaveData& zad = records.front();
+    engine::Log::Info("Zad's outfit kept: torso " + std::to_string(zad.indexTorsoSprite) + ", boots " +
+                          std::to_string(zad.indexBootsSprite) + ", hat " + std::to_string(zad.hatActive) +
+                          ", glasses " + std::to_string(zad.glassesActive),
+                      &GetObject());
 }
 
 const std::vector<OutfitData>& DisplayZadClothing::ListOf(Tab tab) const {

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int WardrobeCanvasOrder = 30;
 constexpr int SlotsPerPage = 3;
-constexpr float CloseViewSize = 2.2f;
+constexpr float CloseViewSize = 3.2f;
 
 struct TabSpec {
     const char* name;
@@ -57,7 +57,7 @@ engine::Object& AddSlotsPage(engine::Object& frame, DisplayZadClothing& wardrobe
     for (int i = 0; i < SlotsPerPage; ++i) {
         const float x = 0.22f + 0.28f * static_cast<float>(i);
         engine::Object& slot = AddRect(page, std::string(tab.name) + "Slot" + std::to_string(i), {x, 0.55f},
-                                       {x, 0.55f}, {200.0f, 200.0f});
+                                       {x, 0.55f}, {170.0f, 170.0f});
         AddFrame(slot, art::CardSprite).raycastTarget = false;
         engine::Object& face = AddRect(slot, std::string(tab.name) + "SlotPicture" + std::to_string(i),
                                        {0.12f, 0.12f}, {0.88f, 0.88f});
@@ -83,7 +83,7 @@ engine::Object& AddSlotsPage(engine::Object& frame, DisplayZadClothing& wardrobe
 
 TabButton& AddTab(engine::Object& bar, TabGroup& group, const std::string& name, const std::string& label,
                   float x) {
-    engine::ui::Button& button = AddButton(bar, "Tab" + name, label, x, 0.5f, 190.0f, 72.0f);
+    engine::ui::Button& button = AddButton(bar, "Tab" + name, label, x, 0.5f, 168.0f, 68.0f);
     TabButton& tab = button.GetObject().AddComponent<TabButton>();
     tab.tabGroup = engine::Ref<TabGroup>(&group);
     tab.background = engine::Ref<engine::ui::Image>(button.GetComponent<engine::ui::Image>());
@@ -104,8 +104,8 @@ void AddWardrobeMirror(engine::Scene& scene, engine::Vector3 at) {
     foot.size = {1.4f, 0.4f};
     foot.offset = {0.0f, 0.2f};
     engine::Object& reach = mirror.CreateChild("WardrobeMirrorReach");
-    reach.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
-    InteractionSource& use = AddInteractable(reach, {1.6f, 1.0f});
+    reach.transform.SetLocalPosition({0.0f, 0.6f, 0.0f});
+    InteractionSource& use = AddInteractable(reach, {2.4f, 1.8f});
 
     DisplayZadClothing& wardrobe = mirror.AddComponent<DisplayZadClothing>();
     wardrobe.zadClothingInfo = scene.GetRuntime().GetResources().Load<ZadClothingInfo>(ZadOutfitsPath);
@@ -118,7 +118,8 @@ void AddWardrobeMirror(engine::Scene& scene, engine::Vector3 at) {
     });
 
     engine::Object& view = scene.CreateObject("WardrobeMirrorCamera");
-    view.transform.SetPosition(at + engine::Vector3{0.0f, 0.9f, 0.0f});
+    // Zad in front of the mirror stays in view left of the screen.
+    view.transform.SetPosition(at + engine::Vector3{2.0f, 0.9f, 0.0f});
     engine::VirtualCamera& close = view.AddComponent<engine::VirtualCamera>();
     close.priority = 40;
     close.orthographicSize = CloseViewSize;
@@ -126,9 +127,10 @@ void AddWardrobeMirror(engine::Scene& scene, engine::Vector3 at) {
     wardrobe.mirrorVCam = engine::Ref<engine::Object>(&view);
 
     engine::Object& canvas = AddScreenCanvas(scene, "WardrobeCanvas", WardrobeCanvasOrder);
-    engine::Object& frame = AddWindowFrame(canvas, "WardrobeFrame", 900.0f, 760.0f);
-    frame.GetComponent<engine::ui::RectTransform>()->anchorMin = {0.72f, 0.5f};
-    frame.GetComponent<engine::ui::RectTransform>()->anchorMax = {0.72f, 0.5f};
+    engine::Object& frame = AddWindowFrame(canvas, "WardrobeFrame", 740.0f, 700.0f);
+    // Right of the mirror and clear of the clock and the hearts in the top corner.
+    frame.GetComponent<engine::ui::RectTransform>()->anchorMin = {0.7f, 0.45f};
+    frame.GetComponent<engine::ui::RectTransform>()->anchorMax = {0.7f, 0.45f};
     AddWindowTitle(frame, "WardrobeTitle", "Wardrobe");
     engine::Object& zadPanel = AddRect(frame, "WardrobeZad", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::Object& bar = AddRect(zadPanel, "WardrobeTabs", {0.03f, 0.74f}, {0.97f, 0.88f});
