@@ -25,9 +25,9 @@ void AddPhotoStatue(engine::Scene& scene, engine::Vector3 at) {
     // What the viewfinder sees: the statue's whole picture, not only its foot.
     engine::Object& seen = statue.CreateChild("Statue_01");
     seen.tag = "VisibleForCamera";
-    seen.transform.SetLocalPosition({0.0f, 1.1f, 0.0f});
+    seen.transform.SetLocalPosition({0.0f, 1.3f, 0.0f});
     engine::BoxCollider2D& body = seen.AddComponent<engine::BoxCollider2D>();
-    body.size = {1.4f, 2.2f};
+    body.size = {2.0f, 2.6f};
     body.isTrigger = true;
     PhotoLandmark& landmark = statue.AddComponent<PhotoLandmark>();
     landmark.id = StatueQuestId;
