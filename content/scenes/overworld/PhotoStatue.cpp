@@ -22,6 +22,8 @@ void AddPhotoStatue(engine::Scene& scene, engine::Vector3 at) {
     engine::BoxCollider2D& foot = statue.AddComponent<engine::BoxCollider2D>();
     foot.size = {1.2f, 0.5f};
     foot.offset = {0.0f, 0.25f};
+    // It stands by the ways out of the clearing: a solid foot would stop the hero on them.
+    foot.isTrigger = true;
     // What the viewfinder sees: the statue's whole picture, not only its foot.
     engine::Object& seen = statue.CreateChild("Statue_01");
     seen.tag = "VisibleForCamera";
