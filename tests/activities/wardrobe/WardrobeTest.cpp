@@ -2,12 +2,15 @@
 #include "activities/wardrobe/DisplayZadClothing.h"
 #include "activities/wardrobe/ZadClothing.h"
 #include "activities/wardrobe/ZadClothingInfo.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "npc/companion/NPCFollower.h"
 #include "player/PlayerController.h"
 #include "tests/support/HeroRig.h"
 #include "tests/support/TestWorld.h"
@@ -218,6 +221,31 @@ TEST_F(WardrobeTest, ACompanionUnlockWithOnlyZadsRecordAddsTheCompanionsSecond) 
     EXPECT_EQ(save->ClothingSystem[0].outfitsUnlocked, std::vector<int>{1}) << "Zad's stays first";
     EXPECT_EQ(save->ClothingSystem[1].outfitsUnlocked, std::vector<int>{4});
     EXPECT_EQ(save->ClothingSystem[1].indexTorsoSprite, 1);
+}
+
+TEST_F(WardrobeTest, TheHubUnlocksACompanionOutfitOnTheFollowingCompanionsPuppet) {
+    GameController& hub = world.Spawn<GameController>();
+    hub.UnlockCompanionOutfit(3);
+    EXPECT_EQ(save->ClothingSystem.size(), 1u) << "no companion follows: nothing changes";
+    EXPECT_TRUE(world.log.Contains("No companion follows"));
+
+    engine::Object& followerObject = world.CreateObject("NPCFollower");
+    followerObject.SetActive(false);
+    NPCFollower& follower = followerObject.AddComponent<NPCFollower>();
+    for (int i = 0; i < 2; ++i) {
+        engine::Object& puppet = followerObject.CreateChild("Puppet" + std::to_string(i));
+        follower.puppets.push_back(engine::Ref<engine::Animator>(&puppet.AddComponent<engine::Animator>()));
+        puppet.AddComponent<CompanionClothing>();
+    }
+    follower.currentActivePuppetIndex = 1;
+    followerObject.SetActive(true);
+    hub.UnlockCompanionOutfit(3);
+    ASSERT_EQ(save->ClothingSystem.size(), 2u);
+    EXPECT_EQ(save->ClothingSystem[1].outfitsUnlocked, std::vector<int>{3});
+    EXPECT_EQ(follower.puppets[1]->GetObject().GetComponent<CompanionClothing>()->companionOutfitsUnlocked,
+              std::vector<int>{3});
+    EXPECT_TRUE(
+        follower.puppets[0]->GetObject().GetComponent<CompanionClothing>()->companionOutfitsUnlocked.empty());
 }
 
 } // namespace
