@@ -5,5 +5,4 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TabButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TabGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZadClothing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ZadClothingInfo.cpp
 )
