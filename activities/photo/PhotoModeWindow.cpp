@@ -14,6 +14,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
 #include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
 #include "player/tools/PhotoCameraSkill.h"
 
@@ -262,6 +263,9 @@ void PhotoModeWindow::CheckPhotosForGivingItem() {
                 return;
             }
             record.isCompleted = 1;
+            engine::Log::Info("The photo quest " + std::to_string(quest.id) + " paid " +
+                                  quest.itemToGive->name,
+                              &GetObject());
         }
         shot->objNameTaken.clear();
         CLoseWindow();

@@ -78,13 +78,15 @@ void ScreenshotHandler::OnFrame() {
 
 void ScreenshotHandler::OnPhysicsStep() {
     const engine::Vector3 at = GetObject().transform.Position();
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({at.x, at.y});
-    if (!hit)
-        nameObjColliding.clear();
-    else if (hit->GetObject().tag == "VisibleForCamera")
-        nameObjColliding = hit->GetObject().name;
-    else
-        nameObjColliding = "null";
+    // Large trigger zones lie under most places; a photographable object among what is under the
+    // centre is the one photographed, whichever collider came first.
+    const std::vector<engine::Collider2D*> hits = engine::Physics2D::OverlapPointAll({at.x, at.y});
+    nameObjColliding = hits.empty() ? std::string() : std::string("null");
+    for (const engine::Collider2D* hit : hits)
+        if (hit->GetObject().tag == "VisibleForCamera") {
+            nameObjColliding = hit->GetObject().name;
+            break;
+        }
 }
 
 void ScreenshotHandler::TakeScreenshot(int width, int height) {
@@ -150,4 +152,5 @@ void ScreenshotHandler::Capture(engine::Camera& camera) {
     album->Photos[slot].SetNewPhoto(slot, std::move(sprite), path, nameObjColliding);
     if (skill) skill->UpdateText();
     engine::Log::Info("Saved photo. Index: " + std::to_string(slot), &GetObject());
+    if (!nameObjColliding.empty()) engine::Log::Info("The photo shows " + nameObjColliding, &GetObject());
 }

@@ -59,6 +59,20 @@ PixelCanvas Mirror() {
     return c;
 }
 
+// A locked outfit: a question mark on a dim round.
+PixelCanvas Unknown() {
+    PixelCanvas c(18, 18);
+    c.ShadeEllipse(9.0f, 9.0f, 7.5f, 7.5f, Palette::Stone, 1);
+    const Ink mark = Ink::Hex(0xf8f4ec);
+    c.FillRect(6, 4, 6, 2, mark);
+    c.FillRect(10, 5, 2, 4, mark);
+    c.FillRect(8, 8, 3, 2, mark);
+    c.FillRect(8, 10, 2, 2, mark);
+    c.FillRect(8, 13, 2, 2, mark);
+    c.Outline();
+    return c;
+}
+
 struct OutfitLook {
     const Ramp* shirt;
     const Ramp* boots;
@@ -154,6 +168,7 @@ void AddPhotoWardrobeArt(SpriteSheet& sheet) {
     sheet.Add("Photo.Viewfinder", Viewfinder(), {32.0f, 32.0f});
     sheet.Add("Photo.Statue", Statue(), {15.0f, 44.0f});
     sheet.Add("Wardrobe.Mirror", Mirror(), {17.0f, 54.0f});
+    sheet.Add("Wardrobe.Unknown", Unknown(), {9.0f, 9.0f});
     for (int n = 0; n < ZadOutfitCount; ++n) {
         const OutfitLook& look = ZadLooks[n];
         const std::string at = "." + std::to_string(n);

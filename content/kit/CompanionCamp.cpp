@@ -6,6 +6,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/boot/HeroOutfit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -183,6 +184,7 @@ engine::Object& BuildCompanion(engine::Scene& scene) {
     for (const art::CharacterLook& look : art::CompanionLooks()) {
         engine::Animator& puppet = AddFigureLook(shown, "Puppet" + look.name, look.name, true);
         puppet.GetObject().SetActive(false);
+        DressCompanionPuppet(puppet.GetObject());
         follower.puppets.push_back(engine::Ref<engine::Animator>(&puppet));
     }
     follower.objToDisable.push_back(engine::Ref<engine::Object>(&shown));

@@ -1,5 +1,7 @@
 #include "foundation/core/GameController.h"
 #include "activities/photo/PhotoAlbum.h"
+#include "activities/wardrobe/CompanionClothing.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -14,6 +16,7 @@
 #include "foundation/platform/AnalyticsManager.h"
 #include "foundation/save/CurrentSaveData.h"
 #include "foundation/save/SaveData.h"
+#include "npc/companion/NPCFollower.h"
 #include "player/PlayerController.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
@@ -373,4 +376,15 @@ void GameController::CloseWindowCatnissPuzzle() {
 
 void GameController::ResumePlayerActionsCatniss() {
     windowOpeners->ResumePlayerActionsCatniss();
+}
+
+void GameController::UnlockCompanionOutfit(int index) {
+    NPCFollower* follower = NPCFollower::Instance();
+    engine::Animator* puppet = follower ? follower->GetCurrentPuppet() : nullptr;
+    CompanionClothing* clothes = puppet ? puppet->GetObject().GetComponent<CompanionClothing>() : nullptr;
+    if (!clothes) {
+        engine::Log::Warning("No companion follows to unlock outfit " + std::to_string(index) + " for.", &GetObject());
+        return;
+    }
+    clothes->UnlockCompanionOutfit(index);
 }

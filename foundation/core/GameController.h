@@ -445,6 +445,7 @@ public:
     void HideMirrorNotification() override;
     bool IsMirrorBubbleShown() const { return mirrorBubbleShown; }
     std::shared_ptr<engine::Sprite> GetQuestTypeSprite(Enums::TypeOfQuestImage questType) const override;
+    void UnlockCompanionOutfit(int index) override;
 
     // videos, badges and map sequences >>>
     std::shared_ptr<CinematicsData> scriptableCinematics;

@@ -109,6 +109,8 @@ public:
     virtual bool GetCreditsAfterBossFight() const = 0;
     virtual void SetCreditsAfterBossFight(bool value) = 0;
     virtual void HighlightJournalElementNewFish() = 0;
+    // The following companion's current puppet unlocks the outfit; nothing when none follows.
+    virtual void UnlockCompanionOutfit(int index) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

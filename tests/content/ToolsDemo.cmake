@@ -68,7 +68,7 @@ tools_run(tools_shovel.txt 5 23
           "${resumed}|Zad has the Shovel in hand|Loaded scene 000_Lake|Loaded scene 000_Beach|digging for treasure")
 tools_run(tools_push.txt -1 21 "${resumed}|Loaded scene 000_Lake|Action holded Grab Obj")
 tools_run(tools_camera.txt 53 17
-          "${resumed}|Zad has the Photo Camera in hand|Resumed at save point 0|Saved photo. Index: 0")
+          "${resumed}|Zad has the Photo Camera in hand|Resumed at save point 0|Saved photo. Index: 0|The photo shows Statue_01|The photo quest 1 paid Rose")
 # The kept photo is on disk, in the slot's own folder, as a 512 x 512 PNG.
 file(GLOB photos "${WORK}/tools_camera.txt/data/CameraCaptures/*/0__PlayerPhoto.png")
 list(LENGTH photos photoCount)

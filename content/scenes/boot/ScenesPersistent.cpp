@@ -20,6 +20,7 @@
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/boot/HubCollections.h"
+#include "content/scenes/boot/HeroOutfit.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
@@ -463,6 +464,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     EquipTools(heroObject, hero, gameData);
     AddHeroFishing(heroObject, hero, gameData);
     AddHintBubble(heroObject, hero);
+    DressHero(heroObject, hero);
 
     // The cameras' side of him: a shake of the view for the earthquake song, and his own light,
     // which comes up in the caves and the tower.

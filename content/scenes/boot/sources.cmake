@@ -1,6 +1,7 @@
 # The boot, title and persistent scenes: the hub, the hero and the hub's windows.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubCollections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroOutfit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoWindowUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HubPictureWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp

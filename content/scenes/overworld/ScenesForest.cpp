@@ -12,6 +12,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/PhotoStatue.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -246,6 +247,7 @@ void BuildForestScene(engine::Scene& scene) {
 
     AddSign(scene);
     AddSavePoint(scene);
+    AddPhotoStatue(scene, {7.5f, -24.8f, 0.0f});
     AddForestVillageGate(scene);
     AddForestStageLinks(scene);
     AddForestGathering(scene);

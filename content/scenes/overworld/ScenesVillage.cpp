@@ -12,6 +12,7 @@
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/AquariumPedestal.h"
 #include "content/scenes/overworld/HouseBook.h"
+#include "content/scenes/overworld/WardrobeMirror.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -256,6 +257,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
     art::BuildGround(scene, ZadHouseGround());
     AddCompanionSceneRestriction(scene, true); // no companion indoors
     AddZadHouseOwlScene(scene, {0.0f, 0.6f, 0.0f});
+    AddWardrobeMirror(scene, {-3.0f, 1.2f, 0.0f});
     AddMat(scene, "RugCentre", {0.0f, -0.3f, 0.0f}, "Rug");
     AddFurniture(scene, "Table", "Table", {2.0f, 1.3f, 0.0f}, {1.8f, 0.5f});
     AddFurniture(scene, "Shelf", "Shelf", {-2.0f, 2.7f, 0.0f}, {1.8f, 0.4f});

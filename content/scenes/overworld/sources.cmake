@@ -7,6 +7,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakesUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoStatue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBeach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCaves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesDesert.cpp
@@ -27,5 +28,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageScenes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersShop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WardrobeMirror.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldChests.cpp
 )

@@ -1,0 +1,111 @@
+#include "content/scenes/boot/HeroOutfit.h"
+#include "activities/wardrobe/CompanionClothing.h"
+#include "activities/wardrobe/ZadClothing.h"
+#include "activities/wardrobe/ZadClothingInfo.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/CharacterArt.h"
+#include "content/art/PhotoWardrobeArt.h"
+#include "content/art/kit/SpriteSheet.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "player/PlayerController.h"
+#include "player/movement/Movement.h"
+#include <string>
+
+namespace content {
+
+namespace {
+
+constexpr const char* ZadOutfitNames[art::ZadOutfitCount] = {"Everyday", "Straw hat", "Red cap",
+                                                             "Woollen cap"};
+constexpr const char* CompanionOutfitNames[art::CompanionOutfitCount] = {"Leaf shirt", "Red shirt"};
+
+// Pixels above the hero's place (his body centre) where each piece sits on his picture.
+constexpr float HatAbove = 21.0f;
+constexpr float GlassesAbove = 13.0f;
+
+std::string Piece(const char* folder, int n) {
+    return std::string(folder) + "." + std::to_string(n);
+}
+
+void AddFolder(engine::ResourceStore& store, const char* folder, int count) {
+    for (int n = 0; n < count; ++n) {
+        const std::string path = std::string(folder) + "/" + std::to_string(n);
+        if (!store.Load<engine::Sprite>(path)) store.Add(path, art::Art(Piece(folder, n)));
+    }
+}
+
+engine::SpriteRenderer& AddPiece(engine::Object& visual, const char* name, float above, int order) {
+    engine::Object& piece = visual.CreateChild(name);
+    piece.transform.SetLocalPosition({0.0f, above / art::PixelsPerUnit, 0.0f});
+    engine::SpriteRenderer& look = piece.AddComponent<engine::SpriteRenderer>();
+    look.sortingOrder = order;
+    return look;
+}
+
+} // namespace
+
+void RegisterOutfits(engine::ResourceStore& store) {
+    if (store.Load<ZadClothingInfo>(ZadOutfitsPath)) return;
+    for (const char* folder : {"ZadClothing/Torso", "ZadClothing/Torso_Back", "ZadClothing/Hats",
+                               "ZadClothing/Hats_Back", "ZadClothing/Boots", "ZadClothing/Glasses"})
+        AddFolder(store, folder, art::ZadOutfitCount);
+    AddFolder(store, "ZadClothing/Eyes", art::ZadEyeCount);
+    for (const char* folder :
+         {"CompanionClothing/Torso", "CompanionClothing/Boots", "CompanionClothing/Glasses"})
+        AddFolder(store, folder, art::CompanionOutfitCount);
+
+    auto zad = std::make_shared<ZadClothingInfo>();
+    for (int n = 0; n < art::ZadOutfitCount; ++n) {
+        OutfitData outfit;
+        outfit.name = ZadOutfitNames[n];
+        outfit.index = n;
+        outfit.torsoSprite = art::Art(Piece("ZadClothing/Torso", n));
+        outfit.torsoBackSprite = art::Art(Piece("ZadClothing/Torso_Back", n));
+        outfit.bootSprite = art::Art(Piece("ZadClothing/Boots", n));
+        outfit.hatSprite = art::Art(Piece("ZadClothing/Hats", n));
+        outfit.hatBackSprite = art::Art(Piece("ZadClothing/Hats_Back", n));
+        outfit.extraSprite = art::Art(Piece("ZadClothing/Glasses", n));
+        zad->zadOutfits.push_back(std::move(outfit));
+    }
+    store.Add(ZadOutfitsPath, zad);
+    auto companion = std::make_shared<ZadClothingInfo>();
+    for (int n = 0; n < art::CompanionOutfitCount; ++n) {
+        OutfitData outfit;
+        outfit.name = CompanionOutfitNames[n];
+        outfit.index = n;
+        outfit.isUnlocked = n == 0;
+        outfit.torsoSprite = art::Art(Piece("CompanionClothing/Torso", n));
+        outfit.bootSprite = art::Art(Piece("CompanionClothing/Boots", n));
+        outfit.extraSprite = art::Art(Piece("CompanionClothing/Glasses", n));
+        companion->zadOutfits.push_back(std::move(outfit));
+    }
+    store.Add(CompanionOutfitsPath, companion);
+}
+
+void DressHero(engine::Object& heroObject, PlayerController& hero) {
+    RegisterOutfits(heroObject.GetRuntime().GetResources());
+    ZadClothing& clothes = heroObject.AddComponent<ZadClothing>();
+    clothes.zadClothingInfo = heroObject.GetRuntime().GetResources().Load<ZadClothingInfo>(ZadOutfitsPath);
+    clothes.movementToCheck = hero.movement;
+    // The pieces hang under his picture, so they turn with him; his own picture keeps his shirt and
+    // boots, the hat and the glasses go over it.
+    if (engine::Object* visual = hero.movement ? hero.movement->visualContainer.Get() : nullptr) {
+        engine::SpriteRenderer& hat = AddPiece(*visual, "OutfitHat", HatAbove, 2);
+        clothes.zadTail = engine::Ref<engine::SpriteRenderer>(&hat);
+        hat.GetObject().SetActive(false);
+        engine::SpriteRenderer& glasses = AddPiece(*visual, "OutfitGlasses", GlassesAbove, 1);
+        clothes.zadExtra = engine::Ref<engine::SpriteRenderer>(&glasses);
+        glasses.GetObject().SetActive(false);
+    }
+    hero.clothingSystem = engine::Ref<ZadClothing>(&clothes);
+}
+
+void DressCompanionPuppet(engine::Object& puppet) {
+    puppet.AddComponent<CompanionClothing>();
+}
+
+} // namespace content
