@@ -10,6 +10,7 @@
 #include "content/scenes/boot/ScenesBoot.h"
 #include "content/scenes/boot/ScenesTitle.h"
 #include "content/scenes/overworld/ForestGathering.h"
+#include "content/scenes/overworld/GardenPlot.h"
 #include "content/scenes/overworld/LostBooks.h"
 #include "content/scenes/overworld/ScenesBeach.h"
 #include "content/scenes/overworld/ScenesCaves.h"
@@ -45,6 +46,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterBootScenes(runtime);
     RegisterVideos(runtime.GetResources());
     RegisterGatheringTemplates(runtime);
+    RegisterGardenTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);

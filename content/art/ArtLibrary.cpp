@@ -14,6 +14,7 @@
 #include "content/art/CraftingArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/FinalStageArt.h"
+#include "content/art/GardenArt.h"
 #include "content/art/GuideArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
@@ -85,6 +86,7 @@ void ArtLibrary::EnsureBuilt() {
     AddFinalStageArt(world);
     AddPotionArt(world);
     AddCowChickenArt(world);
+    AddGardenArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

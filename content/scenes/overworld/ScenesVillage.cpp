@@ -10,6 +10,7 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/GardenPlot.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -217,6 +218,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddHanzoHouseDoor(scene);
     AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
+    AddGardenPlot(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {
