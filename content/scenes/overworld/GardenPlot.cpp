@@ -26,14 +26,15 @@ namespace content {
 namespace {
 
 // Three columns of two spots, the cursor's step apart, the first column's left edge the hero's place.
-constexpr engine::Vector3 PlotCentre{6.08f, 4.31f, 0.0f};
+constexpr engine::Vector3 PlotCentre{6.08f, 2.71f, 0.0f};
 constexpr int Columns = 3;
 constexpr int Rows = 2;
 constexpr float Step = GardeningGrid::cursorReach;
-constexpr engine::Vector3 FirstSpot{5.5f, 4.6f, 0.0f};
+constexpr engine::Vector3 FirstSpot{5.5f, 3.0f, 0.0f};
 // Where the lesson walks Zad (left of the lower first spot, facing it) and the dog (above the plot).
-constexpr engine::Vector3 ZadLessonPlace{5.5f - Step, 4.02f, 0.0f};
-constexpr engine::Vector3 DogLessonPlace{4.7f, 5.0f, 0.0f};
+constexpr engine::Vector3 ZadLessonPlace{5.5f - Step, 2.42f, 0.0f};
+constexpr engine::Vector3 DogLessonPlace{4.7f, 3.4f, 0.0f};
+constexpr engine::Vector3 SignPlace{4.4f, 3.45f, 0.0f};
 
 engine::SpriteRenderer& Flat(engine::Object& object, const char* art, int order) {
     engine::SpriteRenderer& look = object.AddComponent<engine::SpriteRenderer>();
@@ -78,8 +79,9 @@ GardeningGrid& AddPlot(engine::Scene& village) {
     grid.flowerTemplate = GardenPlantTemplate;
     grid.gardeningSpotTemplate = "";
     engine::BoxCollider2D& area = plot.AddComponent<engine::BoxCollider2D>();
-    area.size = {2.5f, 1.5f};
-    area.offset = {-0.25f, 0.0f};
+    // Zad's places in front of the spots, clear of where he stands to talk with the dog.
+    area.size = {1.3f, 1.5f};
+    area.offset = {-0.48f, 0.0f};
     area.isTrigger = true;
 
     // The first child is the cursor: a frame that jiggles when a tool has nothing to do.
@@ -123,7 +125,7 @@ void AddLesson(engine::Scene& village, GardeningGrid& grid) {
     puppet.transform.SetPosition({DogSpots[DogIdleSpot].x, DogSpots[DogIdleSpot].y, 0.0f});
     AddLook(puppet, art::FrameName("Dog", "Idle", art::Facing::Side, 0));
     engine::Object& bubble = puppet.CreateChild("Bubble");
-    bubble.transform.SetLocalPosition({0.0f, 1.9f, 0.0f});
+    bubble.transform.SetLocalPosition({0.0f, 1.55f, 0.0f});
     engine::Object& frame = bubble.CreateChild("Frame");
     engine::SpriteRenderer& balloon = frame.AddComponent<engine::SpriteRenderer>();
     balloon.sprite = art::Art("Bubble.Quick");
@@ -144,7 +146,7 @@ void AddLesson(engine::Scene& village, GardeningGrid& grid) {
 
     // Walls around the plot while the lesson runs.
     engine::Object& walls = village.CreateObject("GardeningTutorialWalls");
-    const float left = 4.3f, right = 7.2f, bottom = 3.4f, top = 5.3f;
+    const float left = 4.3f, right = 7.2f, bottom = 1.8f, top = 3.9f;
     for (auto [x, y, w, h] : {std::tuple{left, (bottom + top) / 2, 0.2f, top - bottom},
                               std::tuple{right, (bottom + top) / 2, 0.2f, top - bottom},
                               std::tuple{(left + right) / 2, bottom, right - left, 0.2f},
@@ -156,9 +158,11 @@ void AddLesson(engine::Scene& village, GardeningGrid& grid) {
     walls.SetActive(false);
     tutorial.collidersTutorial = engine::Ref<engine::Object>(&walls);
 
-    // Zad's first steps onto the plot start the lesson, until it is done.
+    // The plot's sign, read by Zad, starts the lesson until it is done. (Walking in would start it
+    // for everyone on the way to the dog or to Zad's door.)
+    engine::Object& sign = AddProp(village, "GardenSign", "Sign", SignPlace);
     const engine::Ref<GardeningTutorial> start(&tutorial);
-    AddHeroArea(lesson, "LessonArea", PlotCentre + engine::Vector3(-0.6f, 0.0f, 0.0f), {3.6f, 2.4f}, [start] {
+    AddInteractable(sign, {0.8f, 0.8f}).InteractionReceived.AddListener([start] {
         if (SaveData::current().isTutorialGardeningCompleted != 0) return;
         if (GardeningTutorial* due = start.Get()) due->ActivateTutorial();
     });
