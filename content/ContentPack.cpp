@@ -11,6 +11,7 @@
 #include "content/scenes/boot/ScenesCredits.h"
 #include "content/scenes/boot/ScenesTitle.h"
 #include "content/scenes/overworld/ForestGathering.h"
+#include "content/scenes/overworld/GardenPlot.h"
 #include "content/scenes/overworld/LostBooks.h"
 #include "content/scenes/overworld/ScenesBeach.h"
 #include "content/scenes/overworld/ScenesCaves.h"
@@ -47,6 +48,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterBootScenes(runtime);
     RegisterVideos(runtime.GetResources());
     RegisterGatheringTemplates(runtime);
+    RegisterGardenTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);

@@ -5,8 +5,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroHint.h"
+#include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/ItemsInventory.h"
+#include "player/InputController.h"
 #include "player/tools/ShovelSkill.h"
 
 void BookHunting::OnStart() {
@@ -16,6 +19,7 @@ void BookHunting::OnStart() {
         if (record.bookID == bookID) {
             known = true;
             if (record.bookTaken != 0) alreadyDone = true;
+            if (record.bookDiscovered != 0) alreadyDiscovered = true;
         }
     if (!known) records.push_back({bookID, 0, 0, 0});
     if (alreadyDone) ShowDone();
@@ -66,4 +70,34 @@ void BookHunting::OnTriggerExit2D(engine::Collider2D& other) {
     hero->SetPosTreasureArea({});
     hero->SetInTreasureArea(false);
     HeroHint::Current()->HideDialog();
+}
+
+void BookHunting::RevealSpot() {
+    if (alreadyDiscovered || revealing.IsRunning()) return;
+    revealing = StartRoutine(Reveal());
+}
+
+engine::Routine BookHunting::Reveal() {
+    hold.Hold();
+    if (HubHud* hud = HubHud::Current()) hud->DeactivatePauseWindowAndBag();
+    if (HubWorld* hub = HubWorld::Current())
+        if (InputController* input = hub->GetInputController()) input->CloseGlass();
+    for (HanzoBookHuntSaveData& record : SaveData::current().HanzoBooksData)
+        if (record.bookID == bookID) record.bookDiscovered = 1;
+    if (engine::SpriteRenderer* look = mark.Get()) {
+        look->SetEnabled(true);
+        look->maskInteraction = engine::SpriteMaskInteraction::None;
+        look->sortingLayerName = "Ground";
+        look->sortingOrder = 10;
+    }
+    alreadyDiscovered = true;
+    engine::Log::Info("Lost book spot " + std::to_string(bookID) + " revealed", &GetObject());
+    co_await engine::WaitForSeconds{revealHoldSeconds};
+    if (HubHud* hud = HubHud::Current()) hud->ActivatePauseWindowAndBag();
+    hold.Release();
+}
+
+void BookHunting::OnDeactivate() {
+    revealing.Stop();
+    hold.Release();
 }

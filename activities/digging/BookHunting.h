@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "player/HeroHold.h"
 #include <memory>
 
 class ItemData;
@@ -17,16 +19,25 @@ public:
     std::shared_ptr<ItemData> bookItem;
     engine::Ref<engine::SpriteRenderer> mark; // the scratched ground; may be none
     bool alreadyDone = false;
+    bool alreadyDiscovered = false;
+    static constexpr float revealHoldSeconds = 2.0f;
 
     // Nothing when the bag refuses the book; otherwise the spot is done and the shovel taken away.
     void HoleFinished();
+    // Shows the hidden spot on the ground for good, holding the hero a moment; once only.
+    void RevealSpot();
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
     void OnStart() override;
+    void OnDeactivate() override;
 
 private:
     void ShowDone();
+    engine::Routine Reveal();
+
+    engine::RoutineSlot revealing;
+    HeroHold hold{"bookhunting"};
 };

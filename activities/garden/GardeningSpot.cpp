@@ -9,5 +9,11 @@ void GardeningSpot::RestartSpot() {
         GetRuntime().Destroy(plant->GetObject());
     }
     flower.Reset();
-    assignedObject.Reset();
+    objectAssigned.Reset();
+}
+
+void GardeningSpot::AssignPlantToSpot(FlowerController& newFlower) {
+    flower = engine::Ref<FlowerController>(&newFlower);
+    objectAssigned = engine::Ref<engine::Object>(&newFlower.GetObject());
+    currentState = Plant;
 }

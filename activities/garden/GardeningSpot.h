@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/core/Enums.h"
 
 namespace engine {
 class Object;
@@ -10,14 +11,15 @@ class FlowerController;
 // One cell of a garden plot: empty, a hole or a plant.
 class GardeningSpot final : public engine::Component {
 public:
-    static constexpr int Empty = 0;
-    static constexpr int Hole = 1;
-    static constexpr int Plant = 2;
+    static constexpr Enums::StateGardeningSpot Empty = Enums::StateGardeningSpot::Empty;
+    static constexpr Enums::StateGardeningSpot Hole = Enums::StateGardeningSpot::Hole;
+    static constexpr Enums::StateGardeningSpot Plant = Enums::StateGardeningSpot::Plant;
 
-    int currentState = Empty;
+    Enums::StateGardeningSpot currentState = Empty;
+    engine::Ref<engine::Object> objectAssigned; // the hole or the plant on it
     engine::Ref<FlowerController> flower;
-    engine::Ref<engine::Object> assignedObject; // the hole or the plant on it
 
     // Ends the plant's growth and removes it; the state and the save are left to the caller.
     void RestartSpot();
+    void AssignPlantToSpot(FlowerController& newFlower);
 };

@@ -1,6 +1,8 @@
 # Sources of cinematics/tutorials.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BookController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GardeningTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoTutorialTreasures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTrigger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShowTutorialMap.cpp

@@ -15,6 +15,7 @@
 #include "content/art/ElevatorArt.h"
 #include "content/art/FinalStageArt.h"
 #include "content/art/FishingArt.h"
+#include "content/art/GardenArt.h"
 #include "content/art/GuideArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
@@ -89,6 +90,7 @@ void ArtLibrary::EnsureBuilt() {
     AddCowChickenArt(world);
     AddPhotoWardrobeArt(world);
     AddFishingArt(world);
+    AddGardenArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

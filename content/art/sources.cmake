@@ -7,6 +7,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BoardHallArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BooksArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BubbleArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GardenArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BuildingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSheets.cpp

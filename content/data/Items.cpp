@@ -26,7 +26,10 @@ enum class Kind {
     Coins,
     Crafted,
     Letter,
-    Clothing
+    Clothing,
+    Seed,
+    Flower,
+    PottedPlant
 };
 
 struct Material {
@@ -47,6 +50,7 @@ struct ItemEntry {
     Enums::TypeOfInstrument instrument = Enums::TypeOfInstrument::Ukelele;
     Material recipe[2] = {};
     int craftPrice = 0;
+    Enums::TypeOfFlower flower = Enums::TypeOfFlower::ArumLily;
 };
 
 using Tool = Enums::TypeOfTool;
@@ -151,6 +155,60 @@ const ItemEntry Table[] = {
     {.id = SeaStarItemId, .name = "Sea Star", .icon = "Item.SeaStar", .kind = Kind::Treasure},
     {.id = GildedQuillItemId, .name = "Gilded Quill", .icon = "Item.GildedQuill", .kind = Kind::Treasure},
     {.id = GlassPrismItemId, .name = "Glass Prism", .icon = "Item.GlassPrism", .kind = Kind::Treasure},
+    // The garden's seeds, and what its plants give when cut or dug up whole.
+    {.id = SunflowerSeedsItemId,
+     .name = "Sunflower Seeds",
+     .icon = "Item.SunflowerSeeds",
+     .kind = Kind::Seed,
+     .price = 6,
+     .flower = Enums::TypeOfFlower::Sunflower},
+    {.id = SunflowerItemId,
+     .name = "Sunflower",
+     .icon = "Item.Sunflower",
+     .kind = Kind::Flower,
+     .priceBuyer = 6,
+     .flower = Enums::TypeOfFlower::Sunflower},
+    {.id = PottedSunflowerItemId,
+     .name = "Potted Sunflower",
+     .icon = "Item.PottedSunflower",
+     .kind = Kind::PottedPlant,
+     .priceBuyer = 10,
+     .flower = Enums::TypeOfFlower::Sunflower},
+    {.id = TulipSeedsItemId,
+     .name = "Tulip Bulbs",
+     .icon = "Item.SunflowerSeeds",
+     .kind = Kind::Seed,
+     .price = 8,
+     .flower = Enums::TypeOfFlower::Tulip},
+    {.id = RedTulipItemId,
+     .name = "Red Tulip",
+     .icon = "Item.TulipRed",
+     .kind = Kind::Flower,
+     .priceBuyer = 8,
+     .flower = Enums::TypeOfFlower::Tulip},
+    {.id = WhiteTulipItemId,
+     .name = "White Tulip",
+     .icon = "Item.TulipWhite",
+     .kind = Kind::Flower,
+     .priceBuyer = 8,
+     .flower = Enums::TypeOfFlower::Tulip},
+    {.id = PottedRedTulipItemId,
+     .name = "Potted Red Tulip",
+     .icon = "Item.PottedTulipRed",
+     .kind = Kind::PottedPlant,
+     .priceBuyer = 12,
+     .flower = Enums::TypeOfFlower::Tulip},
+    {.id = PottedWhiteTulipItemId,
+     .name = "Potted White Tulip",
+     .icon = "Item.PottedTulipWhite",
+     .kind = Kind::PottedPlant,
+     .priceBuyer = 12,
+     .flower = Enums::TypeOfFlower::Tulip},
+    {.id = BeachGemItemId,
+     .name = "Sea Emerald",
+     .icon = "Item.SeaStar",
+     .kind = Kind::Treasure,
+     .priceBuyer = 25},
     {.id = 471,
      .name = "Strong Pickaxe",
      .icon = "Item.StrongPickaxe",
@@ -210,6 +268,15 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
     case Kind::Treasure:
     case Kind::Letter:
         item->permanent = true;
+        break;
+    case Kind::Seed:
+        item->farmOptions = {.isItFarmElement = true, .isItSeed = true, .type = entry.flower};
+        break;
+    case Kind::Flower:
+        item->farmOptions = {.isItFarmElement = true, .isItFlower = true, .type = entry.flower};
+        break;
+    case Kind::PottedPlant:
+        item->farmOptions = {.isItFarmElement = true, .isItWholePlant = true, .type = entry.flower};
         break;
     case Kind::Clothing:
         // The pack's one outfit of Zad.

@@ -20,6 +20,16 @@ inline constexpr int SilverGearItemId = 435;
 inline constexpr int SeaStarItemId = 436;
 inline constexpr int GildedQuillItemId = 437;
 inline constexpr int GlassPrismItemId = 438;
+// The garden's seeds and plants, and the beach's gem: the pack's own ids, in the same gap.
+inline constexpr int SunflowerSeedsItemId = 440;
+inline constexpr int SunflowerItemId = 441;
+inline constexpr int PottedSunflowerItemId = 442;
+inline constexpr int TulipSeedsItemId = 443;
+inline constexpr int RedTulipItemId = 444;
+inline constexpr int WhiteTulipItemId = 445;
+inline constexpr int PottedRedTulipItemId = 446;
+inline constexpr int PottedWhiteTulipItemId = 447;
+inline constexpr int BeachGemItemId = 448;
 // The database runs without a gap up to the highest id the game names.
 inline constexpr int HighestItemId = 521;
 // What the pack's bag holds at most of one item.

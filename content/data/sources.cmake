@@ -1,5 +1,6 @@
 # The data assets: items, input actions, the sound table, videos, localisation and quest tables.
 target_sources(zadgame PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FlowerPhases.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuideEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishingTables.cpp

@@ -55,6 +55,7 @@ class FishesAquariumUI;
 class FishesController;
 class FlowersStoreUIController;
 class GatheringZoneGrowth;
+class PlantGrowth;
 class HubDialogueBox;
 class HubSequences;
 class HubWindowOpeners;
@@ -291,6 +292,8 @@ public:
     std::vector<engine::Subscription> growingResourcesSaveActions;
     // Regrowth counting of gathering zones by GatheringID; it goes on while a zone's scene is unloaded.
     std::map<std::string, std::shared_ptr<GatheringZoneGrowth>> gatheringZoneGrowths;
+    // Hour counting of growing garden plants by spot index; it goes on while the garden is unloaded.
+    std::map<int, std::shared_ptr<PlantGrowth>> plantGrowths;
     engine::Ref<DropedItemsController> dropedItemsController; // the table of items dropped in the world
     bool isAlwaysNightMode = false;
     bool enablePuzzlesStarFragments = false;
@@ -662,6 +665,7 @@ public:
     std::vector<engine::Subscription>& GetGrowingPlantsSaveActions() override {
         return growingPlantsSaveActions;
     }
+    std::map<int, std::shared_ptr<PlantGrowth>>& GetPlantGrowths() override { return plantGrowths; }
     void SetLastNPCRescuedZone(int stage) override {
         lastNPCRescuedZone = static_cast<TowerData::Stages>(stage);
     }

@@ -11,6 +11,7 @@ class AnalyticsManager;
 class AudioManagerController;
 class GameData;
 class GatheringZoneGrowth;
+class PlantGrowth;
 class ItemDataSaveController;
 class InputController;
 class MusicController;
@@ -70,6 +71,7 @@ public:
     virtual std::vector<engine::Subscription>& GetGrowingPlantsSaveActions() = 0;
     // A TowerData::Stages value: the tower's table stays out of this header.
     virtual void SetLastNPCRescuedZone(int stage) = 0;
+    virtual std::map<int, std::shared_ptr<PlantGrowth>>& GetPlantGrowths() = 0;
 };
 
 extern template class FaceSlot<HubWorld, GameController>;

@@ -31,6 +31,7 @@
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemInfoUI.h"
 #include "items/pickups/ItemSource.h"
+#include "player/tools/ShovelSkill.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
@@ -130,8 +131,18 @@ void InventoryWindowController::UseItem() {
     else if (item->instrument.isItInstrument) {
         if (HubWindows* windows = HubWindows::Current())
             windows->OpenMusicWindow(item->instrument.intrumentType, entry->item);
-    } else if (!item->instanceTemplate.empty() && !item->leaveable)
+    } else if (item->farmOptions.isItSeed)
+        PlantSeed(*hero, entry);
+    else if (!item->instanceTemplate.empty() && !item->leaveable)
         ToggleItemInstance(*item);
+}
+
+void InventoryWindowController::PlantSeed(HeroBody& hero, const std::shared_ptr<InventoryItem>& entry) {
+    // A seed is planted only in a garden, where the shovel finds the hole; one is used up per plant.
+    ShovelSkill* shovel = hero.ShovelSkill();
+    if (!hero.GetInGardeningArea() || !shovel) return;
+    if (!shovel->PlantSeeds(entry->Item()->farmOptions.type)) return;
+    if (ItemsInventory* bag = hero.GetInventory()) bag->ConsumeItem(entry->item, 1, false);
 }
 
 void InventoryWindowController::ToggleItemInstance(const ItemData& item) {

@@ -139,6 +139,7 @@ private:
     void HookHero();
     // Spawns the item's world object under the screen centre, or takes away the one still there.
     void ToggleItemInstance(const ItemData& item);
+    void PlantSeed(HeroBody& hero, const std::shared_ptr<InventoryItem>& entry);
     void ShowFixedSlots();
     void BuildFocusList();
     // What both opens share once the window shows: the routes, the HUD, the purse, the layout.

@@ -224,7 +224,7 @@ engine::Routine ShovelSkill::DigHoleOnGarden(engine::Ref<GardeningSpot> target) 
     if (engine::Object* hole =
             GetRuntime().Instantiate(HoleObjectNormalGround, where->GetTransform().Position())) {
         hole->transform.SetParent(&where->GetTransform(), true);
-        where->assignedObject = engine::Ref<engine::Object>(hole);
+        where->objectAssigned = engine::Ref<engine::Object>(hole);
     }
     // Set at once rather than after the closing animation, so a cut-short action leaves a true state.
     where->currentState = GardeningSpot::Hole;
@@ -348,14 +348,14 @@ bool ShovelSkill::PutPlant(GardeningSpot& target, Enums::TypeOfFlower typeOfFlow
         if (plantCopy) GetRuntime().Destroy(*plantCopy);
         return false;
     }
-    if (engine::Object* hole = target.assignedObject.Get()) GetRuntime().Destroy(*hole);
+    if (engine::Object* hole = target.objectAssigned.Get()) GetRuntime().Destroy(*hole);
     const int index = gardeningGrid ? gardeningGrid->IndexOf(target) : -1;
     if (grown)
         flower->SetFlowerCompleted(typeOfFlower, color, index);
     else
         flower->SetValuesFlower(typeOfFlower, 0, index, 0, "", false);
     plantCopy->transform.SetParent(&target.GetTransform(), true);
-    target.assignedObject = engine::Ref<engine::Object>(plantCopy);
+    target.objectAssigned = engine::Ref<engine::Object>(plantCopy);
     target.flower = engine::Ref<FlowerController>(flower);
     target.currentState = GardeningSpot::Plant;
     if (GardeningGrid* grid = gardeningGrid.Get()) grid->AddNewFlower(*flower);

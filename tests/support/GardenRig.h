@@ -71,7 +71,7 @@ struct GardenRig : ToolRig {
         flower.itemPot = potted;
         flower.plantAlone = bare;
         spot.flower = engine::Ref<FlowerController>(&flower);
-        spot.assignedObject = engine::Ref<engine::Object>(&plant);
+        spot.objectAssigned = engine::Ref<engine::Object>(&plant);
         spot.currentState = GardeningSpot::Plant;
         grid->AddNewFlower(flower);
         return flower;

@@ -3,6 +3,7 @@
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/SpriteSheet.h"
+#include "content/data/FlowerPhases.h"
 #include "content/data/GuideEvents.h"
 #include "content/data/InputActions.h"
 #include "content/data/Items.h"
@@ -22,6 +23,7 @@
 #include "content/scenes/boot/HubCollections.h"
 #include "content/scenes/boot/HeroOutfit.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
+#include "content/scenes/overworld/GardenPlot.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
@@ -303,6 +305,7 @@ engine::Object& BuildHub(engine::Scene& scene) {
     hub.musicController = engine::Ref<MusicController>(&music);
     hub.AudioPoolController = engine::Ref<AudioManagerController>(&sounds);
     hub.bellRing = BellRing();
+    hub.flowerPhases = MakeFlowerPhases();
     hub.gateConnector = engine::Resources::Load<GateConnector>(GateConnectorPath);
     AddHubCanvas(scene, hubObject, hub);
     AddDroppedItemsTable(hubObject, hub);
@@ -333,6 +336,8 @@ void EquipTools(engine::Object& heroObject, PlayerController& hero,
     hero.pickaxeSkill = engine::Ref<PickaxeSkill>(&pickaxe);
     ShovelSkill& shovel = heroObject.AddComponent<ShovelSkill>();
     shovel.ShovelTemplate = ShovelVisualTemplate;
+    shovel.plantObject = GardenPlantTemplate;
+    shovel.HoleObjectNormalGround = GardenHoleTemplate;
     shovel.gameData = gameData;
     shovel.particlesDirt = engine::Ref<engine::ParticleSystem>(
         &AddParticles(heroObject, "DirtParticles", {0.3f, -0.5f, 0.0f}, {0.55f, 0.4f, 0.25f, 1.0f}, 0.0f,

@@ -1,5 +1,4 @@
 #include "content/scenes/overworld/ScenesBeach.h"
-#include "activities/digging/TreasureHuntSpot.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/ZoneArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -12,6 +11,7 @@
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/AquariumPedestal.h"
 #include "content/scenes/overworld/FishingSpots.h"
+#include "content/scenes/overworld/TreasureSpots.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Color.h"
@@ -195,23 +195,6 @@ void AddShoreSplash(engine::Scene& scene, engine::Vector3 at) {
     shore.SetActive(true);
 }
 
-// A cross scratched in the sand: the shovel digs up what lies under it.
-void AddTreasureSpot(engine::Scene& scene, engine::Vector3 at) {
-    engine::Object& spot = scene.CreateObject("TreasureSpot");
-    spot.transform.SetPosition(at);
-    spot.SetActive(false);
-    engine::SpriteRenderer& mark = spot.AddComponent<engine::SpriteRenderer>();
-    mark.sprite = art::Art("Fx.Footprint");
-    mark.sortingLayerName = "Ground";
-    mark.sortingOrder = 20;
-    spot.transform.SetLocalScale({4.0f, 4.0f, 1.0f});
-    engine::BoxCollider2D& area = spot.AddComponent<engine::BoxCollider2D>();
-    area.size = {0.4f, 0.4f};
-    area.isTrigger = true;
-    spot.AddComponent<TreasureHuntSpot>().reward = FindItem(BerryItemId);
-    spot.SetActive(true);
-}
-
 // The beach's star fragment of the guide's story: taken once, then gone for good.
 void AddStarFragment(engine::Scene& scene, engine::Vector3 at) {
     engine::Object& star = scene.CreateObject("BeachStarFragment");
@@ -245,7 +228,7 @@ void BuildBeachScene(engine::Scene& scene) {
     AddBeachView(scene, BeachZone.At(9.0f, 5.0f));
     AddLamp(scene, BeachZone.At(17.0f, 3.5f));
     AddShoreSplash(scene, BeachZone.At(Zone::RoadColumn, 15.0f));
-    AddTreasureSpot(scene, BeachZone.At(12.0f, 7.0f));
+    AddTreasureHunt(scene, "TreasureSpot", {BeachZone.At(12.0f, 7.0f), BeachZone.At(14.5f, 5.0f)}, 2);
     AddStarFragment(scene, BeachZone.At(20.0f, 9.0f));
     AddLostBookSpot(scene, 1, BeachZone.At(26.0f, 5.0f));
     // The platypus rows in from the west to the shore beside the road, once the well's levers call it.

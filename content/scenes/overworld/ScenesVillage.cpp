@@ -13,6 +13,7 @@
 #include "content/scenes/overworld/AquariumPedestal.h"
 #include "content/scenes/overworld/HouseBook.h"
 #include "content/scenes/overworld/WardrobeMirror.h"
+#include "content/scenes/overworld/GardenPlot.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -221,6 +222,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
     AddAquariumPedestal(scene, {-5.6f, 0.4f, 0.0f}, true);
+    AddGardenPlot(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

@@ -4,6 +4,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FishingSpots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseBook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GardenPlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakesUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
@@ -21,6 +22,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillageTalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryTriggers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreasureSpots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageDay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwl.cpp

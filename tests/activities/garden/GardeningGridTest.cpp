@@ -14,7 +14,7 @@ TEST(GardeningGridTest, StandingInThePlotLendsBothToolsAndLeavingTakesThemAway) 
     garden.hero->inGardeningArea = false;
     world.StepFrames(1);
 
-    garden.grid->OnTriggerEnter2D(*garden.collider);
+    garden.grid->OnTriggerStay2D(*garden.collider);
     EXPECT_TRUE(garden.shovel->Enabled());
     EXPECT_TRUE(garden.can->Enabled());
     EXPECT_TRUE(garden.hero->inGardeningArea);

@@ -23,7 +23,7 @@ struct DigCase {
     const char* spot;
     std::function<void(GardenRig&)> prepare;
     bool digs;        // the hero is held and the shovel works
-    int stateAfter;   // of the dug spot
+    Enums::StateGardeningSpot stateAfter; // of the dug spot
     int pottedInBag;  // potted plants received
     int recordsAfter; // the spot's plant records left in the save
 };
@@ -58,7 +58,7 @@ TEST(ShovelSkillTest, DiggingAGardenSpotGivesWhatItsContentAllows) {
         EXPECT_EQ(garden.RecordsOfSpot(0), c.recordsAfter);
         if (c.digs && c.stateAfter == GardeningSpot::Hole) {
             EXPECT_FALSE(garden.spots[0]->flower);
-            EXPECT_TRUE(garden.spots[0]->assignedObject) << "a hole object sits on the spot";
+            EXPECT_TRUE(garden.spots[0]->objectAssigned) << "a hole object sits on the spot";
         }
     }
 }
@@ -145,7 +145,8 @@ protected:
 TEST_F(ShovelDigSpotTest, ATreasureIsDugOutAndTheShovelTakenAwayWhileTheSequenceEndsNormally) {
     engine::Object& place = world.CreateObject("Treasure");
     TreasureHuntSpot& treasure = place.AddComponent<TreasureHuntSpot>();
-    treasure.reward = reward;
+    treasure.rewardsNormal = {{reward, 1, 1.0f}};
+    world.StepFrames(1); // the spot's start takes its prizes
     garden.shovel->SetTreasureSpot(&treasure);
     UseShovel();
     EXPECT_TRUE(garden.ShovelHolds());
@@ -154,11 +155,11 @@ TEST_F(ShovelDigSpotTest, ATreasureIsDugOutAndTheShovelTakenAwayWhileTheSequence
     world.StepSeconds(DigSeconds + 0.05f);
     EXPECT_EQ(Quantity(*garden.bag, *reward), 1);
     EXPECT_TRUE(treasure.used);
-    EXPECT_FALSE(garden.shovel->Enabled());
+    world.StepSeconds(TreasureHuntSpot::disarmSeconds + 0.05f);
+    EXPECT_FALSE(garden.shovel->Enabled()) << "the shovel is taken away a moment after the hole";
     world.StepFrames(1);
     EXPECT_FALSE(garden.shovel->ShovelObject);
-    EXPECT_TRUE(garden.ShovelHolds()) << "the closing animation still runs";
-    world.StepSeconds(1.6f);
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(garden.ShovelHolds());
     EXPECT_FALSE(garden.closeUp->ActiveSelf());
 }
