@@ -64,7 +64,8 @@ void ZadClothing::ShowHat(bool shown) {
 }
 
 void ZadClothing::CheckSavedOutfit() {
-    loadedFrom = &SaveData::current();
+    SaveData::current();
+    loadedFrom = SaveData::InPlayCount();
     std::vector<ClothingSystemSaveData>& records = SaveData::current().ClothingSystem;
     if (records.empty()) {
         ClothingSystemSaveData fresh;
@@ -131,7 +132,8 @@ bool ZadClothing::FacesAway() const {
 
 void ZadClothing::OnLateFrame() {
     // A game loaded or begun since: its record is the one to wear.
-    if (&SaveData::current() != loadedFrom) CheckSavedOutfit();
+    SaveData::current();
+    if (SaveData::InPlayCount() != loadedFrom) CheckSavedOutfit();
     ShowGlasses(glassesActive > 0);
     ShowHat(hatActive > 0);
     if (isCinematicZad) {

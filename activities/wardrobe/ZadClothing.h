@@ -62,6 +62,6 @@ protected:
 private:
     bool FacesAway() const;
 
-    const SaveData* loadedFrom = nullptr; // the record in play when the look was last loaded
+    unsigned loadedFrom = 0; // SaveData::InPlayCount when the look was last loaded
     void CinematicZadClothing();
 };

@@ -1,12 +1,16 @@
 #include "foundation/save/SaveData.h"
 
 SaveData& SaveData::current() {
-    if (!inPlay) inPlay = std::make_shared<SaveData>();
+    if (!inPlay) {
+        inPlay = std::make_shared<SaveData>();
+        ++inPlayCount;
+    }
     return *inPlay;
 }
 
 void SaveData::current(std::shared_ptr<SaveData> record) {
     inPlay = std::move(record);
+    ++inPlayCount;
 }
 
 void SaveData::SetCoins(int newQuantity) {

@@ -168,6 +168,9 @@ public:
     static SaveData& current();
     // Replaces the record in play whole; none makes the next read start blank.
     static void current(std::shared_ptr<SaveData> record);
+    // Counts the records put in play, so a reader can tell a new one from the one it read even
+    // where the new one happens to live at the old one's address.
+    static unsigned InPlayCount() { return inPlayCount; }
 
     // Carried coins are capped at 999 (no lower bound) and handed to the hero through CoinsStored.
     void SetCoins(int newQuantity);
@@ -301,4 +304,5 @@ public:
 
 private:
     static inline std::shared_ptr<SaveData> inPlay;
+    static inline unsigned inPlayCount = 0;
 };
