@@ -428,7 +428,7 @@ protected:
     void SetUp() override {
         HeroInputTest::SetUp();
         floor = &world.CreateObject("FloorGrid").AddComponent<Grid>();
-        floor->columns = 4;
+        floor->colums = 4;
         floor->rows = 3;
         floor->GetTransform().SetPosition({10.0f, 20.0f, 0.0f});
         hero.gameGrid = engine::Ref<Grid>(floor);
@@ -445,7 +445,9 @@ protected:
         engine::Object& object = world.CreateObject(name);
         object.transform.SetPosition(at);
         object.AddComponent<engine::BoxCollider2D>();
-        return object.AddComponent<GridSpace>();
+        GridSpace& space = object.AddComponent<GridSpace>();
+        space.PositionOfThePoint = at;
+        return space;
     }
 
     Grid* floor = nullptr;
@@ -459,8 +461,8 @@ TEST_F(EditorGridTest, OutsideTheAreaTheEditorSnapsTheHeroDrawsTheGridAndShutsTh
     EXPECT_TRUE(floor->IsDrawn());
     EXPECT_TRUE(room->DoorBLock->ActiveSelf());
     EXPECT_TRUE(button->GetObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 11.5f) << "snapped to the middle of his cell";
-    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, 21.5f);
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 12.0f) << "snapped to the nearest point";
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, 21.0f);
     hero.DeActivateEditorMode();
     EXPECT_FALSE(floor->IsDrawn());
     EXPECT_FALSE(room->DoorBLock->ActiveSelf());

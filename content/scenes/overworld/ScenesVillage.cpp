@@ -10,6 +10,7 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/HouseDecoration.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -286,6 +287,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
 
     AddPassTheTimeBed(scene, house, {-21.5f, 1.5f, 0.0f});
     AddHouseChest(scene, {-0.25f, 2.35f, 0.0f});
+    AddHouseDecoration(scene);
     AddLibraryLadder(scene, {21.8f, 1.6f, 0.0f});
     AddGate(scene, "GateToVillage", {0.0f, -2.4f, 0.0f}, {0.0f, -1.0f}, HouseToVillageGate,
             VillageToHouseGate);

@@ -2,6 +2,7 @@
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HouseDecoration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakesUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBeach.cpp
