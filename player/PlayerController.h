@@ -441,7 +441,9 @@ public:
         return OnHomeDecorInstantiateNewItem;
     }
     engine::Event<const Callback&>& GetOnHomeDecorEnableGrid() override { return OnHomeDecorEnableGrid; }
-    engine::Event<const Callback&>& GetOnHomeDecorMoveItemToChest() override { return OnHomeDecorMoveItemToChest; }
+    engine::Event<const Callback&>& GetOnHomeDecorMoveItemToChest() override {
+        return OnHomeDecorMoveItemToChest;
+    }
     void SetMovement(::Movement* value) override;
     bool GetMovingLikeADev() const override { return movingLikeADev; }
     void SetMovingLikeADev(bool value) override { movingLikeADev = value; }

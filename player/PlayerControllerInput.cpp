@@ -21,8 +21,8 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
 #include "foundation/util/CollisionListener.h"
-#include "items/bag/InventoryWindowController.h"
 #include "items/bag/InventoryItem.h"
+#include "items/bag/InventoryWindowController.h"
 #include "items/bag/ViewInventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
@@ -463,8 +463,10 @@ void PlayerController::GetGridAroundObject() {
     for (int i = 0; i < item->customization.colQnt; ++i) {
         const int column = (GoingLeft && K - i >= 0) ? K - i : K + i;
         if (column >= grid->colums) continue;
-        for (int j = 1; j <= below && R - j >= 0; ++j) take(grid->SpaceAt(R - j, column));
-        for (int k = 1; k <= above && R + k < grid->rows; ++k) take(grid->SpaceAt(R + k, column));
+        for (int j = 1; j <= below && R - j >= 0; ++j)
+            take(grid->SpaceAt(R - j, column));
+        for (int k = 1; k <= above && R + k < grid->rows; ++k)
+            take(grid->SpaceAt(R + k, column));
         take(grid->SpaceAt(R, column));
     }
 }
@@ -478,8 +480,8 @@ bool PlayerController::CheckSpacesXL() const {
 void PlayerController::CheckAvalibleSpaces() {
     const ItemData* item = SelectedItemOf(currentSelectedItem);
     if (!item || !item->isItXL || selectedGridsinXL.empty()) return;
-    const std::size_t wanted =
-        static_cast<std::size_t>(std::max(item->customization.colQnt, 0) * std::max(item->customization.rowQnt, 0));
+    const std::size_t wanted = static_cast<std::size_t>(std::max(item->customization.colQnt, 0) *
+                                                        std::max(item->customization.rowQnt, 0));
     const bool blocked = !CheckSpacesXL() || selectedGridsinXL.size() != wanted;
     for (const engine::Ref<GridSpace>& space : selectedGridsinXL) {
         if (!space) continue;

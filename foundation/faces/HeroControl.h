@@ -67,7 +67,8 @@ public:
     virtual void Pause_FromBackButton() = 0;
     virtual engine::Event<>& GetOnHomeDecorCloseWindow() = 0;
     virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorMove() = 0;
-    virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorInstantiateNewItem() = 0;
+    virtual engine::Event<const engine::InputAction::CallbackContext&>&
+    GetOnHomeDecorInstantiateNewItem() = 0;
     virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorEnableGrid() = 0;
     virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorMoveItemToChest() = 0;
 };
