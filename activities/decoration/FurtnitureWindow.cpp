@@ -18,14 +18,17 @@
 #include "foundation/faces/HeroHint.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
+#include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/localization/TextTranslate.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
 #include "items/bag/InventoryItem.h"
+#include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
+#include "player/touch/MobileControlsManager.h"
 #include "quests/config/QuestConfiguration.h"
 #include <cmath>
 #include <string>
@@ -71,11 +74,15 @@ void FurtnitureWindow::OpenWindow() {
         if (engine::PlayerInput* input = hero->GetPlayerInput())
             if (engine::InputActionMap* menu = input->FindActionMap("UI")) menu->Enable();
     }
+    if (HubWindows* windows = HubWindows::Current())
+        if (InventoryWindowController* bag = windows->GetInventoryWindow()) bag->ClearSelectedItem2();
+    if (HeroBody* body = HeroBody::Current()) body->SetCurrentSelectedItem(nullptr);
     SetUpBag();
     ChangeHandToDrag();
     hold.Hold();
     ToggleUISelection();
     Show(UIObjectRoot, true);
+    if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->ShowHomeDecorationControls();
     if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     const HubStory* story = HubStory::Current();
     if (story && story->GetIsTutorialHomeDecorActive())
@@ -118,6 +125,7 @@ void FurtnitureWindow::CloseWindow() {
     if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current()) events->ClearSelection();
     hold.Release();
     Show(UIObjectRoot, false);
+    if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->HideHomeDecorationControls();
     if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
     if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
     // A piece in hand goes to the house chest, never lost by closing.

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
 #include "items/pickups/ItemSource.h"
@@ -296,6 +297,60 @@ TEST_F(DecorationTest, TheHerosDecorationInputDrivesTheNavigator) {
     EXPECT_FALSE(navigator->objToMove);
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].gridYPos, 1);
+}
+
+// The window over the navigator: closing it with a piece in hand sends the piece to the chest, and
+// during the tutorial it stays open until something was placed or taken.
+class FurnitureWindowTest : public DecorationTest {
+protected:
+    FurnitureWindowTest() {
+        window = &world.CreateObject("Window").AddComponent<FurtnitureWindow>();
+        window->grid = navigator;
+        navigator->furtnitureUI = window;
+        world.StepFrames(1);
+        hub.hero->inventory->AddItem(items->FindById(Stool), 2, false, false);
+        hub.hero->inventory->AddItem(items->FindById(Vase), 1, false, false);
+    }
+    FurtnitureWindow* window = nullptr;
+};
+
+TEST_F(FurnitureWindowTest, ClosingWithAPieceInHandPutsItIntoTheChestAndItLeftTheBagAtOnce) {
+    window->OpenWindow();
+    ASSERT_TRUE(window->IsOpen());
+    ASSERT_EQ(window->itemsOnBag.size(), 2u);
+    EXPECT_EQ(window->quantity[0], 2);
+    window->SetItemToPlace(items->FindById(Stool));
+    navigator->ToggleGrid();
+    ASSERT_TRUE(navigator->objToMove);
+    EXPECT_EQ(hub.hero->inventory->GetItemByItemData(&Item(Stool))->quantity, 1) << "taken from the bag";
+    hub.hero->OnHomeDecorCloseWindow.Invoke();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(grid->isShowing);
+    ASSERT_EQ(SaveData::current().InventoryChestitems.size(), 1u);
+    EXPECT_EQ(SaveData::current().InventoryChestitems[0].IDItem, Stool - 1);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(hub.hero->inventory->GetItemByItemData(&Item(Stool))->quantity, 1) << "not back in the bag";
+}
+
+TEST_F(FurnitureWindowTest, TheTutorialKeepsTheWindowOpenUntilSomethingWasPlaced) {
+    int ended = 0;
+    const engine::Subscription heard = hub.hub->tutorialHomeDecorationEnded.Subscribe([&] { ++ended; });
+    hub.hub->isTutorialHomeDecorActive = true;
+    window->OpenWindow();
+    EXPECT_TRUE(grid->isShowing) << "the tutorial opens on the room";
+    navigator->Close();
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_EQ(ended, 0);
+    navigator->ToggleGrid();
+    window->SetItemToPlace(items->FindById(Stool));
+    navigator->ToggleGrid();
+    GoTo(1, 1);
+    ASSERT_TRUE(Put());
+    EXPECT_TRUE(window->canFinishTutorial);
+    navigator->Close();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hub.hub->isTutorialHomeDecorActive);
 }
 
 TEST(FurtnitureWindowTest, TheStripScrollsByCellAndAStripOfOneOrNoneStaysAtTheStart) {
