@@ -320,14 +320,20 @@ public:
 
     // The hero's side of the decoration editor.
     void EnterEditorMode();
-    void ActivateEditorMode();
-    void DeActivateEditorMode();
+    void ActivateEditorMode() override;
+    void DeActivateEditorMode() override;
     // Switches between the floor and the wall grid.
     void ChangeEditorPosition();
     // Snaps the hero to the nearest point of the grid in use (the grid's origin when he is off it).
     void SetPlayerGridPosition();
     // The editor's walk: the touched cell nearest to the hero becomes the cell in use.
     void EditorModeMovement();
+    void SetCurrentGrid(GridSpace& square);
+    void PreviwItem();
+    void GetGridAroundObject();
+    void CheckAvalibleSpaces();
+    bool CheckSpacesXL() const;
+    engine::Vector3 GetChildenScale() const;
     // The grid detector met or left a cell.
     void ObjectEditorDetected(engine::Collider2D& other);
     void ObjectEditorDeSelected(engine::Collider2D& other);
@@ -431,9 +437,27 @@ public:
     ICollector& GetCollector() override { return *this; }
     std::shared_ptr<engine::Sprite> GetMovementButtonSprite() const override { return movementButtonSprite; }
     engine::Event<>& GetOnHomeDecorCloseWindow() override { return OnHomeDecorCloseWindow; }
+    engine::Event<const Callback&>& GetOnHomeDecorMove() override { return OnHomeDecorMove; }
+    engine::Event<const Callback&>& GetOnHomeDecorInstantiateNewItem() override {
+        return OnHomeDecorInstantiateNewItem;
+    }
+    engine::Event<const Callback&>& GetOnHomeDecorEnableGrid() override { return OnHomeDecorEnableGrid; }
+    engine::Event<const Callback&>& GetOnHomeDecorMoveItemToChest() override {
+        return OnHomeDecorMoveItemToChest;
+    }
     void SetMovement(::Movement* value) override;
     bool GetMovingLikeADev() const override { return movingLikeADev; }
     void SetMovingLikeADev(bool value) override { movingLikeADev = value; }
+    bool GetInEditorArea() const override { return inEditorArea; }
+    void SetInEditorArea(bool value) override { inEditorArea = value; }
+    Grid* GetCurrentGrid() const override;
+    void SetCurrentGrid(Grid* grid) override;
+    Grid* GetGameGrid() const override;
+    void SetGameGrid(Grid* grid) override;
+    Grid* GetGameGridWall() const override;
+    void SetGameGridWall(Grid* grid) override;
+    void SetRoomController(GridsController* room) override;
+    void HideFarmingBubbles() override;
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

@@ -15,12 +15,15 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/GameController.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
 #include "foundation/util/CollisionListener.h"
+#include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
+#include "items/bag/ViewInventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
@@ -323,30 +326,182 @@ void PlayerController::SetPlayerGridPosition() {
     GetTransform().SetPosition(grid->GetNearestPointOnGrid(GetTransform().Position(), {}));
 }
 
+Grid* PlayerController::GetCurrentGrid() const {
+    return currentGrid.Get();
+}
+
+void PlayerController::SetCurrentGrid(Grid* grid) {
+    currentGrid = engine::Ref<Grid>(grid);
+}
+
+Grid* PlayerController::GetGameGrid() const {
+    return gameGrid.Get();
+}
+
+void PlayerController::SetGameGrid(Grid* grid) {
+    gameGrid = engine::Ref<Grid>(grid);
+}
+
+Grid* PlayerController::GetGameGridWall() const {
+    return gameGridWall.Get();
+}
+
+void PlayerController::SetGameGridWall(Grid* grid) {
+    gameGridWall = engine::Ref<Grid>(grid);
+}
+
+void PlayerController::SetRoomController(GridsController* room) {
+    roomController = engine::Ref<GridsController>(room);
+}
+
+void PlayerController::HideFarmingBubbles() {
+    if (engine::Object* bubbles = GateringBubbles.Get()) bubbles->SetActive(false);
+    if (engine::Object* bubbles = FarmingBubbles.Get()) bubbles->SetActive(false);
+}
+
+namespace {
+
+const ItemData* SelectedItemOf(const std::shared_ptr<InventoryItem>& selected) {
+    return selected ? selected->Item() : nullptr;
+}
+
+} // namespace
+
 void PlayerController::EditorModeMovement() {
-    // Cells gone with their scene drop out first.
+    if (Grid* grid = currentGrid.Get()) grid->ClearSpaces();
+    // Squares gone with their grid drop out first.
     std::erase_if(TochingGrids, [](const engine::Ref<GridSpace>& cell) { return !cell; });
     GridSpace* nearest = nullptr;
     float best = 0.0f;
     const engine::Vector3 at = GetTransform().Position();
     for (const engine::Ref<GridSpace>& cell : TochingGrids) {
-        const engine::Vector3 d = cell->GetTransform().Position() - at;
-        const float distance = d.x * d.x + d.y * d.y;
+        cell->ChangeToNormalColor();
+        if (engine::Object* preview = cell->PreviewObject.Get()) preview->SetActive(false);
+        const engine::Vector3 d = cell->PositionOfThePoint - at;
+        const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        // The square exactly under him is never the one in use.
+        if (!(distance > 0.0f)) continue;
         if (!nearest || distance < best) {
             nearest = cell.Get();
             best = distance;
         }
     }
-    // The cell's colour and the item's preview belong to the decoration editor.
+    if (!nearest) return;
     CurrentSpaceInGrid = engine::Ref<GridSpace>(nearest);
+    const ItemData* item = SelectedItemOf(currentSelectedItem);
+    if (nearest->FreeSpace) {
+        if (inEditorArea || (item && item->droppable)) nearest->ChangeToFreeColor();
+    } else if (inEditorArea) {
+        nearest->ChangeToSelectedColor();
+    } else if (item && !nearest->IsThereStackObject && item->customization.isItStackeble && item->droppable) {
+        nearest->ChangeToFreeColor();
+    }
+    PreviwItem();
+    GetGridAroundObject();
+    CheckAvalibleSpaces();
+}
+
+void PlayerController::SetCurrentGrid(GridSpace& square) {
+    const bool first = TochingGrids.empty();
+    // A square met twice without leaving in between is listed once.
+    if (std::find(TochingGrids.begin(), TochingGrids.end(), &square) == TochingGrids.end())
+        TochingGrids.emplace_back(&square);
+    if (first) CurrentSpaceInGrid = engine::Ref<GridSpace>(&square);
+}
+
+engine::Vector3 PlayerController::GetChildenScale() const {
+    const ItemData* item = SelectedItemOf(currentSelectedItem);
+    if (!item || item->instanceTemplate.empty()) return {1.0f, 1.0f, 1.0f};
+    // The template is read from a made copy, dropped at once.
+    engine::Object* made = GetRuntime().Instantiate(item->instanceTemplate, {-10000.0f, -10000.0f, 0.0f});
+    if (!made) return {1.0f, 1.0f, 1.0f};
+    const engine::Transform& root = made->transform;
+    const engine::Vector3 scale = root.ChildCount() > 0 ? root.GetChild(0)->LocalScale() : root.LocalScale();
+    engine::Destroy(*made);
+    return scale;
+}
+
+void PlayerController::PreviwItem() {
+    const ItemData* item = SelectedItemOf(currentSelectedItem);
+    GridSpace* square = CurrentSpaceInGrid.Get();
+    if (!item || !item->droppable || item->farmOptions.isItFarmElement || !square) return;
+    engine::Object* preview = square->PreviewObject.Get();
+    if (!preview) return;
+    preview->SetActive(true);
+    preview->transform.SetLocalScale(GetChildenScale());
+    if (engine::SpriteRenderer* sprite = square->PreviewSprite.Get()) sprite->sprite = item->sprite;
+    if (square->FreeSpace)
+        square->ChangeToFreeColorPreview();
+    else
+        square->ChangeToOcupiedColorPreview();
+    if (square->CurrentObjectinPlace && item->customization.isItStackeble) {
+        preview->transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    } else if (item->isItXL) {
+        const float shift = ViewInventoryItem::XLOffset(item->customization.colQnt);
+        preview->transform.SetLocalPosition({GoingLeft ? -shift : shift, 0.0f, 0.0f});
+    }
+}
+
+void PlayerController::GetGridAroundObject() {
+    selectedGridsinXL.clear();
+    const ItemData* item = SelectedItemOf(currentSelectedItem);
+    const GridSpace* square = CurrentSpaceInGrid.Get();
+    const Grid* grid = currentGrid.Get();
+    if (!item || !item->isItXL || item->farmOptions.isItFarmElement || !square || !grid) return;
+    const int R = square->RowIndex, K = square->ColumIndex;
+    const int rowQnt = item->customization.rowQnt;
+    const int below = rowQnt % 2 == 1 ? rowQnt / 2 : rowQnt / 2 - 1;
+    const int above = rowQnt > 1 ? rowQnt / 2 : 0;
+    auto take = [this](GridSpace* space) {
+        if (!space) return;
+        if (space->FreeSpace)
+            space->ChangeToFreeColor();
+        else
+            space->ChangeToOcupiedColor();
+        selectedGridsinXL.emplace_back(space);
+    };
+    for (int i = 0; i < item->customization.colQnt; ++i) {
+        const int column = (GoingLeft && K - i >= 0) ? K - i : K + i;
+        if (column >= grid->colums) continue;
+        for (int j = 1; j <= below && R - j >= 0; ++j)
+            take(grid->SpaceAt(R - j, column));
+        for (int k = 1; k <= above && R + k < grid->rows; ++k)
+            take(grid->SpaceAt(R + k, column));
+        take(grid->SpaceAt(R, column));
+    }
+}
+
+bool PlayerController::CheckSpacesXL() const {
+    for (const engine::Ref<GridSpace>& space : selectedGridsinXL)
+        if (space && !space->FreeSpace) return false;
+    return true;
+}
+
+void PlayerController::CheckAvalibleSpaces() {
+    const ItemData* item = SelectedItemOf(currentSelectedItem);
+    if (!item || !item->isItXL || selectedGridsinXL.empty()) return;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(item->customization.colQnt, 0) *
+                                                        std::max(item->customization.rowQnt, 0));
+    const bool blocked = !CheckSpacesXL() || selectedGridsinXL.size() != wanted;
+    for (const engine::Ref<GridSpace>& space : selectedGridsinXL) {
+        if (!space) continue;
+        if (blocked)
+            space->ChangeToOcupiedColor();
+        else
+            space->ChangeToFreeColor();
+    }
+    if (GridSpace* square = CurrentSpaceInGrid.Get()) {
+        if (blocked)
+            square->ChangeToOcupiedColorPreview();
+        else
+            square->ChangeToFreeColorPreview();
+    }
 }
 
 void PlayerController::ObjectEditorDetected(engine::Collider2D& other) {
     GridSpace* cell = other.GetComponent<GridSpace>();
     if (!cell) return;
-    if (std::find(TochingGrids.begin(), TochingGrids.end(), cell) == TochingGrids.end())
-        TochingGrids.emplace_back(cell);
-    CurrentSpaceInGrid = engine::Ref<GridSpace>(cell);
+    SetCurrentGrid(*cell);
     EditorModeMovement();
 }
 
@@ -354,6 +509,8 @@ void PlayerController::ObjectEditorDeSelected(engine::Collider2D& other) {
     GridSpace* cell = other.GetComponent<GridSpace>();
     if (!cell) return;
     std::erase_if(TochingGrids, [cell](const engine::Ref<GridSpace>& touched) { return touched == cell; });
+    if (engine::Object* preview = cell->PreviewObject.Get()) preview->SetActive(false);
+    cell->ChangeToNormalColor();
     if (CurrentSpaceInGrid == cell) CurrentSpaceInGrid.Reset();
 }
 

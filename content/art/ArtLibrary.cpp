@@ -12,6 +12,7 @@
 #include "content/art/CompanionArt.h"
 #include "content/art/CowChickenArt.h"
 #include "content/art/CraftingArt.h"
+#include "content/art/DecorationArt.h"
 #include "content/art/ElevatorArt.h"
 #include "content/art/FinalStageArt.h"
 #include "content/art/FishingArt.h"
@@ -91,6 +92,7 @@ void ArtLibrary::EnsureBuilt() {
     AddPhotoWardrobeArt(world);
     AddFishingArt(world);
     AddGardenArt(world);
+    AddDecorationArt(world);
     SpriteSheet zones("Zones");
     AddZoneArt(zones);
     SpriteSheet title("Title", TitleWidth + 2);

@@ -17,6 +17,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CowChickenArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishingArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CraftingArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DecorationArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElevatorArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FinalStageArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuideArt.cpp

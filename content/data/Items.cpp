@@ -51,6 +51,8 @@ struct ItemEntry {
     Material recipe[2] = {};
     int craftPrice = 0;
     Enums::TypeOfFlower flower = Enums::TypeOfFlower::ArumLily;
+    // Furniture: how it sits on the house's decoration grid; 1 by 1 on the floor when left out.
+    CustomisationType furniture = {.colQnt = 1, .rowQnt = 1};
 };
 
 using Tool = Enums::TypeOfTool;
@@ -76,6 +78,27 @@ const ItemEntry Table[] = {
      .recipe = {{111, 2}, {128, 1}},
      .craftPrice = 10},
     {.id = 20, .name = "Stool", .icon = "Item.Stool", .kind = Kind::Furniture, .price = 30, .priceBuyer = 10},
+    {.id = DecorTableItemId,
+     .name = "Table",
+     .icon = "Item.Table",
+     .kind = Kind::Furniture,
+     .price = 60,
+     .priceBuyer = 20,
+     .furniture = {.couldHaveStack = true, .colQnt = 1, .rowQnt = 2}},
+    {.id = DecorVaseItemId,
+     .name = "Flower Vase",
+     .icon = "Item.Vase",
+     .kind = Kind::Furniture,
+     .price = 25,
+     .priceBuyer = 8,
+     .furniture = {.isItStackeble = true, .colQnt = 1, .rowQnt = 1}},
+    {.id = DecorPaintingItemId,
+     .name = "Painting",
+     .icon = "Item.Painting",
+     .kind = Kind::Furniture,
+     .price = 40,
+     .priceBuyer = 12,
+     .furniture = {.goesOnWall = true, .colQnt = 1, .rowQnt = 1}},
     {.id = 40, .name = "Berries", .icon = "Item.Berries", .kind = Kind::Food, .price = 4, .priceBuyer = 2},
     {.id = 45,
      .name = "Ukulele",
@@ -262,8 +285,8 @@ std::shared_ptr<ItemData> Build(const ItemEntry& entry) {
         break;
     case Kind::Furniture:
         item->droppable = true;
-        item->customization.colQnt = 1;
-        item->customization.rowQnt = 1;
+        item->customization = entry.furniture;
+        item->instanceTemplate = DecorationPieceTemplate(entry.id);
         break;
     case Kind::Treasure:
     case Kind::Letter:
@@ -346,6 +369,10 @@ void RegisterItems(engine::ResourceStore& store) {
     }
     if (std::shared_ptr<ItemsInventory> bag = store.Load<ItemsInventory>(HeroInventoryPath))
         bag->MaxQntPerObject = StackLimit;
+}
+
+std::string DecorationPieceTemplate(int id) {
+    return "Decoration.Item" + std::to_string(id);
 }
 
 std::string PickupTemplate(int id) {

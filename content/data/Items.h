@@ -30,6 +30,10 @@ inline constexpr int WhiteTulipItemId = 445;
 inline constexpr int PottedRedTulipItemId = 446;
 inline constexpr int PottedWhiteTulipItemId = 447;
 inline constexpr int BeachGemItemId = 448;
+// Furniture for Zad's house, placed on its decoration grid (the stool is id 20).
+inline constexpr int DecorTableItemId = 21;
+inline constexpr int DecorVaseItemId = 22;
+inline constexpr int DecorPaintingItemId = 23;
 // The database runs without a gap up to the highest id the game names.
 inline constexpr int HighestItemId = 521;
 // What the pack's bag holds at most of one item.
@@ -45,6 +49,8 @@ std::string ItemNameKey(int id);
 void RegisterItems(engine::ResourceStore& store);
 // The item of that id in the registered database, or none.
 std::shared_ptr<ItemData> FindItem(int id);
+// The world object a piece of furniture of that id stands as in the house, "Decoration.Item{id}".
+std::string DecorationPieceTemplate(int id);
 // The world object an item of that id lies as on the ground, "Pickup.Item{id}".
 std::string PickupTemplate(int id);
 

@@ -583,6 +583,7 @@ public:
     void SetGlassActiveState(bool value) override { glassActiveState = value; }
     bool GetIsTutorialHomeDecorActive() const override { return isTutorialHomeDecorActive; }
     void SetIsTutorialHomeDecorActive(bool value) override { isTutorialHomeDecorActive = value; }
+    engine::Event<>& GetTutorialHomeDecorationEnded() override { return tutorialHomeDecorationEnded; }
     bool GetShowHotelTutorialScene() const override { return showHotelTutorialScene; }
     void SetShowHotelTutorialScene(bool value) override { showHotelTutorialScene = value; }
     bool GetShowCompaniopnTejonCutsene() const override { return showCompaniopnTejonCutsene; }

@@ -34,6 +34,8 @@ class ShovelSkill;
 class StatusEffects;
 class WateringCanSkill;
 class ZadClothing;
+class Grid;
+class GridsController;
 class PlayerController;
 
 // The hero's body as the game code reaches it: his object and parts, his bag and coins, his tools
@@ -132,6 +134,19 @@ public:
     virtual void SurpriseAfterSong() = 0;
     virtual void EnableFishing(::FishingRod* rod) = 0;
     virtual void DisableFishing() = 0;
+    // The older square grids of the room he stands in, and his editor mode on them.
+    virtual bool GetInEditorArea() const = 0;
+    virtual void SetInEditorArea(bool value) = 0;
+    virtual Grid* GetCurrentGrid() const = 0;
+    virtual void SetCurrentGrid(Grid* grid) = 0;
+    virtual Grid* GetGameGrid() const = 0;
+    virtual void SetGameGrid(Grid* grid) = 0;
+    virtual Grid* GetGameGridWall() const = 0;
+    virtual void SetGameGridWall(Grid* grid) = 0;
+    virtual void SetRoomController(GridsController* room) = 0;
+    virtual void ActivateEditorMode() = 0;
+    virtual void DeActivateEditorMode() = 0;
+    virtual void HideFarmingBubbles() = 0;
 };
 
 extern template class FaceSlot<HeroBody, PlayerController>;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include "engine/input/InputAction.h"
 #include "foundation/core/HoldableHero.h"
 #include "foundation/faces/FaceSlot.h"
 #include <string>
@@ -65,6 +66,11 @@ public:
     virtual const std::vector<std::string>& GetCurrentPlayerActionsCalls() const = 0;
     virtual void Pause_FromBackButton() = 0;
     virtual engine::Event<>& GetOnHomeDecorCloseWindow() = 0;
+    virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorMove() = 0;
+    virtual engine::Event<const engine::InputAction::CallbackContext&>&
+    GetOnHomeDecorInstantiateNewItem() = 0;
+    virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorEnableGrid() = 0;
+    virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorMoveItemToChest() = 0;
 };
 
 extern template class FaceSlot<HeroControl, PlayerController>;

@@ -37,6 +37,7 @@ public:
     virtual void SetGlassActiveState(bool value) = 0;
     virtual bool GetIsTutorialHomeDecorActive() const = 0;
     virtual void SetIsTutorialHomeDecorActive(bool value) = 0;
+    virtual engine::Event<>& GetTutorialHomeDecorationEnded() = 0;
     virtual bool GetShowHotelTutorialScene() const = 0;
     virtual void SetShowHotelTutorialScene(bool value) = 0;
     virtual bool GetShowCompaniopnTejonCutsene() const = 0;

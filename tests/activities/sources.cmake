@@ -1,5 +1,5 @@
 # Tests of activities, one list per part of the folder.
-foreach(part digging fishing garden music)
+foreach(part decoration digging fishing garden music)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/photo/sources.cmake)

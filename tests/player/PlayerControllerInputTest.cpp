@@ -8,8 +8,10 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
 #include "player/tools/CutingTreesSkill.h"
 #include "player/tools/PhotoCameraSkill.h"
@@ -429,7 +431,7 @@ protected:
     void SetUp() override {
         HeroInputTest::SetUp();
         floor = &world.CreateObject("FloorGrid").AddComponent<Grid>();
-        floor->columns = 4;
+        floor->colums = 4;
         floor->rows = 3;
         floor->GetTransform().SetPosition({10.0f, 20.0f, 0.0f});
         hero.gameGrid = engine::Ref<Grid>(floor);
@@ -446,7 +448,9 @@ protected:
         engine::Object& object = world.CreateObject(name);
         object.transform.SetPosition(at);
         object.AddComponent<engine::BoxCollider2D>();
-        return object.AddComponent<GridSpace>();
+        GridSpace& space = object.AddComponent<GridSpace>();
+        space.PositionOfThePoint = at;
+        return space;
     }
 
     Grid* floor = nullptr;
@@ -460,8 +464,8 @@ TEST_F(EditorGridTest, OutsideTheAreaTheEditorSnapsTheHeroDrawsTheGridAndShutsTh
     EXPECT_TRUE(floor->IsDrawn());
     EXPECT_TRUE(room->DoorBLock->ActiveSelf());
     EXPECT_TRUE(button->GetObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 11.5f) << "snapped to the middle of his cell";
-    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, 21.5f);
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().x, 12.0f) << "snapped to the nearest point";
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, 21.0f);
     hero.DeActivateEditorMode();
     EXPECT_FALSE(floor->IsDrawn());
     EXPECT_FALSE(room->DoorBLock->ActiveSelf());
@@ -506,6 +510,61 @@ TEST_F(EditorGridTest, TheCellInUseIsTheTouchedOneNearestTheHeroAndGoesWhenLeft)
     engine::Object& wall = world.CreateObject("Wall");
     hero.ObjectEditorDetected(wall.AddComponent<engine::BoxCollider2D>());
     EXPECT_EQ(hero.TochingGrids.size(), 1u);
+}
+
+// A large item's footprint around the square in use: its columns towards the way the hero faces,
+// its rows centred on the square (an even height reaching one row further up), and blocked when an
+// edge cuts it off.
+TEST_F(EditorGridTest, ALargeItemsFootprintFollowsHisFacingAndIsBlockedWhenCutOffByAnEdge) {
+    floor->rows = 5;
+    floor->DrawGrid();
+    auto item = std::make_shared<ItemData>();
+    item->droppable = true;
+    item->isItXL = true;
+    hero.currentSelectedItem = std::make_shared<InventoryItem>(item, 1);
+    struct Case {
+        int rowQnt, colQnt, row, column;
+        bool left;
+        std::vector<std::pair<int, int>> squares; // (row, column)
+        bool blocked;
+    };
+    const Case cases[] = {
+        {3, 2, 2, 1, false, {{1, 1}, {3, 1}, {2, 1}, {1, 2}, {3, 2}, {2, 2}}, false},
+        {3, 2, 2, 0, true, {{1, 0}, {3, 0}, {2, 0}, {1, 1}, {3, 1}, {2, 1}}, false},
+        {2, 1, 2, 1, false, {{3, 1}, {2, 1}}, false},
+        {4, 1, 2, 1, false, {{1, 1}, {3, 1}, {4, 1}, {2, 1}}, false},
+        {3, 1, 4, 3, false, {{3, 3}, {4, 3}}, true},
+        {1, 2, 0, 3, false, {{0, 3}}, true},
+    };
+    engine::SpriteRenderer& preview = world.CreateObject("Preview").AddComponent<engine::SpriteRenderer>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rowQnt) + " high, " + std::to_string(c.colQnt) + " wide");
+        item->customization.rowQnt = c.rowQnt;
+        item->customization.colQnt = c.colQnt;
+        hero.GoingLeft = c.left;
+        GridSpace* square = floor->SpaceAt(c.row, c.column);
+        ASSERT_TRUE(square);
+        square->PreviewSprite = engine::Ref<engine::SpriteRenderer>(&preview);
+        hero.CurrentSpaceInGrid = engine::Ref<GridSpace>(square);
+        hero.GetGridAroundObject();
+        std::vector<std::pair<int, int>> taken;
+        for (const engine::Ref<GridSpace>& space : hero.selectedGridsinXL)
+            taken.emplace_back(space->RowIndex, space->ColumIndex);
+        EXPECT_EQ(taken, c.squares);
+        hero.CheckAvalibleSpaces();
+        EXPECT_FLOAT_EQ(preview.color.r, c.blocked ? square->OcupiedColor.r : square->FreeColor.r);
+    }
+}
+
+TEST_F(EditorGridTest, TheSquareRightUnderTheHeroIsNeverTheOneInUse) {
+    GridSpace& under = Cell("Under", {2.0f, 2.0f, 0.0f});
+    GridSpace& beside = Cell("Beside", {3.0f, 2.0f, 0.0f});
+    hero.GetTransform().SetPosition({2.0f, 2.0f, 0.0f});
+    hero.ObjectEditorDetected(*under.GetComponent<engine::Collider2D>());
+    hero.ObjectEditorDetected(*beside.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(hero.CurrentSpaceInGrid.Get(), &beside);
+    hero.ObjectEditorDetected(*beside.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(hero.TochingGrids.size(), 2u) << "a second enter without an exit lists it once";
 }
 
 TEST_F(EditorGridTest, TheShovelDigsTheCellInUseInsideTheArea) {

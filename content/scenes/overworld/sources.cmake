@@ -6,6 +6,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HouseBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GardenPlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HouseDecoration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakesUnlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoStatue.cpp
