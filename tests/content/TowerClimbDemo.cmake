@@ -1,26 +1,25 @@
-# Climbs the tower headless from the first floor to the last, floor by floor. The prepared slot
-# (SLOT) stands at the hub's save stone on the first floor, every floor's room solved and its reward
-# taken, the floors' completion items in the bag, the hub's first visit seen, but for the first floor's
-# lever room, the lily pond, the pig's room, Raglan's paths and the number lock room, which are solved
-# for real on the way (through the hub's portal, home by the room's pad, the room's reward used at the
-# item pedestal). The first run
-# solves the first floor's room and bursts its statue; the owl's tutorial ends at the lake, so the
-# climb resumes that floor's save with its statue broken, as the tutorial left it, and goes on through
-# the blocker room (BLOCKER). Each run resumes the slot saved by the run before, uses
-# the floor's item at the item pedestal (the statue bursts), climbs the stairs (through the heart
-# doors, and the blocker room after the first floor) while the item in hand fits the next floor, and
-# on the floor reached saves at the stone and leaves the tower by its way down. Each freed villager's
-# two lines are passed by key presses and its walk waited out; the wolf's floor waits out its
-# cutscene. The first floor of the second stage is left for the first floor and come back to by the
-# elevator. The tangram floor's rescue sends the hero to the village, as the game does; the climb goes
-# on from that floor's save with the rescue's changes. Between runs the bag's stack for the next floor
-# is put first, as a resumed game has the first stack in hand. After each run the log shows the statues
-# burst and the floor reached, and the slot holds the floor, the broken statues and the bag the statues
-# left. A short resume on the first floor of each stage band and on a heart door's floor takes its
-# picture. Called by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first run's steps),
-# BLOCKER (content/demo/tower-climb-blocker.txt: the second run's first steps), BOAT, PIG, RAGLAN and
-# LOCK (the pond's, the pig's room's, Raglan's paths' and the number lock room's demo steps), SLOT and
-# WORK.
+# Climbs the tower headless from the first floor to the last, floor by floor. The prepared slot (SLOT)
+# stands at the hub's save stone on the first floor, every floor's room solved and its reward taken,
+# the floors' completion items in the bag, the hub's first visit seen, but for the first floor's lever
+# room, the lily pond, the pig's room, Raglan's paths and the number lock room, which are solved for
+# real on the way (through the hub's portal, home by the room's pad, the room's reward used at the
+# item pedestal). The first run solves the first floor's room and bursts its statue; the owl's
+# tutorial ends at the lake, so the climb resumes that floor's save with its statue broken, as the
+# tutorial left it, and goes on through the blocker room (BLOCKER). Each run resumes the slot saved by
+# the run before, uses the floor's item at the item pedestal (the statue bursts), climbs the stairs
+# (through the heart doors, and the blocker room after the first floor) while the item in hand fits
+# the next floor, and on the floor reached saves at the stone and leaves the tower by its way down.
+# Each freed villager's two lines are passed by key presses and its walk waited out; the wolf's floor
+# waits out its cutscene. The first floor of the second stage is left for the first floor and come
+# back to by the elevator. The tangram floor's rescue sends the hero to the village, as the game does;
+# the climb goes on from that floor's save with the rescue's changes. Between runs the bag's stack for
+# the next floor is put first, as a resumed game has the first stack in hand. After each run the log
+# shows the statues burst and the floor reached, and the slot holds the floor, the broken statues and
+# the bag the statues left. A short resume on the first floor of each stage band and on a heart door's
+# floor takes its picture. Called by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first
+# run's steps), BLOCKER (content/demo/tower-climb-blocker.txt: the second run's first steps), BOAT,
+# PIG, RAGLAN and LOCK (the pond's, the pig's room's, Raglan's paths' and the number lock room's demo
+# steps), SLOT and WORK.
 cmake_policy(VERSION 3.19) # while(TRUE), string(JSON)
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(TowerClimbDemo.cmake ZAD FIRST BLOCKER BOAT PIG RAGLAN LOCK SLOT WORK)
