@@ -1,27 +1,28 @@
-# Climbs the tower headless from the first floor to the last, floor by floor. The prepared slot
-# (SLOT) stands at the hub's save stone on the first floor, every floor's room solved and its reward
-# taken, the floors' completion items in the bag, the hub's first visit seen, but for the first floor's
-# lever room, the lily pond and the pig's room, which are solved for real on the way (through the
-# hub's portal, home by the room's pad, the room's reward used at the item pedestal). The first run
-# solves the first floor's room and bursts its statue; the owl's tutorial ends at the lake, so the
-# climb resumes that floor's save with its statue broken, as the tutorial left it, and goes on through
-# the blocker room (BLOCKER). Each run resumes the slot saved by the run before, uses
-# the floor's item at the item pedestal (the statue bursts), climbs the stairs (through the heart
-# doors, and the blocker room after the first floor) while the item in hand fits the next floor, and
-# on the floor reached saves at the stone and leaves the tower by its way down. Each freed villager's
-# two lines are passed by key presses and its walk waited out; the wolf's floor waits out its
-# cutscene. The first floor of the second stage is left for the first floor and come back to by the
-# elevator. The tangram floor's rescue sends the hero to the village, as the game does; the climb goes
-# on from that floor's save with the rescue's changes. Between runs the bag's stack for the next floor
-# is put first, as a resumed game has the first stack in hand. After each run the log shows the statues
-# burst and the floor reached, and the slot holds the floor, the broken statues and the bag the statues
-# left. A short resume on the first floor of each stage band and on a heart door's floor takes its
-# picture. Called by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first run's steps),
-# BLOCKER (content/demo/tower-climb-blocker.txt: the second run's first steps), BOAT and PIG (the
-# pond's and the pig's room's demo steps), SLOT and WORK.
+# Climbs the tower headless from the first floor to the last, floor by floor. The prepared slot (SLOT)
+# stands at the hub's save stone on the first floor, every floor's room solved and its reward taken,
+# the floors' completion items in the bag, the hub's first visit seen, but for the first floor's lever
+# room, the lily pond, the pig's room, Raglan's paths and the number lock room, which are solved for
+# real on the way (through the hub's portal, home by the room's pad, the room's reward used at the
+# item pedestal). The first run solves the first floor's room and bursts its statue; the owl's
+# tutorial ends at the lake, so the climb resumes that floor's save with its statue broken, as the
+# tutorial left it, and goes on through the blocker room (BLOCKER). Each run resumes the slot saved by
+# the run before, uses the floor's item at the item pedestal (the statue bursts), climbs the stairs
+# (through the heart doors, and the blocker room after the first floor) while the item in hand fits
+# the next floor, and on the floor reached saves at the stone and leaves the tower by its way down.
+# Each freed villager's two lines are passed by key presses and its walk waited out; the wolf's floor
+# waits out its cutscene. The first floor of the second stage is left for the first floor and come
+# back to by the elevator. The tangram floor's rescue sends the hero to the village, as the game does;
+# the climb goes on from that floor's save with the rescue's changes. Between runs the bag's stack for
+# the next floor is put first, as a resumed game has the first stack in hand. After each run the log
+# shows the statues burst and the floor reached, and the slot holds the floor, the broken statues and
+# the bag the statues left. A short resume on the first floor of each stage band and on a heart door's
+# floor takes its picture. Called by CTest with ZAD, FIRST (content/demo/tower-climb.txt: the first
+# run's steps), BLOCKER (content/demo/tower-climb-blocker.txt: the second run's first steps), BOAT,
+# PIG, RAGLAN and LOCK (the pond's, the pig's room's, Raglan's paths' and the number lock room's demo
+# steps), SLOT and WORK.
 cmake_policy(VERSION 3.19) # while(TRUE), string(JSON)
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
-demo_begin(TowerClimbDemo.cmake ZAD FIRST BLOCKER BOAT PIG SLOT WORK)
+demo_begin(TowerClimbDemo.cmake ZAD FIRST BLOCKER BOAT PIG RAGLAN LOCK SLOT WORK)
 
 # Each floor's completion item, as the bag's IDItem (the item's id less 1), from the first floor up.
 set(floorItems 433 433 433 432 434 433 432 433 432 435 432 433 432 433 432 433 432 433 433 433 432 432 432
@@ -39,7 +40,11 @@ set(villageFloor 30)
 set(boatFloor 20)
 # And so is the pig's room (PIG, content/demo/pig.txt).
 set(pigFloor 27)
-set(realFloors ${boatFloor} ${pigFloor})
+# And Raglan's paths (RAGLAN, content/demo/raglan.txt) and the number lock room (LOCK,
+# content/demo/number-lock.txt).
+set(raglanFloor 39)
+set(lockFloor 42)
+set(realFloors ${boatFloor} ${pigFloor} ${raglanFloor} ${lockFloor})
 # The floor whose burst hands over to the wolf's cutscene, which shows another floor for a while.
 set(wolfFloor 17)
 
@@ -221,6 +226,41 @@ macro(pig_home)
   math(EXPR at "${t} + 1750")
   press(${at} space 100)
   math(EXPR t "${t} + 5000")
+endmacro()
+# Raglan's way home, the way he came: once the reward's showing lets him go, a step west onto the
+# blue path and down it to the right lever, which brings the red path back; across it to the left
+# lever, which brings the blue one back; down it to the ground, east to the pad, and home.
+macro(raglan_home)
+  math(EXPR t "${t} + 8500")
+  press(${t} a 120)
+  math(EXPR t "${t} + 200")
+  press(${t} s 700)
+  math(EXPR at "${t} + 800")
+  press(${at} d 300)
+  math(EXPR at "${t} + 1200")
+  press(${at} space 100)
+  math(EXPR at "${t} + 1600")
+  press(${at} a 3900)
+  math(EXPR at "${t} + 5600")
+  press(${at} space 100)
+  math(EXPR at "${t} + 6000")
+  press(${at} s 1500)
+  math(EXPR at "${t} + 7600")
+  press(${at} d 1550)
+  math(EXPR at "${t} + 9300")
+  press(${at} space 100)
+  math(EXPR t "${t} + 14400")
+endmacro()
+# The number lock room's way home: from the plinth south below the keypad's foot, west to the pad,
+# and home.
+macro(lock_home)
+  math(EXPR t "${t} + 3000")
+  press(${t} s 800)
+  math(EXPR at "${t} + 900")
+  press(${at} a 2600)
+  math(EXPR at "${t} + 3600")
+  press(${at} space 100)
+  math(EXPR t "${t} + 8500")
 endmacro()
 # From where the hub's portal sets him down: south and west to the item pedestal, and use the room's
 # reward.
@@ -461,6 +501,13 @@ while(TRUE)
   elseif(fed MATCHES "^${pigFloor}")
     list(INSERT milestones 1 "Tower hub: portal to 011_Tower_PigPuzzle" "Loaded scene 011_Tower_PigPuzzle"
          "The pig is let out" "Room 27: reward taken" "Loaded scene 000_Tower_Hub")
+  elseif(fed MATCHES "^${raglanFloor}")
+    list(INSERT milestones 1 "Tower hub: portal to 043_Tower_RaglanPuzzle" "Loaded scene 043_Tower_RaglanPuzzle"
+         "Room 39: reward taken" "Loaded scene 000_Tower_Hub")
+  elseif(fed MATCHES "^${lockFloor}")
+    list(INSERT milestones 1 "Tower hub: portal to 046_Tower_NumberLockPuzzle"
+         "Loaded scene 046_Tower_NumberLockPuzzle" "Number lock opened" "Room 42: reward shown (item)"
+         "Room 42: reward taken" "Loaded scene 000_Tower_Hub")
   endif()
   list(APPEND milestones "Loaded scene 000_TowerExterior")
   demo_expect_in_order("${log}" "The climb to floor ${floor}" ${milestones})
@@ -510,6 +557,16 @@ while(TRUE)
       into_portal()
       room_steps("${PIG}")
       pig_home()
+      feed_from_portal()
+    elseif(floor EQUAL raglanFloor)
+      into_portal()
+      room_steps("${RAGLAN}")
+      raglan_home()
+      feed_from_portal()
+    elseif(floor EQUAL lockFloor)
+      into_portal()
+      room_steps("${LOCK}")
+      lock_home()
       feed_from_portal()
     else()
       feed_from_stone()

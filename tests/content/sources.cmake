@@ -149,3 +149,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RewardSpotScenesTest.cpp
 )
+# Each caged room lays out its own floor's completion item.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TowerRoomRewardTest.cpp
+)

@@ -166,7 +166,7 @@ void BuildNumberLockPuzzleScene(engine::Scene& scene) {
     room.SetActive(false); // the scene's references go in before the room starts
     SavePuzzleController& save = AddRoomRecord(room, NumberLockPuzzleRoomIndex, "NumberLockPuzzle");
     PuzzleRewardController& reward = AddRewardPayer(room, save, RoomKey, PlinthAt);
-    AddPaidReward(scene, reward, save, PlinthAt);
+    AddPaidReward(scene, reward, save, PlinthAt, NumberLockPuzzleRewardItemId);
 
     engine::Object& canvas = AddScreenCanvas(scene, "NumberLockCanvas", 2);
     Puzzle2Logic& lock = AddKeypad(scene, canvas);
