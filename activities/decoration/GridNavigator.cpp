@@ -572,6 +572,17 @@ void GridNavigator::SpawnAndTakeItem() {
 
 // ---- the grid's focus
 
+void GridNavigator::FocusGrid(FurtnitureWindow* window) {
+    CalculateInitialCell();
+    ClearUISelection();
+    if (window) window->ToggleUIGrid();
+    if (itemToInstantiate && window) window->ChangeHandToDrop();
+    if (TutorialActive()) {
+        if (TweenUtilities* hint = tweenYButton.Get()) hint->TweenSingle(0);
+        if (TweenUtilities* hint = tweenAButton.Get(); hint && itemToInstantiate) hint->TweenSingle(0);
+    }
+}
+
 void GridNavigator::ToggleGrid() {
     GridView* grid = gridView.Get();
     if (!grid) return;
@@ -579,14 +590,7 @@ void GridNavigator::ToggleGrid() {
     grid->ToggleGrid();
     FurtnitureWindow* window = furtnitureUI.Get();
     if (grid->isShowing) {
-        CalculateInitialCell();
-        ClearUISelection();
-        if (window) window->ToggleUIGrid();
-        if (itemToInstantiate && window) window->ChangeHandToDrop();
-        if (TutorialActive()) {
-            if (TweenUtilities* hint = tweenYButton.Get()) hint->TweenSingle(0);
-            if (TweenUtilities* hint = tweenAButton.Get(); hint && itemToInstantiate) hint->TweenSingle(0);
-        }
+        FocusGrid(window);
         if (itemToInstantiate) SpawnAndTakeItem();
     } else {
         MoveCurrentObjectToChest();
@@ -611,14 +615,7 @@ void GridNavigator::EnableGrid() {
     grid->ToggleGrid();
     FurtnitureWindow* window = furtnitureUI.Get();
     if (grid->isShowing) {
-        CalculateInitialCell();
-        ClearUISelection();
-        if (window) window->ToggleUIGrid();
-        if (itemToInstantiate && window) window->ChangeHandToDrop();
-        if (TutorialActive()) {
-            if (TweenUtilities* hint = tweenYButton.Get()) hint->TweenSingle(0);
-            if (TweenUtilities* hint = tweenAButton.Get(); hint && itemToInstantiate) hint->TweenSingle(0);
-        }
+        FocusGrid(window);
     } else {
         MoveCurrentObjectToChest();
         if (GridSelector* cursor = selector.Get()) cursor->RePositionItemImage({});

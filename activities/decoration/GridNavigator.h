@@ -106,6 +106,8 @@ protected:
     void OnStart() override;
 
 private:
+    // The grid just shown takes the focus: the first cell, the strip out of the way, the hints.
+    void FocusGrid(FurtnitureWindow* window);
     engine::Routine StartUp();
     void SetCurrentCell(IGridCell* cell);
     engine::Object* InstantiateItem(const ItemData& item);

@@ -1,4 +1,5 @@
 #include "bosses/final/FinalBattleController.h"
+#include "bosses/final/FinalBossUtility.h"
 #include "bosses/final/TimerSliderFinalBattle.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@
 #include "puzzles/boards/piano/DorothyPuzzleController.h"
 #include "puzzles/boards/tangram/TangramPuzzleController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <utility>
 
 namespace {
 
@@ -612,13 +614,7 @@ engine::Routine FinalBattleController::ShrinkGenkidama(float time) {
 }
 
 engine::Routine FinalBattleController::FadeInWhite(engine::Ref<engine::ui::Image> image, float time) {
-    if (engine::ui::Image* shown = image.Get()) shown->GetObject().SetActive(true);
-    float elapsed = 0.0f;
-    while (elapsed < time) {
-        elapsed += engine::Time::DeltaTime();
-        if (engine::ui::Image* target = image.Get()) target->color.a = engine::Mathf::Clamp01(elapsed / time);
-        co_await engine::NextFrame{};
-    }
+    return FinalBossUtility::FadeInWhite(std::move(image), time);
 }
 
 void FinalBattleController::OnDeactivate() {

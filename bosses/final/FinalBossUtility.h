@@ -59,7 +59,8 @@ public:
     void ZadWins();
     void EvilDadWins();
     void ResetBattle();
-    engine::Routine FadeInWhite(engine::Ref<engine::ui::Image> image, float time);
+    // Shows the image and raises its alpha to full over `time`; the battle's own white uses it too.
+    static engine::Routine FadeInWhite(engine::Ref<engine::ui::Image> image, float time);
 
     bool HoldsHero() const { return hold.IsHeld(); }
 
