@@ -9,6 +9,7 @@
 #include "items/catalogue/ItemData.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
+#include "world/travel/TeleportWindowController.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,11 +48,12 @@ struct ComposerRig {
 
     MusicColumn& Column(int c) { return *composer.Columns[static_cast<std::size_t>(c)].Get(); }
     bool Held() const { return rig.hero->IsHeld(WindowMusicController::HeroKey); }
-    void EnterTower() {
-        world.runtime.Scenes().RegisterScene("000_Tower_Hub", [](engine::Scene&) {});
-        world.runtime.Scenes().LoadScene("000_Tower_Hub", engine::LoadSceneMode::Additive);
+    void EnterTower() { Enter("000_Tower_Hub"); }
+    void Enter(const std::string& scene) {
+        world.runtime.Scenes().RegisterScene(scene, [](engine::Scene&) {});
+        world.runtime.Scenes().LoadScene(scene, engine::LoadSceneMode::Additive);
         world.StepFrames(1);
-        world.runtime.Scenes().SetActiveScene(*world.runtime.Scenes().GetSceneByName("000_Tower_Hub"));
+        world.runtime.Scenes().SetActiveScene(*world.runtime.Scenes().GetSceneByName(scene));
     }
     // Taps per column: a row (from 0), several rows in turn, or none.
     void Compose(const std::vector<std::vector<int>>& taps) {
@@ -182,6 +184,49 @@ TEST_F(SongComposerTest, ARainSongRainsAfterItsWeatherVideo) {
     EXPECT_EQ(heard, (std::vector<std::string>{"rain"}));
     EXPECT_EQ(rig.hub->indexLastPlayedSong, 0);
     EXPECT_FALSE(Held());
+}
+
+// The wind takes the hero up in the balloon: its window opens after the song, but not in the caves,
+// where no balloon can come; the taught wind song opens the bird's jungle-only trip instead.
+TEST_F(SongComposerTest, TheWindySongOpensTheBalloonWindowOutsideTheCaves) {
+    TeleportWindowController& balloon = world.Spawn<TeleportWindowController>();
+    balloon.onlyScenes = {"Test", "001_MountainCaves"};
+    rig.hub->teleportController = engine::Ref<TeleportWindowController>(&balloon);
+    const auto balloonHolds = [&] { return rig.hero->IsHeld(TeleportWindowController::HeroKey); };
+    Unlock(2);
+    composer.SetUpWindow(Instrument::Bongos, nullptr);
+    Compose({{0}, {0}, {0}, {0}, {0}});
+    PlayAndWait(5.1f + 0.2f + 4.3f);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "wind"), heard.end());
+    EXPECT_TRUE(balloonHolds()) << "the travel window is opening";
+    EXPECT_FALSE(balloon.isTutorialEnabled);
+    balloon.CloseWindow();
+    world.StepSeconds(1.0f);
+    ASSERT_FALSE(balloonHolds());
+
+    music.Enter("001_MountainCaves");
+    heard.clear();
+    composer.SetUpWindow(Instrument::Bongos, nullptr);
+    Compose({{0}, {0}, {0}, {0}, {0}});
+    PlayAndWait(5.1f + 0.2f + 4.3f);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "wind"), heard.end());
+    EXPECT_FALSE(balloonHolds()) << "no balloon in the caves";
+}
+
+TEST_F(SongComposerTest, TheTaughtWindSongOpensTheJungleTrip) {
+    TeleportWindowController& balloon = world.Spawn<TeleportWindowController>();
+    balloon.onlyScenes = {"Test"};
+    rig.hub->teleportController = engine::Ref<TeleportWindowController>(&balloon);
+    composer.OpenTutorialSong(Song::Windy, Instrument::Bongos, nullptr);
+    world.StepSeconds(2.6f);
+    Compose({{0}, {0}, {0}, {0}, {0}});
+    PlayAndWait(5.1f);
+    EXPECT_TRUE(composer.songs[2].unloked);
+    world.StepSeconds(10.0f);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "wind"), heard.end());
+    EXPECT_TRUE(balloon.isTutorialEnabled) << "the bird's trip offers the jungle alone";
+    EXPECT_TRUE(world.log.Contains("Jungle Zone Tutorial"));
+    EXPECT_FALSE(Held()) << "the travel window holds the hero now, not the composer";
 }
 
 TEST_F(SongComposerTest, PlayAndCloseAreRefusedWhileASongPlays) {
