@@ -121,11 +121,12 @@ void AddHubCollections(engine::Object& hubObject, engine::Object& canvas, GameCo
                      Catalogue("TreasuresData", {433, 434})));
 
     WindowsController* stack = hubObject.GetComponent<WindowsController>();
-    AddAquariumWindow(canvas, stack, "FishesVillageWindow", "Village aquarium", hub.fishesVillage,
-                      {{"Item.SeaStar"}, {"Item.AncientCoin", "Item.Crown"}},
-                      {"The village's fish tank: a sea star", "Treasures at the bottom"});
+    AddAquariumWindow(
+        canvas, stack, "FishesVillageWindow", "Village aquarium", hub.fishesVillage,
+        {{"Item.Fish.Minnow", "Item.Fish.Carp", "Item.Fish.Trout"}, {"Item.AncientCoin", "Item.Crown"}},
+        {"The village's fish tank: the lake's fish", "Treasures at the bottom"});
     AddAquariumWindow(canvas, stack, "FishesBeachWindow", "Beach aquarium", hub.fishesBeach,
-                      {{"Item.SeaStar", "Item.SeaStar"}, {"Item.SeaStar", "Item.SeaStar", "Item.SeaStar"}},
+                      {{"Item.Fish.Bream", "Item.SeaStar"}, {"Item.SeaStar", "Item.SeaStar", "Item.SeaStar"}},
                       {"The beach's rock pool", "Sea stars of the shore"});
 
     hub.bagOverwritter =
