@@ -200,14 +200,14 @@ TEST_F(TimerSliderTest, AFullFillRaisesOnceTheFrameAfterItShowsFull) {
 TEST_F(TimerSliderTest, AStoppedFillNeverRaisesItsEvent) {
     struct Case {
         const char* name;
-        void (TimerSliderFinalBattle::*stop)();
+        bool toppedUp; // else emptied
         float stoppedAt;
         float afterHalfSecond; // the value half way through the quick run
         float end;
     };
     const Case cases[] = {
-        {"topped up", &TimerSliderFinalBattle::StopSliderTimer, 0.25f, 0.625f, 1.0f},
-        {"emptied", &TimerSliderFinalBattle::SetTimerToZero, 0.4f, 0.5f, 0.0f},
+        {"topped up", true, 0.25f, 0.625f, 1.0f},
+        {"emptied", false, 0.4f, 0.5f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +215,10 @@ TEST_F(TimerSliderTest, AStoppedFillNeverRaisesItsEvent) {
         bar.IncreaseSliderOnTime(4.0f);
         world.StepSeconds(4.0f * c.stoppedAt);
         ASSERT_NEAR(bar.Value(), c.stoppedAt, 0.02f);
-        (bar.*c.stop)();
+        if (c.toppedUp)
+            bar.StopSliderTimer();
+        else
+            bar.SetTimerToZero();
         world.StepSeconds(0.5f);
         EXPECT_NEAR(bar.Value(), c.afterHalfSecond, 0.06f); // one frame either way
         world.StepSeconds(6.0f);

@@ -56,16 +56,15 @@ TEST_F(FishesAquariumUITest, APedestalOpensPagesTurnWithinTheirEndsAndTheHeroGoe
     EXPECT_TRUE(rig.hero->IsHeld(FishesAquariumUI::HeroKey));
     EXPECT_FALSE(rig.hub->BackpackButon->ActiveSelf());
     const struct {
-        void (FishesAquariumUI::*turn)();
+        bool next; // else the previous page
         int page;
-    } turns[] = {{&FishesAquariumUI::PreviousPage, 0},
-                 {&FishesAquariumUI::NextPage, 1},
-                 {&FishesAquariumUI::NextPage, 2},
-                 {&FishesAquariumUI::NextPage, 2},
-                 {&FishesAquariumUI::PreviousPage, 1}};
+    } turns[] = {{false, 0}, {true, 1}, {true, 2}, {true, 2}, {false, 1}};
     EXPECT_EQ(ShownPage(), 0);
     for (const auto& turn : turns) {
-        (aquarium->*turn.turn)();
+        if (turn.next)
+            aquarium->NextPage();
+        else
+            aquarium->PreviousPage();
         EXPECT_EQ(ShownPage(), turn.page);
         EXPECT_EQ(aquarium->textPageNumber->text, std::to_string(turn.page + 1));
     }
