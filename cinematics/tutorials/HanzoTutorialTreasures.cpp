@@ -59,7 +59,11 @@ void HanzoTutorialTreasures::ActivateTutorial() {
         control->SetEnabled(false);
         control->DisablePlayerInteraction();
     }
-    initialSpeedNpc = puppetSpeed;
+    if (engine::Object* puppet = HanzoPuppetNPC.Get())
+        if (Movement* walker = puppet->GetComponent<Movement>()) {
+            initialSpeedNpc = walker->Velocity();
+            walker->Velocity(puppetSpeed);
+        }
     if (!newHanzoController)
         if (engine::Object* hanzo = GetRuntime().Find(SpeakerId))
             newHanzoController = engine::Ref<NPCMainController>(hanzo->GetComponent<NPCMainController>());
