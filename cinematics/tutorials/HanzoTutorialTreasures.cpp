@@ -7,7 +7,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
-#include "foundation/faces/HubDialogue.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/save/SaveData.h"
@@ -49,8 +48,8 @@ void HanzoTutorialTreasures::OnStart() {
 void HanzoTutorialTreasures::ActivateTutorial() {
     if (running) return;
     running = true;
-    hold.Hold(StartKey);
     SaveData::current().HanzoBooksTutorial = 1;
+    hold.Hold(StartKey);
     Menus(false);
     SetActive(treasureSpotIcon, true);
     if (HeroControl* control = HeroControl::Current()) {
@@ -60,7 +59,11 @@ void HanzoTutorialTreasures::ActivateTutorial() {
         control->SetEnabled(false);
         control->DisablePlayerInteraction();
     }
-    initialSpeedNpc = puppetSpeed;
+    if (engine::Object* puppet = HanzoPuppetNPC.Get())
+        if (Movement* walker = puppet->GetComponent<Movement>()) {
+            initialSpeedNpc = walker->Velocity();
+            walker->Velocity(puppetSpeed);
+        }
     if (!newHanzoController)
         if (engine::Object* hanzo = GetRuntime().Find(SpeakerId))
             newHanzoController = engine::Ref<NPCMainController>(hanzo->GetComponent<NPCMainController>());
@@ -101,8 +104,10 @@ engine::Routine HanzoTutorialTreasures::WalkIn() {
 }
 
 void HanzoTutorialTreasures::ZadArrivedFirstPath() {
+    // Once per lesson: a late end event of the path must not start the lines again.
+    if (!running || explaining.IsRunning()) return;
     zadArrived.Release();
-    sequence = StartRoutine(Explanation());
+    explaining = StartRoutine(Explanation());
 }
 
 engine::Routine HanzoTutorialTreasures::ConfirmedLine(std::string key,
@@ -111,15 +116,8 @@ engine::Routine HanzoTutorialTreasures::ConfirmedLine(std::string key,
         shown->sprite = std::move(bubble);
         shown->GetObject().SetActive(true);
     }
-    if (HubDialogue* box = HubDialogue::Current()) {
-        box->OpenNPCDialog(headHanzoSprite, SpeakerId, key);
-        co_await engine::WaitForSeconds{0.2f};
-        if ((box = HubDialogue::Current())) {
-            box->NPCDialogShowNextArrow();
-            co_await box->WaitForInputAndCheckDialogue();
-        }
-        if ((box = HubDialogue::Current())) box->CloseNPCDialog();
-    }
+    const ScriptLine line{headHanzoSprite, SpeakerId, std::move(key)};
+    co_await lines.Confirmed(line, 0.2f, 0.0f);
     if (engine::SpriteRenderer* shown = speechBubble.Get()) shown->GetObject().SetActive(false);
 }
 
@@ -188,6 +186,9 @@ void HanzoTutorialTreasures::Finish() {
 
 void HanzoTutorialTreasures::OnDeactivate() {
     sequence.Stop();
+    explaining.Stop();
+    lines.Abandon();
+    if (engine::SpriteRenderer* shown = speechBubble.Get()) shown->GetObject().SetActive(false);
     zadArrived.Release();
     if (engine::Object* g = glass.Get()) GetRuntime().Destroy(*g);
     glass.Reset();

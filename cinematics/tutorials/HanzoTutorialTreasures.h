@@ -1,4 +1,5 @@
 #pragma once
+#include "cinematics/kit/CinematicLines.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -62,6 +63,8 @@ private:
     void Finish();
 
     engine::RoutineSlot sequence;
+    engine::RoutineSlot explaining; // apart from the walk-in, which may call for it from inside
+    CinematicLines lines;
     HeroHold hold{StartKey};
     HeroHold explainHold{ExplainKey};
     engine::Subscription zadArrived;

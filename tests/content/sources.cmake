@@ -8,6 +8,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestSceneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakesUnlockSceneTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoBookLessonTest.cpp
 )
 # The village square and Zad's house, reached through the gates.
 target_sources(game_tests PRIVATE

@@ -9,6 +9,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/FishingSpots.h"
+#include "content/scenes/overworld/HanzoBookLesson.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -253,6 +254,7 @@ void BuildLakeScene(engine::Scene& scene) {
     AddLakeInflow(scene, LakeZone.At(24.5f, 16.5f));
     scene.CreateObject("SceneSources").AddComponent<AudioSimpleTool>();
     AddLostBookSpot(scene, 0, LakeZone.At(4.0f, 4.0f));
+    AddHanzoBookLesson(scene, 0, LakeZone.At(4.0f, 4.0f));
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
     AddLakeFishing(scene, LakeZone);
 }

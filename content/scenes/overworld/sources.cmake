@@ -3,6 +3,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AquariumPedestal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishingSpots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoBookLesson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GardenPlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp

@@ -1,5 +1,6 @@
 # Tests of cinematics/tutorials.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoTutorialTreasuresTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowControllerTest.cpp
 )
