@@ -12,6 +12,7 @@
 #include "content/scenes/boot/ScenesTitle.h"
 #include "content/scenes/overworld/ForestGathering.h"
 #include "content/scenes/overworld/GardenPlot.h"
+#include "content/scenes/overworld/FarmArea.h"
 #include "content/scenes/overworld/LostBooks.h"
 #include "content/scenes/overworld/ScenesBeach.h"
 #include "content/scenes/overworld/ScenesCaves.h"
@@ -49,6 +50,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterVideos(runtime.GetResources());
     RegisterGatheringTemplates(runtime);
     RegisterGardenTemplates(runtime);
+    RegisterFarmTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
     RegisterStageScene(runtime);

@@ -411,7 +411,8 @@ void PlayerController::SetCurrentGrid(GridSpace& square) {
 
 engine::Vector3 PlayerController::GetChildenScale() const {
     const ItemData* item = SelectedItemOf(currentSelectedItem);
-    if (!item || item->instanceTemplate.empty()) return {1.0f, 1.0f, 1.0f};
+    // A piece without a world template of its own previews at its plain size.
+    if (!item || !GetRuntime().HasTemplate(item->instanceTemplate)) return {1.0f, 1.0f, 1.0f};
     // The template is read from a made copy, dropped at once.
     engine::Object* made = GetRuntime().Instantiate(item->instanceTemplate, {-10000.0f, -10000.0f, 0.0f});
     if (!made) return {1.0f, 1.0f, 1.0f};

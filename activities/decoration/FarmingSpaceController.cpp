@@ -1,9 +1,11 @@
 #include "activities/decoration/FarmingSpaceController.h"
 #include "activities/decoration/Grid.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/util/CollisionListener.h"
+#include <string>
 
 void FarmingSpaceController::OnStart() {
     CollisionListener* listener = ColitionListener.Get();
@@ -21,6 +23,11 @@ void FarmingSpaceController::OnAreaEnter(engine::Collider2D& other) {
     hero->EnableShovel();
     hero->EnableWaterind();
     hero->ActivateEditorMode();
+    const Grid* grid = FramGrid.Get();
+    engine::Log::Info("Editor mode on in the farm area: " +
+                          (grid ? std::to_string(grid->createdScares.size()) : std::string("no")) +
+                          " squares",
+                      &GetObject());
 }
 
 void FarmingSpaceController::OnAreaExit(engine::Collider2D& other) {
@@ -32,4 +39,5 @@ void FarmingSpaceController::OnAreaExit(engine::Collider2D& other) {
     hero->HideFarmingBubbles();
     hero->SetInEditorArea(false);
     hero->SetCurrentGrid(nullptr);
+    engine::Log::Info("Editor mode off: Zad left the farm area", &GetObject());
 }

@@ -24,6 +24,7 @@
 #include "content/scenes/boot/HeroOutfit.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
 #include "content/scenes/overworld/GardenPlot.h"
+#include "content/scenes/overworld/FarmArea.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
 #include "engine/animation/Animator.h"
@@ -487,6 +488,7 @@ engine::Object& BuildHero(engine::Scene& scene) {
     heroObject.AddComponent<ZadLighting>().pointLightZad = engine::Ref<engine::Light2D>(&light);
     AddQuestCamera(heroObject, hero);
     AddRewardPopUp(heroObject, hero);
+    AddEditorDetector(heroObject, hero);
     heroObject.SetActive(true);
     return heroObject;
 }

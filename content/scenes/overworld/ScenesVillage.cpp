@@ -15,6 +15,7 @@
 #include "content/scenes/overworld/WardrobeMirror.h"
 #include "content/scenes/overworld/GardenPlot.h"
 #include "content/scenes/overworld/HouseDecoration.h"
+#include "content/scenes/overworld/FarmArea.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -224,6 +225,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
     AddAquariumPedestal(scene, {-5.6f, 0.4f, 0.0f}, true);
     AddGardenPlot(scene);
+    AddFarmArea(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

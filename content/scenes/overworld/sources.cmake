@@ -1,6 +1,7 @@
 # The overworld: the forest, the village and the zones of the road.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AquariumPedestal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FarmArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishingSpots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HanzoBookLesson.cpp
