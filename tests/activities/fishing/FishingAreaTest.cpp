@@ -105,9 +105,11 @@ protected:
 
     void Build(HubRig& built) {
         SaveData::current(std::make_shared<SaveData>());
-        for (auto [name, item] : {std::pair{"Fish", fish}, std::pair{"Frog", frog}})
+        for (const auto& [name, given] : {std::pair{"Fish", fish}, std::pair{"Frog", frog}}) {
+            const auto item = given; // a named copy: clang 14 cannot capture a structured binding
             world.runtime.RegisterTemplate(
                 name, [item](engine::Object& root) { root.AddComponent<ItemSource>().SetItem(item); });
+        }
 
         engine::Object& heroObject = built.hero->GetObject();
         animator = &heroObject.AddComponent<engine::Animator>();
