@@ -14,7 +14,6 @@
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
-#include "foundation/faces/HubDialogue.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
@@ -145,18 +144,8 @@ void FinalBattleController::HidePedestals() {
 
 engine::Routine FinalBattleController::SayLine(std::shared_ptr<engine::Sprite> head, const char* speaker,
                                                std::string key, float beforeArrow) {
-    if (HubDialogue* hub = HubDialogue::Current()) {
-        hub->OpenNPCDialog(head, speaker, key);
-        lineOpen = true;
-    }
-    co_await engine::WaitForSeconds{beforeArrow};
-    if (HubDialogue* hub = HubDialogue::Current()) {
-        hub->NPCDialogShowNextArrow();
-        co_await hub->WaitForInputAndCheckDialogue();
-    }
-    if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-    lineOpen = false;
-    co_await engine::WaitForSeconds{0.5f};
+    const ScriptLine line{std::move(head), speaker, std::move(key)};
+    co_await lines.Confirmed(line, beforeArrow, 0.5f);
 }
 
 engine::Routine FinalBattleController::StartSequence() {
@@ -620,10 +609,7 @@ engine::Routine FinalBattleController::FadeInWhite(engine::Ref<engine::ui::Image
 void FinalBattleController::OnDeactivate() {
     runOutOfTime.Release();
     videoStops.Release();
-    if (lineOpen) {
-        lineOpen = false;
-        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-    }
+    lines.Abandon();
     battleHold.Release();
     attackHold.Release();
     blowHold.Release();

@@ -1,4 +1,5 @@
 #pragma once
+#include "cinematics/kit/CinematicLines.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -140,7 +141,7 @@ private:
     engine::RoutineSlot sequence;
     engine::RoutineSlot phaseSequence;
     engine::RoutineSlot reveal;
-    bool lineOpen = false;
+    CinematicLines lines; // the talk's box, closed if the object goes mid-line
     bool interactionOff = false;
     bool hubPiecesOff = false;
     bool slowed = false;

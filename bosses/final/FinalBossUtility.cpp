@@ -10,7 +10,6 @@
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
-#include "foundation/faces/HubDialogue.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
@@ -69,18 +68,8 @@ engine::Routine FinalBossUtility::TalkSequence() {
     hold.Hold();
     engine::Log::Info("Pre-battle room: Zad's father speaks");
     for (const char* key : TalkLines) {
-        if (HubDialogue* hub = HubDialogue::Current()) {
-            hub->OpenNPCDialog(headDialogSprite, Speaker, key);
-            lineOpen = true;
-        }
-        co_await engine::WaitForSeconds{0.2f};
-        if (HubDialogue* hub = HubDialogue::Current()) {
-            hub->NPCDialogShowNextArrow();
-            co_await hub->WaitForInputAndCheckDialogue();
-        }
-        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-        lineOpen = false;
-        co_await engine::WaitForSeconds{0.4f};
+        const ScriptLine line{headDialogSprite, Speaker, key};
+        co_await lines.Confirmed(line, 0.2f, 0.4f);
     }
 
     if (AudioManagerController* audio = AudioManagerController::Instance())
@@ -245,10 +234,7 @@ engine::Routine FinalBossUtility::FadeInWhite(engine::Ref<engine::ui::Image> ima
 
 void FinalBossUtility::OnDeactivate() {
     videoStops.Release();
-    if (lineOpen) {
-        lineOpen = false;
-        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-    }
+    lines.Abandon();
     hold.Release();
     RestoreHeroGroup();
 }

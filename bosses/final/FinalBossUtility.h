@@ -1,4 +1,5 @@
 #pragma once
+#include "cinematics/kit/CinematicLines.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -82,7 +83,7 @@ private:
     engine::Subscription videoStops;
     engine::RoutineSlot talk;
     engine::RoutineSlot battle;
-    bool lineOpen = false;
+    CinematicLines lines; // the talk's box, closed if the object goes mid-line
     bool heroGroupLifted = false;
     std::string heroLayer;
     int heroOrder = 0;
