@@ -3,6 +3,7 @@
 #include "content/ContentPack.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Text.h"
 #include "engine/input/InputScript.h"
@@ -20,6 +21,8 @@
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UISystem.h"
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -48,11 +51,14 @@ struct Options {
     // --draw-and-sound, a developer's measure left out of the usage line: a headless run that still
     // makes every sound and paints every frame, as a window with a sound card would.
     bool drawAndSound = false;
+    // --seed N: every random draw of the run comes from this seed. Without it a headless run keeps
+    // the generator's fixed seed and a played game draws a new one.
+    std::optional<std::uint32_t> seed;
 };
 
 void PrintUsage() {
     std::puts("usage: zad [--headless] [--seconds N] [--data-dir DIR] [--script FILE] [--log FILE] "
-              "[--screenshot FILE.png] [--size WxH]");
+              "[--screenshot FILE.png] [--size WxH] [--seed N]");
 }
 
 // Returns false (after printing why) when the arguments do not parse.
@@ -102,6 +108,14 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             }
             out.width = *w;
             out.height = *h;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            const auto parsed = engine::Text::ParseInt(v);
+            if (!parsed || *parsed < 0) {
+                std::fprintf(stderr, "zad: --seed wants a whole number from 0 up, not %s\n", v.c_str());
+                return false;
+            }
+            out.seed = static_cast<std::uint32_t>(*parsed);
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -129,6 +143,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) fileLog = std::make_unique<engine::FileLogSink>(options.logFile);
+
+    // Seeded before the content is made, so whatever it draws is the run's too.
+    std::optional<std::uint32_t> seed = options.seed;
+    if (!seed && !options.headless)
+        seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (seed) {
+        engine::Random::Seed(*seed);
+        engine::Log::Info("Random seed " + std::to_string(*seed));
+    }
 
     engine::Runtime runtime;
     content::RegisterContent(runtime);
