@@ -67,13 +67,11 @@ void FurtnitureWindow::OpenWindow() {
         return;
     }
     open = true;
-    HeroControl* hero = HeroControl::Current();
-    if (hero) {
-        hero->SwitchCurActionMap("HomeDecoration");
-        // The strip is chosen from with the interface's keys, beside the decoration map.
+    maps.TakeMap("HomeDecoration");
+    // The strip is chosen from with the interface's keys, beside the decoration map.
+    if (HeroControl* hero = HeroControl::Current())
         if (engine::PlayerInput* input = hero->GetPlayerInput())
             if (engine::InputActionMap* menu = input->FindActionMap("UI")) menu->Enable();
-    }
     if (HubWindows* windows = HubWindows::Current())
         if (InventoryWindowController* bag = windows->GetInventoryWindow()) bag->ClearSelectedItem2();
     if (HeroBody* body = HeroBody::Current()) body->SetCurrentSelectedItem(nullptr);
@@ -127,7 +125,7 @@ void FurtnitureWindow::CloseWindow() {
     Show(UIObjectRoot, false);
     if (MobileControlsManager* touch = MobileControlsManager::Instance()) touch->HideHomeDecorationControls();
     if (HubHud* hub = HubHud::Current()) hub->ActivatePauseWindowAndBag();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
+    maps.GiveBackMap();
     // A piece in hand goes to the house chest, never lost by closing.
     if (GridNavigator* navigator = grid.Get())
         if (const GridView* view = navigator->gridView.Get(); view && view->isShowing)

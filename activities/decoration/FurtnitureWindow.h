@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/input/InputAction.h"
+#include "foundation/ui/WindowSession.h"
 #include "player/HeroHold.h"
 #include <memory>
 #include <string>
@@ -94,6 +95,7 @@ private:
 
     bool open = false;
     HeroHold hold{HeroKey};
+    WindowSession maps{""}; // the decoration map alone: the hero is held by `hold` above
     engine::RoutineSlot selecting;
     engine::RoutineSlot scrolling;
     engine::Subscription closeHeard;

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UIInputModule.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/faces/HeroBody.h"
@@ -17,6 +16,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SerializationManager.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/ui/UIFocus.h"
 #include "foundation/ui/WindowManager.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
@@ -166,7 +166,7 @@ void WindowMusicController::SetUpWindow(Enums::TypeOfInstrument type, std::share
     hold.Hold();
     if (HubHud* hud = HubHud::Current()) hud->DeactivatePauseWindowAndBag();
     if (WindowManager* panel = Window.Get()) panel->OpenWindow();
-    if (hero) hero->SwitchCurActionMap("UI");
+    maps.TakeInterfaceMap();
     Intrument = type;
     instrument = std::move(item);
     windowOpen = true;
@@ -211,11 +211,8 @@ engine::Routine WindowMusicController::CloseSequence() {
 
 void WindowMusicController::FinishClose() {
     hold.Release();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
-    if (auto* module = GetRuntime().FindObjectOfType<engine::ui::UIInputModule>()) {
-        module->SetEnabled(false);
-        module->SetEnabled(true);
-    }
+    maps.GiveBackMap();
+    UIFocus::ResetInputModule();
 }
 
 std::string WindowMusicController::Combination() const {

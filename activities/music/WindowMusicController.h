@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/core/Enums.h"
+#include "foundation/ui/WindowSession.h"
 #include "player/HeroHold.h"
 #include <memory>
 #include <string>
@@ -109,6 +110,7 @@ private:
     void ReleaseEverything();
 
     HeroHold hold{HeroKey};
+    WindowSession maps{""}; // the interface's map alone: the hero is held by `hold` above
     engine::Subscription closeInput;
     engine::Subscription afterVideo;
     engine::Subscription slotLoaded;

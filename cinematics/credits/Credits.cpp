@@ -7,13 +7,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/SceneController.h"
-#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/localization/LanguageDatabase.h"
 #include "foundation/localization/TextAsset.h"
-#include "foundation/ui/UIFocus.h"
+#include "foundation/ui/WindowSession.h"
 #include <algorithm>
 
 namespace Corvane {
@@ -152,8 +151,7 @@ void Credits::GoToCinamaticScene() {
     }
     hudHidden = false;
     hold.Release();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
-    UIFocus::ResetInputModule();
+    WindowSession::HandControlBack();
     HubWorld* world = HubWorld::Current();
     if (world)
         if (MusicController* music = world->GetMusicController()) music->StopMusic();

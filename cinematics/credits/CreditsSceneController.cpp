@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/SceneController.h"
-#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
@@ -38,7 +37,7 @@ engine::Routine CreditsSceneController::Begin() {
         hud->DeactivatePrincipalUI();
     }
     UIFocus::ClearSelection();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
+    maps.TakeInterfaceMap();
     hold.Hold();
     UIFocus::Select(_initialSelectedButton.Get());
     co_await Scroll();
@@ -66,8 +65,8 @@ void CreditsSceneController::GoToCinamaticScene() {
     if (ended) return;
     ended = true;
     running.Stop();
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
-    UIFocus::ResetInputModule();
+    maps.HandOverMap();
+    WindowSession::HandControlBack();
     hold.Release();
     HubWorld* world = HubWorld::Current();
     if (world)

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/WindowSession.h"
 #include "player/HeroHold.h"
 
 namespace engine {
@@ -40,5 +41,6 @@ private:
 
     engine::RoutineSlot running;
     HeroHold hold{HeroKey};
+    WindowSession maps{""}; // the interface's map alone: the hero is held by `hold` above
     bool ended = false;
 };

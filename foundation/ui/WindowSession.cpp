@@ -14,8 +14,8 @@ void WindowSession::HoldHero() {
     hold.Hold(WindowLinks::Current().Hero());
 }
 
-void WindowSession::TakeInterfaceMap() {
-    WindowLinks::Current().SwitchCurActionMap("UI");
+void WindowSession::TakeMap(std::string_view mapName) {
+    WindowLinks::Current().SwitchCurActionMap(mapName);
     mapTaken = true;
 }
 

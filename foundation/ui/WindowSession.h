@@ -25,7 +25,9 @@ public:
     // The same steps one at a time, for windows that open over a sequence or take less. Taking a
     // step again is harmless: the hero holds a key once.
     void HoldHero();
-    void TakeInterfaceMap();
+    void TakeInterfaceMap() { TakeMap("UI"); }
+    // Another action map than the interface's, for windows that steer the world under them.
+    void TakeMap(std::string_view mapName);
     void ShowPanel(WindowManager* panel);
     // The hub's close-window input; nothing when there is no input hub.
     void ListenToClose(std::function<void()> onCloseInput);

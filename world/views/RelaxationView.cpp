@@ -8,7 +8,6 @@
 #include "engine/ui/UIInputModule.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/core/GameData.h"
-#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
@@ -110,7 +109,7 @@ void RelaxationView::BeginOpening() {
     openScene = true;
     activeASMR = true;
     StartRoutine(OpenSequence());
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
+    maps.TakeInterfaceMap();
     const TimeController* clock = timeController.Get();
     ASMRNightTime = clock ? MusicNightAt(clock->CurrentHours()) : false;
     stateChanged = ASMRNightTime; // the next frame plays the key of the present time
@@ -150,7 +149,7 @@ engine::Routine RelaxationView::CloseSequence() {
 
 engine::Routine RelaxationView::ReleaseSequence() {
     co_await engine::WaitForSeconds{ReleaseStepSeconds};
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
+    maps.GiveBackMap();
     // Drops whatever control the view left focused.
     if (auto* module = GetRuntime().FindObjectOfType<engine::ui::UIInputModule>()) module->ResetState();
     if (HubHud* hub = HubHud::Current()) hub->ActivatePrincipalUI();

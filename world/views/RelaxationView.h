@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/WindowSession.h"
 #include "player/HeroHold.h"
 #include <memory>
 #include <string>
@@ -98,5 +99,6 @@ private:
 
     int starsShown = -1; // -1 before the clock is known
     engine::Subscription closeInput;
-    HeroHold hold; // keyed on the first hold: the key is the view's own
+    HeroHold hold;          // keyed on the first hold: the key is the view's own
+    WindowSession maps{""}; // the interface's map alone: the hero is held by `hold` above
 };
