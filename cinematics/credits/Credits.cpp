@@ -1,15 +1,12 @@
 #include "cinematics/credits/Credits.h"
+#include "cinematics/credits/CreditsExit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/MusicController.h"
-#include "foundation/core/SceneController.h"
 #include "foundation/faces/HubHud.h"
-#include "foundation/faces/HubStory.h"
-#include "foundation/faces/HubWorld.h"
 #include "foundation/localization/LanguageDatabase.h"
 #include "foundation/localization/TextAsset.h"
 #include "foundation/ui/WindowSession.h"
@@ -18,11 +15,6 @@
 namespace Corvane {
 
 namespace {
-constexpr const char* ForestScene = "000_Forest";
-constexpr const char* TitleScene = "000_CinematicMenu";
-constexpr float ForestX = -20.62f;
-constexpr float ForestY = -36.43f;
-
 void Show(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -152,23 +144,7 @@ void Credits::GoToCinamaticScene() {
     hudHidden = false;
     hold.Release();
     WindowSession::HandControlBack();
-    HubWorld* world = HubWorld::Current();
-    if (world)
-        if (MusicController* music = world->GetMusicController()) music->StopMusic();
-    SceneController* scenes = world ? world->GetSceneController() : nullptr;
-    if (!scenes) {
-        engine::Log::Warning("The credits have ended but there is no scene switcher to leave by",
-                             &GetObject());
-        return;
-    }
-    const HubStory* story = HubStory::Current();
-    if (story && story->GetCreditsAfterBossFight()) {
-        engine::Log::Info("The credits end in the forest");
-        scenes->ChangeScene(ForestScene, ForestX, ForestY);
-    } else {
-        engine::Log::Info("The credits end at the title");
-        scenes->ChangeScene(TitleScene);
-    }
+    CreditsExit::Leave(GetObject());
 }
 
 void Credits::OnDeactivate() {

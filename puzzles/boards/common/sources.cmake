@@ -10,5 +10,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleCombinationPlate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleCombinationsLogic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideSensors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UILineRenderer.cpp
 )

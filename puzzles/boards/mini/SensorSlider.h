@@ -1,22 +1,13 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "puzzles/boards/common/SideSensors.h"
 
 // The sliding token's four side sensors: a side is busy while anything on the mask stands there.
-class SensorSlider final : public engine::Component {
+class SensorSlider final : public SideSensors {
 public:
-    bool busyLeft = false;
-    bool busyRight = false;
-    bool busyUp = false;
-    bool busyDown = false;
-    engine::Ref<engine::Object> sensorLeft;
-    engine::Ref<engine::Object> sensorRight;
-    engine::Ref<engine::Object> sensorUp;
-    engine::Ref<engine::Object> sensorDown;
     int normal = ~0;
     float sensorRatio = 0.01f;
 
-    void CheckSensor();
+    void CheckSensor() { ReadSides(sensorRatio, normal, false); }
 
 protected:
     void OnPhysicsStep() override { CheckSensor(); }

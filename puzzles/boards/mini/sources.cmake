@@ -12,7 +12,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Puzzle4Logic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Puzzle5Logic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RotationBoardRules.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SensorSlider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SudokuButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SudokuOptions.cpp

@@ -1,26 +1,15 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "puzzles/boards/common/SideSensors.h"
 
 // A tile's four side sensors: a side is busy while a tile or a border cell stands beside it.
-class Puzzle1Block final : public engine::Component {
+class Puzzle1Block final : public SideSensors {
 public:
-    bool busyLeft = false;
-    bool busyRight = false;
-    bool busyUp = false;
-    bool busyDown = false;
-    engine::Ref<engine::Object> sensorLeft;
-    engine::Ref<engine::Object> sensorRight;
-    engine::Ref<engine::Object> sensorUp;
-    engine::Ref<engine::Object> sensorDown;
     int puzzleMask = ~0;
     float sensorRatio = 0.1f;
 
-    void CheckSensor();
+    // A side without its sensor point reads busy, so the tile never slides off towards it.
+    void CheckSensor() { ReadSides(sensorRatio, puzzleMask, true); }
 
 protected:
     void OnPhysicsStep() override { CheckSensor(); }
-
-private:
-    bool Busy(const engine::Ref<engine::Object>& sensor) const;
 };

@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "player/InputController.h"
 #include "player/movement/Movement.h"
+#include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
 
@@ -18,20 +18,6 @@ namespace {
 constexpr std::string_view BoatInSound = "LV_03_TOWER_BOAT_IN";
 constexpr std::string_view CrashSound = "LV_03_TOWER_BOAT_CRASH";
 constexpr std::string_view FanfareSound = "LV_Fanfarria_8";
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
-void Play(std::string_view id) {
-    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
-}
-
-engine::Rigidbody2D* BodyOf(HeroBody& hero) {
-    if (Movement* mover = hero.Movement())
-        if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
-    return hero.GetObject().GetComponent<engine::Rigidbody2D>();
-}
 
 } // namespace
 
@@ -48,7 +34,7 @@ void BoatLilyPuzzleController::OnStart() {
     if (!save->CheckPuzzleStatus()) return;
     engine::Log::Info("Puzzle Completed");
     const bool taken = save->CheckItemStatus();
-    SetActive(item, !taken);
+    TowerRoomStart::Show(item, !taken);
     if (!taken)
         if (CageItemPuzzles* cage = cagePuzzle.Get()) cage->ItemAlreadyUnlocked();
 }
@@ -78,7 +64,7 @@ void BoatLilyPuzzleController::SetBoatVelocity(engine::Vector2 velocity) const {
 
 void BoatLilyPuzzleController::SetHeroKinematic(bool kinematic) const {
     if (HeroBody* hero = Hero())
-        if (engine::Rigidbody2D* body = BodyOf(*hero))
+        if (engine::Rigidbody2D* body = TowerRoomStart::HeroRigidbody(*hero))
             body->SetBodyType(kinematic ? engine::RigidbodyType2D::Kinematic
                                         : engine::RigidbodyType2D::Dynamic);
 }
@@ -91,7 +77,7 @@ float BoatLilyPuzzleController::HorizontalAxis() const {
 void BoatLilyPuzzleController::GetInBoat() {
     if (trip.IsOnBoat()) return; // the interactable answers once per boarding
     HeroControl* hero = Control();
-    Play(BoatInSound);
+    TowerRoomStart::PlaySound(BoatInSound);
     boatHold.Hold(hero);
     if (hero) hero->DisablePlayerMovement();
     SetHeroKinematic(true);
@@ -103,7 +89,7 @@ void BoatLilyPuzzleController::GetInBoat() {
             closeInput = input->ActionClosePuzzle.Subscribe([this] {
                 if (trip.CanLeaveByClose()) GetOutBoat();
             });
-    SetActive(view == BoatTrip::View::Back ? cameraBoatBack : cameraBoat, true);
+    TowerRoomStart::Show(view == BoatTrip::View::Back ? cameraBoatBack : cameraBoat, true);
     waitForInputRoutine = StartRoutine(WaitForInput());
 }
 
@@ -132,7 +118,7 @@ void BoatLilyPuzzleController::GetOutBoat() {
     const float side = trip.GetOut();
     PlaceHero(BoatPosition() + engine::Vector3{side, 0.0f, 0.0f});
     engine::Log::Info(std::string("Boat arrived: ") + (trip.Arrived() ? "true" : "false"));
-    if (!trip.Arrived()) SetActive(cameraBoat, false);
+    if (!trip.Arrived()) TowerRoomStart::Show(cameraBoat, false);
     SetHeroKinematic(false);
     if (HeroControl* hero = Control()) hero->EnablePlayerMovement();
 }
@@ -149,13 +135,13 @@ void BoatLilyPuzzleController::BoatArrivedToStart() {
     SetBoatVelocity({});
     GetOutBoat();
     PlaceHero(BoatPosition() - engine::Vector3{BoatTrip::StepOut, 0.0f, 0.0f});
-    SetActive(cameraBoatBack, false);
+    TowerRoomStart::Show(cameraBoatBack, false);
 }
 
 void BoatLilyPuzzleController::Restart() {
     const bool atFarBank = trip.Crash();
     SetBoatVelocity({});
-    Play(CrashSound);
+    TowerRoomStart::PlaySound(CrashSound);
     engine::Log::Info("The boat crashed");
     const engine::Vector3 back = atFarBank ? posWhenBoatArrived : initialPosBoat;
     if (engine::Object* b = boat.Get()) b->transform.SetPosition(back);
@@ -172,13 +158,13 @@ void BoatLilyPuzzleController::RevealItem() {
 
 engine::Routine BoatLilyPuzzleController::RevealSequence() {
     revealHold.Hold(Control());
-    SetActive(cameraBoat, false);
+    TowerRoomStart::Show(cameraBoat, false);
     co_await engine::WaitForSeconds{RevealPause};
     SavePuzzleController* save = savePuzzleController.Get();
     if (save) save->savePuzzleCompleted();
-    Play(FanfareSound);
+    TowerRoomStart::PlaySound(FanfareSound);
     const bool taken = save && save->CheckItemStatus();
-    SetActive(taken ? coin : item, true);
+    TowerRoomStart::Show(taken ? coin : item, true);
     engine::Log::Info("Room " + std::to_string(save ? save->RoomIndex : 0) + ": reward shown (" +
                       (taken ? "coin" : "item") + ")");
     OnRewardShown.Invoke();
@@ -190,7 +176,7 @@ engine::Routine BoatLilyPuzzleController::RevealSequence() {
     }
     trip.Flip();
     co_await engine::WaitForSeconds{RevealPause};
-    SetActive(cameraBoatBack, true);
+    TowerRoomStart::Show(cameraBoatBack, true);
     revealHold.Release();
 }
 

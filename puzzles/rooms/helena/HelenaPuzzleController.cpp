@@ -4,30 +4,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"
 #include "player/movement/Movement.h"
+#include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/SavePuzzleController.h"
-
-namespace {
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
-void Play(std::string_view id) {
-    if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
-}
-
-engine::Rigidbody2D* BodyOf(HeroBody& hero) {
-    if (Movement* mover = hero.Movement())
-        if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
-    return hero.GetObject().GetComponent<engine::Rigidbody2D>();
-}
-
-} // namespace
 
 void HelenaPuzzleController::OnStart() {
     if (HubHud* hub = HubHud::Current()) hub->TurnFogOn();
@@ -36,8 +18,8 @@ void HelenaPuzzleController::OnStart() {
     if (!save || !save->CheckPuzzleStatus()) return;
     engine::Log::Info("Puzzle Completed");
     const bool taken = save->CheckItemStatus();
-    SetActive(item, !taken);
-    SetActive(coin, taken);
+    TowerRoomStart::Show(item, !taken);
+    TowerRoomStart::Show(coin, taken);
 }
 
 engine::Routine HelenaPuzzleController::TakeHero() {
@@ -57,7 +39,7 @@ void HelenaPuzzleController::Jump(Enums::Direction direction, bool longJump) {
     if (!hero || flight.Flying()) return;
     const engine::Vector3 at = hero->GetTransform().Position();
     if (!flight.Begin({at.x, at.y}, direction, longJump)) return;
-    Play(SpringSound);
+    TowerRoomStart::PlaySound(SpringSound);
     SetShadow(false);
     Movement* mover = hero->Movement();
     if (mover) mover->Stop();
@@ -86,7 +68,7 @@ void HelenaPuzzleController::OnPhysicsStep() {
         moveAgainRoutine = StartRoutine(Landing());
         return;
     }
-    if (engine::Rigidbody2D* body = BodyOf(*hero))
+    if (engine::Rigidbody2D* body = TowerRoomStart::HeroRigidbody(*hero))
         body->MovePosition(now.position);
     else
         hero->GetTransform().SetPosition({now.position.x, now.position.y, 0.0f});
@@ -119,7 +101,7 @@ void HelenaPuzzleController::ResetPlayerPos() {
                            &GetObject());
         return;
     }
-    Play(TeleportSound);
+    TowerRoomStart::PlaySound(TeleportSound);
     HeroBody* hero = player ? HeroBody::On(*player) : HeroBody::Current();
     if (hero) hero->GetTransform().SetPosition(*point);
     if (!smokeEffect.empty()) GetRuntime().Instantiate(smokeEffect, *point);
@@ -127,11 +109,11 @@ void HelenaPuzzleController::ResetPlayerPos() {
 }
 
 void HelenaPuzzleController::ChangeCamera() {
-    SetActive(cameraFinalRoom, false);
+    TowerRoomStart::Show(cameraFinalRoom, false);
 }
 
 void HelenaPuzzleController::PlayAudioPuzzleCompleted() {
-    Play(FanfareSound);
+    TowerRoomStart::PlaySound(FanfareSound);
 }
 
 void HelenaPuzzleController::RestoreHero() {

@@ -269,10 +269,5 @@ engine::Routine LucyPuzzleController::Fade(engine::Ref<engine::ui::Image> image,
 }
 
 bool LucyPuzzleController::ItemTaken() {
-    SavePuzzleController* save = savePuzzleController.Get();
-    if (!save) return false;
-    const bool taken = save->CheckItemStatus();
-    if (floorOnEntry >= 0)
-        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorOnEntry);
-    return taken;
+    return TowerRoomStart::ItemTaken(savePuzzleController.Get(), floorOnEntry);
 }

@@ -124,10 +124,5 @@ engine::Routine MerlinPuzzleController::Fade(engine::Ref<engine::ui::Image> imag
 }
 
 bool MerlinPuzzleController::ItemTaken() {
-    SavePuzzleController* save = savePuzzleController.Get();
-    if (!save) return false;
-    const bool taken = save->CheckItemStatus();
-    if (floorOnEntry >= 0)
-        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorOnEntry);
-    return taken;
+    return TowerRoomStart::ItemTaken(savePuzzleController.Get(), floorOnEntry);
 }

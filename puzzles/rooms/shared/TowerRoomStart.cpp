@@ -2,11 +2,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
+#include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/platform/AnalyticsManager.h"
+#include "player/movement/Movement.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <string>
@@ -34,6 +37,14 @@ void TowerRoomStart::ReportSolved(int roomIndex, int times) {
     }
 }
 
+bool TowerRoomStart::ItemTaken(SavePuzzleController* save, int floorOnEntry) {
+    if (!save) return false;
+    const bool taken = save->CheckItemStatus();
+    if (floorOnEntry >= 0)
+        if (HubWorld* hub = HubWorld::Current()) hub->SetRoomSaveIndex(floorOnEntry);
+    return taken;
+}
+
 void TowerRoomStart::ShowReward(SavePuzzleController* save, const engine::Ref<engine::Object>& coin,
                                 const engine::Ref<engine::Object>& item, CageItemPuzzles* cage) {
     const bool taken = save && save->CheckItemStatus();
@@ -53,8 +64,14 @@ bool TowerRoomStart::IsShown(const engine::Ref<engine::Object>& object) {
     return target && target->ActiveSelf();
 }
 
-void TowerRoomStart::PlaySound(const char* id) {
+void TowerRoomStart::PlaySound(std::string_view id) {
     if (AudioManagerController* sound = AudioManagerController::Instance()) sound->PlaySFX(id);
+}
+
+engine::Rigidbody2D* TowerRoomStart::HeroRigidbody(HeroBody& hero) {
+    if (Movement* mover = hero.Movement())
+        if (engine::Rigidbody2D* body = mover->rigidbody2D.Get()) return body;
+    return hero.GetObject().GetComponent<engine::Rigidbody2D>();
 }
 
 engine::Routine TowerRoomStart::FadeFog(engine::Runtime& runtime, engine::Ref<engine::ui::Image> image,
