@@ -43,9 +43,7 @@ void CoronyaIRLController::OnDeactivate() {
     if (state == State::Parked) return;
     // Cut short (the hub goes, or a return to the title): give back everything the visit took.
     talk.Stop();
-    if (dialogOpen)
-        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-    dialogOpen = false;
+    spoken.Abandon();
     for (const engine::Ref<WayPoint>& path : {enteringPath, exitPath})
         if (WayPoint* walker = path.Get(); walker && walker->IsFollowing()) walker->StopPathPath();
     if (NPCController* guide = coronyaNPCController.Get()) {
@@ -137,19 +135,10 @@ engine::Routine CoronyaIRLController::TalkSequence() {
     for (const CoronyaEventsData::Dialog& line : lines) {
         dialogsHold.Hold();
         if (NPCController* npc = guide.Get()) npc->ShowDialog(line.BubbleSprite);
-        HubDialogue* hub = HubDialogue::Current();
-        if (!hub) break;
-        hub->OpenNPCDialog(line.HeadSprite, line.DialogName, line.DialogKey);
-        dialogOpen = true;
-        co_await engine::WaitForSeconds{lineSeconds};
-        if ((hub = HubDialogue::Current()) == nullptr) break;
-        hub->NPCDialogShowNextArrow();
-        co_await hub->WaitForInputAndCheckDialogue();
-        if ((hub = HubDialogue::Current()) != nullptr) hub->CloseNPCDialog();
-        dialogOpen = false;
-        co_await engine::WaitForSeconds{betweenLinesSeconds};
+        if (!HubDialogue::Current()) break;
+        const ScriptLine said{line.HeadSprite, line.DialogName, line.DialogKey};
+        co_await spoken.Confirmed(said, lineSeconds, betweenLinesSeconds);
     }
-    dialogOpen = false;
     dialogsHold.Release();
     if (NPCController* npc = guide.Get()) {
         npc->HideDialog();

@@ -1,4 +1,5 @@
 #pragma once
+#include "cinematics/kit/CinematicLines.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -66,5 +67,5 @@ private:
     engine::Subscription arrived;
     engine::Subscription left;
     float walkingSpeed = 0.0f; // her mover's own speed, given back before each walk
-    bool dialogOpen = false;
+    CinematicLines spoken;
 };

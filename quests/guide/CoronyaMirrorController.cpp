@@ -31,9 +31,7 @@ void CoronyaMirrorController::OnDeactivate() {
     if (!reading.IsRunning()) return;
     // Put away mid-reading: the box, the bubble, the pose and the hold all go with it.
     reading.Stop();
-    if (dialogOpen)
-        if (HubDialogue* hub = HubDialogue::Current()) hub->CloseNPCDialog();
-    dialogOpen = false;
+    spoken.Abandon();
     ShowBubble(false);
     if (raised)
         if (HeroBody* hero = HeroBody::Current()) hero->CloseMirrorAnimation();
@@ -81,19 +79,10 @@ engine::Routine CoronyaMirrorController::MirrorSequence() {
         currentEvent ? currentEvent->MirrorDialogs : std::vector<CoronyaEventsData::Dialog>{};
     for (const CoronyaEventsData::Dialog& line : lines) {
         if (engine::SpriteRenderer* image = dialogImage.Get()) image->sprite = line.BubbleSprite;
-        HubDialogue* hub = HubDialogue::Current();
-        if (!hub) break;
-        hub->OpenNPCDialog(line.HeadSprite, line.DialogName, line.DialogKey);
-        dialogOpen = true;
-        co_await engine::WaitForSeconds{lineSeconds};
-        if ((hub = HubDialogue::Current()) == nullptr) break;
-        hub->NPCDialogShowNextArrow();
-        co_await hub->WaitForInputAndCheckDialogue();
-        if ((hub = HubDialogue::Current()) != nullptr) hub->CloseNPCDialog();
-        dialogOpen = false;
-        co_await engine::WaitForSeconds{betweenLinesSeconds};
+        if (!HubDialogue::Current()) break;
+        const ScriptLine said{line.HeadSprite, line.DialogName, line.DialogKey};
+        co_await spoken.Confirmed(said, lineSeconds, betweenLinesSeconds);
     }
-    dialogOpen = false;
     ShowBubble(false);
     co_await engine::WaitForSeconds{betweenLinesSeconds};
     if (HeroBody* now = HeroBody::Current()) now->CloseMirrorAnimation();

@@ -1,4 +1,5 @@
 #pragma once
+#include "cinematics/kit/CinematicLines.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -54,6 +55,6 @@ private:
     HeroHold hold{HeroKey};
     engine::RoutineSlot reading;
     std::string openedEventIndex;
-    bool dialogOpen = false;
+    CinematicLines spoken;
     bool raised = false; // the hero's mirror pose is on
 };
