@@ -6,7 +6,6 @@
 #include "foundation/core/SceneController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
-#include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "player/movement/Movement.h"
@@ -42,15 +41,7 @@ void LucyPuzzleController::OnStart() {
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    HubWorld* hub = HubWorld::Current();
-    if (save && save->skipAssignIndexOnStart) {
-        if (hub) {
-            floorOnEntry = hub->GetRoomSaveIndex();
-            HubHud::Current()->TurnFogOn();
-        }
-    } else {
-        TowerRoomStart::Begin(save ? save->RoomIndex : 0);
-    }
+    if (const int floor = TowerRoomStart::BeginOrResume(save); floor >= 0) floorOnEntry = floor;
     fadeRoutine.clear();
     for (std::size_t i = 0; i < imageFog.size(); ++i)
         fadeRoutine.push_back(std::make_unique<engine::RoutineSlot>());

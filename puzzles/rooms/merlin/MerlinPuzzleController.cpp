@@ -5,8 +5,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
-#include "foundation/faces/HubHud.h"
-#include "foundation/faces/HubWorld.h"
 #include "puzzles/rooms/merlin/MerlinPhases.h"
 #include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -25,15 +23,7 @@ void MerlinPuzzleController::OnStart() {
         probe->transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
     SavePuzzleController* save = savePuzzleController.Get();
-    HubWorld* hub = HubWorld::Current();
-    if (save && save->skipAssignIndexOnStart) {
-        if (hub) {
-            floorOnEntry = hub->GetRoomSaveIndex();
-            HubHud::Current()->TurnFogOn();
-        }
-    } else {
-        TowerRoomStart::Begin(save ? save->RoomIndex : 0);
-    }
+    if (const int floor = TowerRoomStart::BeginOrResume(save); floor >= 0) floorOnEntry = floor;
     ShowOnly(0);
     if (save && save->CheckPuzzleStatus()) {
         engine::Log::Info("Puzzle Completed");

@@ -37,6 +37,17 @@ void TowerRoomStart::ReportSolved(int roomIndex, int times) {
     }
 }
 
+int TowerRoomStart::BeginOrResume(SavePuzzleController* save) {
+    if (!save || !save->skipAssignIndexOnStart) {
+        Begin(save ? save->RoomIndex : 0);
+        return -1;
+    }
+    HubWorld* hub = HubWorld::Current();
+    if (!hub) return -1;
+    if (HubHud* hud = HubHud::Current()) hud->TurnFogOn();
+    return hub->GetRoomSaveIndex();
+}
+
 bool TowerRoomStart::ItemTaken(SavePuzzleController* save, int floorOnEntry) {
     if (!save) return false;
     const bool taken = save->CheckItemStatus();

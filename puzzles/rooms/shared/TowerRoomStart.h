@@ -20,6 +20,9 @@ class TowerRoomStart final {
 public:
     // The puzzle fog on and the room made the current floor.
     static void Begin(int roomIndex);
+    // Begin, or for a room that keeps the floor it was entered on only the fog: then the floor (from
+    // 0) is returned, -1 otherwise.
+    static int BeginOrResume(SavePuzzleController* save);
     // One solved-puzzle report per record that became done.
     static void ReportSolved(int roomIndex, int times);
     static void Show(const engine::Ref<engine::Object>& object, bool shown);
