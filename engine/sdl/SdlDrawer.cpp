@@ -370,21 +370,23 @@ const SdlDrawer::Baked* SdlDrawer::Send(Baked& entry, int w, int h, bool keep, b
     return &once;
 }
 
+template <class Copies, class Stale> void SdlDrawer::ForgetCopiesIf(Copies& copies, Stale stale) {
+    std::erase_if(copies, [&](auto& entry) {
+        if (!stale(entry.second)) return false;
+        // The entry goes with its handles: copies of them are released.
+        SDL_Texture* texture = entry.second.texture;
+        SDL_Surface* picture = entry.second.picture;
+        Release(texture, picture);
+        bakedPixels -= entry.second.pixels;
+        return true;
+    });
+}
+
 void SdlDrawer::MakeRoom(size_t count) {
     if (bakedPixels + count <= kMaxBakedPixels) return;
-    auto purge = [&](auto& copies) {
-        for (auto old = copies.begin(); old != copies.end();) {
-            if (old->second.used != frame) {
-                Release(old->second.texture, old->second.picture);
-                bakedPixels -= old->second.pixels;
-                old = copies.erase(old);
-            } else {
-                ++old;
-            }
-        }
-    };
-    purge(baked);
-    purge(shapes);
+    const auto unusedThisFrame = [&](const Baked& copy) { return copy.used != frame; };
+    ForgetCopiesIf(baked, unusedThisFrame);
+    ForgetCopiesIf(shapes, unusedThisFrame);
 }
 
 SDL_Texture* SdlDrawer::Disc() {
@@ -1222,22 +1224,12 @@ void SdlDrawer::Forget() {
     }
     // Sized copies go sooner: a fading or growing picture makes a new one every frame.
     // A large one (a turning or fading picture the size of the screen) only as long as it is drawn.
-    auto forgetCopies = [&](auto& copies) {
-        for (auto it = copies.begin(); it != copies.end();) {
-            const long long keep = !it->second.texture                     ? 1
-                                   : it->second.pixels >= kLargeCopyPixels ? 2
-                                                                           : kKeepBakedFrames;
-            if (frame - it->second.used > keep) {
-                Release(it->second.texture, it->second.picture);
-                bakedPixels -= it->second.pixels;
-                it = copies.erase(it);
-            } else {
-                ++it;
-            }
-        }
+    const auto outlived = [&](const Baked& copy) {
+        const long long keep = !copy.texture ? 1 : copy.pixels >= kLargeCopyPixels ? 2 : kKeepBakedFrames;
+        return frame - copy.used > keep;
     };
-    forgetCopies(baked);
-    forgetCopies(shapes);
+    ForgetCopiesIf(baked, outlived);
+    ForgetCopiesIf(shapes, outlived);
 }
 
 } // namespace engine::sdl

@@ -174,6 +174,8 @@ private:
     bool DrawShapedQuad(const DrawList::Quad& quad);
     // Makes room for `count` more pixels of kept copies: past the cap only this frame's stay.
     void MakeRoom(size_t count);
+    // Drops the baked or shape copies `stale` picks, their textures and their share of the pixels.
+    template <class Copies, class Stale> void ForgetCopiesIf(Copies& copies, Stale stale);
     void DrawGlyphs(const DrawList& list, const DrawList::Glyphs& glyphs);
     void QueueGeometry(const DrawList::Quad& quad, SDL_Texture* texture);
     void QueueTriangle(const DrawList::Quad& quad);
