@@ -139,31 +139,32 @@ void AddStandee(engine::Object& root, const GroundMap& map, int column, int row)
     foot.offset = {-jitter, s.footOffset};
 }
 
-// Blocking cells merged into as few boxes as it takes: runs along rows, stacked where they match.
-void AddColliders(engine::Object& root, const GroundMap& map) {
-    struct Run {
-        int x0, x1, top, bottom;
-    };
-    std::vector<Run> open, done;
+// A rectangle of cells, in columns x0..x1 and rows top..bottom.
+struct CellBlock {
+    int x0, x1, top, bottom;
+};
+
+// The cells `in` picks merged into as few rectangles as it takes: runs along rows, stacked where
+// they match the run above.
+template <class In> std::vector<CellBlock> MergeCells(const GroundMap& map, In in) {
+    std::vector<CellBlock> open, done;
     for (int row = 0; row < map.Rows(); ++row) {
-        std::vector<Run> runs;
+        std::vector<CellBlock> runs;
         for (int x = 0; x < map.Columns();) {
-            const char c = map.Cell(x, row);
-            if (!GroundMap::Blocks(c) || Standing(c)) {
+            if (!in(x, row)) {
                 ++x;
                 continue;
             }
             int end = x;
-            while (end + 1 < map.Columns() && GroundMap::Blocks(map.Cell(end + 1, row)) &&
-                   !Standing(map.Cell(end + 1, row)))
+            while (end + 1 < map.Columns() && in(end + 1, row))
                 ++end;
             runs.push_back({x, end, row, row});
             x = end + 1;
         }
-        std::vector<Run> next;
-        for (Run& r : runs) {
+        std::vector<CellBlock> next;
+        for (CellBlock& r : runs) {
             auto same = std::find_if(open.begin(), open.end(),
-                                     [&](const Run& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
+                                     [&](const CellBlock& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
             if (same != open.end()) {
                 same->bottom = row;
                 next.push_back(*same);
@@ -176,10 +177,19 @@ void AddColliders(engine::Object& root, const GroundMap& map) {
         open = std::move(next);
     }
     done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+// Blocking cells merged into as few boxes as it takes; what stands on a cell has its own collider.
+void AddColliders(engine::Object& root, const GroundMap& map) {
+    const std::vector<CellBlock> done = MergeCells(map, [&map](int column, int row) {
+        const char c = map.Cell(column, row);
+        return GroundMap::Blocks(c) && !Standing(c);
+    });
     if (done.empty()) return;
     engine::Object& walls = root.CreateChild("GroundColliders");
     walls.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
-    for (const Run& r : done) {
+    for (const CellBlock& r : done) {
         engine::BoxCollider2D& box = walls.AddComponent<engine::BoxCollider2D>();
         const engine::Vector2 a = map.CellCentre(r.x0, r.top), b = map.CellCentre(r.x1, r.bottom);
         box.size = {static_cast<float>(r.x1 - r.x0 + 1), static_cast<float>(r.bottom - r.top + 1)};
@@ -190,46 +200,14 @@ void AddColliders(engine::Object& root, const GroundMap& map) {
 // Walkable cells merged into rectangles the same way, touching ones overlapping by a hair so that
 // the bake joins them; what stands on the grass is cut out again by its collider.
 void AddNavSurface(engine::Object& root, const GroundMap& map) {
-    struct Run {
-        int x0, x1, top, bottom;
-    };
-    auto walkable = [&map](int column, int row) { return GroundMap::Walkable(map.Cell(column, row)); };
-    std::vector<Run> open, done;
-    for (int row = 0; row < map.Rows(); ++row) {
-        std::vector<Run> runs;
-        for (int x = 0; x < map.Columns();) {
-            if (!walkable(x, row)) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end + 1 < map.Columns() && walkable(end + 1, row))
-                ++end;
-            runs.push_back({x, end, row, row});
-            x = end + 1;
-        }
-        std::vector<Run> next;
-        for (Run& r : runs) {
-            auto same = std::find_if(open.begin(), open.end(),
-                                     [&](const Run& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
-            if (same != open.end()) {
-                same->bottom = row;
-                next.push_back(*same);
-                open.erase(same);
-            } else {
-                next.push_back(r);
-            }
-        }
-        done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
-    }
-    done.insert(done.end(), open.begin(), open.end());
+    const std::vector<CellBlock> done =
+        MergeCells(map, [&map](int column, int row) { return GroundMap::Walkable(map.Cell(column, row)); });
     if (done.empty()) return;
     engine::NavMeshSurface& surface = root.AddComponent<engine::NavMeshSurface>();
     // Every solid thing the scene puts on the ground (trees, walls, houses, furniture) keeps walkers off.
     surface.obstacleLayers = ~0;
     constexpr float Seam = 0.01f;
-    for (const Run& r : done) {
+    for (const CellBlock& r : done) {
         const engine::Vector2 a = map.CellCentre(r.x0, r.top), b = map.CellCentre(r.x1, r.bottom);
         surface.polygons.push_back({{a.x - 0.5f - Seam, b.y - 0.5f - Seam},
                                     {b.x + 0.5f + Seam, b.y - 0.5f - Seam},
