@@ -32,6 +32,16 @@ protected:
         for (char c : text)
             window.AddLetter(std::string(1, c));
     }
+    // The window's panel, closed, with the tweens that open and close it.
+    WindowManager& AddPanel() {
+        engine::Object& root = world.CreateObject("NameWindow");
+        root.AddComponent<engine::ui::RectTransform>();
+        engine::Object& panel = root.CreateChild("Panel");
+        WindowManager& manager = root.AddComponent<WindowManager>();
+        manager.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
+        window.window = engine::Ref<WindowManager>(&manager);
+        return manager;
+    }
 };
 
 TEST_F(InputNameControllerTest, SavingANameWritesACopyOfTheTemplateAsTheSlotFile) {
@@ -111,12 +121,7 @@ TEST_F(InputNameControllerTest, TypingAndErasingAtTheTwelveSpaceLimit) {
 // A slot file that cannot be written is no success: the window stays open with the name typed, an
 // error shows, and the template is left as it was.
 TEST_F(InputNameControllerTest, AFailedSaveKeepsTheWindowOpen) {
-    engine::Object& root = world.CreateObject("NameWindow");
-    root.AddComponent<engine::ui::RectTransform>();
-    engine::Object& panel = root.CreateChild("Panel");
-    WindowManager& manager = root.AddComponent<WindowManager>();
-    manager.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    window.window = engine::Ref<WindowManager>(&manager);
+    WindowManager& manager = AddPanel();
     engine::ui::Text& error = world.CreateObject("NameError").AddComponent<engine::ui::Text>();
     window.errorText = engine::Ref<engine::ui::Text>(&error);
     world.StepFrames(1);
@@ -146,12 +151,7 @@ TEST_F(InputNameControllerTest, AFailedSaveKeepsTheWindowOpen) {
 // and bag buttons back.
 TEST_F(InputNameControllerTest, CancellingClearsTheNameAndClosesThroughTheHub) {
     GameController& hub = world.Spawn<GameController>();
-    engine::Object& root = world.CreateObject("NameWindow");
-    root.AddComponent<engine::ui::RectTransform>();
-    engine::Object& panel = root.CreateChild("Panel");
-    WindowManager& manager = root.AddComponent<WindowManager>();
-    manager.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    window.window = engine::Ref<WindowManager>(&manager);
+    WindowManager& manager = AddPanel();
     hub.inputNameController = engine::Ref<InputNameController>(&window);
     world.StepFrames(1);
     manager.OpenWindow();
@@ -283,12 +283,7 @@ TEST_F(InputNameTypingTest, BackspaceDeletesAndEnterPressesTheSaveButton) {
 }
 
 TEST_F(InputNameTypingTest, AClosedWindowIgnoresTheKeyboard) {
-    engine::Object& root = world.CreateObject("NameWindow");
-    root.AddComponent<engine::ui::RectTransform>();
-    engine::Object& panel = root.CreateChild("Panel");
-    WindowManager& manager = root.AddComponent<WindowManager>();
-    manager.window = engine::Ref<TweenUtilities>(&panel.AddComponent<TweenUtilities>());
-    window.window = engine::Ref<WindowManager>(&manager);
+    WindowManager& manager = AddPanel();
     world.StepFrames(1);
 
     TypeOnKeyboard("Zad");

@@ -75,16 +75,24 @@ TEST_F(PauseWindowControllerTest, AMissingResetSceneIsReported) {
     EXPECT_EQ(world.runtime.Scenes().ActiveScene()->Name(), "Test");
 }
 
-// The pause input reaches the menu through the input hub, and only while the hub shows the menu.
-TEST(PauseWindowInputTest, ThePauseInputOpensTheMenuOnlyWhileItIsShown) {
+// The menu on a hub with its input hub and a hero, as the game has them.
+class PauseWindowInputTest : public ::testing::Test {
+protected:
     TestWorld world;
     engine::Object& hubObject = world.CreateObject("Hub");
     InputController& input = hubObject.AddComponent<InputController>();
     GameController& hub = hubObject.AddComponent<GameController>();
-    hub.inputController = &input;
-    world.Spawn<PlayerController>();
     PauseWindowController& pause = world.Spawn<PauseWindowController>();
-    hub.pauseWindow = &pause;
+
+    void SetUp() override {
+        hub.inputController = &input;
+        world.Spawn<PlayerController>();
+        hub.pauseWindow = &pause;
+    }
+};
+
+// The pause input reaches the menu through the input hub, and only while the hub shows the menu.
+TEST_F(PauseWindowInputTest, ThePauseInputOpensTheMenuOnlyWhileItIsShown) {
 
     hub.DeactivatePauseWindowAndBag();
     input.ActionPause.Invoke();
@@ -103,15 +111,7 @@ TEST(PauseWindowInputTest, ThePauseInputOpensTheMenuOnlyWhileItIsShown) {
 
 // The close-window input (Escape in the menus) closes the menu as it closes the other windows, and
 // hiding and showing the menu again and again takes each input once.
-TEST(PauseWindowInputTest, TheCloseInputClosesTheMenuAndEachInputIsTakenOnce) {
-    TestWorld world;
-    engine::Object& hubObject = world.CreateObject("Hub");
-    InputController& input = hubObject.AddComponent<InputController>();
-    GameController& hub = hubObject.AddComponent<GameController>();
-    hub.inputController = &input;
-    world.Spawn<PlayerController>();
-    PauseWindowController& pause = world.Spawn<PauseWindowController>();
-    hub.pauseWindow = &pause;
+TEST_F(PauseWindowInputTest, TheCloseInputClosesTheMenuAndEachInputIsTakenOnce) {
     world.StepSeconds(0.6f);
     for (int i = 0; i < 3; ++i) {
         pause.GetObject().SetActive(false);
