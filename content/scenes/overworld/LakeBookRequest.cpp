@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
 #include "npc/talk/NPCTalk.h"
@@ -73,7 +74,9 @@ ActiveQuestIndicador& AddBubble(engine::Object& villager) {
     feelings.scareExpretion = art::Art("Emotion.Scared");
     feelings.coinsExpretion = art::Art("Item.Coins");
     feelings.bankExpretion = feelings.coinsExpretion;
-    feelings.alertExpretion = art::Art(art::QuestMarkArt);
+    // Its request asks nothing of the bag: the bubble shows the lost book it talks of.
+    feelings.alertExpretion = art::Art(art::LostBookIcon(0));
+    if (engine::SpriteRenderer* icon = feelings.picture.Get()) icon->sprite = feelings.alertExpretion;
     feelings.thinkingExpretion = art::Art(art::ThinkingMarkArt);
     for (auto* icon : {&feelings.bookExpretion, &feelings.questionExpretion, &feelings.readExpretion,
                        &feelings.serioursExpretion, &feelings.starExpretion, &feelings.starSilverExpretion})
