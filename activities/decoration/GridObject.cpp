@@ -1,11 +1,13 @@
 #include "activities/decoration/GridObject.h"
 #include "activities/decoration/Grid.h"
 #include "activities/decoration/GridSpace.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "foundation/faces/HeroBody.h"
 #include "items/catalogue/ItemData.h"
 #include "items/pickups/ItemSource.h"
+#include <string>
 
 void GridObject::OnCreate() {
     itemToGrid = engine::Ref<ItemSource>(GetObject().GetComponent<ItemSource>());
@@ -25,10 +27,19 @@ engine::Routine GridObject::FindGrid() {
         Grid* grid = hero->GetInEditorArea()                    ? hero->GetCurrentGrid()
                      : (item && item->customization.goesOnWall) ? hero->GetGameGridWall()
                                                                 : hero->GetGameGrid();
-        GridScene = engine::Ref<Grid>(grid);
+        // The room hands the hero its grids only half a second in: a piece its scene set on a grid
+        // keeps that one rather than lose it to a hero who has none yet.
+        if (grid) GridScene = engine::Ref<Grid>(grid);
     }
-    if (const Grid* grid = GridScene.Get(); grid && restarPostAtStart)
-        GetTransform().SetPosition(grid->GetNearestPointOnGrid(GetTransform().Position(), {}));
+    if (const Grid* grid = GridScene.Get(); grid && restarPostAtStart) {
+        // Off the grid's rectangle it stays where it is, not at the world's origin.
+        const engine::Vector3 here = GetTransform().Position();
+        const engine::Vector3 point = grid->GetNearestPointOnGrid(here, here);
+        GetTransform().SetPosition(point);
+        engine::Log::Info(GetObject().name + " snapped to its grid at " + std::to_string(point.x) + ", " +
+                              std::to_string(point.y),
+                          &GetObject());
+    }
 }
 
 void GridObject::SetPosition(engine::Vector3 position, engine::Vector3 originalPosition) {

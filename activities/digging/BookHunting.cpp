@@ -22,7 +22,31 @@ void BookHunting::OnStart() {
             if (record.bookDiscovered != 0) alreadyDiscovered = true;
         }
     if (!known) records.push_back({bookID, 0, 0, 0});
-    if (alreadyDone) ShowDone();
+    if (alreadyDone)
+        ShowDone();
+    else if (alreadyDiscovered)
+        ShowOnGround();
+    else
+        Hide();
+}
+
+void BookHunting::ShowOnGround() {
+    engine::SpriteRenderer* look = mark.Get();
+    if (!look) return;
+    look->SetEnabled(true);
+    look->maskInteraction = engine::SpriteMaskInteraction::None;
+    look->sortingLayerName = "Ground";
+    look->sortingOrder = 10;
+}
+
+void BookHunting::Hide() {
+    engine::SpriteRenderer* look = mark.Get();
+    if (!look) return;
+    look->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+    look->sortingLayerName = "Masked";
+    look->sortingOrder = 5;
+    // Nothing here draws through a mask, so the hidden mark is not drawn at all until revealed.
+    look->SetEnabled(false);
 }
 
 void BookHunting::ShowDone() {
@@ -50,7 +74,8 @@ void BookHunting::HoleFinished() {
 }
 
 void BookHunting::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (alreadyDone || !other.GetObject().CompareTag("Player")) return;
+    // A hidden spot cannot be dug: the glass shows it first.
+    if (alreadyDone || !alreadyDiscovered || !other.GetObject().CompareTag("Player")) return;
     HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->EnableShovel();
@@ -58,18 +83,19 @@ void BookHunting::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::Vector3 position = GetTransform().Position();
     hero->SetPosTreasureArea({position.x, position.y});
     hero->SetInTreasureArea(true);
-    HeroHint::Current()->ShowDialogShovel();
+    if (HeroHint* hint = HeroHint::Current()) hint->ShowDialogShovel();
+    engine::Log::Info("Zad may dig lost book " + std::to_string(bookID) + " here", &GetObject());
 }
 
 void BookHunting::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!other.GetObject().CompareTag("Player")) return;
+    if (!alreadyDiscovered || !other.GetObject().CompareTag("Player")) return;
     HeroBody* hero = HeroBody::Current();
     if (!hero) return;
     hero->DisableShovel();
     if (ShovelSkill* shovel = hero->ShovelSkill()) shovel->SetBookHuntingSpot(nullptr);
     hero->SetPosTreasureArea({});
     hero->SetInTreasureArea(false);
-    HeroHint::Current()->HideDialog();
+    if (HeroHint* hint = HeroHint::Current()) hint->HideDialog();
 }
 
 void BookHunting::RevealSpot() {
@@ -84,12 +110,7 @@ engine::Routine BookHunting::Reveal() {
         if (InputController* input = hub->GetInputController()) input->CloseGlass();
     for (HanzoBookHuntSaveData& record : SaveData::current().HanzoBooksData)
         if (record.bookID == bookID) record.bookDiscovered = 1;
-    if (engine::SpriteRenderer* look = mark.Get()) {
-        look->SetEnabled(true);
-        look->maskInteraction = engine::SpriteMaskInteraction::None;
-        look->sortingLayerName = "Ground";
-        look->sortingOrder = 10;
-    }
+    ShowOnGround();
     alreadyDiscovered = true;
     engine::Log::Info("Lost book spot " + std::to_string(bookID) + " revealed", &GetObject());
     co_await engine::WaitForSeconds{revealHoldSeconds};

@@ -10,9 +10,9 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// A hidden-book digging spot: its book's record is made when the spot first wakes, the hero is lent
-// the shovel while he stands on it, and the book goes into the bag when the hole is finished. A spot
-// whose book was taken stays dug.
+// A hidden-book digging spot: its book's record is made when the spot first wakes; once the glass has
+// revealed it, the hero is lent the shovel while he stands on it, and the book goes into the bag when
+// the hole is finished. A spot whose book was taken stays dug.
 class BookHunting final : public engine::Component {
 public:
     int bookID = 0;
@@ -36,6 +36,8 @@ protected:
 
 private:
     void ShowDone();
+    void ShowOnGround();
+    void Hide();
     engine::Routine Reveal();
 
     engine::RoutineSlot revealing;

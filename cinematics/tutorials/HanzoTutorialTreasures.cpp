@@ -70,6 +70,7 @@ void HanzoTutorialTreasures::ActivateTutorial() {
     if (WayPoint* path = ZadPath.Get())
         zadArrived = path->WayPointFinished.Subscribe([this] { ZadArrivedFirstPath(); });
     sequence = StartRoutine(WalkIn());
+    engine::Log::Info("Hanzo's book lesson begins", &GetObject());
 }
 
 engine::Routine HanzoTutorialTreasures::WalkIn() {
@@ -123,6 +124,9 @@ engine::Routine HanzoTutorialTreasures::ConfirmedLine(std::string key,
 
 engine::Routine HanzoTutorialTreasures::Explanation() {
     explainHold.Hold(ExplainKey);
+    // A villager's talk that called the lesson may have given the menus back meanwhile.
+    Menus(false);
+    engine::Log::Info("Hanzo explains the hidden books", &GetObject());
     co_await ConfirmedLine("Turtle_BookTutorial_01", dialog1);
     co_await ConfirmedLine("Turtle_BookTutorial_02", dialog3);
     co_await ConfirmedLine("Turtle_BookTutorial_03", dialog3);

@@ -1,4 +1,5 @@
 #include "player/tools/MagnifyingGlass.h"
+#include "activities/digging/BookHunting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
@@ -136,9 +137,12 @@ engine::Routine MagnifyingGlass::RevealTimer() {
     co_await engine::WaitForSeconds{revealSeconds};
     if (HubStory* hub = HubStory::Current())
         (isGoldenGlass ? hub->GetEventWhenGoldenGlassHits() : hub->GetEventWhenNormalGlassHits()).Invoke();
-    if (engine::Collider2D* found = collider.Get())
+    if (engine::Collider2D* found = collider.Get()) {
         if (RevealObjWithGlass* hidden = found->GetObject().GetComponent<RevealObjWithGlass>())
             hidden->RevealObj();
+        // A lost book's hidden spot shows on the ground and can be dug from now on.
+        if (BookHunting* book = found->GetObject().GetComponent<BookHunting>()) book->RevealSpot();
+    }
     engine::Log::Info("Event Invoked", &GetObject());
 }
 

@@ -292,7 +292,12 @@ engine::Routine ShovelSkill::MakeHole(engine::Ref<GridSpace> space) {
     co_await engine::WaitForSeconds{swingSeconds};
     Trigger("ShovelAction");
     co_await engine::WaitForSeconds{digSeconds};
-    if (GridSpace* cell = space.Get()) GetRuntime().Instantiate(HoleObject, cell->PositionOfThePoint);
+    if (GridSpace* cell = space.Get()) {
+        GetRuntime().Instantiate(HoleObject, cell->PositionOfThePoint);
+        engine::Log::Info("Zad dug the square at row " + std::to_string(cell->RowIndex) + ", column " +
+                              std::to_string(cell->ColumIndex),
+                          &GetObject());
+    }
     Trigger("ShovelEndTrigger");
     co_await engine::WaitForSeconds{gridEndSeconds};
     ShowShovel(false);
@@ -311,7 +316,12 @@ engine::Routine ShovelSkill::FillHole(engine::Ref<GridSpace> space) {
     Trigger("ShovelEndTrigger");
     co_await engine::WaitForSeconds{gridEndSeconds};
     if (GridSpace* cell = space.Get())
-        if (engine::Object* hole = cell->CurrentObjectinPlace.Get()) GetRuntime().Destroy(*hole);
+        if (engine::Object* hole = cell->CurrentObjectinPlace.Get()) {
+            GetRuntime().Destroy(*hole);
+            engine::Log::Info("Zad filled the square at row " + std::to_string(cell->RowIndex) + ", column " +
+                                  std::to_string(cell->ColumIndex),
+                              &GetObject());
+        }
     hold.Release();
     ShowShovel(false);
 }

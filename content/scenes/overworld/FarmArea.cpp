@@ -1,17 +1,23 @@
 #include "content/scenes/overworld/FarmArea.h"
 #include "activities/decoration/FarmingSpaceController.h"
 #include "activities/decoration/Grid.h"
+#include "activities/decoration/GridObject.h"
 #include "activities/decoration/GridSpace.h"
 #include "activities/decoration/GridsController.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/DecorationArt.h"
+#include "content/art/GardenArt.h"
 #include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/util/CollisionListener.h"
 #include "player/PlayerController.h"
+#include "player/tools/ShovelSkill.h"
+#include <iterator>
+#include <string>
 
 namespace content {
 
@@ -44,7 +50,10 @@ void BuildSquare(engine::Object& root) {
     engine::BoxCollider2D& touch = root.AddComponent<engine::BoxCollider2D>();
     touch.size = {0.9f, 0.9f};
     touch.isTrigger = true;
-    space.ColitionListener = engine::Ref<CollisionListener>(&root.AddComponent<CollisionListener>());
+    // It hears the soil standing on it, not only the hero.
+    CollisionListener& listener = root.AddComponent<CollisionListener>();
+    listener.getAllCollisions = true;
+    space.ColitionListener = engine::Ref<CollisionListener>(&listener);
     engine::Object& preview = root.CreateChild("Preview");
     space.PreviewObject = engine::Ref<engine::Object>(&preview);
     space.PreviewSprite =
@@ -52,10 +61,26 @@ void BuildSquare(engine::Object& root) {
     preview.SetActive(false);
 }
 
+// Dug soil on a square: it snaps to the grid's point, the square under it counts as taken, and the
+// shovel on that square fills it in again.
+void BuildHole(engine::Object& root) {
+    root.tag = "FarmingSpot";
+    Flat(root, art::GardenHoleArt, "Ground", 10);
+    root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    engine::BoxCollider2D& soil = root.AddComponent<engine::BoxCollider2D>();
+    soil.size = {0.6f, 0.6f};
+    soil.isTrigger = true;
+    root.AddComponent<GridObject>();
+}
+
+// Soil dug before Zad came, laid a little off the squares' points: the grid puts it on them.
+constexpr engine::Vector3 TilledAt[] = {{1.2f, 0.15f, 0.0f}, {2.85f, 0.9f, 0.0f}};
+
 } // namespace
 
 void RegisterFarmTemplates(engine::Runtime& runtime) {
     AddTemplate(runtime, FarmSquareTemplate, BuildSquare);
+    AddTemplate(runtime, FarmHoleTemplate, BuildHole);
 }
 
 void AddEditorDetector(engine::Object& heroObject, PlayerController& hero) {
@@ -68,6 +93,8 @@ void AddEditorDetector(engine::Object& heroObject, PlayerController& hero) {
     CollisionListener& listener = detector.AddComponent<CollisionListener>();
     listener.getAllCollisions = true;
     hero.EditorListener = engine::Ref<CollisionListener>(&listener);
+    // What his shovel leaves on a free square of a farm grid.
+    if (ShovelSkill* shovel = hero.shovelSkill.Get()) shovel->HoleObject = FarmHoleTemplate;
 }
 
 void AddFarmArea(engine::Scene& village) {
@@ -86,6 +113,13 @@ void AddFarmArea(engine::Scene& village) {
     FarmingSpaceController& space = farm.AddComponent<FarmingSpaceController>();
     space.ColitionListener = engine::Ref<CollisionListener>(&area);
     space.FramGrid = engine::Ref<Grid>(&grid);
+
+    for (int i = 0; i < static_cast<int>(std::size(TilledAt)); ++i) {
+        engine::Object& soil = farm.CreateChild("TilledSoil" + std::to_string(i));
+        soil.transform.SetPosition(GridOrigin + TilledAt[i]);
+        BuildHole(soil);
+        soil.GetComponent<GridObject>()->GridScene = engine::Ref<Grid>(&grid);
+    }
 
     GridsController& grids = farm.AddComponent<GridsController>();
     grids.GroundGrid = engine::Ref<Grid>(&grid);

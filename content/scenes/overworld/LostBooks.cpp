@@ -44,6 +44,7 @@
 #include "npc/villagers/NPC_DialogsSystem.h"
 #include "npc/villagers/VillagerFacing.h"
 #include "player/interaction/InteractionSource.h"
+#include "player/tools/MagnifyingGlass.h"
 #include "quests/books/CheckIfHanzoDead.h"
 #include "quests/books/HanzoBookPedestal.h"
 #include "quests/books/HanzoBooksController.h"
@@ -277,6 +278,7 @@ void AddHanzoHouseDoor(engine::Scene& village) {
 
 void AddLostBookSpot(engine::Scene& scene, int book, engine::Vector3 at) {
     engine::Object& spot = scene.CreateObject("LostBookSpot" + std::to_string(book));
+    spot.tag = MagnifyingGlass::HiddenTag; // the glass finds it
     spot.transform.SetPosition(at);
     spot.SetActive(false);
     engine::SpriteRenderer& mark = spot.AddComponent<engine::SpriteRenderer>();

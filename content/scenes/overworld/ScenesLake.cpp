@@ -10,6 +10,7 @@
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/FishingSpots.h"
 #include "content/scenes/overworld/HanzoBookLesson.h"
+#include "content/scenes/overworld/LakeBookRequest.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -255,6 +256,7 @@ void BuildLakeScene(engine::Scene& scene) {
     scene.CreateObject("SceneSources").AddComponent<AudioSimpleTool>();
     AddLostBookSpot(scene, 0, LakeZone.At(4.0f, 4.0f));
     AddHanzoBookLesson(scene, 0, LakeZone.At(4.0f, 4.0f));
+    AddLakeBookRequest(scene, LakeZone.At(8.8f, 5.0f));
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
     AddLakeFishing(scene, LakeZone);
 }

@@ -44,13 +44,14 @@ TEST_F(BookHuntingTest, TheSpotKnowsItsBookFromTheSave) {
         std::vector<HanzoBookHuntSaveData> saved;
         int records; // of book 4 afterwards
         bool done;   // the spot shows dug and lends no shovel
+        bool shown;  // its mark is drawn on the ground: revealed and not dug
     };
     const Case cases[] = {
-        {"first visit", {}, 1, false},
-        {"revealed, not dug", {{4, 1, 0, 0}}, 1, false},
-        {"dug up", {{4, 1, 1, 0}}, 1, true},
-        {"back on its pedestal", {{4, 1, 1, 1}}, 1, true},
-        {"another book's record", {{3, 1, 1, 0}}, 1, false},
+        {"first visit", {}, 1, false, false},
+        {"revealed, not dug", {{4, 1, 0, 0}}, 1, false, true},
+        {"dug up", {{4, 1, 1, 0}}, 1, true, false},
+        {"back on its pedestal", {{4, 1, 1, 1}}, 1, true, false},
+        {"another book's record", {{3, 1, 1, 0}}, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +61,7 @@ TEST_F(BookHuntingTest, TheSpotKnowsItsBookFromTheSave) {
         EXPECT_EQ(Records(4), c.records);
         EXPECT_EQ(spot.alreadyDone, c.done);
         EXPECT_EQ(area->Enabled(), !c.done);
-        EXPECT_EQ(mark->Enabled(), !c.done);
+        EXPECT_EQ(mark->Enabled(), c.shown);
         // A second load of the scene makes no second record.
         world.runtime.Destroy(spot.GetObject());
         world.StepFrames(1);

@@ -216,3 +216,24 @@ TEST_F(HanzoTutorialTreasuresTest, ALateEndOfZadsPathDoesNotStartTheLinesAgain) 
 }
 
 } // namespace
+
+namespace {
+
+// The villager whose quest called the lesson ends its talk while the lesson walks in, giving the pause
+// button and the bag back: they stay hidden through the lines and return with the hero.
+TEST_F(HanzoTutorialTreasuresTest, MenusAVillagersTalkGaveBackAreHiddenAgainForTheLines) {
+    tutorial->ActivateTutorial();
+    world.StepSeconds(WalkInSeconds - 0.5f);
+    rig.hub->ActivatePauseWindowAndBag();
+    ASSERT_TRUE(rig.hub->BackpackButon->ActiveSelf());
+    dialogue.waitForever = true;
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(HeroHeldByTheLesson());
+    EXPECT_FALSE(rig.hub->BackpackButon->ActiveSelf()) << "the bag would open in the middle of the lines";
+    dialogue.waitForever = false;
+    world.StepSeconds(EndSeconds - WalkInSeconds + 0.5f);
+    ExpectHeroGivenBack();
+    EXPECT_TRUE(rig.hub->BackpackButon->ActiveSelf());
+}
+
+} // namespace

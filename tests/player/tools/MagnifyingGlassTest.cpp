@@ -1,7 +1,10 @@
 #include "player/tools/MagnifyingGlass.h"
+#include "activities/digging/BookHunting.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/core/GameController.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
@@ -79,6 +82,34 @@ TEST_F(MagnifyingGlassTest, OneSecondOverAHiddenObjectRevealsItOnceAndClosesTheG
     EXPECT_FALSE(Held());
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(hub->IsGlassActive());
+}
+
+TEST_F(MagnifyingGlassTest, OneSecondOverAHiddenBookSpotRevealsItForTheShovel) {
+    engine::Object& place = world.CreateObject("LostBookSpot2");
+    place.SetActive(false);
+    place.tag = MagnifyingGlass::HiddenTag;
+    place.transform.SetPosition({0.0f, 3.0f, 0.0f});
+    engine::BoxCollider2D& area = place.AddComponent<engine::BoxCollider2D>();
+    area.size = {0.8f, 0.8f};
+    area.isTrigger = true;
+    engine::SpriteRenderer& mark = place.AddComponent<engine::SpriteRenderer>();
+    BookHunting& book = place.AddComponent<BookHunting>();
+    book.bookID = 2;
+    book.mark = engine::Ref<engine::SpriteRenderer>(&mark);
+    place.SetActive(true);
+    world.StepFrames(1);
+    ASSERT_FALSE(mark.Enabled()) << "hidden until the glass finds it";
+
+    engine::Ref<MagnifyingGlass> glass = Open({0.0f, 3.0f, -2.0f});
+    world.StepSeconds(MagnifyingGlass::revealSeconds + 0.2f);
+    EXPECT_TRUE(book.alreadyDiscovered);
+    EXPECT_TRUE(mark.Enabled());
+    ASSERT_EQ(SaveData::current().HanzoBooksData.size(), 1u);
+    EXPECT_EQ(SaveData::current().HanzoBooksData[0].bookDiscovered, 1);
+    world.StepSeconds(BookHunting::revealHoldSeconds + 0.2f);
+    EXPECT_FALSE(glass) << "the reveal closes the glass";
+    EXPECT_FALSE(rig.hero->IsHeld("bookhunting"));
+    EXPECT_FALSE(Held());
 }
 
 TEST_F(MagnifyingGlassTest, LeavingTheObjectForEmptyGroundCancelsAndStayingFiresNoMore) {

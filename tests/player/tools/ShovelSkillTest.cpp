@@ -3,6 +3,7 @@
 #include "activities/digging/BookHunting.h"
 #include "activities/digging/TreasureHuntSpot.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameController.h"
 #include "items/bag/InventoryItem.h"
 #include "tests/support/GardenRig.h"
@@ -189,6 +190,54 @@ TEST_F(ShovelDigSpotTest, ABookRefusedByTheBagStaysInTheGround) {
     EXPECT_FALSE(area.Enabled());
     EXPECT_FALSE(garden.shovel->Enabled());
     EXPECT_FALSE(garden.ShovelHolds());
+}
+
+TEST(ShovelSkillTest, AHiddenBookIsNotLentTheShovelUntilTheGlassRevealsIt) {
+    struct Case {
+        const char* name;
+        std::vector<HanzoBookHuntSaveData> saved;
+        bool reveal;    // the glass shows the spot before the hero steps on it
+        bool armed;     // the hero is lent the shovel on it
+        bool markShown; // the digging mark is drawn
+    };
+    const Case cases[] = {
+        {"never seen", {}, false, false, false},
+        {"hidden in the save", {{5, 0, 0, 0}}, false, false, false},
+        {"revealed now", {{5, 0, 0, 0}}, true, true, true},
+        {"revealed on an earlier visit", {{5, 1, 0, 0}}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world{1.0f / 50.0f};
+        GardenRig garden{world};
+        garden.hero->inGardeningArea = false;
+        garden.hero->DisableShovel();
+        auto book = std::make_shared<ItemData>();
+        book->id = 41;
+        SaveData::current().HanzoBooksData = c.saved;
+        engine::Object& place = world.CreateObject("Book");
+        place.SetActive(false);
+        engine::SpriteRenderer& mark = place.AddComponent<engine::SpriteRenderer>();
+        BookHunting& spot = place.AddComponent<BookHunting>();
+        spot.bookID = 5;
+        spot.bookItem = book;
+        spot.mark = engine::Ref<engine::SpriteRenderer>(&mark);
+        place.SetActive(true);
+        world.StepFrames(1);
+        if (c.reveal) {
+            spot.RevealSpot();
+            world.StepSeconds(BookHunting::revealHoldSeconds + 0.1f);
+        }
+        spot.OnTriggerEnter2D(*garden.collider);
+        EXPECT_EQ(garden.shovel->Enabled(), c.armed);
+        EXPECT_EQ(garden.shovel->bookHuntingspot.Get() == &spot, c.armed);
+        EXPECT_EQ(mark.Enabled(), c.markShown);
+        ItemData shovelItem;
+        garden.hero->UseTool(Enums::TypeOfTool::Shovel, shovelItem);
+        world.StepSeconds(DigSeconds + 0.1f);
+        EXPECT_EQ(spot.alreadyDone, c.armed) << "only a revealed book is dug up";
+        EXPECT_EQ(Quantity(*garden.bag, *book), c.armed ? 1 : 0);
+    }
 }
 
 TEST(ShovelSkillTest, TheSquareGridIsDugWhereFreeAndFilledWhereAHoleIs) {
