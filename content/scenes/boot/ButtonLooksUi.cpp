@@ -12,6 +12,7 @@
 #include "foundation/tween/TweenUtilities.h"
 #include "screens/prompts/ButonsHiligthController.h"
 #include "screens/prompts/ButtonClickController.h"
+#include "screens/prompts/ButtonImageSelector.h"
 #include "screens/prompts/ControllerIndicadorController.h"
 
 namespace content {
@@ -46,6 +47,18 @@ void AddButtonBehaviours(engine::Object& root) {
 void AddButtonBehaviours(engine::Scene& scene) {
     for (engine::Object* root : scene.RootObjects())
         AddButtonBehaviours(*root);
+}
+
+void AddButtonPrompt(engine::Object& button, Enums::ButtonType type) {
+    engine::Object& prompt =
+        AddRect(button, button.name + "Prompt", {1.0f, 0.5f}, {1.0f, 0.5f}, {48.0f, 48.0f});
+    engine::ui::Image& picture = prompt.AddComponent<engine::ui::Image>();
+    picture.raycastTarget = false;
+    ButtonImageSelector& selector = prompt.AddComponent<ButtonImageSelector>();
+    selector.imageToChange = &picture;
+    selector.buttonType = type;
+    selector.imageSizePC = selector.imageSizeXbox = selector.imageSizeSwitch =
+        selector.imageSizePS4 = {48.0f, 48.0f};
 }
 
 void AddGamepadNotice(engine::Object& canvas) {

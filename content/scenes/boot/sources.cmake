@@ -16,4 +16,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerHud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonLooksUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HubToolsUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevToolsUi.cpp
 )
