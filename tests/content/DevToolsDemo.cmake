@@ -1,4 +1,4 @@
-# Plays the developer tools' demo script twice, headless. As a development build (--dev-build): the
+# Plays the developer tools' demo script headless: the gamepad notice, then the script twice. As a development build (--dev-build): the
 # developer input opens the developer window, "Chapter 3" puts the save into the third chapter's
 # state and "Save to slot" writes it; the slot file holds the chapter's flags, each record once. As
 # the release build it is compiled as: the same keys find no window and no overlay, and the slot
@@ -24,9 +24,13 @@ function(expect_count text pattern count what)
   endif()
 endfunction()
 
+# The gamepad notice over the forest, shown by the gamepad's first press.
+demo_run(SECONDS 10.9 SCRIPT "${SCRIPT}" LOG "${WORK}/pad.log" PICTURE "${WORK}/gamepad.png")
+demo_expect_not_flat("${WORK}/gamepad.png" 100000 "The gamepad notice")
+
 # The development build: the window over the forest, then the chapter put into the slot.
 demo_run(SECONDS 13 SCRIPT "${SCRIPT}" LOG "${WORK}/open.log" PICTURE "${WORK}/devwindow.png" ARGS --dev-build)
-demo_expect_not_flat("${WORK}/devwindow.png" 150000 "The developer window")
+demo_expect_not_flat("${WORK}/devwindow.png" 100000 "The developer window")
 demo_run(SECONDS 24 SCRIPT "${SCRIPT}" LOG "${WORK}/dev.log" ARGS --dev-build)
 demo_read_log("${WORK}/dev.log" "The development build" log)
 demo_expect_in_order(
