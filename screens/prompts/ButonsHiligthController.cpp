@@ -55,6 +55,10 @@ void ButonsHiligthController::OnDeselect(engine::ui::PointerEventData&) {
 
 void ButonsHiligthController::OnPointerUp(engine::ui::PointerEventData&) {
     if (isClothingButton) return;
+    if (!IsActiveAndEnabled()) {
+        ShowNormal(); // the press closed its window: shown again, it looks at rest
+        return;
+    }
     Show(PresedButon, presedTextColor);
     pressed = StartRoutine(BackToNormal());
 }

@@ -18,7 +18,8 @@ void ButtonClickController::OnDestroy() {
 }
 
 void ButtonClickController::OnClick() {
-    if (!watingDone) return;
+    // A click that closed the button's own window leaves nothing to bounce.
+    if (!watingDone || !IsActiveAndEnabled()) return;
     watingDone = false;
     // On real time: a window that stops game time still bounces its buttons and lets them rest.
     engine::Tweens::PunchScale(GetObject().transform, {Punch, Punch, Punch}, PunchSeconds, 10, 1.0f)

@@ -21,19 +21,22 @@ namespace {
 // The label darkens toward red-brown as the button is hovered and pressed.
 constexpr engine::Color HighlightedInk{0.45f, 0.2f, 0.05f, 1.0f};
 constexpr engine::Color PressedInk{0.6f, 0.12f, 0.05f, 1.0f};
+constexpr engine::Color HighlightedCream{1.0f, 0.86f, 0.45f, 1.0f};
+constexpr engine::Color PressedCream{1.0f, 0.7f, 0.3f, 1.0f};
 
 void GiveBehaviours(engine::ui::Button& button) {
     engine::Object& object = button.GetObject();
     if (object.GetComponent<ButonsHiligthController>()) return;
     ButonsHiligthController& looks = object.AddComponent<ButonsHiligthController>();
-    looks.GetImage();
-    if (engine::ui::Image* face = looks.Buton.Get())
-        looks.NormalButon = looks.HighlitedButon = looks.PresedButon = face->sprite;
+    // The faces keep their own picture: the interface art has one button picture for every look,
+    // and many windows put their own picture on a button as they fill. The label carries the look.
     if (engine::ui::Text* label = object.GetComponentInChildren<engine::ui::Text>(true)) {
         looks.butonText = label;
         looks.normalTextColor = label->color;
-        looks.highlitedTextColor = HighlightedInk;
-        looks.presedTextColor = PressedInk;
+        // A light label on a dark face warms toward gold instead.
+        const bool light = label->color.r + label->color.g + label->color.b > 1.5f;
+        looks.highlitedTextColor = light ? HighlightedCream : HighlightedInk;
+        looks.presedTextColor = light ? PressedCream : PressedInk;
     }
     if (!object.GetComponent<ButtonClickController>()) object.AddComponent<ButtonClickController>();
 }

@@ -74,7 +74,7 @@ TEST_F(DevAidsTest, TenTapsWithinTheWaitSwitchTheHeldKeysOverlay) {
 
 TEST_F(DevAidsTest, TapsSpreadOverMoreThanTheWaitStartAgainAtTheFirstAfterTheGap) {
     BuildSecretButtons("a");
-    Press(9, 1.0f);  // the ninth comes 8 s after the first
+    Press(9, 1.0f); // the ninth comes 8 s after the first
     world.StepSeconds(3.0f);
     Press(1, 0.1f); // 12 s after the first: the code starts over with this one
     EXPECT_TRUE(overlay->Enabled());
@@ -108,9 +108,10 @@ TEST_F(DevAidsTest, TheHeldKeysOverlayListsEveryKey) {
 
 TEST_F(DevAidsTest, TheDeviceListBreaksItsLinesByColumns) {
     engine::InputSystem& input = world.runtime.GetSystem<engine::InputSystem>();
-    std::vector<engine::InputDevice*> devices = {&input.AddDevice(engine::InputDeviceKind::Keyboard, "Board", "Keys"),
-                                                 &input.AddDevice(engine::InputDeviceKind::Mouse, "Pointer", "Mouse"),
-                                                 &input.AddDevice(engine::InputDeviceKind::Gamepad, "Pad", "Pad")};
+    std::vector<engine::InputDevice*> devices = {
+        &input.AddDevice(engine::InputDeviceKind::Keyboard, "Board", "Keys"),
+        &input.AddDevice(engine::InputDeviceKind::Mouse, "Pointer", "Mouse"),
+        &input.AddDevice(engine::InputDeviceKind::Gamepad, "Pad", "Pad")};
     const std::string k = "Board / Keys (/Board) [o]";
     const std::string m = "Pointer / Mouse (/Pointer) [o]";
     const std::string g = "Pad / Pad (/Pad) [o]";
@@ -123,7 +124,8 @@ TEST_F(DevAidsTest, TheDeviceListBreaksItsLinesByColumns) {
                  {2, "T\n  - " + k + "\t | \t  - " + m + "\n  - " + g}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.columns);
-        EXPECT_EQ(DebugPlayerInput::GetDevicesStringFromDevicesArray(devices, "T", test.columns), test.expected);
+        EXPECT_EQ(DebugPlayerInput::GetDevicesStringFromDevicesArray(devices, "T", test.columns),
+                  test.expected);
     }
     EXPECT_EQ(DebugPlayerInput::GetDevicesStringFromDevicesArray({}, "T", 2), "T");
 }
@@ -160,8 +162,8 @@ TEST_F(DevAidsTest, TheFrameRateAidsLiveInDevelopmentBuildsOnly) {
 }
 
 TEST_F(DevAidsTest, TheSettingsWipeAsksFirstAndDeletesOnlyTheSettingsKeys) {
-    for (const char* key : {"MusicVolume", "SfxVolume", "DefaultLanguage", "SelectedLanguage", "QuestUnlockStatus",
-                            "ACH_FIRST_FLOWER"})
+    for (const char* key : {"MusicVolume", "SfxVolume", "DefaultLanguage", "SelectedLanguage",
+                            "QuestUnlockStatus", "ACH_FIRST_FLOWER"})
         engine::KeyValueStore::SetInt(key, 1);
     ChetsWindowController& wipe = world.Spawn<ChetsWindowController>();
     EXPECT_FALSE(wipe.ConfirmEraseStoredSettings()); // nothing asked for

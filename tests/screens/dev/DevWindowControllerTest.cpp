@@ -1,3 +1,4 @@
+#include "screens/dev/DevWindowController.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -6,7 +7,6 @@
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
-#include "screens/dev/DevWindowController.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include "tower/floors/TowerData.h"
@@ -59,7 +59,8 @@ public:
         return chapter;
     }
     SaveData& Save() const { return SaveData::current(); }
-    template <class Record, class Key> int Count(const std::vector<Record>& records, Key Record::*field, Key key) {
+    template <class Record, class Key>
+    int Count(const std::vector<Record>& records, Key Record::*field, Key key) {
         return static_cast<int>(std::count_if(records.begin(), records.end(),
                                               [&](const Record& record) { return record.*field == key; }));
     }
@@ -126,19 +127,21 @@ TEST_P(ChapterShortcuts, PutTheSaveIntoTheChaptersStateWithEachRecordOnce) {
     EXPECT_EQ(Count(save.CutsenesSaveData, &CutsenesSaveData::ID, 0), 1);
     EXPECT_EQ(Count(save.CutsenesSaveData, &CutsenesSaveData::ID, 4), c.secondCutscene ? 1 : 0);
     EXPECT_EQ(Count(save.HeartDoors, &HeartDoorsSaveData::index, 14), 1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(BagHolds(101 + i), i < c.gifts) << 101 + i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(BagHolds(101 + i), i < c.gifts) << 101 + i;
     EXPECT_TRUE(rig->hero->currentPlayerActionsCalls.empty()) << "the shortcut left the hero held";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachChapter, ChapterShortcuts,
-    ::testing::Values(ChapterCase{"Chapter2", &DevWindowController::UnlockChapter2, 2, 2, 4, 0, 0, 0, 0, true, 1},
-                      ChapterCase{"Chapter3", &DevWindowController::UnlockChapter3, 3, 3, 9, 0, 0, 0, 0, true, 2},
-                      ChapterCase{"Chapter4", &DevWindowController::UnlockChapter4, 4, 4, 9, 1, 1, 0, 1, false, 3},
-                      ChapterCase{"Chapter4Day", &DevWindowController::UnlockChapter4WithoutNightMode, 4, 4, 9, 1, 1,
-                                  0, 0, false, 3},
-                      ChapterCase{"Chapter5", &DevWindowController::UnlockChapter5, 5, 4, 9, 1, 1, 3, 0, false, 4},
-                      ChapterCase{"Epilogue", &DevWindowController::UnlockEpilogue, 6, 4, 9, 1, 1, 3, 0, false, 4}),
+    ::testing::Values(
+        ChapterCase{"Chapter2", &DevWindowController::UnlockChapter2, 2, 2, 4, 0, 0, 0, 0, true, 1},
+        ChapterCase{"Chapter3", &DevWindowController::UnlockChapter3, 3, 3, 9, 0, 0, 0, 0, true, 2},
+        ChapterCase{"Chapter4", &DevWindowController::UnlockChapter4, 4, 4, 9, 1, 1, 0, 1, false, 3},
+        ChapterCase{"Chapter4Day", &DevWindowController::UnlockChapter4WithoutNightMode, 4, 4, 9, 1, 1, 0, 0,
+                    false, 3},
+        ChapterCase{"Chapter5", &DevWindowController::UnlockChapter5, 5, 4, 9, 1, 1, 3, 0, false, 4},
+        ChapterCase{"Epilogue", &DevWindowController::UnlockEpilogue, 6, 4, 9, 1, 1, 3, 0, false, 4}),
     [](const ::testing::TestParamInfo<ChapterCase>& info) { return info.param.name; });
 
 TEST_F(DevWindowControllerTest, ChapterFourMarksTheSlidePuzzleAndTheBookAsDone) {

@@ -148,3 +148,22 @@ TEST_F(ButtonBehavioursTest, APromptPictureIsHiddenAndClearWhenShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ButtonBehavioursTest, AClickThatClosesTheButtonsWindowStartsNothingOnIt) {
+    ButonsHiligthController& looks = AddLooks(false);
+    // The window's own handler comes first and hides the button.
+    button->onClick.AddListener([this] { buttonObject->SetActive(false); });
+    ButtonClickController& bounce = buttonObject->AddComponent<ButtonClickController>();
+    world.StepFrames(1);
+    engine::Object* holder = buttonObject;
+    button->Press();
+    looks.OnPointerUp(pointer);
+    EXPECT_EQ(world.log.Count("A routine could not be started"), 0);
+    EXPECT_TRUE(bounce.watingDone);
+    holder->SetActive(true);
+    EXPECT_EQ(face->sprite, normal);
+}
+
+} // namespace
