@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,9 @@ struct Options {
     // --seed N: every random draw of the run comes from this seed. Without it a headless run keeps
     // the generator's fixed seed and a played game draws a new one.
     std::optional<std::uint32_t> seed;
+    // --dev-build, a developer's switch left out of the usage line: this binary plays as a
+    // development build (the developer window and overlays), whatever it was compiled as.
+    bool devBuild = false;
 };
 
 void PrintUsage() {
@@ -78,6 +82,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.headless = true;
         } else if (a == "--draw-and-sound") {
             out.drawAndSound = true;
+        } else if (a == "--dev-build") {
+            out.devBuild = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             auto parsed = engine::Text::ParseFloat(v);
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
+    if (options.devBuild) engine::Application::SetReleaseBuildForTests(false);
 
     std::unique_ptr<engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) fileLog = std::make_unique<engine::FileLogSink>(options.logFile);

@@ -18,6 +18,7 @@ std::optional<SystemLanguage> languageOverride;
 std::optional<bool> mobileOverride;
 std::optional<bool> releaseOverride;
 int targetFrameRate = -1;
+int vSyncCount = 1;
 bool paused = false;
 
 constexpr std::array<const char*, 43> kNames = {"Afrikaans",
@@ -173,6 +174,14 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
+int Application::VSyncCount() {
+    return vSyncCount;
+}
+
+void Application::SetVSyncCount(int count) {
+    vSyncCount = count < 0 ? 0 : (count > 4 ? 4 : count);
+}
+
 void Application::Quit() {
     KeyValueStore::SaveIfChanged();
     if (Runtime::HasCurrent()) Runtime::Current().RequestQuit();
@@ -200,6 +209,7 @@ void Application::ResetForTests() {
     mobileOverride.reset();
     releaseOverride.reset();
     targetFrameRate = -1;
+    vSyncCount = 1;
     paused = false;
 }
 

@@ -77,6 +77,10 @@ public:
     // -1 is the platform's default pacing.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // Frames waited for each vertical blank: 0 is no sync, 1 (the start value) every blank; kept
+    // between 0 and 4.
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
 
     // Saves the key-value store if it changed, then asks the live runtime to stop after this frame.
     static void Quit();

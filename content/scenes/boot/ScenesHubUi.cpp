@@ -9,6 +9,7 @@
 #include "content/scenes/boot/MusicWindowUi.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
 #include "content/scenes/boot/HubPictureWindows.h"
+#include "content/scenes/boot/HubToolsUi.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -320,6 +321,7 @@ void AddPauseWindow(engine::Object& hubObject, engine::Object& canvas, GameContr
     window.StartButon = engine::Ref<engine::Object>(&resume.GetObject());
     hub.pauseWindow = engine::Ref<PauseWindowController>(&pause);
     HubStack(hubObject).windows.push_back(engine::Ref<WindowManager>(&window));
+    AddHubToolsAndButtonLooks(hubObject, canvas, hub); // last: every window's buttons are built
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include "content/kit/ScenesUi.h"
 #include "content/names/DataPaths.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/boot/ButtonLooksUi.h"
 #include "content/sound/SynthClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -429,6 +430,7 @@ void BuildTitleScene(engine::Scene& scene) {
     engine::Object& bigCut = AddFullScreenImage(cut, "BigCut", engine::Color::Black());
     bigCut.SetActive(false);
     title.bigCut = engine::Ref<engine::Object>(&bigCut);
+    AddButtonBehaviours(scene);
 
     controllerObject.SetActive(true);
 }

@@ -14,4 +14,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TouchControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TowerHud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonLooksUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubToolsUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevToolsUi.cpp
 )

@@ -1,0 +1,4 @@
+# Tests of screens/prompts.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonBehavioursTest.cpp
+)
