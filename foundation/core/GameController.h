@@ -315,7 +315,7 @@ public:
     ::TimeController* GetTimeController() const override { return timeController.Get(); }
     ::MusicController* GetMusicController() const override { return musicController.Get(); }
 
-    void setBlockUIDisplay(bool value) { blockUIDisplay = value; }
+    void setBlockUIDisplay(bool value) override { blockUIDisplay = value; }
     void PrintCurrentFloor() const;
     bool CheckIfPlayerOnTower() const override;
     bool CheckIfPlayerOnCaves() const override;

@@ -51,6 +51,8 @@ public:
     virtual engine::Object* GetInventoryIcon() const = 0;
     virtual void ShowFishingMobileButton() = 0;
     virtual void HideFishingMobileButton() = 0;
+    // Keeps the HUD and the menus hidden against every restore while set.
+    virtual void setBlockUIDisplay(bool value) = 0;
 };
 
 extern template class FaceSlot<HubHud, GameController>;

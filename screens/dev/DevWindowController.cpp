@@ -3,6 +3,7 @@
 #include "activities/photo/PhotoAlbum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "foundation/core/SceneController.h"
@@ -16,13 +17,16 @@
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
+#include "items/catalogue/ItemData.h"
 #include "items/catalogue/ItemDataSaveController.h"
 #include "player/InputController.h"
 #include "quests/config/QuestConfiguration.h"
 #include "quests/older/QuestSaveData.h"
+#include "screens/dev/ItemDevButton.h"
 #include "screens/hud/HeartsControllerUI.h"
 #include "tower/floors/TowerData.h"
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -430,14 +434,38 @@ void DevWindowController::UpdateCoronyaMirrorIndex() {
     SaveData::current().CoronyaMirrorEvent = CoronyaInputMirrorIndex;
 }
 
+// The block is lifted before the HUD is shown: the hub refuses to show it while blocked.
 void DevWindowController::OnToggleUI(bool toggleValue) {
     HubHud* hud = HubHud::Current();
     if (!hud) return;
     if (toggleValue) {
+        hud->setBlockUIDisplay(false);
         hud->ActivatePauseWindowAndBag();
         hud->ActivatePrincipalUI();
     } else {
         hud->DeactivatePauseWindowAndBag();
         hud->DeactivatePrincipalUI();
+        hud->setBlockUIDisplay(true);
+    }
+}
+
+void DevWindowController::SearchItems(const std::string& text) {
+    auto lower = [](std::string value) {
+        std::transform(value.begin(), value.end(), value.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return value;
+    };
+    const std::string wanted = lower(text);
+    HubWorld* hub = HubWorld::Current();
+    const std::shared_ptr<ItemDataSaveController> items = hub ? hub->SharedItems() : nullptr;
+    for (ItemDevButton* button : GetRuntime().FindObjectsOfType<ItemDevButton>(true)) {
+        if (button->controller.Get() != this) continue;
+        const std::size_t index = static_cast<std::size_t>(std::max(button->index, 0));
+        const ItemData* item = items && index < items->Items.size() ? items->Items[index].get() : nullptr;
+        const bool shown =
+            wanted.empty() || (item && (lower(item->Resource::name).find(wanted) != std::string::npos ||
+                                        lower(item->name).find(wanted) != std::string::npos ||
+                                        lower(item->shopQuestName).find(wanted) != std::string::npos));
+        button->GetObject().SetActive(shown);
     }
 }

@@ -83,6 +83,9 @@ public:
     void UpdateCoronyaEventIndex();
     void UpdateCoronyaMirrorIndex();
     void OnToggleUI(bool toggleValue);
+    // Shows the item buttons whose item's asset name, name or shop quest holds `text` (any case);
+    // every button for an empty text.
+    void SearchItems(const std::string& text);
 
 protected:
     void OnActivate() override;

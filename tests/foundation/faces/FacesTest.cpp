@@ -50,6 +50,7 @@ public:
     engine::Object* GetInventoryIcon() const override { return nullptr; }
     void ShowFishingMobileButton() override {}
     void HideFishingMobileButton() override {}
+    void setBlockUIDisplay(bool) override {}
 };
 
 // An installed face is given back on every path out of a test.

@@ -7,6 +7,8 @@
 #include "foundation/util/CompletedQuestsData.h"
 #include "items/bag/InventoryItem.h"
 #include "items/catalogue/ItemData.h"
+#include "items/catalogue/ItemDataSaveController.h"
+#include "screens/dev/ItemDevButton.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include "tower/floors/TowerData.h"
@@ -199,6 +201,54 @@ TEST_F(DevWindowControllerTest, InAReleaseBuildTheWindowSwitchesItselfOffAndTheI
 }
 
 // Two slot files and a photo of slot 1; the erase runs for slot 1.
+// Hiding the HUD blocks its restores; showing it again lifts the block first, so the hub does not
+// refuse to show it.
+TEST_F(DevWindowControllerTest, TheHudToggleHidesAndShowsItAgain) {
+    engine::Object& hearts = world.CreateObject("Hearts");
+    rig->hub->heartsUI = engine::Ref<engine::Object>(&hearts);
+    tools->OnToggleUI(false);
+    EXPECT_FALSE(hearts.ActiveSelf());
+    rig->hub->ActivatePrincipalUI();
+    EXPECT_FALSE(hearts.ActiveSelf()) << "blocked against the game's own restores";
+    tools->OnToggleUI(true);
+    EXPECT_TRUE(hearts.ActiveSelf());
+    EXPECT_FALSE(rig->hub->blockUIDisplay);
+}
+
+// The item search matches the asset name, the item's name and its shop quest in any case.
+TEST_F(DevWindowControllerTest, TheItemSearchShowsOnlyTheMatchingButtons) {
+    auto items = std::make_shared<ItemDataSaveController>();
+    const char* names[][3] = {
+        {"Item_Apple", "Apple", ""}, {"Item_Axe", "Axe", "craftAxe"}, {"Item_Rose", "Rose", ""}};
+    std::vector<ItemDevButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        std::shared_ptr<ItemData> item = MakeItem(i + 1);
+        item->Resource::name = names[i][0];
+        item->name = names[i][1];
+        item->shopQuestName = names[i][2];
+        items->Items.push_back(item);
+        ItemDevButton& button = world.CreateObject(names[i][0]).AddComponent<ItemDevButton>();
+        button.controller = engine::Ref<DevWindowController>(tools);
+        button.index = i;
+        buttons.push_back(&button);
+    }
+    rig->hub->Items = items;
+    const struct {
+        const char* text;
+        bool apple, axe, rose;
+    } cases[] = {{"", true, true, true},
+                 {"APP", true, false, false},
+                 {"craft", false, true, false},
+                 {"item_", true, true, true},
+                 {"nothing", false, false, false}};
+    for (const auto& c : cases) {
+        tools->SearchItems(c.text);
+        EXPECT_EQ(buttons[0]->GetObject().ActiveSelf(), c.apple) << c.text;
+        EXPECT_EQ(buttons[1]->GetObject().ActiveSelf(), c.axe) << c.text;
+        EXPECT_EQ(buttons[2]->GetObject().ActiveSelf(), c.rose) << c.text;
+    }
+}
+
 class DevEraseTest : public DevWindowControllerTest {
 public:
     void WriteSlot(int slot) {
