@@ -1,0 +1,24 @@
+#pragma once
+#include "content/art/CharacterArt.h"
+#include <string>
+#include <vector>
+
+namespace content::art {
+
+class SpriteSheet;
+
+// One choice laid over Zad: his look with that choice's colours, `part` naming what it changes.
+struct HeroLayer {
+    const char* part;
+    int choice;
+    CharacterLook look;
+};
+
+// For every frame of Zad and every layer, the pixels that differ from his own frame, cut to their
+// box and pinned to the frame's pivot; a frame the choice leaves as it is gets no layer.
+void AddHeroLayers(SpriteSheet& sheet, const std::vector<HeroLayer>& layers);
+
+// "ZadClothing/<part>Layer.<choice>.<frame>", the frame being a name FrameName gives.
+std::string HeroLayerName(const std::string& part, int choice, const std::string& frame);
+
+} // namespace content::art
