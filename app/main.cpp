@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,9 @@ struct Options {
     // --draw-and-sound, a developer's measure left out of the usage line: a headless run that still
     // makes every sound and paints every frame, as a window with a sound card would.
     bool drawAndSound = false;
+    // --touch, a developer's shortcut left out of the usage line: plays as a phone does, with the
+    // on-screen controls, so headless runs can tap them.
+    bool touch = false;
 };
 
 void PrintUsage() {
@@ -72,6 +76,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.headless = true;
         } else if (a == "--draw-and-sound") {
             out.drawAndSound = true;
+        } else if (a == "--touch") {
+            out.touch = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             auto parsed = engine::Text::ParseFloat(v);
@@ -126,6 +132,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
+    if (options.touch) engine::Application::SetMobilePlatformForTests(true);
 
     std::unique_ptr<engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) fileLog = std::make_unique<engine::FileLogSink>(options.logFile);

@@ -51,6 +51,8 @@ public:
     virtual engine::Object* GetInventoryIcon() const = 0;
     virtual void ShowFishingMobileButton() = 0;
     virtual void HideFishingMobileButton() = 0;
+    virtual void ShowCameraOptionsUI() = 0;
+    virtual void HideCameraOptionsUI() = 0;
 };
 
 extern template class FaceSlot<HubHud, GameController>;

@@ -50,6 +50,8 @@ public:
     engine::Object* GetInventoryIcon() const override { return nullptr; }
     void ShowFishingMobileButton() override {}
     void HideFishingMobileButton() override {}
+    void ShowCameraOptionsUI() override {}
+    void HideCameraOptionsUI() override {}
 };
 
 // An installed face is given back on every path out of a test.
