@@ -1,4 +1,5 @@
 #include "activities/wardrobe/OutfitFrameLayers.h"
+#include "activities/wardrobe/CompanionClothing.h"
 #include "activities/wardrobe/ZadClothing.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -22,9 +23,15 @@ std::vector<std::shared_ptr<engine::Sprite>> WornPieces(const ZadClothing& cloth
 } // namespace
 
 int OutfitFrameLayers::Worn(Kind kind) const {
-    const ZadClothing* worn = clothing.Get();
-    if (!worn) return 0;
-    const std::vector<std::shared_ptr<engine::Sprite>> pieces = WornPieces(*worn, kind);
+    std::vector<std::shared_ptr<engine::Sprite>> pieces;
+    if (const ZadClothing* worn = clothing.Get())
+        pieces = WornPieces(*worn, kind);
+    else if (const CompanionClothing* companion = companionClothing.Get())
+        pieces = {kind == Torso   ? companion->currentTorsoSprite
+                  : kind == Boots ? companion->currentBootsSprite
+                                  : nullptr};
+    else
+        return 0;
     const std::vector<std::vector<std::shared_ptr<engine::Sprite>>>& known = choices[kind];
     for (std::size_t n = 0; n < known.size(); ++n)
         for (const std::shared_ptr<engine::Sprite>& piece : pieces)

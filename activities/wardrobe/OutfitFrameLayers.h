@@ -9,11 +9,13 @@ namespace engine {
 class Sprite;
 class SpriteRenderer;
 } // namespace engine
+class CompanionClothing;
 class ZadClothing;
 
-// Zad's shirt, boots and eyes drawn over his own picture: his body is one picture per animation
-// frame, so each frame has its own layer per choice, and the frame shown picks it after every
-// animation step. A choice a frame shows as it already is has no layer there.
+// Zad's shirt, boots and eyes (or a companion's shirt and boots) drawn over the character's own
+// picture: the body is one picture per animation frame, so each frame has its own layer per choice,
+// and the frame shown picks it after every animation step. A choice a frame shows as it already is
+// has no layer there.
 class OutfitFrameLayers final : public engine::Component {
 public:
     enum Kind { Torso, Boots, Eyes, KindCount };
@@ -23,6 +25,7 @@ public:
 
     engine::Ref<engine::SpriteRenderer> body;
     engine::Ref<ZadClothing> clothing;
+    engine::Ref<CompanionClothing> companionClothing; // instead, on a companion's puppet
     engine::Ref<engine::SpriteRenderer> layers[KindCount];
     Frames frames[KindCount];
     // The pieces that tell a choice: choice n of a kind is worn when the outfit component's current

@@ -219,4 +219,10 @@ std::vector<Pose> HeroClipPoses(const HeroClip& clip, Facing facing) {
     return poses;
 }
 
+std::vector<Pose> VillagerClipPoses(const VillagerClip& clip, Facing facing) {
+    std::vector<Pose> poses = VillagerPoses(clip.name, facing);
+    poses.resize(static_cast<size_t>(clip.frames), poses.back());
+    return poses;
+}
+
 } // namespace content::art

@@ -54,5 +54,7 @@ inline constexpr HeroClip HeroClips[] = {{"Idle", IdleFrames}, {"Walk", WalkFram
 void AddHeroFrames(SpriteSheet& sheet);
 // The poses of one of Zad's clips in a view, as many as the clip has frames.
 std::vector<Pose> HeroClipPoses(const HeroClip& clip, Facing facing);
+// The poses of a villager clip in a view, as many as the clip has frames.
+std::vector<Pose> VillagerClipPoses(const VillagerClip& clip, Facing facing);
 
 } // namespace content::art

@@ -35,6 +35,34 @@ std::string HeroLayerName(const std::string& part, int choice, const std::string
     return "ZadClothing/" + part + "Layer." + std::to_string(choice) + "." + frame;
 }
 
+std::string CompanionLayerName(const std::string& part, int choice, const std::string& frame) {
+    return "CompanionClothing/" + part + "Layer." + std::to_string(choice) + "." + frame;
+}
+
+std::vector<CompanionClipFrames> CompanionClips() {
+    std::vector<CompanionClipFrames> clips = {{"Idle", IdleFrames}, {"Walk", WalkFrames}};
+    for (const VillagerClip& clip : VillagerClips)
+        clips.push_back({clip.name, clip.frames});
+    return clips;
+}
+
+void AddCompanionLayers(SpriteSheet& sheet, const CharacterLook& own, const std::vector<HeroLayer>& layers) {
+    for (const CompanionClipFrames& clip : CompanionClips())
+        for (Facing facing : AllFacings) {
+            const std::string name = clip.name;
+            std::vector<Pose> poses = name == "Idle"   ? IdlePoses(facing)
+                                      : name == "Walk" ? WalkPoses(facing)
+                                                       : VillagerClipPoses({clip.name, clip.frames}, facing);
+            for (std::size_t i = 0; i < poses.size(); ++i) {
+                const std::string frame = FrameName(own.name, clip.name, facing, static_cast<int>(i));
+                const PixelCanvas plain = DrawCharacter(own, facing, poses[i]);
+                for (const HeroLayer& layer : layers)
+                    AddDifference(sheet, CompanionLayerName(layer.part, layer.choice, frame), plain,
+                                  DrawCharacter(layer.look, facing, poses[i]));
+            }
+        }
+}
+
 void AddHeroLayers(SpriteSheet& sheet, const std::vector<HeroLayer>& layers) {
     for (const HeroClip& clip : HeroClips)
         for (Facing facing : AllFacings) {

@@ -1,5 +1,6 @@
 #include "content/art/PhotoWardrobeArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/CompanionArt.h"
 #include "content/art/OutfitLayersArt.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
@@ -190,10 +191,11 @@ void AddPhotoWardrobeArt(SpriteSheet& sheet) {
     for (int n = 0; n < ZadEyeCount; ++n)
         AddPiece(sheet, "ZadClothing/Eyes." + std::to_string(n), Eyes(n));
     const Ramp* companionShirts[CompanionOutfitCount] = {&Palette::ClothGreen, &Palette::ClothRed};
+    const Ramp* companionBoots[CompanionOutfitCount] = {&Palette::Shoes, &Palette::Stone};
     for (int n = 0; n < CompanionOutfitCount; ++n) {
         const std::string at = "." + std::to_string(n);
         AddPiece(sheet, "CompanionClothing/Torso" + at, Torso(*companionShirts[n], false));
-        AddPiece(sheet, "CompanionClothing/Boots" + at, Boot(n == 0 ? Palette::DarkWood : Palette::Stone));
+        AddPiece(sheet, "CompanionClothing/Boots" + at, Boot(*companionBoots[n]));
         AddPiece(sheet, "CompanionClothing/Glasses" + at, Glasses(n != 0));
     }
     // What his frames look like in each other shirt, boots and eyes.
@@ -212,6 +214,19 @@ void AddPhotoWardrobeArt(SpriteSheet& sheet) {
         layers.push_back({ZadEyesLayer, n, eyes});
     }
     AddHeroLayers(sheet, layers);
+    // Each companion wears its own shirt and shoes as outfit 0; the others are laid over.
+    for (const CharacterLook& own : CompanionLooks()) {
+        std::vector<HeroLayer> dressed;
+        for (int n = 1; n < CompanionOutfitCount; ++n) {
+            CharacterLook shirt = own;
+            shirt.shirt = *companionShirts[n];
+            dressed.push_back({ZadTorsoLayer, n, shirt});
+            CharacterLook boots = own;
+            boots.shoes = *companionBoots[n];
+            dressed.push_back({ZadBootsLayer, n, boots});
+        }
+        AddCompanionLayers(sheet, own, dressed);
+    }
 }
 
 } // namespace content::art

@@ -16,8 +16,9 @@ demo_expect_in_order("${log}" "The demo" "Loaded scene 001_Village" "Loaded scen
 demo_pictures_at(SCRIPT "${SCRIPT}" LEAST 30000 MOMENTS 26.4 hat 34.7 dressed 38.9 closed)
 
 # Then from the prepared slot (content/demo/wardrobe-companion.txt): Mochi the cat, out with Zad,
-# steps into the house at the mirror; the mouse switches to her and a tap puts on her red shirt; the
-# mouse switches back, a tap gives Zad the blue eyes, and the pad takes his straw hat off and closes.
+# steps into the house at the mirror; the mouse switches to her and a tap puts on her red shirt (seen
+# on her at once); the mouse switches back, a tap gives Zad the blue eyes, and the pad takes his
+# straw hat off and closes.
 configure_file("${SLOT}" "${WORK}/companion/saves/LV_S01.save" COPYONLY)
 demo_run(SECONDS 32 DATA "${WORK}/companion" SCRIPT "${COMPANION}" LOG "${WORK}/companion.log"
          PICTURE "${WORK}/companion.png")
@@ -25,4 +26,4 @@ demo_read_log("${WORK}/companion.log" "The companion's demo" log)
 demo_expect_in_order("${log}" "The companion's demo" "Companion 1 walks in 001_Village"
                      "Loaded scene 000_Village_ZadHouse"
                      "Zad's outfit kept: torso 0, boots 0, hat 0, glasses 0; the companion's: torso 1, glasses 0")
-demo_pictures_at(SCRIPT "${COMPANION}" SLOT "${SLOT}" LEAST 30000 MOMENTS 23.9 companion 27.0 eyes)
+demo_pictures_at(SCRIPT "${COMPANION}" SLOT "${SLOT}" LEAST 30000 MOMENTS 24.7 companion 27.0 eyes)

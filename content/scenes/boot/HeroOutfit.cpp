@@ -167,7 +167,35 @@ ZadClothing& DressCutsceneZad(engine::Object& figure, engine::Object& visual, Mo
 }
 
 void DressCompanionPuppet(engine::Object& puppet) {
-    puppet.AddComponent<CompanionClothing>();
+    CompanionClothing& clothes = puppet.AddComponent<CompanionClothing>();
+    engine::SpriteRenderer* body = puppet.GetComponent<engine::SpriteRenderer>();
+    if (!body || !body->sprite) return;
+    // The puppet's first frame names whose frames it shows: "<who>.<clip>.<facing>.<index>".
+    const std::string& first = body->sprite->name;
+    const std::string who = first.substr(0, first.find('.'));
+    OutfitFrameLayers& layers = puppet.AddComponent<OutfitFrameLayers>();
+    layers.body = engine::Ref<engine::SpriteRenderer>(body);
+    layers.companionClothing = engine::Ref<CompanionClothing>(&clothes);
+    const char* parts[2] = {art::ZadTorsoLayer, art::ZadBootsLayer};
+    const char* folders[2] = {"CompanionClothing/Torso", "CompanionClothing/Boots"};
+    for (int kind = 0; kind < 2; ++kind) {
+        layers.layers[kind] = engine::Ref<engine::SpriteRenderer>(
+            &AddPiece(puppet, (std::string("Outfit") + parts[kind]).c_str(), 0.0f, 1));
+        for (const art::CompanionClipFrames& clip : art::CompanionClips())
+            for (art::Facing facing : art::AllFacings)
+                for (int i = 0; i < clip.frames; ++i) {
+                    const std::string frame = art::FrameName(who, clip.name, facing, i);
+                    const std::shared_ptr<engine::Sprite> own = art::ArtLibrary::Shared().Find(frame);
+                    if (!own) continue;
+                    std::vector<std::shared_ptr<engine::Sprite>> choices(art::CompanionOutfitCount);
+                    for (int n = 1; n < art::CompanionOutfitCount; ++n)
+                        choices[static_cast<std::size_t>(n)] =
+                            art::ArtLibrary::Shared().Find(art::CompanionLayerName(parts[kind], n, frame));
+                    layers.frames[kind].emplace(own.get(), std::move(choices));
+                }
+        for (int n = 0; n < art::CompanionOutfitCount; ++n)
+            layers.choices[kind].push_back({art::Art(Piece(folders[kind], n))});
+    }
 }
 
 } // namespace content
