@@ -58,6 +58,9 @@ struct Options {
     // --dev-build, a developer's switch left out of the usage line: this binary plays as a
     // development build (the developer window and overlays), whatever it was compiled as.
     bool devBuild = false;
+    // --touch, a developer's shortcut left out of the usage line: plays as a phone does, with the
+    // on-screen controls, so headless runs can tap them.
+    bool touch = false;
 };
 
 void PrintUsage() {
@@ -84,6 +87,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.drawAndSound = true;
         } else if (a == "--dev-build") {
             out.devBuild = true;
+        } else if (a == "--touch") {
+            out.touch = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             auto parsed = engine::Text::ParseFloat(v);
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
     if (options.devBuild) engine::Application::SetReleaseBuildForTests(false);
+    if (options.touch) engine::Application::SetMobilePlatformForTests(true);
 
     std::unique_ptr<engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) fileLog = std::make_unique<engine::FileLogSink>(options.logFile);

@@ -18,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/ui/UIFocus.h"
 #include "player/tools/PhotoCameraSkill.h"
@@ -53,11 +54,13 @@ void ScreenshotHandler::OnActivate() {
     UIFocus::ClearSelection();
     renderEnd = GetRuntime().GetSystem<engine::RenderSystem>().endCameraRendering.Subscribe(
         [this](engine::Camera& camera) { OnCameraRenderEnd(camera); });
+    if (HubHud* hud = HubHud::Current()) hud->ShowCameraOptionsUI();
 }
 
 void ScreenshotHandler::OnDeactivate() {
     if (PhotoCameraSkill* skill = playerSkill.Get()) skill->CanStartTakingPhotos(false);
     renderEnd.Release();
+    if (HubHud* hud = HubHud::Current()) hud->HideCameraOptionsUI();
 }
 
 void ScreenshotHandler::OnFrame() {

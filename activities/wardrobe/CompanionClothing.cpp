@@ -51,7 +51,12 @@ void CompanionClothing::OnStart() {
     currentBootsSprite = Shown(companionBootR);
     currentExtraSprite = Shown(companionExtra);
     glassesActive = 0;
+    started = true;
     StartRoutine(LoadLater());
+}
+
+void CompanionClothing::OnActivate() {
+    if (started && !loaded) StartRoutine(LoadLater());
 }
 
 engine::Routine CompanionClothing::LoadLater() {
@@ -60,6 +65,7 @@ engine::Routine CompanionClothing::LoadLater() {
 }
 
 void CompanionClothing::LoadFromSave() {
+    loaded = true;
     if (SaveData::current().ClothingSystem.size() > 1) {
         ClothingSystemSaveData& record = Record();
         engine::Log::Info("load clothes", &GetObject());

@@ -37,8 +37,11 @@ public:
 
 protected:
     void OnStart() override;
+    void OnActivate() override;
     void OnLateFrame() override;
 
 private:
     engine::Routine LoadLater();
+    bool started = false;
+    bool loaded = false; // the follower shows and hides its puppets, which stops a waiting load
 };

@@ -145,10 +145,13 @@ void DisplayZadClothing::SaveCurrentOutfit() {
     if (CompanionClothing* clothes = companionClothingSystem.Get())
         if (records.size() < 2) records.push_back(clothes->cSaveData);
     const ClothingSystemSaveData& zad = records.front();
-    engine::Log::Info("Zad's outfit kept: torso " + std::to_string(zad.indexTorsoSprite) + ", boots " +
-                          std::to_string(zad.indexBootsSprite) + ", hat " + std::to_string(zad.hatActive) +
-                          ", glasses " + std::to_string(zad.glassesActive),
-                      &GetObject());
+    std::string kept = "Zad's outfit kept: torso " + std::to_string(zad.indexTorsoSprite) + ", boots " +
+                       std::to_string(zad.indexBootsSprite) + ", hat " + std::to_string(zad.hatActive) +
+                       ", glasses " + std::to_string(zad.glassesActive);
+    if (companionClothingSystem && records.size() >= 2)
+        kept += "; the companion's: torso " + std::to_string(records[1].indexTorsoSprite) + ", glasses " +
+                std::to_string(records[1].glassesActive);
+    engine::Log::Info(kept, &GetObject());
 }
 
 const std::vector<OutfitData>& DisplayZadClothing::ListOf(Tab tab) const {

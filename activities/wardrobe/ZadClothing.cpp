@@ -172,7 +172,8 @@ void ZadClothing::CinematicZadClothing() {
     const bool back = FacesAway();
     Paint(zadTorso, back ? currentTorsoBackSprite : currentTorsoSprite);
     Paint(zadTail, back ? currentHatBackSprite : currentTailSprite);
-    ShowGlasses(!back);
+    // Only glasses he wears: outfit 0's picture is the slot's "none" mark, not a pair to show.
+    ShowGlasses(!back && glassesActive > 0);
     Paint(zadBootR, currentBootsSprite);
     Paint(zadBootL, currentBootsSprite);
     Paint(zadExtra, currentExtraSprite);

@@ -213,4 +213,16 @@ CharacterLook MakeLook(const char* name, Species species, Ramp skin, Ramp light,
     return look;
 }
 
+std::vector<Pose> HeroClipPoses(const HeroClip& clip, Facing facing) {
+    std::vector<Pose> poses = HeroPoses(clip.name, facing);
+    poses.resize(static_cast<size_t>(clip.frames), poses.back());
+    return poses;
+}
+
+std::vector<Pose> VillagerClipPoses(const VillagerClip& clip, Facing facing) {
+    std::vector<Pose> poses = VillagerPoses(clip.name, facing);
+    poses.resize(static_cast<size_t>(clip.frames), poses.back());
+    return poses;
+}
+
 } // namespace content::art

@@ -52,5 +52,9 @@ inline constexpr HeroClip HeroClips[] = {{"Idle", IdleFrames}, {"Walk", WalkFram
                                          {"Chop", 3},          {"Pickaxe", 3},       {"Shovel", 3},
                                          {"Water", 2},         {"Roll", 4},          {"Victory", 2}};
 void AddHeroFrames(SpriteSheet& sheet);
+// The poses of one of Zad's clips in a view, as many as the clip has frames.
+std::vector<Pose> HeroClipPoses(const HeroClip& clip, Facing facing);
+// The poses of a villager clip in a view, as many as the clip has frames.
+std::vector<Pose> VillagerClipPoses(const VillagerClip& clip, Facing facing);
 
 } // namespace content::art

@@ -1,4 +1,7 @@
 #include "content/art/PhotoWardrobeArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/CompanionArt.h"
+#include "content/art/OutfitLayersArt.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/SpriteSheet.h"
 #include <string>
@@ -80,12 +83,18 @@ struct OutfitLook {
     bool glasses;
 };
 
+// Outfit 0 is what Zad's own frames wear.
 const OutfitLook ZadLooks[ZadOutfitCount] = {
-    {&Palette::ClothBlue, &Palette::DarkWood, nullptr, false},
-    {&Palette::ClothYellow, &Palette::Wood, &Palette::ClothYellow, false},
-    {&Palette::ClothRed, &Palette::Bark, &Palette::ClothRed, true},
+    {&Palette::ClothRed, &Palette::Shoes, nullptr, false},
+    {&Palette::ClothYellow, &Palette::Sand, &Palette::ClothYellow, false},
+    {&Palette::ClothBlue, &Palette::ClothRed, &Palette::ClothRed, true},
     {&Palette::ClothGreen, &Palette::Stone, &Palette::ClothBlue, true},
 };
+
+// Eyes 0 are the colour of Zad's own.
+Ink Pupil(int n) {
+    return n == 0 ? HeroLook().eye : Ink::Hex(0x2a5a9c);
+}
 
 // Pieces sit on the hero's 40-pixel frame: each is drawn on its own small canvas whose pivot the
 // wardrobe places on his body.
@@ -148,7 +157,7 @@ PixelCanvas Glasses(bool worn) {
 // Two eyes, white with a pupil of the eyes' colour.
 PixelCanvas Eyes(int n) {
     PixelCanvas c(14, 8);
-    const Ink pupil = n == 0 ? Ink::Hex(0x3a2a20) : Ink::Hex(0x2a5a9c);
+    const Ink pupil = Pupil(n);
     for (const int x : {1, 8}) {
         c.FillRect(x, 1, 5, 6, Ink::Hex(0xf8f4ec));
         c.FillRect(x + 2, 3, 2, 3, pupil);
@@ -182,11 +191,41 @@ void AddPhotoWardrobeArt(SpriteSheet& sheet) {
     for (int n = 0; n < ZadEyeCount; ++n)
         AddPiece(sheet, "ZadClothing/Eyes." + std::to_string(n), Eyes(n));
     const Ramp* companionShirts[CompanionOutfitCount] = {&Palette::ClothGreen, &Palette::ClothRed};
+    const Ramp* companionBoots[CompanionOutfitCount] = {&Palette::Shoes, &Palette::Stone};
     for (int n = 0; n < CompanionOutfitCount; ++n) {
         const std::string at = "." + std::to_string(n);
         AddPiece(sheet, "CompanionClothing/Torso" + at, Torso(*companionShirts[n], false));
-        AddPiece(sheet, "CompanionClothing/Boots" + at, Boot(n == 0 ? Palette::DarkWood : Palette::Stone));
+        AddPiece(sheet, "CompanionClothing/Boots" + at, Boot(*companionBoots[n]));
         AddPiece(sheet, "CompanionClothing/Glasses" + at, Glasses(n != 0));
+    }
+    // What his frames look like in each other shirt, boots and eyes.
+    std::vector<HeroLayer> layers;
+    for (int n = 1; n < ZadOutfitCount; ++n) {
+        CharacterLook shirt = HeroLook();
+        shirt.shirt = *ZadLooks[n].shirt;
+        layers.push_back({ZadTorsoLayer, n, shirt});
+        CharacterLook boots = HeroLook();
+        boots.shoes = *ZadLooks[n].boots;
+        layers.push_back({ZadBootsLayer, n, boots});
+    }
+    for (int n = 1; n < ZadEyeCount; ++n) {
+        CharacterLook eyes = HeroLook();
+        eyes.eye = Pupil(n);
+        layers.push_back({ZadEyesLayer, n, eyes});
+    }
+    AddHeroLayers(sheet, layers);
+    // Each companion wears its own shirt and shoes as outfit 0; the others are laid over.
+    for (const CharacterLook& own : CompanionLooks()) {
+        std::vector<HeroLayer> dressed;
+        for (int n = 1; n < CompanionOutfitCount; ++n) {
+            CharacterLook shirt = own;
+            shirt.shirt = *companionShirts[n];
+            dressed.push_back({ZadTorsoLayer, n, shirt});
+            CharacterLook boots = own;
+            boots.shoes = *companionBoots[n];
+            dressed.push_back({ZadBootsLayer, n, boots});
+        }
+        AddCompanionLayers(sheet, own, dressed);
     }
 }
 

@@ -14,5 +14,10 @@ void AddPhotoWardrobeArt(SpriteSheet& sheet);
 inline constexpr int ZadOutfitCount = 4;
 inline constexpr int CompanionOutfitCount = 2;
 inline constexpr int ZadEyeCount = 2;
+// The layers over Zad's frames for outfits 1 on and eyes 1 on (HeroLayerName gives their names):
+// outfit 0 and eyes 0 are what his frames already wear.
+inline constexpr const char* ZadTorsoLayer = "Torso";
+inline constexpr const char* ZadBootsLayer = "Boots";
+inline constexpr const char* ZadEyesLayer = "Eyes";
 
 } // namespace content::art

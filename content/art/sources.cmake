@@ -25,6 +25,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ItemArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MovementRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NatureArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutfitLayersArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoWardrobeArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PotionArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropArt.cpp

@@ -363,10 +363,10 @@ public:
     void ShowEscHint() override;
     void HideExitGlassUI() override;
     void HideEscHint() override;
-    void ShowCameraOptionsUI();
+    void ShowCameraOptionsUI() override;
     void ShowBigScreenPuzzleInteractionOptions() override;
     void ShowBigScreenPuzzleInteractionOptionsWithoutClose() override;
-    void HideCameraOptionsUI();
+    void HideCameraOptionsUI() override;
     void HideBigScreenPuzzleInteractionOptions() override;
     void HideBigScreenPuzzleInteractionOptionsWithoutClose() override;
     // <<< touch layouts

@@ -53,6 +53,8 @@ public:
     virtual void HideFishingMobileButton() = 0;
     // Keeps the HUD and the menus hidden against every restore while set.
     virtual void setBlockUIDisplay(bool value) = 0;
+    virtual void ShowCameraOptionsUI() = 0;
+    virtual void HideCameraOptionsUI() = 0;
 };
 
 extern template class FaceSlot<HubHud, GameController>;

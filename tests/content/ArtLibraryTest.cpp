@@ -60,7 +60,7 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 9736617236039871193ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 12310185466711884387ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {
@@ -72,6 +72,10 @@ TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {
         // purpose.
         if (StartsWith(name, "Title.") || StartsWith(name, "View.") || StartsWith(name, "Fx.") ||
             StartsWith(name, "Flowers.") || StartsWith(name, "Grass.") || StartsWith(name, "Shadow."))
+            continue;
+        // Outfit layers are the changed pixels of a character's frame, laid inside its outline.
+        if ((StartsWith(name, "ZadClothing/") || StartsWith(name, "CompanionClothing/")) &&
+            name.find("Layer.") != std::string::npos)
             continue;
         const std::shared_ptr<engine::Sprite> sprite = library.Find(name);
         ASSERT_TRUE(sprite && sprite->texture) << name;

@@ -154,3 +154,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomRewardTest.cpp
 )
+# A cutscene copy of Zad dressed from his clothing record.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/HeroOutfitTest.cpp
+)

@@ -1,9 +1,12 @@
 #include "content/scenes/boot/HeroOutfit.h"
 #include "activities/wardrobe/CompanionClothing.h"
+#include "activities/wardrobe/OutfitFrameLayers.h"
 #include "activities/wardrobe/ZadClothing.h"
 #include "activities/wardrobe/ZadClothingInfo.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
+#include "content/art/CharacterSheets.h"
+#include "content/art/OutfitLayersArt.h"
 #include "content/art/PhotoWardrobeArt.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "engine/core/Object.h"
@@ -44,6 +47,60 @@ engine::SpriteRenderer& AddPiece(engine::Object& visual, const char* name, float
     engine::SpriteRenderer& look = piece.AddComponent<engine::SpriteRenderer>();
     look.sortingOrder = order;
     return look;
+}
+
+// Each frame of Zad's body with its layer per shirt, boots and eyes choice.
+void AddFrameLayers(engine::Object& visual, engine::SpriteRenderer& body, ZadClothing& clothes) {
+    OutfitFrameLayers& layers = visual.AddComponent<OutfitFrameLayers>();
+    layers.body = engine::Ref<engine::SpriteRenderer>(&body);
+    layers.clothing = engine::Ref<ZadClothing>(&clothes);
+    const char* parts[OutfitFrameLayers::KindCount] = {art::ZadTorsoLayer, art::ZadBootsLayer,
+                                                       art::ZadEyesLayer};
+    const int counts[OutfitFrameLayers::KindCount] = {art::ZadOutfitCount, art::ZadOutfitCount,
+                                                      art::ZadEyeCount};
+    for (int kind = 0; kind < OutfitFrameLayers::KindCount; ++kind) {
+        layers.layers[kind] = engine::Ref<engine::SpriteRenderer>(
+            &AddPiece(visual, (std::string("Outfit") + parts[kind]).c_str(), 0.0f, 1));
+        for (const art::HeroClip& clip : art::HeroClips)
+            for (art::Facing facing : art::AllFacings)
+                for (int i = 0; i < clip.frames; ++i) {
+                    const std::string frame = art::FrameName(art::HeroName, clip.name, facing, i);
+                    std::vector<std::shared_ptr<engine::Sprite>> choices(
+                        static_cast<std::size_t>(counts[kind]));
+                    for (int n = 1; n < counts[kind]; ++n)
+                        choices[static_cast<std::size_t>(n)] =
+                            art::ArtLibrary::Shared().Find(art::HeroLayerName(parts[kind], n, frame));
+                    layers.frames[kind].emplace(art::Art(frame).get(), std::move(choices));
+                }
+        for (int n = 0; n < counts[kind]; ++n) {
+            if (kind == OutfitFrameLayers::Torso)
+                layers.choices[kind].push_back(
+                    {art::Art(Piece("ZadClothing/Torso", n)), art::Art(Piece("ZadClothing/Torso_Back", n))});
+            else if (kind == OutfitFrameLayers::Boots)
+                layers.choices[kind].push_back({art::Art(Piece("ZadClothing/Boots", n))});
+            else
+                layers.choices[kind].push_back({art::Art(Piece("ZadClothing/Eyes", n))});
+        }
+    }
+}
+
+// The outfit on a figure of Zad whose picture is `body` on `visual`: the hat and the glasses over
+// it, the shirt, boots and eyes as layers of its frames.
+ZadClothing& DressFigure(engine::Object& figure, engine::Object& visual, engine::SpriteRenderer& body,
+                         Movement* mover) {
+    RegisterOutfits(figure.GetRuntime().GetResources());
+    ZadClothing& clothes = figure.AddComponent<ZadClothing>();
+    clothes.zadClothingInfo = figure.GetRuntime().GetResources().Load<ZadClothingInfo>(ZadOutfitsPath);
+    clothes.movementToCheck = engine::Ref<Movement>(mover);
+    // The pieces hang under his picture, so they turn with him.
+    engine::SpriteRenderer& hat = AddPiece(visual, "OutfitHat", HatAbove, 3);
+    clothes.zadTail = engine::Ref<engine::SpriteRenderer>(&hat);
+    hat.GetObject().SetActive(false);
+    engine::SpriteRenderer& glasses = AddPiece(visual, "OutfitGlasses", GlassesAbove, 2);
+    clothes.zadExtra = engine::Ref<engine::SpriteRenderer>(&glasses);
+    glasses.GetObject().SetActive(false);
+    AddFrameLayers(visual, body, clothes);
+    return clothes;
 }
 
 } // namespace
@@ -87,25 +144,58 @@ void RegisterOutfits(engine::ResourceStore& store) {
 }
 
 void DressHero(engine::Object& heroObject, PlayerController& hero) {
-    RegisterOutfits(heroObject.GetRuntime().GetResources());
-    ZadClothing& clothes = heroObject.AddComponent<ZadClothing>();
-    clothes.zadClothingInfo = heroObject.GetRuntime().GetResources().Load<ZadClothingInfo>(ZadOutfitsPath);
-    clothes.movementToCheck = hero.movement;
-    // The pieces hang under his picture, so they turn with him; his own picture keeps his shirt and
-    // boots, the hat and the glasses go over it.
-    if (engine::Object* visual = hero.movement ? hero.movement->visualContainer.Get() : nullptr) {
-        engine::SpriteRenderer& hat = AddPiece(*visual, "OutfitHat", HatAbove, 2);
-        clothes.zadTail = engine::Ref<engine::SpriteRenderer>(&hat);
-        hat.GetObject().SetActive(false);
-        engine::SpriteRenderer& glasses = AddPiece(*visual, "OutfitGlasses", GlassesAbove, 1);
-        clothes.zadExtra = engine::Ref<engine::SpriteRenderer>(&glasses);
-        glasses.GetObject().SetActive(false);
+    engine::Object* visual = hero.movement ? hero.movement->visualContainer.Get() : nullptr;
+    engine::SpriteRenderer* body = visual ? visual->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!body) {
+        RegisterOutfits(heroObject.GetRuntime().GetResources());
+        ZadClothing& clothes = heroObject.AddComponent<ZadClothing>();
+        clothes.zadClothingInfo =
+            heroObject.GetRuntime().GetResources().Load<ZadClothingInfo>(ZadOutfitsPath);
+        hero.clothingSystem = engine::Ref<ZadClothing>(&clothes);
+        return;
     }
-    hero.clothingSystem = engine::Ref<ZadClothing>(&clothes);
+    hero.clothingSystem =
+        engine::Ref<ZadClothing>(&DressFigure(heroObject, *visual, *body, hero.movement.Get()));
+}
+
+ZadClothing& DressCutsceneZad(engine::Object& figure, engine::Object& visual, Movement* mover) {
+    engine::SpriteRenderer* body = visual.GetComponent<engine::SpriteRenderer>();
+    if (!body) body = &visual.AddComponent<engine::SpriteRenderer>();
+    ZadClothing& clothes = DressFigure(figure, visual, *body, mover);
+    clothes.isCinematicZad = true;
+    return clothes;
 }
 
 void DressCompanionPuppet(engine::Object& puppet) {
-    puppet.AddComponent<CompanionClothing>();
+    CompanionClothing& clothes = puppet.AddComponent<CompanionClothing>();
+    engine::SpriteRenderer* body = puppet.GetComponent<engine::SpriteRenderer>();
+    if (!body || !body->sprite) return;
+    // The puppet's first frame names whose frames it shows: "<who>.<clip>.<facing>.<index>".
+    const std::string& first = body->sprite->name;
+    const std::string who = first.substr(0, first.find('.'));
+    OutfitFrameLayers& layers = puppet.AddComponent<OutfitFrameLayers>();
+    layers.body = engine::Ref<engine::SpriteRenderer>(body);
+    layers.companionClothing = engine::Ref<CompanionClothing>(&clothes);
+    const char* parts[2] = {art::ZadTorsoLayer, art::ZadBootsLayer};
+    const char* folders[2] = {"CompanionClothing/Torso", "CompanionClothing/Boots"};
+    for (int kind = 0; kind < 2; ++kind) {
+        layers.layers[kind] = engine::Ref<engine::SpriteRenderer>(
+            &AddPiece(puppet, (std::string("Outfit") + parts[kind]).c_str(), 0.0f, 1));
+        for (const art::CompanionClipFrames& clip : art::CompanionClips())
+            for (art::Facing facing : art::AllFacings)
+                for (int i = 0; i < clip.frames; ++i) {
+                    const std::string frame = art::FrameName(who, clip.name, facing, i);
+                    const std::shared_ptr<engine::Sprite> own = art::ArtLibrary::Shared().Find(frame);
+                    if (!own) continue;
+                    std::vector<std::shared_ptr<engine::Sprite>> choices(art::CompanionOutfitCount);
+                    for (int n = 1; n < art::CompanionOutfitCount; ++n)
+                        choices[static_cast<std::size_t>(n)] =
+                            art::ArtLibrary::Shared().Find(art::CompanionLayerName(parts[kind], n, frame));
+                    layers.frames[kind].emplace(own.get(), std::move(choices));
+                }
+        for (int n = 0; n < art::CompanionOutfitCount; ++n)
+            layers.choices[kind].push_back({art::Art(Piece(folders[kind], n))});
+    }
 }
 
 } // namespace content

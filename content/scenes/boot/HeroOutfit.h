@@ -4,7 +4,9 @@ namespace engine {
 class Object;
 class ResourceStore;
 } // namespace engine
+class Movement;
 class PlayerController;
+class ZadClothing;
 
 namespace content {
 
@@ -13,6 +15,9 @@ namespace content {
 void RegisterOutfits(engine::ResourceStore& store);
 // Zad's outfit pieces over his picture, worn from his clothing record.
 void DressHero(engine::Object& heroObject, PlayerController& hero);
+// A copy of Zad in a cutscene wears his outfit too: `visual` holds its picture, `mover` (may be
+// none) tells which way it faces.
+ZadClothing& DressCutsceneZad(engine::Object& figure, engine::Object& visual, Movement* mover);
 // A companion puppet wears the companion's clothing record.
 void DressCompanionPuppet(engine::Object& puppet);
 

@@ -10,11 +10,14 @@
 #include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +35,7 @@ namespace content {
 namespace {
 
 constexpr const char* ViewfinderTemplate = "PhotoViewfinder";
+constexpr int ShutterCanvasOrder = 60; // over the touch controls
 constexpr int FrameLayer = 2;          // the viewfinder's own frame: its camera does not see it
 constexpr float ViewHalfHeight = 2.4f; // world units the photo shows above and below the centre
 constexpr int StatueQuestId = 1;
@@ -48,6 +52,24 @@ TweenUtilities& AddPop(engine::Object& panel) {
     grow.tweenDuration = 0.2f;
     pop.tweens.push_back(std::move(grow));
     return pop;
+}
+
+// On a phone the shutter is a button on the screen, above the fixed layout's action button; it
+// comes and goes with the viewfinder. The fixed layout steers and closes.
+void AddShutterButton(engine::Object& root) {
+    engine::Object& layer = root.CreateChild("ShutterControls");
+    layer.AddComponent<engine::ui::RectTransform>();
+    engine::ui::Canvas& canvas = layer.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = ShutterCanvasOrder;
+    canvas.matchWidthOrHeight = 0.5f;
+    engine::Object& shutter = layer.CreateChild("ShutterButton");
+    engine::ui::RectTransform& rect = shutter.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = {0.9f, 0.42f};
+    rect.anchorMax = {0.9f, 0.42f};
+    rect.sizeDelta = {150.0f, 150.0f};
+    shutter.AddComponent<engine::ui::Image>().color = {0.95f, 0.9f, 0.75f, 0.55f};
+    shutter.AddComponent<engine::ui::OnScreenButton>().serializedControlPath = "<Gamepad>/rightTrigger";
+    AddCentredText(shutter, "ShutterLabel", "Photo", 34.0f, 0.5f);
 }
 
 void BuildViewfinder(engine::Object& root) {
@@ -69,6 +91,7 @@ void BuildViewfinder(engine::Object& root) {
     ScreenshotHandler& handler = root.AddComponent<ScreenshotHandler>();
     handler.myCamera = engine::Ref<engine::Camera>(&lens);
     handler.movementController = engine::Ref<PhotoCameraMovements>(&movement);
+    if (engine::Application::IsMobilePlatform()) AddShutterButton(root);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "activities/wardrobe/ZadClothingInfo.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
+#include "content/art/PhotoWardrobeArt.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/boot/HeroOutfit.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/save/SaveData.h"
+#include "npc/companion/NPCFollower.h"
 #include "player/interaction/InteractionSource.h"
 #include <memory>
 #include <string>
@@ -37,6 +40,10 @@ struct TabSpec {
     void (DisplayZadClothing::*page)(bool);
     std::vector<engine::Ref<engine::ui::Image>> DisplayZadClothing::*spaces;
 };
+
+const TabSpec CompanionTab = {"CompanionTorso", "Shirts", &DisplayZadClothing::FillCompanionTorsoWindow,
+                              &DisplayZadClothing::NextCompanionTorsos,
+                              &DisplayZadClothing::companionTorsoSpaces};
 
 const TabSpec ZadTabs[] = {
     {"Torso", "Shirts", &DisplayZadClothing::FillZadTorsoWindow, &DisplayZadClothing::NextTorsos,
@@ -81,9 +88,60 @@ engine::Object& AddSlotsPage(engine::Object& frame, DisplayZadClothing& wardrobe
     return page;
 }
 
+// A button between a page's arrows: `take` takes the piece off.
+void AddOffButton(engine::Object& page, const std::string& name, const std::string& label,
+                  DisplayZadClothing& wardrobe, void (DisplayZadClothing::*take)()) {
+    const engine::Ref<DisplayZadClothing> shown(&wardrobe);
+    AddButton(page, name, label, 0.5f, 0.1f, 220.0f, 76.0f).onClick.AddListener([shown, take] {
+        if (DisplayZadClothing* w = shown.Get()) (w->*take)();
+    });
+}
+
+// The eyes' page: one button per pair of eyes.
+engine::Object& AddEyesPage(engine::Object& frame, DisplayZadClothing& wardrobe) {
+    engine::Object& page = AddRect(frame, "PageEyes", {0.05f, 0.12f}, {0.95f, 0.7f});
+    const engine::Ref<DisplayZadClothing> shown(&wardrobe);
+    for (int n = 0; n < art::ZadEyeCount; ++n) {
+        const float x = 0.5f + (static_cast<float>(n) - (art::ZadEyeCount - 1) * 0.5f) * 0.28f;
+        engine::Object& slot =
+            AddRect(page, "EyesSlot" + std::to_string(n), {x, 0.55f}, {x, 0.55f}, {170.0f, 170.0f});
+        AddFrame(slot, art::CardSprite).raycastTarget = false;
+        engine::Object& face =
+            AddRect(slot, "EyesSlotPicture" + std::to_string(n), {0.12f, 0.12f}, {0.88f, 0.88f});
+        engine::ui::Image& picture = face.AddComponent<engine::ui::Image>();
+        picture.preserveAspect = true;
+        picture.sprite = art::Art("ZadClothing/Eyes." + std::to_string(n));
+        engine::ui::Button& button = face.AddComponent<engine::ui::Button>();
+        button.targetGraphic = engine::Ref<engine::ui::Graphic>(&picture);
+        button.colors.selectedColor = {1.0f, 0.85f, 0.5f, 1.0f};
+        button.onClick.AddListener([shown, n] {
+            if (DisplayZadClothing* w = shown.Get()) w->ChangeZadEyes(n);
+        });
+    }
+    return page;
+}
+
+// A companion out with Zad waits outside his house; at the mirror it steps in beside him, to be
+// dressed too. It stands still until the wardrobe walks it.
+void BringCompanionIn(engine::Object& waitingSpot) {
+    NPCFollower* follower = NPCFollower::Instance();
+    if (!follower || SaveData::current().isCompanionFollowingPlayer == 0) return;
+    engine::Object& object = follower->GetObject();
+    if (!object.ActiveSelf()) object.SetActive(true); // it reads the save again as it wakes
+    if (!object.ActiveSelf() || !follower->GetCurrentPuppet()) return;
+    for (const engine::Ref<engine::Object>& part : follower->objToDisable)
+        if (engine::Object* shown = part.Get()) shown->SetActive(true);
+    follower->DisableNPCFollower();
+    engine::Vector3 spot = waitingSpot.transform.Position();
+    spot.z = object.transform.Position().z;
+    object.transform.SetPosition(spot);
+    follower->EnableNPCFollower();
+    follower->isActive = false;
+}
+
 TabButton& AddTab(engine::Object& bar, TabGroup& group, const std::string& name, const std::string& label,
                   float x) {
-    engine::ui::Button& button = AddButton(bar, "Tab" + name, label, x, 0.5f, 168.0f, 68.0f);
+    engine::ui::Button& button = AddButton(bar, "Tab" + name, label, x, 0.5f, 134.0f, 68.0f);
     TabButton& tab = button.GetObject().AddComponent<TabButton>();
     tab.tabGroup = engine::Ref<TabGroup>(&group);
     tab.background = engine::Ref<engine::ui::Image>(button.GetComponent<engine::ui::Image>());
@@ -113,8 +171,23 @@ void AddWardrobeMirror(engine::Scene& scene, engine::Vector3 at) {
         scene.GetRuntime().GetResources().Load<ZadClothingInfo>(CompanionOutfitsPath);
     wardrobe.interrogationSprite = art::Art("Wardrobe.Unknown");
     const engine::Ref<DisplayZadClothing> shown(&wardrobe);
-    use.InteractionReceived.AddListener([shown] {
-        if (DisplayZadClothing* w = shown.Get(); w && !w->isOpen) w->ShowCustomizationUI();
+
+    // Who is dressed stands before the mirror, the other waits by the door's side.
+    engine::Object& mirrorSpot = mirror.CreateChild("WardrobeMirrorSpot");
+    mirrorSpot.transform.SetLocalPosition({1.3f, -0.1f, 0.0f});
+    engine::Object& outSpot = mirror.CreateChild("WardrobeWaitingSpot");
+    outSpot.transform.SetLocalPosition({0.2f, -1.5f, 0.0f});
+    wardrobe.mirrorPosTransform = engine::Ref<engine::Object>(&mirrorSpot);
+    wardrobe.outPosTransform = engine::Ref<engine::Object>(&outSpot);
+    const engine::Ref<engine::Object> waiting(&outSpot);
+    use.InteractionReceived.AddListener([shown, waiting] {
+        DisplayZadClothing* w = shown.Get();
+        if (!w || w->isOpen) return;
+        if (engine::Object* spot = waiting.Get()) BringCompanionIn(*spot);
+        w->ShowCustomizationUI();
+        // Brought in just now, the companion is known from this opening on: it can be dressed.
+        if (w->companion)
+            if (engine::Object* button = w->switchCharacterUI.Get()) button->SetActive(true);
     });
 
     engine::Object& view = scene.CreateObject("WardrobeMirrorCamera");
@@ -132,16 +205,23 @@ void AddWardrobeMirror(engine::Scene& scene, engine::Vector3 at) {
     frame.GetComponent<engine::ui::RectTransform>()->anchorMin = {0.7f, 0.45f};
     frame.GetComponent<engine::ui::RectTransform>()->anchorMax = {0.7f, 0.45f};
     AddWindowTitle(frame, "WardrobeTitle", "Wardrobe");
+
+    // Zad's panel: shirts, boots, hats, glasses and eyes.
     engine::Object& zadPanel = AddRect(frame, "WardrobeZad", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::Object& bar = AddRect(zadPanel, "WardrobeTabs", {0.03f, 0.74f}, {0.97f, 0.88f});
     TabGroup& group = bar.AddComponent<TabGroup>();
     TabButton* first = nullptr;
+    constexpr float TabStep = 0.2f;
     for (std::size_t i = 0; i < std::size(ZadTabs); ++i) {
         const TabSpec& spec = ZadTabs[i];
-        TabButton& tab = AddTab(bar, group, spec.name, spec.label, 0.125f + 0.25f * static_cast<float>(i));
+        TabButton& tab = AddTab(bar, group, spec.name, spec.label, 0.1f + TabStep * static_cast<float>(i));
         if (!first) first = &tab;
         engine::Object& page = AddSlotsPage(zadPanel, wardrobe, spec);
         page.SetActive(i == 0);
+        if (spec.spaces == &DisplayZadClothing::hatSpaces)
+            AddOffButton(page, "HatOff", "No hat", wardrobe, &DisplayZadClothing::DisableHatObj);
+        if (spec.spaces == &DisplayZadClothing::extraSpaces)
+            AddOffButton(page, "GlassesOff", "No glasses", wardrobe, &DisplayZadClothing::DisableGlassesObj);
         group.objectsToSwap.push_back(engine::Ref<engine::Object>(&page));
         auto fill = std::make_shared<engine::Event<>>();
         fill->AddListener([shown, spec] {
@@ -149,10 +229,49 @@ void AddWardrobeMirror(engine::Scene& scene, engine::Vector3 at) {
         });
         group.eventsOnSwap.push_back(std::move(fill));
     }
-    engine::ui::Button& done = AddButton(zadPanel, "WardrobeDone", "Done", 0.5f, 0.02f, 240.0f, 70.0f);
+    AddTab(bar, group, "Eyes", "Eyes", 0.1f + TabStep * static_cast<float>(std::size(ZadTabs)));
+    engine::Object& eyes = AddEyesPage(zadPanel, wardrobe);
+    eyes.SetActive(false);
+    group.objectsToSwap.push_back(engine::Ref<engine::Object>(&eyes));
+    group.eventsOnSwap.push_back(nullptr); // the eyes' page is always the same
+
+    // The companion's panel: its shirts, and its glasses off.
+    engine::Object& companionPanel = AddRect(frame, "WardrobeCompanion", {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::Object& companionBar =
+        AddRect(companionPanel, "WardrobeCompanionTabs", {0.03f, 0.74f}, {0.97f, 0.88f});
+    TabGroup& companionGroup = companionBar.AddComponent<TabGroup>();
+    TabButton& companionFirst =
+        AddTab(companionBar, companionGroup, CompanionTab.name, CompanionTab.label, 0.1f);
+    engine::Object& companionPage = AddSlotsPage(companionPanel, wardrobe, CompanionTab);
+    AddOffButton(companionPage, "CompanionGlassesOff", "No glasses", wardrobe,
+                 &DisplayZadClothing::DisableGlassesObj);
+    companionGroup.objectsToSwap.push_back(engine::Ref<engine::Object>(&companionPage));
+    auto companionFill = std::make_shared<engine::Event<>>();
+    companionFill->AddListener([shown] {
+        if (DisplayZadClothing* w = shown.Get()) w->FillCompanionTorsoWindow();
+    });
+    companionGroup.eventsOnSwap.push_back(std::move(companionFill));
+    companionPanel.SetActive(false);
+    wardrobe.UICustomizationCompanion = engine::Ref<engine::Object>(&companionPanel);
+
+    // Under both panels: who is dressed, and done.
+    engine::ui::Button& done = AddButton(frame, "WardrobeDone", "Done", 0.7f, 0.02f, 220.0f, 70.0f);
     done.onClick.AddListener([shown] {
         if (DisplayZadClothing* w = shown.Get()) w->HideCustomizationUI();
     });
+    engine::ui::Button& swap = AddButton(frame, "WardrobeSwitch", "Switch", 0.3f, 0.02f, 220.0f, 70.0f);
+    const engine::Ref<TabButton> zadFirst(first);
+    const engine::Ref<TabButton> companionTab(&companionFirst);
+    swap.onClick.AddListener([shown, zadFirst, companionTab] {
+        DisplayZadClothing* w = shown.Get();
+        if (!w) return;
+        w->ChangeActiveCharacter();
+        // The page counters are shared: the panel now shown fills its first page again.
+        if (TabButton* tab = (w->isZadActive ? zadFirst : companionTab).Get()) tab->Select();
+    });
+    wardrobe.switchCharacterUI = engine::Ref<engine::Object>(&swap.GetObject());
+    wardrobe.butonUISwithc = engine::Ref<engine::ui::Button>(&swap);
+
     wardrobe.UICustomizationZad = engine::Ref<engine::Object>(&zadPanel);
     wardrobe.startSelectedObject = engine::Ref<engine::Object>(&first->GetObject());
     canvas.SetActive(false);

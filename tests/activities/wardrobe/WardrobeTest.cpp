@@ -249,3 +249,28 @@ TEST_F(WardrobeTest, TheHubUnlocksACompanionOutfitOnTheFollowingCompanionsPuppet
 }
 
 } // namespace
+
+namespace {
+
+TEST(CompanionClothingTest, ThePuppetsSavedShirtLoadsThoughItIsHiddenAndShownWhileTheLoadWaits) {
+    TestWorld world;
+    auto save = std::make_shared<SaveData>();
+    SaveData::current(save);
+    const std::shared_ptr<engine::Sprite> shirts[2] = {Picture("CompanionTorso0"),
+                                                       Picture("CompanionTorso1")};
+    world.runtime.GetResources().Add("CompanionClothing/Torso/0", shirts[0]);
+    world.runtime.GetResources().Add("CompanionClothing/Torso/1", shirts[1]);
+    save->ClothingSystem.resize(2);
+    save->ClothingSystem[1].indexTorsoSprite = 1;
+    engine::Object& puppet = world.CreateObject("Puppet");
+    CompanionClothing& clothes = puppet.AddComponent<CompanionClothing>();
+    world.StepSeconds(0.2f);
+    // The follower shows only the companion that is out: every puppet off, then this one on.
+    puppet.SetActive(false);
+    puppet.SetActive(true);
+    world.StepSeconds(0.7f);
+    EXPECT_EQ(clothes.currentTorsoSprite, shirts[1]);
+    SaveData::current(nullptr);
+}
+
+} // namespace

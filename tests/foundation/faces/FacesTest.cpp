@@ -51,6 +51,8 @@ public:
     void ShowFishingMobileButton() override {}
     void HideFishingMobileButton() override {}
     void setBlockUIDisplay(bool) override {}
+    void ShowCameraOptionsUI() override {}
+    void HideCameraOptionsUI() override {}
 };
 
 // An installed face is given back on every path out of a test.
