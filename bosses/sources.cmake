@@ -18,4 +18,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/minifight/MiniFightController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/minifight/MirrorPhase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/minifight/ShadowClonePhase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prefinal/OnParticlesCollision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prefinal/ZadDadClone.cpp
 )
