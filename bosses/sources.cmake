@@ -19,5 +19,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/minifight/MirrorPhase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/minifight/ShadowClonePhase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/prefinal/OnParticlesCollision.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prefinal/PreFinalBattleController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prefinal/PreFinalBossUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/prefinal/ZadDadClone.cpp
 )

@@ -1,11 +1,18 @@
 #include "bosses/prefinal/OnParticlesCollision.h"
+#include "bosses/prefinal/PreFinalBattleController.h"
 #include "bosses/prefinal/ZadDadClone.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Tilemap.h"
+#include "npc/older/NPCController.h"
+#include "player/movement/Movement.h"
+#include "player/movement/WayPoint.h"
 #include "tests/support/TestWorld.h"
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +88,112 @@ TEST_F(ZadDadCloneTest, LeavingBeforeTheAimEndsCancelsTheShotButAFiredShotLastsI
     EXPECT_TRUE(clone->IsFiring()); // leaving does not stop a shot under way
     world.StepSeconds(2.0f);
     EXPECT_FALSE(clone->IsFiring());
+}
+
+} // namespace
+
+namespace {
+
+class PreFinalBattleTest : public ::testing::Test {
+protected:
+    TestWorld world{Frame};
+    PreFinalBattleController* battle = nullptr;
+
+    void SetUp() override {
+        engine::Random::Seed(5);
+        engine::Object& root = world.CreateObject("PreFinalBattle");
+        root.SetActive(false);
+        battle = &root.AddComponent<PreFinalBattleController>();
+        for (int row = 0; row < 4; ++row) {
+            engine::Object& tiles = world.CreateObject("FireWarning" + std::to_string(row));
+            battle->tilesFireWarning.emplace_back(&tiles.AddComponent<engine::Tilemap>());
+            battle->fireObjs.emplace_back(&world.CreateObject("Fire" + std::to_string(row)));
+        }
+    }
+    void Paths(int count) {
+        battle->pathsShadow.clear();
+        for (int p = 0; p < count; ++p)
+            battle->pathsShadow.emplace_back(&world.CreateObject("Path").AddComponent<WayPoint>());
+    }
+};
+
+TEST_F(PreFinalBattleTest, TheShadowNeverTakesTheLastPathNorThePathItIsOn) {
+    Paths(3);
+    battle->GetObject().SetActive(true);
+    // The first draw after the room loads never gives path 0; then paths 0 and 1 alternate.
+    EXPECT_EQ(battle->DrawShadowPath(), 1);
+    for (int turn = 0; turn < 20; ++turn) {
+        const int next = battle->DrawShadowPath();
+        EXPECT_NE(next, 2);
+        EXPECT_NE(next, battle->currentActivePathIndex);
+        battle->currentActivePathIndex = next;
+    }
+    // Too few paths for the rule: logged at start, and a draw still comes out.
+    for (int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        Paths(count);
+        battle->currentActivePathIndex = 0;
+        const int next = battle->DrawShadowPath();
+        EXPECT_GE(next, 0);
+        EXPECT_LT(next, count);
+        if (count == 2) {
+            EXPECT_EQ(next, 1);
+        }
+    }
+    EXPECT_FALSE(world.log.Contains("needs at least three shadow paths"));
+    PreFinalBattleController& thin = world.CreateObject("ThinRoom").AddComponent<PreFinalBattleController>();
+    thin.pathsShadow = battle->pathsShadow;
+    world.StepFrames(1);
+    EXPECT_TRUE(world.log.Contains("needs at least three shadow paths and has 2"));
+}
+
+TEST_F(PreFinalBattleTest, FireRowsTheRandomFlagAndTheIndexChoose) {
+    struct Case {
+        int index;
+        bool random;
+        std::set<int> rows;
+    };
+    const Case cases[] = {{0, true, {0, 1}}, {1, true, {0, 1}}, {2, true, {0, 1}},
+                          {1, false, {2}},   {3, true, {2}},    {0, false, {2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + (c.random ? " random" : " fixed"));
+        std::set<int> seen;
+        for (int draw = 0; draw < 60; ++draw)
+            seen.insert(battle->ChooseFireRow(c.index, c.random));
+        EXPECT_EQ(seen, c.rows);
+    }
+}
+
+TEST_F(PreFinalBattleTest, OneCloneIsTheRealFatherAndASecondResetOrAFinishDuringOneIsIgnored) {
+    Paths(3);
+    for (int i = 0; i < 4; ++i) {
+        engine::Object& clone = world.CreateObject("Clone" + std::to_string(i));
+        clone.SetActive(false);
+        battle->zadDadClones.emplace_back(&clone.AddComponent<NPCController>());
+    }
+    battle->GetObject().SetActive(true);
+    battle->RandomPosZadDadFinalPhase();
+    world.StepSeconds(3.0f);
+    int real = 0, tokens = 0;
+    for (const engine::Ref<NPCController>& clone : battle->zadDadClones) {
+        EXPECT_TRUE(clone->GetObject().ActiveSelf());
+        real += clone->GetObject().CompareTag("Finish") ? 1 : 0;
+        tokens += clone->GetObject().CompareTag("Token") ? 1 : 0;
+    }
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(tokens, 3);
+
+    battle->ResetBattle();
+    battle->ResetBattle();
+    battle->FinishBattle();
+    world.StepSeconds(6.0f);
+    EXPECT_EQ(world.log.Count("Pre-final battle: Zad is hit, the fight starts again"), 1);
+    EXPECT_FALSE(world.log.Contains("Pre-final battle: the real father is hit"));
+    EXPECT_FALSE(battle->isReseting);
+    for (const engine::Ref<NPCController>& clone : battle->zadDadClones)
+        EXPECT_FALSE(clone->GetObject().ActiveSelf());
+    for (const engine::Ref<engine::Tilemap>& tiles : battle->tilesFireWarning)
+        EXPECT_FLOAT_EQ(tiles->color.a, 0.0f);
 }
 
 } // namespace
