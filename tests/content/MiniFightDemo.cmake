@@ -2,7 +2,8 @@
 # and his father's first line; the first pattern's flames hit him and the room loads anew and walks
 # him in again; then the four phases in their order (the fire patterns, the mirror's light on the
 # father while the lasers sweep, the shadow's balls sent back at him three times, the wheel's three),
-# the defeat, his two lines, the room's record and the upper door he leaves by. Called by CTest with
+# the defeat, his two lines, the room's record and the upper door he leaves by, which Zad then takes
+# into the father's own room. Called by CTest with
 # ZAD (the executable), SCRIPT (content/demo/minifight.txt) and WORK (a scratch folder).
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(MiniFightDemo.cmake ZAD SCRIPT WORK)
@@ -30,10 +31,11 @@ demo_expect_in_order("${log}" "The demo"
                      "Mini fight: the father is defeated"
                      "Mini fight: room 78 is recorded as won"
                      "Mini fight: the upper door opens"
-                     "Mini fight: the father is gone through the upper door")
+                     "Mini fight: the father is gone through the upper door"
+                     "Loaded scene 055_Tower_PreFinalBattle")
 string(REGEX MATCHALL "Mini fight: Zad is hit" hits "${log}")
 list(LENGTH hits hitCount)
 if(NOT hitCount EQUAL 1)
   message(FATAL_ERROR "The demo was hit ${hitCount} times, not once:\n${log}")
 endif()
-demo_expect_not_flat("${WORK}/won.png" 50000 "The won room with its upper door open")
+demo_expect_not_flat("${WORK}/won.png" 50000 "The father's own room, reached through the upper door")

@@ -20,10 +20,12 @@
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
+#include "content/names/DataPaths.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -43,6 +45,9 @@
 #include "player/movement/WayPoint.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -288,7 +293,22 @@ void BuildMiniFightScene(engine::Scene& scene) {
     AddLook(backDoor, "StoneDoor.Shut", 0.0f);
     backDoor.SetActive(false);
     fight.backDoorObject = engine::Ref<engine::Object>(&backDoor);
-    fight.upDoor = engine::Ref<Door>(&AddStoneDoor(scene, "UpDoor", UpDoorAt, {2.0f, 0.6f}));
+    Door& upDoor = AddStoneDoor(scene, "UpDoor", UpDoorAt, {2.0f, 0.6f});
+    fight.upDoor = engine::Ref<Door>(&upDoor);
+    // The way on to the father's room opens with the door; Zad arrives by the entrance.
+    engine::Object& wayOn = AddNorthDoorway(scene, "DoorToFatherRoom", UpDoorAt, MiniFightToFatherGate,
+                                            "PreFinalBattle_FinalStage");
+    wayOn.SetActive(false);
+    const engine::Ref<engine::Object> wayOnRef(&wayOn);
+    upDoor.DoorOpened.AddListener([wayOnRef] {
+        if (wayOnRef) wayOnRef->SetActive(true);
+    });
+    engine::Object& arrival = scene.CreateObject("FromFinalStage");
+    arrival.transform.SetPosition(Entry);
+    Gate& arrivalGate = arrival.AddComponent<Gate>();
+    arrivalGate.gateData = engine::Resources::Load<GateData>(GatePath(MiniFightFromStageGate));
+    arrivalGate.connectedGate = engine::Resources::Load<GateData>(GatePath("FinalStage_PreFinalBattle"));
+    arrivalGate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
 
     engine::Object& light = scene.CreateObject("ZadLight");
     AddParticles(light, "Glow", {}, {1.0f, 0.8f, 0.5f, 0.5f}, 6.0f, 0.2f, 1.0f, true);
@@ -527,6 +547,9 @@ void BuildMiniFightScene(engine::Scene& scene) {
 
 void RegisterMiniFight(engine::Runtime& runtime) {
     RegisterTowerRoom(runtime, MiniFightScene, BuildMiniFightScene);
+    engine::ResourceStore& store = runtime.GetResources();
+    AddGateData(store, MiniFightFromStageGate, RoomPath(MiniFightScene).c_str());
+    AddGateData(store, MiniFightToFatherGate, RoomPath(MiniFightScene).c_str());
 }
 
 } // namespace content
