@@ -1,5 +1,4 @@
 #include "content/scenes/rooms/ScenesFinalBattle.h"
-#include "content/scenes/rooms/ScenesMiniFight.h"
 #include "bosses/final/BossRoomLightController.h"
 #include "bosses/final/FinalBattleController.h"
 #include "bosses/final/FinalBossUtility.h"
@@ -16,6 +15,7 @@
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/rooms/ScenesMiniFight.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
