@@ -23,3 +23,15 @@ engine::Routine FlashMaterial::FlashOnce() {
     SetAmount(0.0f);
     flashing = false;
 }
+
+void FlashMaterial::ChangeMaterial(float changeDuration) {
+    StartRoutine(FlashFor(changeDuration));
+}
+
+engine::Routine FlashMaterial::FlashFor(float seconds) {
+    flashing = true;
+    SetAmount(1.0f);
+    co_await engine::WaitForSeconds{seconds};
+    SetAmount(0.0f);
+    flashing = false;
+}

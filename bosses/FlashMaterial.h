@@ -14,9 +14,12 @@ public:
 
     bool IsFlashing() const { return flashing; }
     void Flash();
+    // A flash of its own length; overlapping ones each end at their own time.
+    void ChangeMaterial(float changeDuration);
 
 private:
     engine::Routine FlashOnce();
+    engine::Routine FlashFor(float seconds);
     void SetAmount(float amount);
 
     engine::RoutineSlot flash;

@@ -29,6 +29,7 @@
 #include "content/scenes/rooms/ScenesCloneRooms.h"
 #include "content/scenes/rooms/ScenesFinalBattle.h"
 #include "content/scenes/rooms/ScenesFinalStage.h"
+#include "content/scenes/rooms/ScenesMiniFight.h"
 #include "content/scenes/rooms/ScenesMirrorRooms.h"
 #include "content/scenes/rooms/ScenesMovementRooms.h"
 #include "content/scenes/rooms/ScenesPotionRoom.h"
@@ -84,6 +85,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterPotionRoom(runtime);
     RegisterCowChickenHall(runtime);
     RegisterMirrorRooms(runtime);
+    RegisterMiniFight(runtime);
 }
 
 } // namespace content

@@ -224,7 +224,7 @@ public:
     void StopPlayerActions();
     void ResumePlayerActions();
     void forceStopPlayerActions() { StopPlayerActions(); }
-    void forceResumePlayerActions();
+    void forceResumePlayerActions() override;
     bool allowOpenUI() const override { return currentPlayerActionsCalls.empty(); }
     bool IsHeld(std::string_view id) const override;
 
@@ -367,7 +367,7 @@ public:
     void GiveEzraStar() override;
     void HideItemPuzzle() override;
     void Celebrate() override { Trigger("victoryTriggered"); }
-    void DamageAnimation() { Trigger("damage"); }
+    void DamageAnimation() override { Trigger("damage"); }
     void Suprise() override { Trigger("surpriseTriggered"); }
     void ActionAnimation() override { Trigger("actionTriggered"); }
     void ThrowItemBagAnimation() override { Trigger("ThrowItemsBag"); }
@@ -458,6 +458,7 @@ public:
     void SetGameGridWall(Grid* grid) override;
     void SetRoomController(GridsController* room) override;
     void HideFarmingBubbles() override;
+    FlashMaterial* GetFlashMaterial() const override { return flashMaterial.Get(); }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

@@ -37,6 +37,7 @@ class ZadClothing;
 class Grid;
 class GridsController;
 class PlayerController;
+class FlashMaterial;
 
 // The hero's body as the game code reaches it: his object and parts, his bag and coins, his tools
 // and his one-shot animations.
@@ -147,6 +148,9 @@ public:
     virtual void ActivateEditorMode() = 0;
     virtual void DeActivateEditorMode() = 0;
     virtual void HideFarmingBubbles() = 0;
+    // The hurt pose and the hit flash of the boss fights.
+    virtual void DamageAnimation() = 0;
+    virtual FlashMaterial* GetFlashMaterial() const = 0;
 };
 
 extern template class FaceSlot<HeroBody, PlayerController>;

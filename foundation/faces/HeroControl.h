@@ -71,6 +71,8 @@ public:
     GetOnHomeDecorInstantiateNewItem() = 0;
     virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorEnableGrid() = 0;
     virtual engine::Event<const engine::InputAction::CallbackContext&>& GetOnHomeDecorMoveItemToChest() = 0;
+    // Drops every keyed hold at once, for a room that starts afresh.
+    virtual void forceResumePlayerActions() = 0;
 };
 
 extern template class FaceSlot<HeroControl, PlayerController>;

@@ -15,6 +15,7 @@
 #include "content/kit/ScenesTower.h"
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/rooms/ScenesMiniFight.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -368,13 +369,13 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
     engine::Object& roomObject = scene.CreateObject("PreFinalBattle");
     roomObject.SetActive(false);
     FinalBossUtility& room = roomObject.AddComponent<FinalBossUtility>();
-    room.headDialogSprite = art::Art(art::PortraitName(art::CoyoteName));
+    room.headDialogSprite = art::Art(art::PortraitName(art::ZadDadName));
 
     engine::Object& father = scene.CreateObject("ZadDad");
     father.tag = "ZadDad";
     father.transform.SetPosition(FatherAt);
     AddWall(scene, "ZadDadFoot", FatherAt, {0.8f, 0.4f});
-    AddFigure(father, "Look", {}, Frame(art::CoyoteName, "Idle"), 1.2f);
+    AddFigure(father, "Look", {}, Frame(art::ZadDadName, "Idle"), 1.2f);
     room.sortingGroupZadDad = engine::Ref<engine::SortingGroup>(&father.AddComponent<engine::SortingGroup>());
     room.sortingGroupZadDad->SetEnabled(false);
     engine::Object& eye = father.CreateChild("DemonicEye");
@@ -431,7 +432,8 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
 } // namespace
 
 void AddPreFinalBattleDoorway(engine::Scene& finalStage, engine::Vector3 at) {
-    AddNorthDoorway(finalStage, "DoorToPreFinalBattle", at, StageToFatherGate, FatherToStageGate);
+    // The father waits first in the mini fight's room, whose upper door leads on to his own.
+    AddNorthDoorway(finalStage, "DoorToPreFinalBattle", at, StageToFatherGate, MiniFightFromStageGate);
 }
 
 void RegisterFinalBattle(engine::Runtime& runtime) {
