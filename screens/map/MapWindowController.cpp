@@ -38,10 +38,20 @@ void MapWindowController::OpenWindow() {
         return;
     }
     if (isItOpen) return;
-    session.Open(window.Get(), [this] { CloseWindow(); });
+    // One handler for the close input: a zone page goes back to the full map, the full map closes.
+    // Nothing is left bound to the input once the map has closed.
+    session.Open(window.Get(), [this] { CloseInput(); });
     isItOpen = true;
     ShowZonesBySave();
     ShowPage(fullMapPage.Get(), buttonExit.Get());
+}
+
+void MapWindowController::CloseInput() {
+    engine::Object* page = ShownPage();
+    if (page && page != fullMapPage.Get())
+        ReturnToFullMap();
+    else
+        CloseWindow();
 }
 
 void MapWindowController::CloseWindow() {

@@ -85,6 +85,7 @@ protected:
 
 private:
     void ShowPage(engine::Object* page, engine::Object* focus);
+    void CloseInput();
     // Clouds over the zones not reached yet, select buttons on the reached ones, as the save says.
     void ShowZonesBySave();
 

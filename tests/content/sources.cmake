@@ -154,3 +154,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TowerRoomRewardTest.cpp
 )
+# The map and the journal from their keys in the world, and their pages.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MapJournalKeysTest.cpp
+)
