@@ -1,5 +1,5 @@
-#include "foundation/faces/HubHud.h"
 #include "screens/journal/HeldViewerWindow.h"
+#include "foundation/faces/HubHud.h"
 
 void HeldViewerWindow::OpenWindow() {
     if (isItOpen) return;

@@ -1,9 +1,19 @@
+#include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/ScenesForest.h"
+#include "engine/core/Object.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/Key.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "items/bag/InventoryWindowController.h"
 #include "player/PlayerController.h"
+#include "player/interaction/PlayerInteraction.h"
+#include "screens/journal/FishPageController.h"
+#include "screens/journal/FlowersShopUIContainer.h"
+#include "screens/journal/FlowersStoreUIController.h"
+#include "screens/journal/FriendsPageController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "tests/content/PackRoadTest.h"
@@ -114,6 +124,60 @@ TEST_F(MapJournalKeysTest, AZonePageTakesTheFirstEscapeAndTheFullMapTheSecond) {
     Key(engine::Key::Escape);
     EXPECT_FALSE(hub->inventoryWindow->isItOpen);
     EXPECT_FALSE(MapOpen());
+}
+
+TEST_F(MapJournalKeysTest, TheMapMarksTheHeroInTheForestAndTheJournalShowsItsPages) {
+    Key(engine::Key::M);
+    ASSERT_TRUE(MapOpen());
+    MapWindowController& map = *hub->mapController;
+    ASSERT_NE(map.ZadIndicator(), nullptr);
+    EXPECT_TRUE(map.ZadIndicator()->ActiveInHierarchy()) << "the hero's mark shows in the forest";
+    EXPECT_FLOAT_EQ(map.zadPos->anchoredPosition.x, map.zadPosWhenForest.x);
+    EXPECT_FLOAT_EQ(map.zadPos->anchoredPosition.y, map.zadPosWhenForest.y);
+    EXPECT_LT(map.zadPosWhenForest.y, map.zadPosWhenVillage.y)
+        << "the forest's road runs north into the village";
+    Key(engine::Key::Escape);
+    ExpectHeroFree("the map");
+
+    Key(engine::Key::J);
+    ASSERT_TRUE(JournalOpen());
+    JornalWindowController& journal = *hub->jornalWindow;
+    ASSERT_TRUE(journal.frindsPage);
+    EXPECT_TRUE(journal.frindsPage->GetObject().ActiveInHierarchy());
+    const FriendsObjectJornal& first = journal.frindsPage->Elements.front();
+    EXPECT_TRUE(first.slot->ActiveInHierarchy()) << "the village's friends are listed";
+    EXPECT_EQ(first.NpcPhoto->sprite, journal.interogationSprite) << "not met yet";
+    journal.ChangeOfLabel(static_cast<int>(Enums::TypeOfPage::Fishing));
+    ASSERT_TRUE(journal.fishesPage);
+    EXPECT_FALSE(journal.frindsPage->GetObject().ActiveInHierarchy());
+    const FishJornalObject& fish = journal.fishesPage->elements.front();
+    EXPECT_TRUE(fish.slot->ActiveInHierarchy());
+    ASSERT_NE(fish.fishImgeContainer->sprite, nullptr) << "the fish's own picture";
+    EXPECT_EQ(fish.fishImgeContainer->color.r, fish.lockedColor.r) << "in the colour of a fish not caught";
+    Key(engine::Key::Escape);
+    ExpectHeroFree("the journal");
+}
+
+TEST_F(MapJournalKeysTest, ThePedestalByTheFlowerSellerOpensTheStoreWithTheDaysToGrow) {
+    EnterScene(content::VillageScene, 0.7f);
+    StartPlay();
+    engine::Object* pedestal = world.runtime.Find("FlowersStorePedestal");
+    ASSERT_NE(pedestal, nullptr);
+    const engine::Vector3 at = pedestal->transform.Position();
+    hero->GetObject().transform.SetPosition({at.x, at.y - 0.6f, 0.0f});
+    world.StepFrames(2);
+    hero->Interaction()->StartInteraction();
+    world.StepFrames(1);
+    FlowersStoreUIController* store = hub->flowerUIController.Get();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->isItOpen);
+    const FlowersShopUI& first = hub->jornalWindow->flowersShopPage->elements.front();
+    EXPECT_TRUE(first.slot->ActiveInHierarchy());
+    EXPECT_NE(first.flowerImage->sprite, nullptr);
+    EXPECT_EQ(first.textDaysToFullyGrow->text, "0.2") << "the sunflower grows in 5 hours";
+    Key(engine::Key::Escape);
+    EXPECT_FALSE(store->isItOpen);
+    ExpectHeroFree("the flower store");
 }
 
 } // namespace
