@@ -12,7 +12,7 @@ namespace {
 // Around the balloon's stop, clear of the road and of the landing beside it: the zones the map shows
 // unlocked are the balloon's destinations, so a zone unlocks when the hero first walks up to its stop.
 constexpr float AreaColumn = LandingColumn - 2.5f;
-constexpr engine::Vector2 AreaSize{2.4f, 3.0f};
+constexpr engine::Vector2 AreaSize{2.4f, 5.0f};
 
 } // namespace
 
