@@ -18,6 +18,7 @@
 #include "screens/map/MapWindowController.h"
 #include "tests/content/PackRoadTest.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -50,7 +51,10 @@ protected:
     // After a window has closed the hero walks again and may open the next one.
     void ExpectHeroFree(const char* what) {
         world.StepSeconds(0.6f);
-        EXPECT_TRUE(hero->allowOpenUI()) << what;
+        std::string held;
+        for (const std::string& key : hero->currentPlayerActionsCalls)
+            held += key + " ";
+        EXPECT_TRUE(hero->allowOpenUI()) << what << ": held by " << held;
         EXPECT_EQ(hero->playerInputID, "Player") << what;
     }
 };

@@ -9,10 +9,10 @@ namespace content {
 
 namespace {
 
-// Around the balloon's stop, clear of the road and of the landing beside it: the zones the map shows
-// unlocked are the balloon's destinations, so a zone unlocks when the hero first walks up to its stop.
+// The balloon's stop itself, clear of the road and of the landing beside it: the zones the map shows
+// unlocked are the balloon's destinations, so a zone unlocks when the hero first walks up to its post.
 constexpr float AreaColumn = LandingColumn - 2.5f;
-constexpr engine::Vector2 AreaSize{2.4f, 5.0f};
+constexpr engine::Vector2 AreaSize{1.2f, 2.2f};
 
 } // namespace
 

@@ -225,7 +225,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
     AddAquariumPedestal(scene, {-5.6f, 0.4f, 0.0f}, true);
-    AddFlowerStorePedestal(scene, {-4.0f, 0.4f, 0.0f});
+    AddFlowerStorePedestal(scene, {-5.6f, -1.4f, 0.0f});
     AddGardenPlot(scene);
     AddFarmArea(scene);
 }
