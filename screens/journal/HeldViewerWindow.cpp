@@ -1,5 +1,5 @@
-#include "screens/journal/HeldViewerWindow.h"
 #include "foundation/faces/HubHud.h"
+#include "screens/journal/HeldViewerWindow.h"
 
 void HeldViewerWindow::OpenWindow() {
     if (isItOpen) return;
