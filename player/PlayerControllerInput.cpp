@@ -182,14 +182,33 @@ void PlayerController::OpenInventory(const Callback& context) {
     if (InventoryWindowController* bag = hub ? hub->inventoryWindow.Get() : nullptr) bag->OpenWindow();
 }
 
+namespace {
+
+// The open bag answers the map and journal inputs itself; anywhere else they open the windows.
+bool BagAnswers(const GameController& hub) {
+    const InventoryWindowController* bag = hub.inventoryWindow.Get();
+    return bag && bag->isItOpen;
+}
+
+} // namespace
+
 void PlayerController::OpenMap(const Callback& context) {
     if (!Pressed(context) || !MenuInputsPass()) return;
-    if (GameController* hub = GameController::Instance()) hub->eventOpenMapWindow.Invoke();
+    GameController* hub = GameController::Instance();
+    if (!hub) return;
+    const bool bag = BagAnswers(*hub);
+    hub->eventOpenMapWindow.Invoke();
+    if (!bag) hub->OpenMapWindow();
 }
 
 void PlayerController::OpenJournalFromPause(const Callback& context) {
     if (!Pressed(context) || !MenuInputsPass()) return;
-    if (GameController* hub = GameController::Instance()) hub->eventOpenJournalFromInventory.Invoke();
+    GameController* hub = GameController::Instance();
+    if (!hub) return;
+    const bool bag = BagAnswers(*hub);
+    hub->eventOpenJournalFromInventory.Invoke();
+    if (!bag)
+        if (JornalWindowController* journal = hub->jornalWindow.Get()) journal->OpenWindow(true);
 }
 
 void PlayerController::OpenAlbum(const Callback& context) {

@@ -20,6 +20,7 @@
 #include "content/art/GuideArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/ItemArt.h"
+#include "content/art/JournalArt.h"
 #include "content/art/MovementRoomsArt.h"
 #include "content/art/NatureArt.h"
 #include "content/art/PhotoWardrobeArt.h"
@@ -99,6 +100,7 @@ void ArtLibrary::EnsureBuilt() {
     AddTitleArt(title);
     SpriteSheet interfaceSheet("Interface");
     AddInterfaceArt(interfaceSheet);
+    AddJournalArt(interfaceSheet);
     AddCompanionArt(characters, world, interfaceSheet);
     AddBooksArt(characters, world, interfaceSheet);
     AddVillageScenesArt(characters, world, interfaceSheet);

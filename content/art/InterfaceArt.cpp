@@ -160,8 +160,9 @@ PixelCanvas ZoneCloud() {
     return c;
 }
 
-// The land around the village as a map on parchment: the forest west, the village in the middle,
-// the beach and the sea east, the mountains north.
+// The land as a map on parchment, laid out as the roads run: the forest south, its road north into
+// the village and on to the tower; the lake and the beach east by the sea, the desert and the
+// mountains north of them, the jungle north-west and the swamp west.
 PixelCanvas Map() {
     constexpr int w = 120, h = 80;
     PixelCanvas c(w, h);
@@ -169,31 +170,66 @@ PixelCanvas Map() {
     for (int y = 1; y < h - 1; ++y)
         for (int x = 1; x < w - 1; ++x)
             if (Hash(x, y, 77) % 11 == 0) c.Set(x, y, Palette::Paper.Base());
-    for (int y = 4; y < h - 4; ++y) {
-        const int shore = 92 + static_cast<int>(std::lround(4.0 * std::sin(y * 0.21)));
-        for (int x = shore; x < w - 4; ++x)
-            c.Set(x, y, x < shore + 5 ? Palette::Sand.Light() : Palette::Water.Light());
+    // The sea along the east, the beach's sand before it.
+    for (int y = 30; y < h - 3; ++y) {
+        const int shore = 106 + static_cast<int>(std::lround(2.5 * std::sin(y * 0.25)));
+        for (int x = shore - 6; x < w - 2; ++x)
+            c.Set(x, y, x < shore ? Palette::Sand.Light() : Palette::Water.Light());
     }
+    // The desert's dunes and a cactus, north of the beach.
+    for (int y = 14; y < 34; ++y)
+        for (int x = 90; x < w - 3; ++x)
+            if ((x - 104) * (x - 104) / 3 + (y - 24) * (y - 24) < 110) c.Set(x, y, Palette::Sand.Base());
+    c.ThickLine(98.0f, 22.0f, 98.0f, 28.0f, 1.2f, Palette::Cactus.Base());
+    c.ThickLine(96.0f, 24.0f, 100.0f, 24.0f, 1.0f, Palette::Cactus.Base());
+    // The mountains in the north-east.
     for (int i = 0; i < 3; ++i) {
-        const float cx = 36.0f + 20.0f * static_cast<float>(i);
-        c.FillPolygon({{cx - 10.0f, 18.0f}, {cx, 5.0f}, {cx + 10.0f, 18.0f}}, Palette::Stone.Light());
-        c.FillPolygon({{cx - 3.0f, 9.0f}, {cx, 5.0f}, {cx + 3.0f, 9.0f}}, Palette::Paper.Shine());
+        const float cx = 72.0f + 10.0f * static_cast<float>(i);
+        c.FillPolygon({{cx - 7.0f, 14.0f}, {cx, 3.0f}, {cx + 7.0f, 14.0f}}, Palette::Stone.Light());
+        c.FillPolygon({{cx - 2.0f, 6.5f}, {cx, 3.0f}, {cx + 2.0f, 6.5f}}, Palette::Paper.Shine());
     }
+    // The jungle's dense palms in the north-west.
+    for (int i = 0; i < 12; ++i) {
+        const float tx = 6.0f + static_cast<float>((i * 7) % 26),
+                    ty = 8.0f + static_cast<float>((i * 5) % 16);
+        c.FillEllipse(tx, ty, 3.0f, 2.5f, Palette::Palm.Dark());
+        c.Set(static_cast<int>(tx) - 1, static_cast<int>(ty) - 1, Palette::Palm.Light());
+    }
+    // The swamp's pools in the west.
+    for (const Point pool : {Point{12, 44}, Point{22, 50}, Point{16, 56}, Point{27, 43}})
+        c.FillEllipse(pool.x, pool.y, 4.5f, 2.5f, Palette::Mud.Light());
+    // The lake between the forest and the beach.
+    c.FillEllipse(84.0f, 66.0f, 8.0f, 4.5f, Palette::Water.Base());
+    c.FillEllipse(82.0f, 65.0f, 4.0f, 2.0f, Palette::Water.Light());
+    // The forest in the south.
     for (int i = 0; i < 14; ++i) {
-        const float tx = 10.0f + static_cast<float>((i * 7) % 26),
-                    ty = 26.0f + static_cast<float>((i * 11) % 40);
+        const float tx = 44.0f + static_cast<float>((i * 7) % 32),
+                    ty = 64.0f + static_cast<float>((i * 3) % 12);
         c.FillEllipse(tx, ty, 3.0f, 3.0f, Palette::Leaves.Base());
         c.Set(static_cast<int>(tx) - 1, static_cast<int>(ty) - 1, Palette::Leaves.Light());
     }
-    c.ThickLine(38.0f, 48.0f, 90.0f, 44.0f, 2.0f, Palette::Dirt.Base());
-    c.ThickLine(62.0f, 20.0f, 62.0f, 70.0f, 2.0f, Palette::Dirt.Base());
-    for (const Point house : {Point{56, 38}, Point{66, 36}, Point{60, 52}, Point{70, 50}}) {
+    // The roads: north from the forest through the village to the tower, and round the zones.
+    const Ink road = Palette::Dirt.Base();
+    c.ThickLine(60.0f, 70.0f, 60.0f, 40.0f, 2.0f, road);
+    c.ThickLine(60.0f, 40.0f, 48.0f, 14.0f, 2.0f, road);
+    c.ThickLine(64.0f, 70.0f, 84.0f, 66.0f, 1.4f, road);
+    c.ThickLine(84.0f, 66.0f, 101.0f, 56.0f, 1.4f, road);
+    c.ThickLine(101.0f, 56.0f, 101.0f, 27.0f, 1.4f, road);
+    c.ThickLine(101.0f, 27.0f, 84.0f, 10.0f, 1.4f, road);
+    c.ThickLine(72.0f, 10.0f, 19.0f, 18.0f, 1.4f, road);
+    c.ThickLine(19.0f, 18.0f, 19.0f, 46.0f, 1.4f, road);
+    c.ThickLine(19.0f, 46.0f, 48.0f, 14.0f, 1.4f, road);
+    // The village's houses.
+    for (const Point house : {Point{55, 36}, Point{65, 35}, Point{56, 45}, Point{66, 44}}) {
         c.FillRect(static_cast<int>(house.x) - 2, static_cast<int>(house.y), 5, 4, Palette::Plaster.Light());
         c.FillPolygon({{house.x - 3.5f, house.y + 0.5f},
                        {house.x + 0.5f, house.y - 3.5f},
                        {house.x + 4.5f, house.y + 0.5f}},
                       Palette::RoofRed.Base());
     }
+    // The tower.
+    c.ShadeRect(45, 4, 6, 12, Palette::Stone);
+    c.FillPolygon({{44.0f, 4.5f}, {48.0f, 0.5f}, {52.0f, 4.5f}}, Palette::RoofBlue.Base());
     c.Outline();
     return c;
 }

@@ -22,6 +22,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FinalStageArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuideArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JournalArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MovementRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NatureArt.cpp

@@ -483,11 +483,11 @@ public:
     void WaitForCH4R() override;
     // The same, the hero held under `heldUntilThen` until the wait ends.
     void WaitForCH4R(HeroHold&& heldUntilThen) override;
-    void UnlockBeachZone();
-    void UnlockDesertZone();
-    void UnlockMountainsZone();
-    void UnlockSwampZone();
-    void UnlockJungleZone();
+    void UnlockBeachZone() override;
+    void UnlockDesertZone() override;
+    void UnlockMountainsZone() override;
+    void UnlockSwampZone() override;
+    void UnlockJungleZone() override;
     void StartMapTutorial() override;
     void OpenMapForMarkers(int markerIndex) override;
     void OpenMapHighlightQuest();
@@ -536,6 +536,7 @@ public:
     FishesController* GetFlowerController() const override { return flowerController.Get(); }
     FishesController* GetFishesController() const override { return fishesController.Get(); }
     JornalWindowController* GetJornalWindow() const override { return jornalWindow.Get(); }
+    const FlowerTypePhases* GetFlowerPhases() const override { return flowerPhases.get(); }
     ViewInventoryItemPresentation* GetItemPresentation() const override { return itemPresentation.Get(); }
     BankController* GetBank() const override { return bank.Get(); }
     DropedItemsController* GetDropedItemsController() const override { return dropedItemsController.Get(); }

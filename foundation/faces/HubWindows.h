@@ -11,6 +11,7 @@ class CoronyaEventController;
 class CraftableData;
 class DropedItemsController;
 class FishesController;
+class FlowerTypePhases;
 class InputNameController;
 class InventoryItem;
 class InventoryWindowController;
@@ -103,6 +104,8 @@ public:
     virtual TeleportWindowController* GetTeleportController() const = 0;
     virtual void OpenTutorial() = 0;
     virtual void StartMapTutorial() = 0;
+    // The plants' growth table the flower store lists; none when the hub has none.
+    virtual const FlowerTypePhases* GetFlowerPhases() const { return nullptr; }
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

@@ -72,6 +72,12 @@ public:
     // A TowerData::Stages value: the tower's table stays out of this header.
     virtual void SetLastNPCRescuedZone(int stage) = 0;
     virtual std::map<int, std::shared_ptr<PlantGrowth>>& GetPlantGrowths() = 0;
+    // A zone reached in the world: the map shows it unlocked; nothing once it is.
+    virtual void UnlockBeachZone() {}
+    virtual void UnlockDesertZone() {}
+    virtual void UnlockMountainsZone() {}
+    virtual void UnlockSwampZone() {}
+    virtual void UnlockJungleZone() {}
 };
 
 extern template class FaceSlot<HubWorld, GameController>;

@@ -17,14 +17,22 @@ void SelfiesController::LoadSaveDataInfo() {
         return;
     }
     if (HubWorld* hub = HubWorld::Current()) hub->CheckSelfies(CatalogueCount());
-    std::vector<::SelfiesSaveData>& records = SaveData::current().SelfiesSaveData;
-    if (records.empty())
-        for (const SelfiesData::Selfie& selfie : selfiesData->selfies)
+    SaveData& save = SaveData::current();
+    std::vector<::SelfiesSaveData>& records = save.SelfiesSaveData;
+    if (records.empty()) {
+        for (SelfiesData::Selfie& selfie : selfiesData->selfies) {
             records.push_back({selfie.id, 0});
+            selfie.isUnlocked = false;
+        }
+        return;
+    }
+    // A picture the content does not give leaves the one the catalogue has.
+    const std::shared_ptr<engine::Sprite>& hanzo =
+        save.HanzoBooksCompletedOnDead != 0 ? hanzoDeadSelfie : hanzoAliveSelfie;
+    for (SelfiesData::Selfie& selfie : selfiesData->selfies)
+        if (selfie.id == HanzoSelfieId && hanzo) selfie.selfieImage = hanzo;
     for (SelfiesData::Selfie& selfie : selfiesData->selfies)
         for (const ::SelfiesSaveData& record : records)
-            if (record.id == selfie.id) {
-                selfie.isUnlocked = record.isUnlocked != 0;
-                break;
-            }
+            if (record.id == selfie.id) selfie.isUnlocked = record.isUnlocked != 0;
+    if (HubWorld* hub = HubWorld::Current()) hub->CheckSelfies(CatalogueCount());
 }

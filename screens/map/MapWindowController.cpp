@@ -1,9 +1,14 @@
 #include "screens/map/MapWindowController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFocus.h"
+#include "screens/map/CloudsZoneController.h"
 #include <string>
 
 namespace {
@@ -31,6 +36,77 @@ int ZoneFlag(MapWindowController::Zone zone) {
 
 } // namespace
 
+void MapWindowController::OnCreate() {
+    engine::SceneManager& scenes = GetRuntime().Scenes();
+    if (const engine::Scene* active = scenes.ActiveScene()) nameLastLoadedScene = active->Name();
+    sceneLoaded = scenes.sceneLoaded.Subscribe(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { nameLastLoadedScene = scene.Name(); });
+}
+
+void MapWindowController::OnDestroy() {
+    sceneLoaded.Release();
+}
+
+engine::Object* MapWindowController::ZadIndicator() const {
+    const engine::ui::RectTransform* marker = zadPos.Get();
+    return marker ? &marker->GetObject() : nullptr;
+}
+
+void MapWindowController::PlaceZadMarker() {
+    engine::ui::RectTransform* marker = zadPos.Get();
+    const std::string& scene = nameLastLoadedScene;
+    const engine::Vector2* at = nullptr;
+    if (scene == "000_Stage" || scene == "001_Village" || scene == "000_Lake")
+        at = &zadPosWhenVillage;
+    else if (scene == "000_TowerExterior")
+        at = &zadPosWhenTower;
+    else if (scene == "000_Forest")
+        at = &zadPosWhenForest;
+    else if (scene == "000_Beach") {
+        at = &zadPosWhenBeach;
+        HideExtraMarker08_02();
+    } else if (scene == "000_Desert") {
+        at = &zadPosWhenDesert;
+        HideExtraMarker08_01();
+    } else if (scene == "000_Mountain" || scene == "001_MountainCaves")
+        at = &zadPosWhenMountains;
+    else if (scene == "000_Swamp") {
+        at = &zadPosWhenSwamp;
+        HideExtraMarker16_01();
+    } else if (scene == "000_Jungle")
+        at = &zadPosWhenJungle;
+    else if (const HubWorld* hub = HubWorld::Current(); hub && hub->CheckIfPlayerOnTower())
+        at = &zadPosWhenTower;
+    if (!marker) return;
+    marker->GetObject().SetActive(at != nullptr);
+    if (at) marker->anchoredPosition = *at;
+}
+
+void MapWindowController::ShowGuideMarkersBySave(bool shown) {
+    const SaveData& save = SaveData::current();
+    const int flags08[] = {save.CoronyaMarker08_01, save.CoronyaMarker08_02};
+    for (std::size_t i = 0; i < markersCoronyaEvent08.size(); ++i)
+        Show(markersCoronyaEvent08[i], shown && i < 2 && flags08[i] != 0);
+    for (const engine::Ref<engine::Object>& marker : markersCoronyaEvent16)
+        Show(marker, shown && save.CoronyaMarker16_01 != 0);
+}
+
+void MapWindowController::HideExtraMarker08_01() {
+    if (!markersCoronyaEvent08.empty()) Show(markersCoronyaEvent08[0], false);
+    SaveData::current().CoronyaMarker08_01 = 0;
+}
+
+void MapWindowController::HideExtraMarker08_02() {
+    if (markersCoronyaEvent08.size() > 1) Show(markersCoronyaEvent08[1], false);
+    SaveData::current().CoronyaMarker08_02 = 0;
+}
+
+void MapWindowController::HideExtraMarker16_01() {
+    for (const engine::Ref<engine::Object>& marker : markersCoronyaEvent16)
+        Show(marker, false);
+    SaveData::current().CoronyaMarker16_01 = 0;
+}
+
 void MapWindowController::OpenWindow() {
     // The hub's own sequences show the map while the menus, the map's input among them, are hidden.
     if (!IsActiveAndEnabled() && !(isInCinematic && GetObject().ActiveInHierarchy())) {
@@ -38,10 +114,28 @@ void MapWindowController::OpenWindow() {
         return;
     }
     if (isItOpen) return;
-    session.Open(window.Get(), [this] { CloseWindow(); });
+    // One handler for the close input: a zone page goes back to the full map, the full map closes.
+    // Nothing is left bound to the input once the map has closed.
+    session.Open(window.Get(), [this] { CloseInput(); });
     isItOpen = true;
     ShowZonesBySave();
     ShowPage(fullMapPage.Get(), buttonExit.Get());
+    ShowGuideMarkersBySave(true);
+    PlaceZadMarker();
+    const engine::Object* marker = ZadIndicator();
+    engine::Log::Info(
+        "Map opens " +
+            std::string(marker && marker->ActiveSelf() ? "with Zad's mark in " : "without Zad's mark in ") +
+            nameLastLoadedScene,
+        &GetObject());
+}
+
+void MapWindowController::CloseInput() {
+    engine::Object* page = ShownPage();
+    if (page && page != fullMapPage.Get())
+        ReturnToFullMap();
+    else
+        CloseWindow();
 }
 
 void MapWindowController::CloseWindow() {
@@ -91,9 +185,28 @@ void MapWindowController::ShowZonesBySave() {
     }
 }
 
+CloudsZoneController* MapWindowController::ZoneClouds(Zone zone) const {
+    switch (zone) {
+    case Zone::Beach:
+        return cloudsBeachZone.Get();
+    case Zone::Desert:
+        return cloudsDesertZone.Get();
+    case Zone::Mountains:
+        return cloudsMountainsZone.Get();
+    case Zone::Swamp:
+        return cloudsSwampZone.Get();
+    case Zone::Jungle:
+        return cloudsJungleZone.Get();
+    }
+    return nullptr;
+}
+
 void MapWindowController::UnlockZone(Zone zone) {
     const std::size_t i = static_cast<std::size_t>(zone);
-    if (i < zoneClouds.size()) Show(zoneClouds[i], false);
+    if (CloudsZoneController* clouds = ZoneClouds(zone))
+        clouds->DissolveAllClouds();
+    else if (i < zoneClouds.size())
+        Show(zoneClouds[i], false);
     engine::Object* button = ZoneButton(zone);
     if (!button) return;
     button->SetActive(true);
@@ -137,6 +250,8 @@ void MapWindowController::ReturnToFullMap() {
     if (from == forestPage.Get()) focus = buttonForestSelect.Get();
     if (from == beachPage.Get()) focus = buttonBeachSelect.Get();
     ShowPage(fullMapPage.Get(), focus);
+    ShowGuideMarkersBySave(true);
+    PlaceZadMarker();
 }
 
 void MapWindowController::ShowExtraMarkersCoronyaEvent16() {

@@ -1,14 +1,21 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "foundation/ui/WindowSession.h"
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Object;
+namespace ui {
+class RectTransform;
 }
+} // namespace engine
 class WindowManager;
+class CloudsZoneController;
 
 // A villager's marker on a zone page, tied to the tower floor that frees the villager.
 struct NPCMapSettings {
@@ -49,6 +56,12 @@ public:
     std::vector<NPCMapSettings> npcBeach;
     // The clouds over each zone until it is reached, in the order of Zone.
     std::vector<engine::Ref<engine::Object>> zoneClouds;
+    // The same covers, which dissolve when their zone unlocks while the map shows.
+    engine::Ref<CloudsZoneController> cloudsBeachZone;
+    engine::Ref<CloudsZoneController> cloudsDesertZone;
+    engine::Ref<CloudsZoneController> cloudsMountainsZone;
+    engine::Ref<CloudsZoneController> cloudsSwampZone;
+    engine::Ref<CloudsZoneController> cloudsJungleZone;
     engine::Ref<engine::Object> fullMapPage;
     engine::Ref<engine::Object> villagePage;
     engine::Ref<engine::Object> forestPage;
@@ -57,6 +70,25 @@ public:
     std::vector<engine::Ref<engine::Object>> markersCoronyaEvent16;
     std::vector<engine::Ref<engine::Object>> markersCoronyaEvent08;
     bool isItOpen = false;
+
+    // The hero's mark on the full map, placed by the zone of the scene loaded last.
+    engine::Ref<engine::ui::RectTransform> zadPos;
+    engine::Vector2 zadPosWhenVillage;
+    engine::Vector2 zadPosWhenTower;
+    engine::Vector2 zadPosWhenForest;
+    engine::Vector2 zadPosWhenBeach;
+    engine::Vector2 zadPosWhenMountains;
+    engine::Vector2 zadPosWhenSwamp;
+    engine::Vector2 zadPosWhenJungle;
+    engine::Vector2 zadPosWhenDesert;
+    // The scene loaded last, single or additive: a room loads before the one left unloads, so this
+    // names the room the hero is in.
+    std::string nameLastLoadedScene;
+
+    engine::Object* ZadIndicator() const;
+    void HideExtraMarker08_01();
+    void HideExtraMarker08_02();
+    void HideExtraMarker16_01();
 
     void OpenWindow();
     void CloseWindow();
@@ -76,15 +108,25 @@ public:
     void SelectExitButton();
     // The object of the zone's select button; none for a zone the map lacks.
     engine::Object* ZoneButton(Zone zone) const;
+    CloudsZoneController* ZoneClouds(Zone zone) const;
     // The page shown now: the full view or a zone page; none while closed.
     engine::Object* ShownPage() const;
 
 protected:
     // A map taken away while open must not leave the hero held.
     void OnDeactivate() override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void ShowPage(engine::Object* page, engine::Object* focus);
+    void CloseInput();
+    // The hero's mark by the scene, and the guide's marks the save keeps (one goes once its zone is
+    // reached).
+    void PlaceZadMarker();
+    void ShowGuideMarkersBySave(bool shown);
+
+    engine::Subscription sceneLoaded;
     // Clouds over the zones not reached yet, select buttons on the reached ones, as the save says.
     void ShowZonesBySave();
 

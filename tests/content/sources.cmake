@@ -158,3 +158,5 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroOutfitTest.cpp
 )
+# The map and the journal from their keys in the world, and their pages.
+  ${CMAKE_CURRENT_LIST_DIR}/MapJournalKeysTest.cpp

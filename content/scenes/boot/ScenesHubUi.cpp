@@ -6,9 +6,11 @@
 #include "content/kit/SharedPieces.h"
 #include "content/kit/Speakers.h"
 #include "content/names/DataPaths.h"
+#include "content/scenes/boot/HubPictureWindows.h"
+#include "content/scenes/boot/JournalPages.h"
+#include "content/scenes/boot/MapPieces.h"
 #include "content/scenes/boot/MusicWindowUi.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
-#include "content/scenes/boot/HubPictureWindows.h"
 #include "content/scenes/boot/HubToolsUi.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Object.h"
@@ -31,6 +33,7 @@
 #include "screens/hud/HeartsControllerUI.h"
 #include "screens/hud/ViewTimeClock.h"
 #include "screens/journal/JornalWindowController.h"
+#include "screens/map/CloudsZoneController.h"
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
 #include <memory>
@@ -77,6 +80,7 @@ void AddJournalWindow(engine::Object& canvas, WindowsController& stack, GameCont
     journal.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
     hub.jornalWindow = engine::Ref<JornalWindowController>(&controller);
     stack.windows.push_back(engine::Ref<WindowManager>(&journal.window));
+    AddJournalPages(journal.frame, controller);
 }
 
 // A place on the map picture, in fractions of it from its lower left corner.
@@ -84,12 +88,15 @@ struct MapPlace {
     float x;
     float y;
 };
-constexpr MapPlace VillagePlace{0.53f, 0.45f};
-constexpr MapPlace ForestPlace{0.19f, 0.45f};
-constexpr MapPlace TowerPlace{0.68f, 0.74f};
+// As the roads run: the forest's road north into the village and on to the tower; from the forest
+// by the lake east to the beach, then north through the desert and the mountains, west to the jungle
+// and south to the swamp.
+constexpr MapPlace VillagePlace{0.5f, 0.5f};
+constexpr MapPlace ForestPlace{0.5f, 0.15f};
+constexpr MapPlace TowerPlace{0.4f, 0.84f};
 // In the order of MapWindowController::Zone: beach, desert, mountains, swamp, jungle.
 constexpr MapPlace ZonePlaces[] = {
-    {0.82f, 0.5f}, {0.2f, 0.12f}, {0.45f, 0.86f}, {0.5f, 0.12f}, {0.8f, 0.13f}};
+    {0.84f, 0.3f}, {0.84f, 0.66f}, {0.7f, 0.9f}, {0.16f, 0.42f}, {0.16f, 0.78f}};
 constexpr const char* ZoneNames[] = {"Beach", "Desert", "Mountains", "Swamp", "Jungle"};
 constexpr float MapWidth = 1080.0f;
 constexpr float MapHeight = 720.0f;
@@ -128,15 +135,15 @@ void AddMapWindow(engine::Object& canvas, WindowsController& stack, GameControll
     engine::ui::Image& drawn = picture.AddComponent<engine::ui::Image>();
     drawn.sprite = art::Art(art::MapSprite);
     drawn.raycastTarget = false;
-    for (int i = 0; i < MapWindowController::ZoneCount; ++i) {
-        const MapPlace at = ZonePlaces[i];
-        engine::Object& cloud = AddRect(picture, std::string(ZoneNames[i]) + "Clouds", {at.x, at.y},
-                                        {at.x, at.y}, {300.0f, 180.0f});
-        engine::ui::Image& puff = cloud.AddComponent<engine::ui::Image>();
-        puff.sprite = art::Art(art::ZoneCloudSprite);
-        puff.raycastTarget = false;
-        map.zoneClouds.emplace_back(&cloud);
-    }
+    CloudsZoneController* covers[MapWindowController::ZoneCount] = {};
+    for (int i = 0; i < MapWindowController::ZoneCount; ++i)
+        map.zoneClouds.emplace_back(
+            &AddZoneClouds(picture, ZoneNames[i], {ZonePlaces[i].x, ZonePlaces[i].y}, covers[i]));
+    map.cloudsBeachZone = engine::Ref<CloudsZoneController>(covers[0]);
+    map.cloudsDesertZone = engine::Ref<CloudsZoneController>(covers[1]);
+    map.cloudsMountainsZone = engine::Ref<CloudsZoneController>(covers[2]);
+    map.cloudsSwampZone = engine::Ref<CloudsZoneController>(covers[3]);
+    map.cloudsJungleZone = engine::Ref<CloudsZoneController>(covers[4]);
     engine::Ref<engine::Object>* zoneButtons[] = {&map.buttonBeachSelect, &map.buttonDesertSelect,
                                                   &map.buttonMountainsSelect, &map.buttonSwampSelect,
                                                   &map.buttonJungleSelect};
@@ -156,6 +163,12 @@ void AddMapWindow(engine::Object& canvas, WindowsController& stack, GameControll
     map.buttonForestSelect = engine::Ref<engine::Object>(&forest.GetObject());
     engine::ui::Button& tower = AddMapButton(picture, "TowerSelect", "Tower", TowerPlace);
     map.buttonTowerSelect = engine::Ref<engine::Object>(&tower.GetObject());
+    const engine::Vector2 heroSpots[] = {
+        {VillagePlace.x, VillagePlace.y},   {TowerPlace.x, TowerPlace.y},
+        {ForestPlace.x, ForestPlace.y},     {ZonePlaces[0].x, ZonePlaces[0].y},
+        {ZonePlaces[1].x, ZonePlaces[1].y}, {ZonePlaces[2].x, ZonePlaces[2].y},
+        {ZonePlaces[3].x, ZonePlaces[3].y}, {ZonePlaces[4].x, ZonePlaces[4].y}};
+    AddHeroMarker(picture, map, {MapWidth, MapHeight}, heroSpots);
     engine::ui::Button& exit = AddButton(shown.frame, "MapExitButton", "Close", 0.86f, 0.06f, 220.0f, 76.0f);
     Translate(LabelOf(exit), "Menu_Close");
     exit.onClick.AddListener(on(&MapWindowController::CloseWindow));
@@ -294,6 +307,7 @@ void AddGameWindows(engine::Object& hubObject, engine::Object& canvas, GameContr
     AddBagWindow(canvas, hub, &stack);
     AddMapWindow(canvas, stack, hub);
     AddJournalWindow(canvas, stack, hub);
+    AddFlowerStoreWindow(canvas, stack, hub);
     AddMusicWindow(canvas, stack, hub);
     AddPhotoWindow(canvas, stack, hub);
     AddPictureWindows(hubObject, canvas, hub);

@@ -11,6 +11,7 @@
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/AquariumPedestal.h"
 #include "content/scenes/overworld/FishingSpots.h"
+#include "content/scenes/overworld/MapClouds.h"
 #include "content/scenes/overworld/TreasureSpots.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -220,6 +221,7 @@ void BuildBeachScene(engine::Scene& scene) {
     art::BuildGround(scene, BeachGround());
     AddAmbience(scene, "LV_03_AMB_BEACH_WAVES_LOOP");
     AddZoneWays(scene, BeachZone, BeachToLake, BeachToDesert);
+    AddUnlockZoneTrigger(scene, BeachZone, Enums::MapZones::Beach);
     AddBalloonStop(scene, "BalloonStop", BeachZone.At(LandingColumn - 2.5f, LandingRow));
     AddStatue(scene, BeachZone.At(8.0f, 12.0f));
     AddAquariumPedestal(scene, BeachZone.At(11.0f, 11.0f), false);

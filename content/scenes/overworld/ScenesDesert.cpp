@@ -7,6 +7,7 @@
 #include "content/kit/WorldPieces.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/MapClouds.h"
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SynthClips.h"
 #include "engine/audio/AudioSource.h"
@@ -169,6 +170,7 @@ void BuildDesertScene(engine::Scene& scene) {
     art::BuildGround(scene, DesertGround());
     AddAmbience(scene, "LV_02_AMB_DESERT_LOOP");
     AddZoneWays(scene, DesertZone, DesertToBeach, DesertToMountain);
+    AddUnlockZoneTrigger(scene, DesertZone, Enums::MapZones::Desert);
     AddBalloonStop(scene, "BalloonStop", DesertZone.At(LandingColumn - 2.5f, LandingRow));
     AddTumbleweed(scene, DesertZone.At(2.0f, 6.0f));
     AddHeatShimmer(scene);

@@ -7,6 +7,7 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/MapClouds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -151,6 +152,7 @@ void BuildJungleScene(engine::Scene& scene) {
     art::BuildGround(scene, JungleGround());
     AddAmbience(scene, "LV_03_AMB_JUNGLE_LOOP");
     AddZoneWays(scene, JungleZone, JungleToCaves, JungleToSwamp);
+    AddUnlockZoneTrigger(scene, JungleZone, Enums::MapZones::Jungle);
     AddProp(scene, "CaveMouth", "CaveMouth", JungleZone.At(Zone::RoadColumn, -2.2f));
     AddBalloonStop(scene, "BalloonStop", JungleZone.At(LandingColumn - 2.5f, LandingRow));
     AddCrawlway(scene);

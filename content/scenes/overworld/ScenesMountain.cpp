@@ -8,6 +8,7 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/MapClouds.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
@@ -233,6 +234,7 @@ void BuildMountainScene(engine::Scene& scene) {
     art::BuildGround(scene, MountainGround());
     AddAmbience(scene, "LV_02_AMB_MOUNTAIN_LOOP");
     AddZoneWays(scene, MountainZone, MountainToDesert, MountainToCaves);
+    AddUnlockZoneTrigger(scene, MountainZone, Enums::MapZones::Mountains);
     AddProp(scene, "CaveMouth", "CaveMouth", MountainZone.At(Zone::RoadColumn, 19.2f));
     AddBalloonStop(scene, "BalloonStop", MountainZone.At(LandingColumn - 2.5f, LandingRow));
     AddSnowyPines(scene);

@@ -7,6 +7,7 @@
 #include "content/names/DataPaths.h"
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/MapClouds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -169,6 +170,7 @@ void BuildSwampScene(engine::Scene& scene) {
     art::BuildGround(scene, SwampGround());
     AddAmbience(scene, "LV_03_AMB_SWAMP_LOOP");
     AddZoneWays(scene, SwampZone, SwampToJungle, SwampToTower);
+    AddUnlockZoneTrigger(scene, SwampZone, Enums::MapZones::Swamp);
     AddBalloonStop(scene, "BalloonStop", SwampZone.At(LandingColumn - 2.5f, LandingRow));
     AddWeather(scene);
     AddWisps(scene);

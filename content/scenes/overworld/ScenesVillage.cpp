@@ -16,6 +16,7 @@
 #include "content/scenes/overworld/GardenPlot.h"
 #include "content/scenes/overworld/HouseDecoration.h"
 #include "content/scenes/overworld/FarmArea.h"
+#include "content/scenes/overworld/FlowerStorePedestal.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -224,6 +225,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddVillageFountain(scene, {-8.8f, 4.2f, 0.0f});
     AddMolesDiscovery(scene, {-10.5f, -1.0f, 0.0f});
     AddAquariumPedestal(scene, {-5.6f, 0.4f, 0.0f}, true);
+    AddFlowerStorePedestal(scene, {-5.6f, -1.4f, 0.0f});
     AddGardenPlot(scene);
     AddFarmArea(scene);
 }

@@ -3,6 +3,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AquariumPedestal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FarmArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishingSpots.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FlowerStorePedestal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForestGathering.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HanzoBookLesson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseBook.cpp
@@ -10,6 +11,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HouseChest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseDecoration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakesUnlock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapClouds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LostBooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoStatue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBeach.cpp

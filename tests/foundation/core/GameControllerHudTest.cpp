@@ -152,7 +152,7 @@ TEST_F(GameControllerHudTest, NewJournalEntryLetsTheJournalCloseAfterItsTimeEven
     EXPECT_FALSE(journal->isItOpen);
     world.StepSeconds(0.2f);
     ASSERT_TRUE(journal->isItOpen);
-    EXPECT_EQ(journal->currentLabel, 2);
+    EXPECT_EQ(journal->currentType, Enums::TypeOfPage::Fishing);
     EXPECT_FALSE(journal->canCloseWindow);
     EXPECT_FALSE(journal->closeButton->ActiveSelf());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);

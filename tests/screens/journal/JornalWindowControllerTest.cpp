@@ -67,10 +67,10 @@ TEST_F(JornalWindowControllerTest, RefusesToOpenInTheseStates) {
 
 TEST_F(JornalWindowControllerTest, AnUnknownTabKeepsTheCurrentOne) {
     journal.ChangeOfLabel(5);
-    EXPECT_EQ(journal.currentLabel, 5);
+    EXPECT_EQ(journal.currentType, Enums::TypeOfPage::Selfies);
     for (int tab : {-1, 6, 99}) {
         journal.ChangeOfLabel(tab);
-        EXPECT_EQ(journal.currentLabel, 5);
+        EXPECT_EQ(journal.currentType, Enums::TypeOfPage::Selfies);
     }
     EXPECT_TRUE(world.log.Contains("there is no journal tab 6"));
 }

@@ -1,5 +1,6 @@
 #include "screens/journal/SelfiesController.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
 #include "screens/journal/SelfiesData.h"
@@ -48,6 +49,31 @@ TEST_F(SelfiesControllerTest, LoadingACompleteListCompletesTheSection) {
     selfies.LoadSaveDataInfo();
     ASSERT_EQ(SaveData::current().JournalSectionsCompleted.size(), 1u);
     EXPECT_EQ(SaveData::current().JournalSectionsCompleted[0], "Selfies");
+}
+
+TEST_F(SelfiesControllerTest, TheTurtlesSelfieShowsHowTheLostBooksStoryEnded) {
+    catalogue->selfies[2].id = SelfiesController::HanzoSelfieId;
+    auto authored = std::make_shared<engine::Sprite>();
+    catalogue->selfies[2].selfieImage = authored;
+    selfies.hanzoDeadSelfie = std::make_shared<engine::Sprite>();
+    selfies.hanzoAliveSelfie = std::make_shared<engine::Sprite>();
+    selfies.LoadSaveDataInfo();
+    EXPECT_EQ(catalogue->selfies[2].selfieImage, authored)
+        << "a fresh save's first call only makes the records";
+    EXPECT_FALSE(catalogue->selfies[2].isUnlocked);
+    const struct {
+        int completedOnDead;
+        std::shared_ptr<engine::Sprite> picture;
+    } cases[] = {{0, selfies.hanzoAliveSelfie}, {1, selfies.hanzoDeadSelfie}, {0, selfies.hanzoAliveSelfie}};
+    for (const auto& c : cases) {
+        SaveData::current().HanzoBooksCompletedOnDead = c.completedOnDead;
+        selfies.LoadSaveDataInfo();
+        EXPECT_EQ(catalogue->selfies[2].selfieImage, c.picture) << c.completedOnDead;
+    }
+    const std::shared_ptr<engine::Sprite> alive = selfies.hanzoAliveSelfie;
+    selfies.hanzoAliveSelfie = nullptr;
+    selfies.LoadSaveDataInfo();
+    EXPECT_EQ(catalogue->selfies[2].selfieImage, alive) << "no picture given: the last one stays";
 }
 
 } // namespace

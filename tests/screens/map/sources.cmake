@@ -1,4 +1,5 @@
 # Tests of screens/map.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MapMarkerAndCloudsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapWindowControllerTest.cpp
 )
