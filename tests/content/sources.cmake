@@ -159,4 +159,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HeroOutfitTest.cpp
 )
 # The map and the journal from their keys in the world, and their pages.
+target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MapJournalKeysTest.cpp
+)
