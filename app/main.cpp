@@ -1,6 +1,7 @@
 // The game's executable: runs the main loop from the start scene.
 #include "app/judge/ScreenJudge.h"
 #include "content/ContentPack.h"
+#include "content/scenes/boot/ScenesTitle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/save/DefaultSavedata.h"
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -48,6 +50,9 @@ struct Options {
     // --draw-and-sound, a developer's measure left out of the usage line: a headless run that still
     // makes every sound and paints every frame, as a window with a sound card would.
     bool drawAndSound = false;
+    // --past-opening, a developer's shortcut left out of the usage line: a new game starts in the
+    // forest past its opening, as the demo runs of later features want it.
+    bool pastOpening = false;
 };
 
 void PrintUsage() {
@@ -102,6 +107,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             }
             out.width = *w;
             out.height = *h;
+        } else if (a == "--past-opening") {
+            out.pastOpening = true;
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -132,6 +139,10 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime;
     content::RegisterContent(runtime);
+    if (options.pastOpening)
+        if (std::shared_ptr<DefaultSavedata> newGame =
+                runtime.GetResources().Load<DefaultSavedata>(content::DefaultSavedataPath))
+            newGame->save.introCutscenePlayed = 1;
 
     if (!runtime.Scenes().Exists(options.scene)) {
         engine::Log::Error("The start scene \"" + options.scene + "\" is not in the content pack");

@@ -556,6 +556,8 @@ public:
     CinematicImagesController* GetCinematicImagesController() const override {
         return cinematicImagesController.Get();
     }
+    TweenUtilities* GetTweenMapIcon() const override { return tweenMapIcon.Get(); }
+    engine::Object* GetTweenTowerIndicatorMap() const override { return tweenTowerIndicatorMap.Get(); }
     engine::Object* GetCoronyaYesButton() const override { return coronyaYesButton.Get(); }
     engine::Object* GetCoronyaNoButton() const override { return coronyaNoButton.Get(); }
     TeleportWindowController* GetTeleportController() const override { return teleportController.Get(); }

@@ -27,6 +27,7 @@ class ViewInventoryItemPresentation;
 class WindowMusicController;
 class TeleportWindowController;
 class TicketPuzzleWindowController;
+class TweenUtilities;
 class ShopController;
 class CraftWindowController;
 class PuzzleNameDisplayController;
@@ -103,6 +104,8 @@ public:
     virtual TeleportWindowController* GetTeleportController() const = 0;
     virtual void OpenTutorial() = 0;
     virtual void StartMapTutorial() = 0;
+    virtual TweenUtilities* GetTweenMapIcon() const = 0;
+    virtual engine::Object* GetTweenTowerIndicatorMap() const = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

@@ -35,4 +35,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WardrobeMirror.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldChests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForestIntro.cpp
 )
