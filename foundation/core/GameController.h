@@ -654,6 +654,8 @@ public:
 
     BagOverwritter* GetBagOverwritter() const override { return bagOverwritter.Get(); }
     engine::VideoPlayer* GetVideoPlayer() const override { return videoPlayer.Get(); }
+    bool GetIsTutorialGlassActive() const override { return isTutorialGlassActive; }
+    void SetIsTutorialGlassActive(bool value) override { isTutorialGlassActive = value; }
     bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
     void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
     void SetNPCFollowerObject(engine::Object* value) override {
