@@ -31,6 +31,7 @@ constexpr engine::Vector3 ZadSpot{1.2f, -1.7f, 0.0f};
 // Zad sees the bench standing before she sends him home.
 constexpr float BenchSeconds = 4.0f;
 constexpr int StoolItemId = 20;
+constexpr float MouseWalkSpeed = 2.0f;
 
 engine::Routine SendHomeLater(engine::Ref<HomeDecorationTutorialTrigger> trigger) {
     co_await engine::WaitForSeconds{BenchSeconds};
@@ -47,6 +48,7 @@ NPCController& AddMouseWife(engine::Scene& scene) {
     engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, art::MouseName);
+    walker.mover.velocity = MouseWalkSpeed;
     engine::Object& bubbles = root.CreateChild("Bubbles");
     ActiveQuestIndicador& feelings = AddFeelingsBubble(bubbles);
     NPCController& npc = root.AddComponent<NPCController>();
