@@ -1,6 +1,7 @@
 // The game's executable: runs the main loop from the start scene.
 #include "app/judge/ScreenJudge.h"
 #include "content/ContentPack.h"
+#include "content/scenes/boot/ScenesTitle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/UISystem.h"
 #include <chrono>
 #include <cstdint>
+#include "foundation/save/DefaultSavedata.h"
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -61,6 +63,9 @@ struct Options {
     // --touch, a developer's shortcut left out of the usage line: plays as a phone does, with the
     // on-screen controls, so headless runs can tap them.
     bool touch = false;
+    // --past-opening, a developer's shortcut left out of the usage line: a new game starts in the
+    // forest past its opening, as the demo runs of later features want it.
+    bool pastOpening = false;
 };
 
 void PrintUsage() {
@@ -127,6 +132,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
                 return false;
             }
             out.seed = static_cast<std::uint32_t>(*parsed);
+        } else if (a == "--past-opening") {
+            out.pastOpening = true;
         } else if (a == "--help" || a == "-h") {
             PrintUsage();
             std::exit(0);
@@ -168,6 +175,10 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime;
     content::RegisterContent(runtime);
+    if (options.pastOpening)
+        if (std::shared_ptr<DefaultSavedata> newGame =
+                runtime.GetResources().Load<DefaultSavedata>(content::DefaultSavedataPath))
+            newGame->save.introCutscenePlayed = 1;
 
     if (!runtime.Scenes().Exists(options.scene)) {
         engine::Log::Error("The start scene \"" + options.scene + "\" is not in the content pack");

@@ -1,4 +1,15 @@
 # Sources of cinematics/cutscenes.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EzraSuspitiousCutscenesController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CinematicIntroStartGame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZadSleepCutsceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryGift.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BeaverAxeCutsceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CraftyBoxCutsceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CraftyCutsceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckCoronyaCutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CoronyaCutscenController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompanionsCutsceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompanionCutseneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompanionsWaitingCutscene.cpp
 )

@@ -7,4 +7,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTrigger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShowTutorialMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HotelTutorial.cpp
 )

@@ -64,6 +64,7 @@ std::shared_ptr<CoronyaEventsData> MakeGuideEvents() {
     auto data = std::make_shared<CoronyaEventsData>();
     data->name = "CoronyaEventsData";
     data->Events = {
+        MakeEvent("00", Type::Mirror, 2, 1, "10"),
         MakeEvent("10", Type::IRL, 3, 2, "19"),
         MakeEvent("19", Type::Mirror, 0, 1, "21"),
         MakeEvent("21", Type::IRL, 2, 1, ""),

@@ -29,6 +29,8 @@ constexpr Speaker Speakers[] = {
     {"NPC_PLATYPUS_01", "Platypus", "Portrait.Platypus"},
     // The guide, in person and in the mirror.
     {"Coronya", "Coronya", "Portrait.Coronya"},
+    // The mouse of the beach, who teaches Zad to furnish his house.
+    {"NPC_MOUSE_02", "Mouse", "Portrait.Mouse"},
 };
 
 } // namespace

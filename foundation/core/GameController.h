@@ -557,6 +557,8 @@ public:
     CinematicImagesController* GetCinematicImagesController() const override {
         return cinematicImagesController.Get();
     }
+    TweenUtilities* GetTweenMapIcon() const override { return tweenMapIcon.Get(); }
+    engine::Object* GetTweenTowerIndicatorMap() const override { return tweenTowerIndicatorMap.Get(); }
     engine::Object* GetCoronyaYesButton() const override { return coronyaYesButton.Get(); }
     engine::Object* GetCoronyaNoButton() const override { return coronyaNoButton.Get(); }
     TeleportWindowController* GetTeleportController() const override { return teleportController.Get(); }
@@ -653,6 +655,8 @@ public:
 
     BagOverwritter* GetBagOverwritter() const override { return bagOverwritter.Get(); }
     engine::VideoPlayer* GetVideoPlayer() const override { return videoPlayer.Get(); }
+    bool GetIsTutorialGlassActive() const override { return isTutorialGlassActive; }
+    void SetIsTutorialGlassActive(bool value) override { isTutorialGlassActive = value; }
     bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
     void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
     void SetNPCFollowerObject(engine::Object* value) override {

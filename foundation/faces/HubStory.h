@@ -112,6 +112,9 @@ public:
     virtual void HighlightJournalElementNewFish() = 0;
     // The following companion's current puppet unlocks the outfit; nothing when none follows.
     virtual void UnlockCompanionOutfit(int index) = 0;
+    // Armed by the guide's glass cutscene for the tower entrance's glass tutorial.
+    virtual bool GetIsTutorialGlassActive() const = 0;
+    virtual void SetIsTutorialGlassActive(bool value) = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

@@ -28,6 +28,7 @@ class ViewInventoryItemPresentation;
 class WindowMusicController;
 class TeleportWindowController;
 class TicketPuzzleWindowController;
+class TweenUtilities;
 class ShopController;
 class CraftWindowController;
 class PuzzleNameDisplayController;
@@ -106,6 +107,8 @@ public:
     virtual void StartMapTutorial() = 0;
     // The plants' growth table the flower store lists; none when the hub has none.
     virtual const FlowerTypePhases* GetFlowerPhases() const { return nullptr; }
+    virtual TweenUtilities* GetTweenMapIcon() const = 0;
+    virtual engine::Object* GetTweenTowerIndicatorMap() const = 0;
 };
 
 extern template class FaceSlot<HubWindows, GameController>;

@@ -15,9 +15,10 @@ function(demo_begin script)
 endfunction()
 
 # Runs zad headless for SECONDS and stops unless it ends with 0. DATA defaults to WORK/data; SCRIPT,
-# LOG, PICTURE and SIZE pass on when given, ARGS go in as they stand.
+# LOG, PICTURE and SIZE pass on when given, ARGS go in as they stand. A new game starts past its
+# opening unless OPENING is given.
 function(demo_run)
-  cmake_parse_arguments(PARSE_ARGV 0 run "" "SECONDS;DATA;SCRIPT;LOG;PICTURE;SIZE;TIMEOUT" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 0 run "OPENING" "SECONDS;DATA;SCRIPT;LOG;PICTURE;SIZE;TIMEOUT" "ARGS")
   if(NOT run_DATA)
     set(run_DATA "${WORK}/data")
   endif()
@@ -25,6 +26,9 @@ function(demo_run)
     set(run_TIMEOUT 120)
   endif()
   set(command "${ZAD}" --headless)
+  if(NOT run_OPENING)
+    list(APPEND command --past-opening)
+  endif()
   if(run_SIZE)
     list(APPEND command --size ${run_SIZE})
   endif()

@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(RoadDemo.cmake ZAD SCRIPT WORK)
 
-demo_run(SECONDS 39 SCRIPT "${SCRIPT}" LOG "${WORK}/road.log")
+demo_run(OPENING SECONDS 70 SCRIPT "${SCRIPT}" LOG "${WORK}/road.log")
 demo_read_log("${WORK}/road.log" "The road" log)
 
 # The road's milestones, in this order: the first title, the name window, the forest, the save,
@@ -13,13 +13,22 @@ demo_read_log("${WORK}/road.log" "The road" log)
 # reset scene, and the resume at the stone.
 demo_expect_in_order(
   "${log}" "The road" "Loaded 000_CinematicMenu" "IS EMPTY" "A new game named Zad was written to slot 1."
-  "SAVE DATA INDEX: 1" "Loaded scene 000_Forest" "Pause menu open; game time stopped"
+  "SAVE DATA INDEX: 1" "Loaded scene 000_Forest" "Intro: the backstory pictures start" "Picture cinematic ends"
+  "Intro: Zad dreams" "Intro: Zad sits on the tree" "Intro: the map shows without the tower"
+  "Intro: the map shows the tower" "Intro: Zad is free" "Pause menu open; game time stopped"
   "Pause menu closed; game time runs" "Pause menu open; game time stopped" "SaveData.current null"
   "Loaded 000_CinematicMenu" "SAVE DATA INDEX: 1" "Resumed at save point 0")
 
+# The opening plays once: the resumed slot goes straight to its stone.
+string(REGEX MATCHALL "Intro: the backstory pictures start" openings "${log}")
+list(LENGTH openings opened)
+if(NOT opened EQUAL 1)
+  message(FATAL_ERROR "The opening started ${opened} times on the road, not once:\n${log}")
+endif()
+
 # The slot file: the typed name, the forest's stone, and the hero's way back to it.
 demo_read_slot(save)
-foreach(field "PlayerName;\"Zad\"" "PlayerSlot;1" "SavePointScene;\"000_Forest\"" "isOnSavePoint;1"
+foreach(field "PlayerName;\"Zad\"" "PlayerSlot;1" "introCutscenePlayed;1" "CoronyaMirrorEvent;\"00\"" "SavePointScene;\"000_Forest\"" "isOnSavePoint;1"
               "SavePointIndex;0" "isSavePointTutorialCompleted;1")
   list(GET field 0 name)
   list(GET field 1 value)

@@ -12,7 +12,7 @@ foreach(run light full)
   if(run STREQUAL "full")
     set(extra ARGS --draw-and-sound)
   endif()
-  demo_run(SECONDS 41 SIZE 320x180 SCRIPT "${SCRIPT}" LOG "${WORK}/${run}.log" TIMEOUT 300 ${extra})
+  demo_run(OPENING SECONDS 72 SIZE 320x180 SCRIPT "${SCRIPT}" LOG "${WORK}/${run}.log" TIMEOUT 300 ${extra})
   demo_read_log("${WORK}/${run}.log" "The ${run} road" log_${run})
   demo_read_slot(slot)
   # Each new game draws a slot id of its own at random; everything else must match.

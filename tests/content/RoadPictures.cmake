@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(RoadPictures.cmake ZAD PROBE SCRIPT WORK)
 
 function(take seconds picture)
-  demo_run(SIZE 1280x720 SECONDS ${seconds} DATA "${WORK}/data-${picture}" SCRIPT "${SCRIPT}"
+  demo_run(OPENING SIZE 1280x720 SECONDS ${seconds} DATA "${WORK}/data-${picture}" SCRIPT "${SCRIPT}"
            PICTURE "${WORK}/${picture}.png")
   demo_picture_bytes("${WORK}/${picture}.png" bytes)
 endfunction()
@@ -21,8 +21,8 @@ function(probe picture result)
   set(${result} ${out} PARENT_SCOPE)
 endfunction()
 
-# The stone's lesson shows whole at 17 s of the road.
-take(17 lesson)
+# The stone's lesson shows whole at 48 s of the road.
+take(48.1 lesson)
 
 # The hero stands where the camera holds him, in the middle; his body must not be of the ground
 # just left of him.

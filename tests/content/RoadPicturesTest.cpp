@@ -29,8 +29,8 @@ namespace {
 
 constexpr int Width = 1280;
 constexpr int Height = 720;
-// The demo road reads the stone's lesson from 13.5 s; at 17 s its line shows whole.
-constexpr float LessonShowing = 17.0f;
+// The demo road reads the stone's lesson from 44.6 s, after the opening; at 48.1 s its line shows whole.
+constexpr float LessonShowing = 48.1f;
 
 // Where two pictures differ: how many pixels, and the box around them (frame pixels, top down).
 struct Difference {

@@ -441,8 +441,6 @@ void RegisterTitleScene(engine::Runtime& runtime) {
     if (!resources.Contains(DefaultSavedataPath)) {
         std::shared_ptr<DefaultSavedata> newGame = std::make_shared<DefaultSavedata>();
         newGame->save.currentChapter = 1;
-        // Until the opening cutscene exists a new game starts straight in the forest.
-        newGame->save.introCutscenePlayed = 1;
         resources.Add(DefaultSavedataPath, newGame);
     }
     if (!runtime.HasTemplate(LanguageButtonTemplate))

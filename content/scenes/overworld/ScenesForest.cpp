@@ -12,6 +12,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/ForestIntro.h"
 #include "content/scenes/overworld/PhotoStatue.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -264,6 +265,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddDayNightMusic(scene);
     AddDistanceOptimizer(scene);
     AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
+    AddForestIntro(scene);
 }
 
 } // namespace

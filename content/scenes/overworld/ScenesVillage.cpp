@@ -15,6 +15,7 @@
 #include "content/scenes/overworld/WardrobeMirror.h"
 #include "content/scenes/overworld/GardenPlot.h"
 #include "content/scenes/overworld/HouseDecoration.h"
+#include "content/scenes/overworld/HouseDecorationTutorial.h"
 #include "content/scenes/overworld/FarmArea.h"
 #include "content/scenes/overworld/FlowerStorePedestal.h"
 #include "engine/camera/CameraBrain.h"
@@ -300,6 +301,7 @@ void BuildZadHouseScene(engine::Scene& scene) {
     AddHouseChest(scene, {-0.25f, 2.35f, 0.0f});
     AddHouseBook(scene, {2.0f, 1.2f, 0.0f});
     AddHouseDecoration(scene);
+    AddHouseDecorationTutorial(scene);
     AddLibraryLadder(scene, {21.8f, 1.6f, 0.0f});
     AddGate(scene, "GateToVillage", {0.0f, -2.4f, 0.0f}, {0.0f, -1.0f}, HouseToVillageGate,
             VillageToHouseGate);

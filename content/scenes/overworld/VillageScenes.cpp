@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/VillageScenes.h"
+#include "content/scenes/overworld/HouseDecorationTutorial.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -346,6 +347,7 @@ void AddMouseStory(engine::Scene& scene, engine::Vector3 cageAt, engine::Vector3
     });
     asking.BenchBuilt.AddListener(
         [] { TowerQuestRecords::MarkDone(SaveData::current().Dungeonquest, MouseBenchRecord); });
+    AddHomeDecorationTrigger(houseRoom, asking);
     // The mouse freed here walks to its house, where the one who asks for the wood takes over.
     const engine::Ref<NPCController> cagedRef(&caged);
     away.WayPointFinished.AddListener([askingRef, cagedRef] {

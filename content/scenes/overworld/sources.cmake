@@ -38,4 +38,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WardrobeMirror.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldChests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LakeBookRequest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForestIntro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HouseDecorationTutorial.cpp
 )

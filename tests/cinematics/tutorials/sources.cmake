@@ -3,4 +3,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HanzoTutorialTreasuresTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeDecorationTutorialTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HotelTutorialTest.cpp
 )
