@@ -60,7 +60,7 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 9736617236039871193ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 8576155799275947295ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {

@@ -16,6 +16,7 @@
 #include "content/scenes/overworld/GardenPlot.h"
 #include "content/scenes/overworld/HouseDecoration.h"
 #include "content/scenes/overworld/FarmArea.h"
+#include "content/scenes/overworld/VillageStoryPeople.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -226,6 +227,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddAquariumPedestal(scene, {-5.6f, 0.4f, 0.0f}, true);
     AddGardenPlot(scene);
     AddFarmArea(scene);
+    AddVillageStoryPeople(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

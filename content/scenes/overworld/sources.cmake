@@ -35,4 +35,9 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WardrobeMirror.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldChests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoHouseTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicryHideAndSeek.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PistachioWalk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TicketSeller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageStoryPeople.cpp
 )
