@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/save/SaveData.h"
+#include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -18,14 +20,15 @@ namespace content {
 
 namespace {
 
-// South-west of the square, between the pond and the trees, west of the way to Hanzo's house.
-constexpr engine::Vector3 PortraitAt{-10.0f, -7.0f, 0.0f};
-constexpr engine::Vector3 TurtleFrom{-4.6f, -8.4f, 0.0f};
-constexpr engine::Vector3 TurtleStop{-5.8f, -7.0f, 0.0f};
-constexpr engine::Vector3 TurtleAtPortrait{-9.1f, -6.9f, 0.0f};
-constexpr engine::Vector3 ZadStop{-7.0f, -7.4f, 0.0f};
-constexpr engine::Vector3 ZadAtPortrait{-8.2f, -7.4f, 0.0f};
-constexpr engine::Vector3 TriggerAt{-6.8f, -7.0f, 0.0f};
+// South-west of the square, below the pond, west of the way to Hanzo's house, from which Pistachio
+// comes.
+constexpr engine::Vector3 PortraitAt{-9.9f, -6.5f, 0.0f};
+constexpr engine::Vector3 TurtleFrom{-4.3f, -8.3f, 0.0f};
+constexpr engine::Vector3 TurtleStop{-7.6f, -5.9f, 0.0f};
+constexpr engine::Vector3 TurtleAtPortrait{-9.1f, -6.3f, 0.0f};
+constexpr engine::Vector3 ZadStop{-5.9f, -5.5f, 0.0f};
+constexpr engine::Vector3 ZadAtPortrait{-7.9f, -5.8f, 0.0f};
+constexpr engine::Vector3 TriggerAt{-5.8f, -5.6f, 0.0f};
 constexpr float TurtleSpeed = 1.6f;
 
 CinematicSaveData* Record() {
@@ -50,10 +53,37 @@ void MarkPlayed() {
     SaveData::current().CinematicsSavedData.push_back({PistachioWalkRecord, 1, 1});
 }
 
+// Its head bubble as a portrait holder: nothing of its own to draw, its first two children the
+// bubble and the picture in it, shown together and hidden together.
+void AddPortraitBubble(NPCController& turtle) {
+    engine::Object& holder = turtle.GetObject().CreateChild("PortraitBubble");
+    holder.transform.SetLocalPosition({0.0f, 1.25f, 0.0f});
+    ActiveQuestIndicador& bubble = holder.AddComponent<ActiveQuestIndicador>();
+    engine::Object& frame = holder.CreateChild("Frame");
+    engine::SpriteRenderer& back = frame.AddComponent<engine::SpriteRenderer>();
+    back.sprite = art::Art("Bubble.Talk");
+    back.sortingLayerName = "Foreground";
+    engine::Object& shown = holder.CreateChild("Picture");
+    shown.transform.SetLocalPosition({-0.31f, 0.5f, 0.0f});
+    shown.transform.SetLocalScale({0.55f, 0.55f, 1.0f});
+    engine::SpriteRenderer& picture = shown.AddComponent<engine::SpriteRenderer>();
+    picture.sortingLayerName = "Foreground";
+    picture.sortingOrder = 1;
+    bubble.picture = engine::Ref<engine::SpriteRenderer>(&picture);
+    frame.SetActive(false);
+    shown.SetActive(false);
+    turtle.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&bubble);
+}
+
 } // namespace
 
 void AddPistachioWalk(engine::Scene& scene) {
-    AddProp(scene, "HanzoPortrait", art::HanzoSelfie, PortraitAt, {1.2f, 0.3f});
+    // Hanzo's picture framed on a stand, small enough to stand by.
+    engine::Object& portrait = AddProp(scene, "HanzoPortrait", "Sign", PortraitAt, {0.8f, 0.3f});
+    engine::Object& picture = portrait.CreateChild("Picture");
+    picture.transform.SetLocalPosition({0.0f, 0.75f, 0.0f});
+    picture.transform.SetLocalScale({0.4f, 0.4f, 1.0f});
+    AddLook(picture, art::HanzoSelfie, 0.8f).sortingOrder = 1;
     const bool played = Played();
     NPCController& turtle = AddStoryWalker(scene, PistachioName, art::PistachioLook,
                                            played ? TurtleAtPortrait : TurtleFrom, TurtleSpeed);
@@ -62,6 +92,7 @@ void AddPistachioWalk(engine::Scene& scene) {
         return;
     }
 
+    AddPortraitBubble(turtle);
     engine::Object& root = scene.CreateObject("PistachioCutscene");
     root.SetActive(false);
     PistachioCutscene& cutscene = root.AddComponent<PistachioCutscene>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/core/GameController.h"
 #include "foundation/ui/WindowManager.h"
+#include "foundation/ui/WindowsController.h"
 #include "items/shop/OpenEzraTicketsUI.h"
 #include "items/shop/ShopData.h"
 #include "items/shop/StoreUtility.h"
@@ -56,6 +57,13 @@ WindowManager& AddInfoWindow(engine::Scene& scene, OpenEzraTicketsUI& tickets) {
     Translate(LabelOf(close), "Tickets_Info_Close");
     close.onClick.Bind(engine::Ref<OpenEzraTicketsUI>(&tickets), &OpenEzraTicketsUI::CloseTicketsUI);
     shaded.window.StartButon = engine::Ref<engine::Object>(&close.GetObject());
+    // The hub's window stack focuses its button; the windows of squares loaded before are gone.
+    if (GameController* hub = GameController::Instance())
+        if (WindowsController* stack = hub->GetObject().GetComponent<WindowsController>()) {
+            std::erase_if(stack->windows, [](const engine::Ref<WindowManager>& window) { return !window; });
+            stack->windows.push_back(engine::Ref<WindowManager>(&shaded.window));
+            shaded.window.Controller(stack);
+        }
     return shaded.window;
 }
 
@@ -95,7 +103,7 @@ void AddTicketSeller(engine::Scene& scene) {
     // The board: the tickets' window, and the seller and its stall shown by it outside the
     // always-night chapters.
     engine::Object& board =
-        AddProp(scene, "TicketBoard", "Sign", {TicketStallAt.x + 1.9f, TicketStallAt.y, 0.0f}, {0.5f, 0.3f});
+        AddProp(scene, "TicketBoard", "Sign", {TicketStallAt.x + 1.8f, TicketStallAt.y, 0.0f}, {0.5f, 0.3f});
     board.SetActive(false);
     OpenEzraTicketsUI& tickets = board.AddComponent<OpenEzraTicketsUI>();
     tickets.npcEzraShop = engine::Ref<engine::Object>(&seller.GetObject());
