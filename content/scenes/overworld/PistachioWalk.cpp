@@ -22,13 +22,13 @@ namespace {
 
 // South-west of the square, below the pond, west of the way to Hanzo's house, from which Pistachio
 // comes.
-constexpr engine::Vector3 PortraitAt{-9.9f, -6.5f, 0.0f};
+constexpr engine::Vector3 PortraitAt{-9.9f, -6.6f, 0.0f};
 constexpr engine::Vector3 TurtleFrom{-4.3f, -8.3f, 0.0f};
-constexpr engine::Vector3 TurtleStop{-7.6f, -5.9f, 0.0f};
-constexpr engine::Vector3 TurtleAtPortrait{-9.1f, -6.3f, 0.0f};
-constexpr engine::Vector3 ZadStop{-5.9f, -5.5f, 0.0f};
-constexpr engine::Vector3 ZadAtPortrait{-7.9f, -5.8f, 0.0f};
-constexpr engine::Vector3 TriggerAt{-5.8f, -5.6f, 0.0f};
+constexpr engine::Vector3 TurtleStop{-7.4f, -6.7f, 0.0f};
+constexpr engine::Vector3 TurtleAtPortrait{-9.2f, -6.8f, 0.0f};
+constexpr engine::Vector3 ZadStop{-8.3f, -6.2f, 0.0f};
+constexpr engine::Vector3 ZadAtPortrait{-8.6f, -6.1f, 0.0f};
+constexpr engine::Vector3 TriggerAt{-8.4f, -6.6f, 0.0f};
 constexpr float TurtleSpeed = 1.6f;
 
 CinematicSaveData* Record() {
@@ -116,7 +116,7 @@ void AddPistachioWalk(engine::Scene& scene) {
     trigger.transform.SetPosition(TriggerAt);
     cutscene.triggerActivateCutscene = engine::Ref<engine::Object>(&trigger);
     const engine::Ref<PistachioCutscene> cutsceneRef(&cutscene);
-    AddHeroArea(trigger, "Zone", {}, {1.6f, 1.6f}, [cutsceneRef] {
+    AddHeroArea(trigger, "Zone", {}, {1.2f, 1.0f}, [cutsceneRef] {
         if (PistachioCutscene* scenePlayed = cutsceneRef.Get()) scenePlayed->StartCutscene();
     });
     root.SetActive(true);

@@ -95,7 +95,7 @@ void AddTicketSeller(engine::Scene& scene) {
     counter.introDialogs = {{nullptr, seller.head, TicketSellerName, "Tickets_Seller_Hello"}};
     engine::Object& spot = stall.CreateChild("Interaction");
     spot.transform.SetLocalPosition({0.0f, -0.3f, 0.0f});
-    AddInteractable(spot, {2.4f, 1.2f})
+    AddInteractable(spot, {1.8f, 1.2f})
         .InteractionReceived.Bind(engine::Ref<StoreUtility>(&counter), &StoreUtility::Interaction);
     seller.shopInteractionSource = engine::Ref<engine::Object>(&spot);
     seller.GetObject().SetActive(true);
@@ -103,7 +103,7 @@ void AddTicketSeller(engine::Scene& scene) {
     // The board: the tickets' window, and the seller and its stall shown by it outside the
     // always-night chapters.
     engine::Object& board =
-        AddProp(scene, "TicketBoard", "Sign", {TicketStallAt.x + 1.8f, TicketStallAt.y, 0.0f}, {0.5f, 0.3f});
+        AddProp(scene, "TicketBoard", "Sign", {TicketStallAt.x + 2.3f, TicketStallAt.y, 0.0f}, {0.5f, 0.3f});
     board.SetActive(false);
     OpenEzraTicketsUI& tickets = board.AddComponent<OpenEzraTicketsUI>();
     tickets.npcEzraShop = engine::Ref<engine::Object>(&seller.GetObject());
