@@ -276,8 +276,14 @@ const CharacterLook& HanzoGhostCharacter() {
     return look;
 }
 
+const CharacterLook& PistachioCharacter() {
+    static const CharacterLook look =
+        Turtle(PistachioLook, TurtleSkin, Palette::Grass, Palette::Leaves, Palette::ClothBlue);
+    return look;
+}
+
 void AddBooksArt(SpriteSheet& characters, SpriteSheet& world, SpriteSheet& interfaceSheet) {
-    for (const CharacterLook* look : {&HanzoCharacter(), &HanzoGhostCharacter()}) {
+    for (const CharacterLook* look : {&HanzoCharacter(), &HanzoGhostCharacter(), &PistachioCharacter()}) {
         AddVillagerFrames(characters, *look);
         AddPortrait(interfaceSheet, *look);
     }

@@ -9,6 +9,8 @@ class SpriteSheet;
 // Hanzo the turtle, keeper of the lost books, and his ghost.
 inline constexpr const char* HanzoLook = "Hanzo";
 inline constexpr const char* HanzoGhostLook = "HanzoGhost";
+// Pistachio, the young turtle who misses Hanzo.
+inline constexpr const char* PistachioLook = "Pistachio";
 inline constexpr int LostBookCount = 7;
 inline constexpr const char* BookPedestalArt = "Books.Pedestal";
 inline constexpr const char* BookShelfArt = "Books.Shelf";
@@ -27,6 +29,7 @@ inline constexpr int BookBubbleCount = 5;
 
 const CharacterLook& HanzoCharacter();
 const CharacterLook& HanzoGhostCharacter();
+const CharacterLook& PistachioCharacter();
 
 // Hanzo's and his ghost's frames on the character sheet, their portraits on the interface's, and the
 // books' props, pages and pictures on the world's.

@@ -146,7 +146,7 @@ const ItemEntry Table[] = {
     {.id = ToyFrogItemId, .name = "Toy Frog", .icon = "Item.ToyFrog", .kind = Kind::Treasure},
     {.id = 110, .name = "Axe", .icon = "Item.Axe", .kind = Kind::Tool, .tool = Tool::Axe},
     {.id = 111, .name = "Wood", .icon = "Item.Wood", .kind = Kind::Material, .price = 5, .priceBuyer = 2},
-    {.id = 126, .name = "Tower Ticket", .icon = "Item.TowerTicket", .kind = Kind::Key},
+    {.id = 126, .name = "Tower Ticket", .icon = "Item.TowerTicket", .kind = Kind::Key, .price = 25},
     {.id = 127, .name = "Pickaxe", .icon = "Item.Pickaxe", .kind = Kind::Tool, .tool = Tool::Pickaxe},
     {.id = 128, .name = "Stone", .icon = "Item.Stone", .kind = Kind::Material, .price = 5, .priceBuyer = 2},
     {.id = 251, .name = "Sealed Letter", .icon = "Item.Letter", .kind = Kind::Letter},

@@ -1,5 +1,6 @@
 #include "content/data/OwlQuests.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/BooksArt.h"
 #include "content/art/CraftingArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/data/Items.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerController.h"
 #include "quests/older/NpcQuestController.h"
 #include "quests/older/QuestSaveData.h"
+#include "quests/story/NPCActionsAfterReward.h"
 #include <memory>
 
 namespace content {
@@ -27,6 +29,7 @@ namespace content {
 namespace {
 
 constexpr int StoneId = 128;
+constexpr int AppleId = 2;
 
 std::shared_ptr<NpcQuestController> MakeOwlQuests() {
     auto gather = std::make_shared<QuestSaveData>();
@@ -48,9 +51,32 @@ std::shared_ptr<NpcQuestController> MakeOwlQuests() {
     gather->rewards.items = {FindItem(BenchKitId)};
     gather->rewards.money = 10;
     gather->rewards.qntOfHearts = 1;
+    // Then it tells of the moles by the pond, whose hills show from then on.
+    auto moles = std::make_shared<QuestSaveData>();
+    moles->name = OwlMolesQuestId;
+    moles->IdKey = OwlMolesQuestId;
+    moles->quest.type = Enums::TypeOfQuest::None;
+    moles->quest.dialogueNpc = {
+        {art::Art("Rock.Full"), face, OwlName, "Owl_Q2_Moles", Enums::NPCAnimations::Worried}};
+    moles->requirements = {gather};
+    moles->rewards.money = 5;
+    moles->hasSceneEvent = true;
+    moles->sceneEventToTrigger = NPCActionsAfterReward::ActionToActivate::MolesDiscovered;
+    // And last it sends Zad to Hanzo with an apple, where Hanzo shows him his books.
+    auto hanzo = std::make_shared<QuestSaveData>();
+    hanzo->name = OwlHanzoQuestId;
+    hanzo->IdKey = OwlHanzoQuestId;
+    hanzo->quest.type = Enums::TypeOfQuest::HanzoHouseTutorial;
+    hanzo->quest.items = {{FindItem(AppleId), 1}};
+    hanzo->quest.dialogueNpc = {{FindItem(AppleId) ? FindItem(AppleId)->sprite : nullptr, face, OwlName,
+                                 "Owl_Q3_Ask", Enums::NPCAnimations::Thoughtful}};
+    hanzo->quest.dialogueNpcQuestCompleted = {{art::Art(art::PortraitName(art::HanzoLook)), face, OwlName,
+                                               "Owl_Q3_Thanks", Enums::NPCAnimations::Happy}};
+    hanzo->requirements = {moles};
+    hanzo->rewards.money = 5;
     auto list = std::make_shared<NpcQuestController>();
     list->name = "OwlQuests";
-    list->_quest = {gather};
+    list->_quest = {gather, moles, hanzo};
     return list;
 }
 

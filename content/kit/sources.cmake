@@ -18,4 +18,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillagerAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagerBubbles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldPieces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryWalker.cpp
 )

@@ -382,6 +382,9 @@ void ShopController::CountMoneySpent(int spent) {
         if (record.ShopIndex != NPCShop->ShopIndex) continue;
         engine::Log::Info("Money Spend Added");
         record.moneySpendInShop += spent;
+        // Opened for no villager (a counter of its own), the shop has nobody to befriend: no record
+        // under an empty name, no hearts on the HUD.
+        if (!npc) continue;
         const int target = NPCShop->HeartsFor(record.moneySpendInShop);
         while (!ReadSaveDataForNPC()) {
         }

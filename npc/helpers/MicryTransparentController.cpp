@@ -25,6 +25,8 @@ void MicryTransparentController::SetMasterValue(float value) {
     for (const engine::Ref<engine::SpriteRenderer>& part : animation->BodyParts()) {
         engine::SpriteRenderer* renderer = part.Get();
         if (!renderer) continue;
+        // The renderer draws no material parameter: its alpha shows what the body material would.
+        renderer->color.a = 1.0f - value;
         // Its own copy: the villagers share one material, and the others must stay solid.
         if (std::shared_ptr<engine::Material> material = renderer->GetMaterial()) {
             material->SetFloat(MasterValue, value);

@@ -53,7 +53,8 @@ public:
     std::shared_ptr<QuestSaveData> tempQuestOnlyForAfterEvents;
     std::shared_ptr<engine::Sprite> spriteSideStory; // the last reward's side story
     static constexpr const char* HanzoHouseScene = "008_Village_HanzoHouse";
-    static constexpr engine::Vector2 HanzoHouseArrival{-20.18f, -14.14f};
+    // Just inside the door of the pack's house, where the tutorial's walks start.
+    static constexpr engine::Vector2 HanzoHouseArrival{0.0f, -2.8f};
     static constexpr float PanCameraSeconds = 4.0f;
 
     // The entry: the interaction source, the give-item window's confirm and cutscenes call it.

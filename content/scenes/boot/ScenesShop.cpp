@@ -99,8 +99,8 @@ Window AddWindow(engine::Object& canvas, const std::string& name, const std::str
 // The shop's panel in one mode: the entry's picture between arrows, price, quantity, total and the
 // purse, with the trade button and the close button.
 engine::ui::Button& AddShopPanel(engine::Object& canvas, ShopController& shop, bool buyer,
-                                 WindowsController* stack) {
-    const std::string name = buyer ? "ShopBuyerWindow" : "ShopWindow";
+                                 WindowsController* stack, const std::string& prefix = "") {
+    const std::string name = prefix + (buyer ? "ShopBuyerWindow" : "ShopWindow");
     Window w = AddWindow(canvas, name, buyer ? "We buy" : "Shop", 1000.0f, 600.0f);
     engine::Object& frame = w.frame;
     const engine::Ref<ShopController> shopRef = RefTo(shop);
@@ -190,8 +190,8 @@ engine::ui::Button& AddShopPanel(engine::Object& canvas, ShopController& shop, b
     return trade;
 }
 
-void AddConfirmation(engine::Object& canvas, ShopController& shop) {
-    engine::Object& root = AddFullScreenPanel(canvas, "ShopConfirmation");
+void AddConfirmation(engine::Object& canvas, ShopController& shop, const std::string& prefix = "") {
+    engine::Object& root = AddFullScreenPanel(canvas, prefix + "ShopConfirmation");
     AddFullScreenImage(root, "ShopConfirmationShade", WindowShade)
         .GetComponent<engine::ui::Image>()
         ->raycastTarget = true;
@@ -336,6 +336,17 @@ void AddBankWindow(engine::Object& canvas, GameController& hub, WindowsControlle
     if (stack) stack->windows.push_back(RefTo(w.manager));
 }
 
+// The ticket seller's shop: a selling panel and confirmation of its own.
+void AddTicketShopWindow(engine::Object& canvas, GameController& hub, WindowsController* stack) {
+    engine::Object& holder = AddFullScreenPanel(canvas, "TicketShopWindows");
+    ShopController& tickets = holder.AddComponent<ShopController>();
+    engine::ui::Button& buy = AddShopPanel(canvas, tickets, false, stack, "Ticket");
+    AddConfirmation(canvas, tickets, "Ticket");
+    hub.shopEzraTickets = RefTo(tickets);
+    if (ConfirmationShopWindow* confirm = tickets.confirmationShopWindow.Get())
+        confirm->selectedObjWhenClosedSelling = engine::Ref<engine::Object>(&buy.GetObject());
+}
+
 } // namespace
 
 void AddShopWindows(engine::Object& canvas, GameController& hub, WindowsController* stack) {
@@ -352,6 +363,7 @@ void AddShopWindows(engine::Object& canvas, GameController& hub, WindowsControll
         confirm->selectedObjWhenClosedSelling = engine::Ref<engine::Object>(&sell.GetObject());
     }
     AddBankWindow(canvas, hub, stack);
+    AddTicketShopWindow(canvas, hub, stack);
 }
 
 } // namespace content

@@ -15,6 +15,7 @@
 #include "content/kit/VillagerBubbles.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/HanzoHouseTutorial.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
@@ -244,6 +245,7 @@ void BuildHanzoHouseScene(engine::Scene& scene) {
     storyObject.SetActive(true);
     ghost.GetObject().SetActive(false);
     hanzo.GetObject().SetActive(true);
+    AddHanzoHouseTutorial(scene, hanzo, fate);
 
     const engine::Ref<HanzoBooksController> booksRef(&books);
     AddInteractable(empty, {2.0f, 1.4f}).InteractionReceived.AddListener([booksRef] {

@@ -18,6 +18,7 @@
 #include "content/scenes/overworld/HouseDecorationTutorial.h"
 #include "content/scenes/overworld/FarmArea.h"
 #include "content/scenes/overworld/FlowerStorePedestal.h"
+#include "content/scenes/overworld/VillageStoryPeople.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -229,6 +230,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddFlowerStorePedestal(scene, {-5.6f, -1.4f, 0.0f});
     AddGardenPlot(scene);
     AddFarmArea(scene);
+    AddVillageStoryPeople(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

@@ -251,4 +251,14 @@ void AddVillageTalks(engine::Scene& scene) {
     AddCafeCat(scene);
 }
 
+NPCController& AddTalkingCounterVillager(engine::Scene& scene, const std::string& name,
+                                         const std::string& look, engine::Vector2 at) {
+    return AddCounterVillager(scene, name, look, at);
+}
+
+InteractionSource& AddVillagerTalkSpot(engine::Object& villager, engine::Vector3 offset,
+                                       engine::Vector2 zone) {
+    return AddTalkSpot(villager, offset, zone);
+}
+
 } // namespace content

@@ -40,4 +40,9 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LakeBookRequest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForestIntro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HouseDecorationTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HanzoHouseTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicryHideAndSeek.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PistachioWalk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TicketSeller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VillageStoryPeople.cpp
 )

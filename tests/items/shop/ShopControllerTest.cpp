@@ -237,6 +237,24 @@ TEST_F(ShopControllerTest, CoinsSpentRaiseTheVillagersHeartsByTheShopsThresholds
     }
 }
 
+// A counter that opens its shop for no villager (the ticket stall) counts the money but makes no
+// friend: no record under an empty name, no hearts on the HUD.
+TEST_F(ShopControllerTest, AShopForNoVillagerCountsTheMoneyAndGivesNoHearts) {
+    SaveData& save = SaveData::current();
+    save.Shops = {{store->ShopIndex, {}, 0}};
+    save.FriendshipLevels.clear();
+    save.HeartsCollected = 0;
+    apple->price = 100;
+    GiveCoins(500);
+    shop->SetUpShop(store, nullptr, false, false, nullptr);
+    shop->BuyItems();
+    EXPECT_EQ(Record()->moneySpendInShop, 100);
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(save.HeartsCollected, 0);
+    for (const FriendshipLevel& record : save.FriendshipLevels)
+        EXPECT_FALSE(record.NPCName.empty()) << "a friendship record for nobody";
+}
+
 TEST_F(ShopControllerTest, TheQuantityStopsAtTheEntrysLimit) {
     struct Case {
         const char* name;
