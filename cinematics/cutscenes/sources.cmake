@@ -1,4 +1,7 @@
 # Sources of cinematics/cutscenes.
 target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EzraSuspitiousCutscenesController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DorothyPresentationController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutseneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryGift.cpp
 )
