@@ -1,6 +1,7 @@
 #include "cinematics/cutscenes/DorothyPresentationController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubHud.h"

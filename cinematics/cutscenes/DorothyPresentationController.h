@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view HoldKey = "dorothyCinem";
     static constexpr const char* CinematicId = "DorothyCinematic";
     static constexpr float WalkSpeed = 2.0f;
+    static constexpr float DorothyWaitSeconds = 10.0f; // after Zad is in place
 
     engine::Ref<NPCMainController> dorothyController;
     engine::Ref<NavigationWaypoint> dorothyWaypoint;

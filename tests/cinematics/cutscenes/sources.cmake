@@ -1,0 +1,4 @@
+# Tests of cinematics/cutscenes.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DorothyCutscenesTest.cpp
+)
