@@ -472,9 +472,9 @@ public:
     void SkipVideo();
     void SkipVideoWeather();
     void PreviewChapterBadge();
-    void PreviewChapter1Badge();
+    void PreviewChapter1Badge() override;
     void PreviewChapter2Badge() override;
-    void PreviewChapter3Badge();
+    void PreviewChapter3Badge() override;
     void PreviewChapter4Badge();
     void PreviewChapter5Badge() override;
     void PreviewChapterEpilogueBadge();

@@ -112,6 +112,9 @@ public:
     virtual void HighlightJournalElementNewFish() = 0;
     // The following companion's current puppet unlocks the outfit; nothing when none follows.
     virtual void UnlockCompanionOutfit(int index) = 0;
+    // The chapter badges that set the chapter themselves.
+    virtual void PreviewChapter1Badge() = 0;
+    virtual void PreviewChapter3Badge() = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/ScenesLake.h"
+#include "content/scenes/overworld/OwlLakeScenes.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
@@ -257,6 +258,7 @@ void BuildLakeScene(engine::Scene& scene) {
     AddHanzoBookLesson(scene, 0, LakeZone.At(4.0f, 4.0f));
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
     AddLakeFishing(scene, LakeZone);
+    AddOwlTutorial(scene);
 }
 
 } // namespace

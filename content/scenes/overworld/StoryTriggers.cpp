@@ -1,5 +1,6 @@
 #include "content/scenes/overworld/StoryTriggers.h"
 #include "content/scenes/overworld/DorothyScenes.h"
+#include "content/scenes/overworld/FatherArrival.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -60,6 +61,7 @@ void AddNightGhost(engine::Scene& scene) {
 
 void AddVillageStoryTriggers(engine::Scene& scene) {
     AddDorothyPresentation(scene);
+    AddFatherArrival(scene);
     AddNightGhost(scene);
 }
 

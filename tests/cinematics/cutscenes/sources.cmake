@@ -1,4 +1,5 @@
 # Tests of cinematics/cutscenes.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DorothyCutscenesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryCutscenesTest.cpp
 )
