@@ -115,6 +115,8 @@ public:
     // The chapter badges that set the chapter themselves.
     virtual void PreviewChapter1Badge() = 0;
     virtual void PreviewChapter3Badge() = 0;
+    virtual void PreviewChapterEpilogueBadge() = 0;
+    virtual void HideStarsFragment() = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/ScenesForest.h"
+#include "content/scenes/overworld/StarAndEpilogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/PropArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -264,6 +265,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddDayNightMusic(scene);
     AddDistanceOptimizer(scene);
     AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
+    AddForestEpilogue(scene);
 }
 
 } // namespace

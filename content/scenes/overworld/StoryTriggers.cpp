@@ -1,6 +1,7 @@
 #include "content/scenes/overworld/StoryTriggers.h"
 #include "content/scenes/overworld/DorothyScenes.h"
 #include "content/scenes/overworld/FatherArrival.h"
+#include "content/scenes/overworld/StarAndEpilogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -62,6 +63,7 @@ void AddNightGhost(engine::Scene& scene) {
 void AddVillageStoryTriggers(engine::Scene& scene) {
     AddDorothyPresentation(scene);
     AddFatherArrival(scene);
+    AddGoldenStar(scene);
     AddNightGhost(scene);
 }
 

@@ -1,7 +1,10 @@
+#include "cinematics/cutscenes/ActivateCutsceneCementeryEpilogue.h"
+#include "cinematics/cutscenes/CinematicGoldenStar.h"
 #include "cinematics/cutscenes/OwlTutorialCutsceneController.h"
 #include "cinematics/cutscenes/ZadDadEnteringCutsceneController.h"
 #include "engine/core/Object.h"
 #include "foundation/save/SaveData.h"
+#include "items/catalogue/ItemData.h"
 #include "tests/support/HubRig.h"
 #include "tests/support/TestWorld.h"
 #include "world/hours/TimeController.h"
@@ -117,6 +120,66 @@ TEST_F(OwlTutorialTest, TheChapter3BadgeShowsOnlyInChapter2AndTheFlagDownLeavesA
     SaveData::current().currentChapter = 2;
     play.ShowChapter3Badge();
     EXPECT_EQ(SaveData::current().currentChapter, 3);
+}
+
+class GoldenStarTest : public ::testing::Test {
+protected:
+    TestWorld world{1.0f / 20.0f};
+    HubRig rig{world, HubRig::Parts{.menus = true, .walking = true}};
+};
+
+// The video's end ends the night before the glass is given; afterwards the stop event holds
+// neither handler, so a later video neither ends the night again nor gives a second glass. The
+// hero stays frozen from the handing-over to the badge.
+TEST_F(GoldenStarTest, TheNightEndsBeforeTheGlassAndALaterVideoChangesNothing) {
+    SaveData::current().isAlwaysNightModeEnabled = 1;
+    auto glass = std::make_shared<ItemData>();
+    glass->id = ItemData::goldenGlassId;
+    glass->name = "Golden Magnifying Glass";
+    int glassWhenNightEnded = -1;
+    engine::Subscription probe = rig.hub->OnDisableAlwaysNightMode.Subscribe(
+        [&] { glassWhenNightEnded = SaveData::current().isGoldenGlassOnBag; });
+    CinematicGoldenStar& star = world.Spawn<CinematicGoldenStar>();
+    star.goldenGlass = glass;
+    world.StepFrames(1);
+    star.GiveStars();
+    for (float t = 0.0f; t < 5.0f; t += 0.5f) {
+        EXPECT_TRUE(!rig.hero->allowOpenUI()) << "frozen at " << t << " s";
+        world.StepSeconds(0.5f);
+    }
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(glassWhenNightEnded, 0) << "the night ends first";
+    EXPECT_EQ(SaveData::current().isAlwaysNightModeEnabled, 0);
+    EXPECT_EQ(SaveData::current().isGoldenGlassOnBag, 1);
+    EXPECT_EQ(SaveData::current().currentChapter, 5);
+    EXPECT_FALSE(rig.hero->IsHeld(CinematicGoldenStar::HoldKey)) << "the badge holds him now, on its own key";
+
+    SaveData::current().isAlwaysNightModeEnabled = 1;
+    SaveData::current().isGoldenGlassOnBag = 0;
+    rig.hub->eventWhenVideoStops.Invoke();
+    world.StepSeconds(3.5f);
+    EXPECT_EQ(SaveData::current().isAlwaysNightModeEnabled, 1);
+    EXPECT_EQ(SaveData::current().isGoldenGlassOnBag, 0);
+}
+
+TEST_F(GoldenStarTest, TheEpiloguePlaysOncePerWonBattleAndLetsTheHeroGo) {
+    ActivateCutsceneCementeryEpilogue& idle = world.Spawn<ActivateCutsceneCementeryEpilogue>();
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(rig.hero->allowOpenUI()) << "no flag, nobody frozen";
+    EXPECT_FALSE(world.log.Contains("The epilogue's video plays"));
+    idle.GetObject().SetActive(false);
+
+    rig.hub->creditsAfterBossFight = true;
+    world.Spawn<ActivateCutsceneCementeryEpilogue>();
+    world.StepFrames(1);
+    EXPECT_FALSE(rig.hub->creditsAfterBossFight) << "cleared before the video";
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(SaveData::current().currentChapter, 6);
+    EXPECT_FALSE(rig.hero->IsHeld(ActivateCutsceneCementeryEpilogue::HoldKey))
+        << "a video that ends at once leaves him free of the epilogue's key";
+    world.Spawn<ActivateCutsceneCementeryEpilogue>();
+    world.StepSeconds(2.0f);
+    EXPECT_EQ(world.log.Count("The epilogue's video plays"), 1);
 }
 
 } // namespace
