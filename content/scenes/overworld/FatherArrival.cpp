@@ -3,6 +3,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
+#include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
 #include "engine/animation/Animator.h"
@@ -78,6 +79,8 @@ void AddFatherArrival(engine::Scene& village) {
     path.waypoints.emplace_back(&end);
     if (Movement* mover = dad.movement.Get()) path.SetTarget(*mover);
 
+    // Zad is parked out of view while the track plays: its own camera frames the square.
+    AddCamera(cutscene, "ZadDadCamera", {1.2f, -2.2f, 0.0f}, 5.0f).SetActive(true);
     engine::Object& mist = cutscene.CreateChild("MidnightFog");
     auto fog = std::make_shared<engine::Material>();
     fog->name = "Fog";

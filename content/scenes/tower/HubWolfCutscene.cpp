@@ -64,8 +64,6 @@ void AddHubWolfCutscene(engine::Scene& scene, engine::Object& root, TowerHubCont
     asset->AddSignal(1.5, "EzraToTheStatue");
     asset->AddSignal(3.0, "EnableMusic");
     asset->AddSignal(3.5, "EndCinematicEzraHub");
-    // Before the closing hides the track, 2.5 s after it starts.
-    asset->AddSignal(5.8, "CallMirror");
     director.playableAsset = asset;
     const engine::Ref<EzraSuspitiousCutscenesController> ref(&wolf);
     auto bind = [&director, ref](const char* signal, void (EzraSuspitiousCutscenesController::*step)()) {
@@ -76,7 +74,6 @@ void AddHubWolfCutscene(engine::Scene& scene, engine::Object& root, TowerHubCont
     bind("DisableMusic", &EzraSuspitiousCutscenesController::DisableMusic);
     bind("EnableMusic", &EzraSuspitiousCutscenesController::EnableMusic);
     bind("EndCinematicEzraHub", &EzraSuspitiousCutscenesController::EndCinematicEzraHub);
-    bind("CallMirror", &EzraSuspitiousCutscenesController::CallMirror);
     const engine::Ref<engine::Object> from(&ezra);
     const engine::Ref<engine::Object> to(&turned);
     director.Signal("EzraToTheStatue").AddListener([from, to] {
