@@ -12,5 +12,5 @@ class StoryGift {
 public:
     enum class Where { Bag, HouseChest, Nowhere };
 
-    static Where Give(const std::shared_ptr<ItemData>& item, const engine::Object* context);
+    static Where Give(const std::shared_ptr<ItemData>& item, const engine::Object* context = nullptr);
 };

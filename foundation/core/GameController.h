@@ -434,7 +434,7 @@ public:
     void UnlockAllFishes();
     void UnlockAllFlowers();
     void UnlockAllTreasures();
-    void HideStarsFragment();
+    void HideStarsFragment() override;
     // Fades a level of the music mixer; a duration of 0 or less sets the target at once.
     void StartFadeMusic(const std::string& exposedParam, float duration, float targetVolume) override;
     void IngreaseDarkCounter();
@@ -472,12 +472,12 @@ public:
     void SkipVideo();
     void SkipVideoWeather();
     void PreviewChapterBadge();
-    void PreviewChapter1Badge();
+    void PreviewChapter1Badge() override;
     void PreviewChapter2Badge() override;
-    void PreviewChapter3Badge();
+    void PreviewChapter3Badge() override;
     void PreviewChapter4Badge();
     void PreviewChapter5Badge() override;
-    void PreviewChapterEpilogueBadge();
+    void PreviewChapterEpilogueBadge() override;
     // Subscribes the epilogue badge to the next scene load; it runs once.
     void PreviewChapterEpilogueBadgeAfterNextScene();
     void WaitForCH4R() override;

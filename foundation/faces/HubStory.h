@@ -115,6 +115,11 @@ public:
     // Armed by the guide's glass cutscene for the tower entrance's glass tutorial.
     virtual bool GetIsTutorialGlassActive() const = 0;
     virtual void SetIsTutorialGlassActive(bool value) = 0;
+    // The chapter badges that set the chapter themselves.
+    virtual void PreviewChapter1Badge() = 0;
+    virtual void PreviewChapter3Badge() = 0;
+    virtual void PreviewChapterEpilogueBadge() = 0;
+    virtual void HideStarsFragment() = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

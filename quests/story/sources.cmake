@@ -8,5 +8,4 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StoryMarkerRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageFountainReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZadHouseOwlCinematic.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutscene.cpp
 )

@@ -141,7 +141,6 @@ target_sources(game_tests PRIVATE
 )
 # The village musician's cutscene behind its gate.
 target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/InstrumentCutsceneTest.cpp
 )
 # The rooms of the dark double, reached through their floors' rooms.
 target_sources(game_tests PRIVATE

@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/ScenesForest.h"
+#include "content/scenes/overworld/StarAndEpilogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/PropArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -266,6 +267,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddDistanceOptimizer(scene);
     AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
     AddForestIntro(scene);
+    AddForestEpilogue(scene);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/ScenesLake.h"
+#include "content/scenes/overworld/OwlLakeScenes.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/data/Items.h"
@@ -259,6 +260,7 @@ void BuildLakeScene(engine::Scene& scene) {
     AddLakeBookRequest(scene, LakeZone.At(8.8f, 5.0f));
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
     AddLakeFishing(scene, LakeZone);
+    AddOwlTutorial(scene);
 }
 
 } // namespace

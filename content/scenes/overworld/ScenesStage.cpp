@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/ScenesStage.h"
+#include "content/scenes/overworld/DorothyScenes.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/PropArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -212,6 +213,7 @@ void BuildStageScene(engine::Scene& scene) {
     AddGate(scene, "GateToForest", centre + engine::Vector3{8.0f, -7.5f, 0.0f}, {0.0f, -1.0f},
             StageToForestGate, ForestToStageGate);
     AddGateArch(scene, "GateToForestArch", centre + engine::Vector3{8.0f, -9.4f, 0.0f});
+    AddDorothyInstrumentCutscene(scene);
 }
 
 // A destination button with its cloud over it, in a row of four per line.

@@ -1,4 +1,7 @@
 #include "content/scenes/overworld/StoryTriggers.h"
+#include "content/scenes/overworld/DorothyScenes.h"
+#include "content/scenes/overworld/FatherArrival.h"
+#include "content/scenes/overworld/StarAndEpilogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -12,7 +15,6 @@
 #include "npc/dialogue/NPCInfoDictionary.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
-#include "quests/story/InstrumentCutscene.h"
 #include "quests/triggers/ActivateOnStartCondition.h"
 #include "quests/triggers/GhostPath.h"
 
@@ -20,41 +22,8 @@ namespace content {
 
 namespace {
 
-constexpr const char* MusicianId = "NPC_BEAR_02";
-constexpr const char* MusicianLook = "Bear";
-constexpr engine::Vector3 MusicianAt{-2.2f, 0.6f, 0.0f};
-
 std::shared_ptr<engine::Sprite> Standing(const char* look) {
     return art::Art(art::FrameName(look, "Idle", art::Facing::Down, 0));
-}
-
-void AddMusicianSpeaker() {
-    GameController* hub = GameController::Instance();
-    if (hub && hub->NPCDictionary && !hub->NPCDictionary->Find(MusicianId))
-        hub->NPCDictionary->currentNPCList.push_back({MusicianId, "Dorothy"});
-}
-
-// The musician with her ukulele by the bench; the gate decides when the scene starts whether she is
-// there to play her scene.
-void AddInstrumentCutscene(engine::Scene& scene) {
-    engine::Object& cutscene = scene.CreateObject("InstrumentCutscene");
-    cutscene.SetActive(false);
-    cutscene.transform.SetPosition(MusicianAt);
-    AddLook(cutscene, art::FrameName(MusicianLook, "Talk", art::Facing::Down, 0), 0.6f);
-    engine::Object& ukulele = cutscene.CreateChild("Ukulele");
-    ukulele.transform.SetLocalPosition({0.55f, 0.1f, 0.0f});
-    AddLook(ukulele, "Item.Ukulele", 0.0f).sortingOrder = 1;
-    InstrumentCutscene& play = cutscene.AddComponent<InstrumentCutscene>();
-    play.head = Standing(MusicianLook);
-    play.speakerId = MusicianId;
-    play.lineKeys = {"Dorothy_Instrument_01", "Dorothy_Instrument_02", "Dorothy_Instrument_03"};
-
-    engine::Object& gateObject = scene.CreateObject("InstrumentCutsceneGate");
-    gateObject.SetActive(false);
-    ActivateOnStartCondition& gate = gateObject.AddComponent<ActivateOnStartCondition>();
-    gate.ObjectToEnable = engine::Ref<engine::Object>(&cutscene);
-    gate.CutsceneType = Enums::TypeOfTowerCutscene::Elephant;
-    gateObject.SetActive(true);
 }
 
 // A pale shape that drifts round the square all day and is seen from nine at night.
@@ -92,8 +61,9 @@ void AddNightGhost(engine::Scene& scene) {
 } // namespace
 
 void AddVillageStoryTriggers(engine::Scene& scene) {
-    AddMusicianSpeaker();
-    AddInstrumentCutscene(scene);
+    AddDorothyPresentation(scene);
+    AddFatherArrival(scene);
+    AddGoldenStar(scene);
     AddNightGhost(scene);
 }
 

@@ -173,6 +173,8 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
         {"NPC_COYOTE_02", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.75f, 0.85f, 0.05f}, // the cult master
         {"NPC_MOUSE_02", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.35f, 1.5f, 0.03f},    // the beach's mouse
         {"TicketSeller", "LV_00_NPC_GENERICO_M_M_FELIZ", 1.25f, 1.4f, 0.03f},   // the parrot at its stall
+        {"NPC_ELEPHANT_01", "LV_00_NPC_GENERICO_F_G_NEUTRO", 0.7f, 0.8f, 0.05f}, // Dorothy
+        {"NPC_WOLF_01", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.8f, 0.9f, 0.05f},     // Ezra
     };
     for (const Speaker& speaker : Others)
         voices->configuration.push_back({speaker.id,

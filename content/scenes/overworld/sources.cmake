@@ -27,6 +27,10 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesVillageTalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryTriggers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DorothyScenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FatherArrival.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwlLakeScenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StarAndEpilogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreasureSpots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageCrafting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageDay.cpp

@@ -1,5 +1,5 @@
 #include "content/scenes/tower/ScenesTowerHub.h"
-#include "cinematics/cutscenes/EzraSuspitiousCutscenesController.h"
+#include "content/scenes/tower/HubWolfCutscene.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -894,15 +894,7 @@ void AddRescueStaging(engine::Scene& scene, engine::Object& root, TowerHubContro
         AddSpeaker(FreedSpeaker(who).c_str(), who);
 
     // The wolf, seen about floor 18's statue when floor 17's villagers are free.
-    EzraSuspitiousCutscenesController& wolf = root.AddComponent<EzraSuspitiousCutscenesController>();
-    wolf.towerController = engine::Ref<TowerHubController>(&hub);
-    engine::Object& ezra = scene.CreateObject("EzraInTheHub");
-    ezra.transform.SetPosition(StatueAt + engine::Vector3{2.0f, -0.8f, 0.0f});
-    AddLook(ezra, art::FrameName("Dog", "Idle", art::Facing::Side, 0)).color = {0.55f, 0.55f, 0.65f, 1.0f};
-    ezra.SetActive(false);
-    wolf.ezraObject = engine::Ref<engine::Object>(&ezra);
-    wolf.cameraScene = engine::Ref<engine::Object>(&AddCamera(ezra, "EzraCamera", {-1.0f, 0.8f, 0.0f}, 4.5f));
-    hub.ezraCutscene = engine::Ref<EzraSuspitiousCutscenesController>(&wolf);
+    AddHubWolfCutscene(scene, root, hub, StatueAt);
 
     // The first visit's record, kept off the floors.
     engine::Object& firstVisit = root.CreateChild("FirstVisitRecord");

@@ -6,4 +6,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerElevator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerHub.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubWolfCutscene.cpp
 )

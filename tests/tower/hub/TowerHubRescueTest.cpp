@@ -196,8 +196,7 @@ protected:
             torch = &r.CreateObject("Torch").AddComponent<Toggle>();
             towerHub->torches.emplace_back(torch);
             wolf = &root.AddComponent<EzraSuspitiousCutscenesController>();
-            wolf->towerController = engine::Ref<TowerHubController>(towerHub);
-            wolf->showSeconds = 2.0f;
+            wolf->hubController = engine::Ref<TowerHubController>(towerHub);
             towerHub->ezraCutscene = engine::Ref<EzraSuspitiousCutscenesController>(wolf);
             if (withFirstVisit) {
                 firstVisit = &root.CreateChild("FirstVisit").AddComponent<SavePuzzleController>();
@@ -490,10 +489,15 @@ TEST_F(TowerHubRescueTest, Floor17HandsOverToTheWolfWhoShowsFloor18ForAWhile) {
     world->StepSeconds(11.5f);
     EXPECT_TRUE(wolf->IsRunning());
     EXPECT_EQ(exploded, 0);
-    world->StepSeconds(1.0f);
+    world->StepSeconds(2.5f); // behind the covered screen
     EXPECT_EQ(towerHub->HubIndex, 18) << "the wolf's floor";
+    EXPECT_EQ(rig->hub->RoomSaveIndex, 18);
     EXPECT_TRUE(rig->Holds(std::string(EzraSuspitiousCutscenesController::HoldKey)));
-    world->StepSeconds(4.0f);
+    wolf->EndCinematicEzraHub(); // the track's end
+    world->StepSeconds(2.2f);
+    EXPECT_EQ(rig->hub->RoomSaveIndex, 17) << "given back before the hub is dressed again";
+    EXPECT_TRUE(rig->Holds(std::string(EzraSuspitiousCutscenesController::HoldKey)));
+    world->StepSeconds(2.0f);
     EXPECT_FALSE(wolf->IsRunning());
     EXPECT_EQ(towerHub->HubIndex, 17);
     EXPECT_EQ(rig->hub->RoomSaveIndex, 17);
