@@ -43,7 +43,7 @@ class CinematicIntroStartGameTest : public ::testing::Test {
 protected:
     TestWorld world{Frame};
     engine::InputInjector inject{world.runtime};
-    HubRig rig{world, HubRig::Parts{true, false}, [this](HubRig& r) {
+    HubRig rig{world, HubRig::Parts{true, false}, [](HubRig& r) {
                    r.hub->bagOverwritter = &r.CreateObject("BagHold").AddComponent<BagOverwritter>();
                    r.hub->MainCanves = &r.CreateObject("MainCanvas");
                    engine::Object& guide = r.CreateObject("Guide");
