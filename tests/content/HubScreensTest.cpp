@@ -20,7 +20,7 @@
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
 #include "screens/pause/PauseWindowController.h"
-#include "tests/content/PackRoadTest.h"
+#include "tests/content/ForestScreensTest.h"
 #include "tests/support/TestWorld.h"
 #include "world/savepoints/SavePoint.h"
 #include <gtest/gtest.h>
@@ -31,29 +31,8 @@ namespace {
 
 // The hub's screens as the content pack builds them, in the forest after a new game, with the
 // keyboard and the gamepad a player uses.
-class HubScreensTest : public PackRoadTest {
+class HubScreensTest : public ForestScreensTest {
 protected:
-    engine::InputInjector inject{world.runtime};
-
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
-        hub->currentSaveFileIndex = 1;
-        EnterScene(content::ForestScene, 0.7f);
-        StartPlay();
-    }
-
-    void Key(engine::Key key) {
-        inject.PressKey(key);
-        world.StepFrames(1);
-        inject.ReleaseKey(key);
-        world.StepFrames(1);
-    }
-    void Button(const std::string& control) {
-        inject.PressButton(control);
-        world.StepFrames(1);
-        inject.ReleaseButton(control);
-        world.StepFrames(1);
-    }
     engine::Object& NamePlate() const { return *hub->npcDialogName->GetObject().Parent(); }
     engine::Object* Selected() const {
         engine::ui::EventSystem* events = engine::ui::EventSystem::Current();

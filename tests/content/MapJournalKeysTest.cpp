@@ -16,36 +16,15 @@
 #include "screens/journal/FriendsPageController.h"
 #include "screens/journal/JornalWindowController.h"
 #include "screens/map/MapWindowController.h"
-#include "tests/content/PackRoadTest.h"
+#include "tests/content/ForestScreensTest.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
 // The map's and the journal's keys in the forest of a new game, pressed on the keyboard and the pad.
-class MapJournalKeysTest : public PackRoadTest {
+class MapJournalKeysTest : public ForestScreensTest {
 protected:
-    engine::InputInjector inject{world.runtime};
-
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(PackRoadTest::SetUp());
-        hub->currentSaveFileIndex = 1;
-        EnterScene(content::ForestScene, 0.7f);
-        StartPlay();
-    }
-
-    void Key(engine::Key key) {
-        inject.PressKey(key);
-        world.StepFrames(1);
-        inject.ReleaseKey(key);
-        world.StepFrames(1);
-    }
-    void Pad(const char* control) {
-        inject.PressButton(control);
-        world.StepFrames(1);
-        inject.ReleaseButton(control);
-        world.StepFrames(1);
-    }
     bool MapOpen() const { return hub->mapController->isItOpen; }
     bool JournalOpen() const { return hub->jornalWindow->isItOpen; }
     // After a window has closed the hero walks again and may open the next one.
@@ -80,7 +59,7 @@ TEST_F(MapJournalKeysTest, EachMapAndJournalKeyOpensItsWindowInTheWorldAndEscape
         ASSERT_FALSE(MapOpen()) << c.what;
         ASSERT_FALSE(JournalOpen()) << c.what;
         if (c.pad)
-            Pad(c.pad);
+            Button(c.pad);
         else
             Key(c.key);
         EXPECT_EQ(MapOpen(), c.map) << c.what << " opens the map";
