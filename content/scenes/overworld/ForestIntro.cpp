@@ -7,6 +7,7 @@
 #include "content/data/GuideEvents.h"
 #include "content/data/Items.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/boot/HeroOutfit.h"
 #include "content/scenes/boot/HubPictureWindows.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
@@ -55,6 +56,8 @@ void AddDreamPictures(engine::Object& track) {
     sleeper.transform.SetPosition(DreamPlace);
     sleeper.transform.SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     AddLook(sleeper, art::FrameName(art::HeroName, "Idle", art::Facing::Side, 0));
+    // A copy of Zad, so it wears what he wears.
+    DressCutsceneZad(sleeper, sleeper, nullptr);
     engine::Object& bubble = track.CreateChild("DreamBubble");
     bubble.transform.SetPosition(DreamPlace + engine::Vector3{-0.3f, 0.5f, 0.0f});
     bubble.transform.SetLocalScale({2.0f, 2.0f, 1.0f});
