@@ -178,8 +178,6 @@ const std::vector<CharacterLook>& CastLooks() {
         MakeLook("Wolf", Species::Wolf, FurGray, FurWhite, FurGray, ClothRed, DarkWood),
         MakeLook("Chameleon", Species::Chameleon, Grass, ClothYellow, Leaves, ClothPurple, ClothCream),
         MakeLook("Beaver", Species::Beaver, FurBrown, FurTan, DarkWood, ClothBlue, ClothCream),
-        // Zad's father: his son's skin under grey hair, in the darker clothes of an older man.
-        MakeLook(ZadDadName, Species::Human, SkinLight, SkinLight, FurGray, ClothGreen, DarkWood),
     };
     return looks;
 }

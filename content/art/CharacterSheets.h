@@ -39,7 +39,6 @@ const std::vector<CharacterLook>& VillagerLooks();
 inline constexpr const char* CoyoteName = "Coyote";
 inline constexpr const char* CultMasterName = "CultMaster";
 inline constexpr const char* CultMinionName = "CultMinion";
-inline constexpr const char* ZadDadName = "ZadDad"; // the father as the mini fight shows him
 const std::vector<CharacterLook>& CastLooks();
 
 // Zad: his look, his standing and walking frames and the poses of his action clips.

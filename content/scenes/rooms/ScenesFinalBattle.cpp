@@ -369,13 +369,13 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
     engine::Object& roomObject = scene.CreateObject("PreFinalBattle");
     roomObject.SetActive(false);
     FinalBossUtility& room = roomObject.AddComponent<FinalBossUtility>();
-    room.headDialogSprite = art::Art(art::PortraitName(art::ZadDadName));
+    room.headDialogSprite = art::Art(art::PortraitName(art::CoyoteName));
 
     engine::Object& father = scene.CreateObject("ZadDad");
     father.tag = "ZadDad";
     father.transform.SetPosition(FatherAt);
     AddWall(scene, "ZadDadFoot", FatherAt, {0.8f, 0.4f});
-    AddFigure(father, "Look", {}, Frame(art::ZadDadName, "Idle"), 1.2f);
+    AddFigure(father, "Look", {}, Frame(art::CoyoteName, "Idle"), 1.2f);
     room.sortingGroupZadDad = engine::Ref<engine::SortingGroup>(&father.AddComponent<engine::SortingGroup>());
     room.sortingGroupZadDad->SetEnabled(false);
     engine::Object& eye = father.CreateChild("DemonicEye");

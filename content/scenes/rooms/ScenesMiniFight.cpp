@@ -182,7 +182,7 @@ Figure AddFigure(engine::Scene& scene, const std::string& name, engine::Vector3 
     root.transform.SetPosition(at);
     engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, art::ZadDadName);
+    const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, art::CoyoteName);
     walker.mover.velocity = 3.0f;
     engine::SpriteRenderer& look = *walker.graphics.GetComponent<engine::SpriteRenderer>();
     look.color = tint;
@@ -282,7 +282,7 @@ void BuildMiniFightScene(engine::Scene& scene) {
     fight.initialPosZadTransform = Entry;
     fight.defeatZadDadPosition = {0.0f, -0.5f, 0.0f};
     fight.beginningZadDadHeadSprite = fight.endingZadDadHeadSprite =
-        art::Art(art::PortraitName(art::ZadDadName));
+        art::Art(art::PortraitName(art::CoyoteName));
     fight.dialogue_01 = art::Art(art::PortraitName(art::HeroName));
     fight.dialogue_02 = art::Art("Blocks.Flame");
     fight.dialogue_03 = art::Art("Blocks.Mirror");
