@@ -59,6 +59,12 @@ if(NOT save MATCHES "\"ID\": *23,[ \r\n]*\"QuestName\": *\"[^\"]*\",[ \r\n]*\"Is
 endif()
 
 # The release build: the same keys, nothing of the tools.
+# The release build: the same keys, nothing of the tools. A Debug binary is itself a development
+# build, so it has no release half to play.
+if(NOT RELEASE_BINARY)
+  message(STATUS "A development binary: the release half is not played")
+  return()
+endif()
 file(REMOVE_RECURSE "${WORK}/data")
 demo_run(SECONDS 24 SCRIPT "${SCRIPT}" LOG "${WORK}/release.log" PICTURE "${WORK}/release.png")
 demo_read_log("${WORK}/release.log" "The release build" log)

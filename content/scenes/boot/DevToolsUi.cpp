@@ -259,6 +259,8 @@ void AddOverlays(engine::Object& root) {
     engine::ui::Image& hit = tap.AddComponent<engine::ui::Image>();
     hit.color = engine::Color::Clear();
     engine::ui::Button& tapButton = tap.AddComponent<engine::ui::Button>();
+    // A hidden tap target: the keys and the pad never bring the focus to it.
+    tapButton.navigation.mode = engine::ui::NavigationMode::None;
     SecretButton& element = tap.AddComponent<SecretButton>();
     element.elementCode = "a";
     tapButton.onClick.AddListener([&element] { element.OnPressed(); });

@@ -7,6 +7,7 @@
 #include "cinematics/cutscenes/StoryGift.h"
 #include "cinematics/records/CinematicsSaveController.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/save/InventorySaveData.h"
 #include "items/catalogue/ItemData.h"
@@ -37,6 +38,10 @@ protected:
     void AddScenes() {
         scenes = &world.Spawn<SceneController>();
         rig.hub->sceneController = engine::Ref<SceneController>(scenes);
+        // The cutscenes change scenes: what the tests read afterwards outlives the change, as the
+        // game's own hub and hero do.
+        for (engine::Object* kept : {&scenes->GetObject(), &rig.hub->GetObject(), &rig.hero->GetObject()})
+            engine::MakePersistent(*kept);
         for (const char* name : {CheckCoronyaCutscene::TowerScene, CompanionsCutsceneController::LibraryScene,
                                  CompanionsCutsceneController::StageScene})
             world.runtime.Scenes().RegisterScene(name, [](engine::Scene&) {});
@@ -111,6 +116,7 @@ TEST_P(GlassCutscene, PlaysOnlyOnTheFirstVisitAndGoesOnWhenTheVideoIsMissing) {
     SaveData::current().LastPlayedScene = c.lastScene;
     world.runtime.BeginBuild(&world.TestScene());
     engine::Object& holder = world.CreateObject("GlassCutscene");
+    engine::MakePersistent(holder);
     CinematicsSaveController& records = holder.AddComponent<CinematicsSaveController>();
     records.index = 0;
     world.runtime.EndBuild();
@@ -146,6 +152,7 @@ TEST_F(StoryCutscenesTest, TheGuideTrackEndsInTheTowerWithTheGlassTutorialArmed)
     AddScenes();
     CoronyaCutscenController& guide = world.Spawn<CoronyaCutscenController>();
     engine::Object& track = world.CreateObject("OwlLeaving");
+    engine::MakePersistent(track);
     track.SetActive(false);
     guide.tiemeline = engine::Ref<engine::Object>(&track);
     guide.CheckIfCanActivateOwlLeavingScene();

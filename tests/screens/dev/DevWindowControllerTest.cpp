@@ -81,8 +81,7 @@ public:
 };
 
 struct ChapterCase {
-    const char* name;
-    void (DevWindowController::*shortcut)();
+    const char* name; // also the shortcut the case runs
     int chapter;
     int floors;
     int hearts;
@@ -94,13 +93,33 @@ struct ChapterCase {
     int gifts; // items 101.. given
 };
 
-class ChapterShortcuts : public DevWindowControllerTest, public ::testing::WithParamInterface<ChapterCase> {};
+// The shortcut is named, not held as a member pointer: the sanitizers misread member pointers kept
+// in a test's parameter.
+class ChapterShortcuts : public DevWindowControllerTest, public ::testing::WithParamInterface<ChapterCase> {
+protected:
+    void RunShortcut(const std::string& name) {
+        if (name == "Chapter2")
+            tools->UnlockChapter2();
+        else if (name == "Chapter3")
+            tools->UnlockChapter3();
+        else if (name == "Chapter4")
+            tools->UnlockChapter4();
+        else if (name == "Chapter4Day")
+            tools->UnlockChapter4WithoutNightMode();
+        else if (name == "Chapter5")
+            tools->UnlockChapter5();
+        else if (name == "Epilogue")
+            tools->UnlockEpilogue();
+        else
+            FAIL() << "no shortcut " << name;
+    }
+};
 
 TEST_P(ChapterShortcuts, PutTheSaveIntoTheChaptersStateWithEachRecordOnce) {
     const ChapterCase& c = GetParam();
     // Run twice: a second run finds its records and changes them, never doubling one.
-    (tools->*c.shortcut)();
-    (tools->*c.shortcut)();
+    RunShortcut(c.name);
+    RunShortcut(c.name);
     const SaveData& save = Save();
     EXPECT_EQ(save.currentChapter, c.chapter);
     EXPECT_EQ(save.HeartsCollected, c.hearts);
@@ -134,17 +153,14 @@ TEST_P(ChapterShortcuts, PutTheSaveIntoTheChaptersStateWithEachRecordOnce) {
     EXPECT_TRUE(rig->hero->currentPlayerActionsCalls.empty()) << "the shortcut left the hero held";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachChapter, ChapterShortcuts,
-    ::testing::Values(
-        ChapterCase{"Chapter2", &DevWindowController::UnlockChapter2, 2, 2, 4, 0, 0, 0, 0, true, 1},
-        ChapterCase{"Chapter3", &DevWindowController::UnlockChapter3, 3, 3, 9, 0, 0, 0, 0, true, 2},
-        ChapterCase{"Chapter4", &DevWindowController::UnlockChapter4, 4, 4, 9, 1, 1, 0, 1, false, 3},
-        ChapterCase{"Chapter4Day", &DevWindowController::UnlockChapter4WithoutNightMode, 4, 4, 9, 1, 1, 0, 0,
-                    false, 3},
-        ChapterCase{"Chapter5", &DevWindowController::UnlockChapter5, 5, 4, 9, 1, 1, 3, 0, false, 4},
-        ChapterCase{"Epilogue", &DevWindowController::UnlockEpilogue, 6, 4, 9, 1, 1, 3, 0, false, 4}),
-    [](const ::testing::TestParamInfo<ChapterCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EachChapter, ChapterShortcuts,
+                         ::testing::Values(ChapterCase{"Chapter2", 2, 2, 4, 0, 0, 0, 0, true, 1},
+                                           ChapterCase{"Chapter3", 3, 3, 9, 0, 0, 0, 0, true, 2},
+                                           ChapterCase{"Chapter4", 4, 4, 9, 1, 1, 0, 1, false, 3},
+                                           ChapterCase{"Chapter4Day", 4, 4, 9, 1, 1, 0, 0, false, 3},
+                                           ChapterCase{"Chapter5", 5, 4, 9, 1, 1, 3, 0, false, 4},
+                                           ChapterCase{"Epilogue", 6, 4, 9, 1, 1, 3, 0, false, 4}),
+                         [](const ::testing::TestParamInfo<ChapterCase>& info) { return info.param.name; });
 
 TEST_F(DevWindowControllerTest, ChapterFourMarksTheSlidePuzzleAndTheBookAsDone) {
     tools->UnlockChapter4();
