@@ -1,5 +1,6 @@
 #include "content/kit/VillagerBubbles.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/CraftingArt.h"
 #include "content/art/kit/SpriteSheet.h"
 #include "content/names/DataPaths.h"
 #include "engine/core/Object.h"
@@ -129,6 +130,21 @@ engine::Object& AddTalkBubbles(engine::Object& villager, NPC_DialogsSystem& dial
     dialog.quickGraphicRenderer = engine::Ref<engine::SpriteRenderer>(
         &AddBubblePart(quick.GetObject(), "Picture", nullptr, {Pixels(-7.0f), Pixels(13.0f)}, 1));
     return bubbles;
+}
+
+ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager) {
+    ActiveQuestIndicador& feelings = AddFeelingsBubble(villager.CreateChild("Bubbles"));
+    feelings.happyExpretion = art::Art("Emotion.Happy");
+    feelings.sadExpretion = art::Art("Emotion.Sad");
+    feelings.scareExpretion = art::Art("Emotion.Scared");
+    feelings.coinsExpretion = art::Art("Item.Coins");
+    feelings.bankExpretion = feelings.coinsExpretion;
+    feelings.alertExpretion = art::Art(art::QuestMarkArt);
+    feelings.thinkingExpretion = art::Art(art::ThinkingMarkArt);
+    for (auto* icon : {&feelings.bookExpretion, &feelings.questionExpretion, &feelings.readExpretion,
+                       &feelings.serioursExpretion, &feelings.starExpretion, &feelings.starSilverExpretion})
+        *icon = feelings.thinkingExpretion;
+    return feelings;
 }
 
 } // namespace content

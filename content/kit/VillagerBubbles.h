@@ -18,6 +18,9 @@ namespace content {
 // stands on the villager. Both are made under `holder`.
 ActiveQuestIndicador& AddFeelingsBubble(engine::Object& holder);
 DialogController& AddSpeechBubble(engine::Object& villager, engine::Object& holder);
+// The feelings bubble on a child "Bubbles" of the villager, with the icons of timed emotions and a
+// counter villager's marks.
+ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager);
 
 // A newer villager's bubbles: one part of them, a hidden foreground picture under `parent`; and the
 // holder `height` above the villager with the talk and quick bubbles and their pictures, wired to

@@ -68,19 +68,10 @@ std::shared_ptr<NpcQuestController> Quests() {
 }
 
 ActiveQuestIndicador& AddBubble(engine::Object& villager) {
-    ActiveQuestIndicador& feelings = AddFeelingsBubble(villager.CreateChild("Bubbles"));
-    feelings.happyExpretion = art::Art("Emotion.Happy");
-    feelings.sadExpretion = art::Art("Emotion.Sad");
-    feelings.scareExpretion = art::Art("Emotion.Scared");
-    feelings.coinsExpretion = art::Art("Item.Coins");
-    feelings.bankExpretion = feelings.coinsExpretion;
+    ActiveQuestIndicador& feelings = AddEmotionsBubble(villager);
     // Its request asks nothing of the bag: the bubble shows the lost book it talks of.
     feelings.alertExpretion = art::Art(art::LostBookIcon(0));
     if (engine::SpriteRenderer* icon = feelings.picture.Get()) icon->sprite = feelings.alertExpretion;
-    feelings.thinkingExpretion = art::Art(art::ThinkingMarkArt);
-    for (auto* icon : {&feelings.bookExpretion, &feelings.questionExpretion, &feelings.readExpretion,
-                       &feelings.serioursExpretion, &feelings.starExpretion, &feelings.starSilverExpretion})
-        *icon = feelings.thinkingExpretion;
     return feelings;
 }
 

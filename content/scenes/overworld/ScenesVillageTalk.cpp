@@ -63,22 +63,6 @@ engine::Object* FindRoot(engine::Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-// The head bubble for timed emotions, with the icons a counter villager shows.
-ActiveQuestIndicador& AddEmotionsBubble(engine::Object& villager) {
-    ActiveQuestIndicador& feelings = AddFeelingsBubble(villager.CreateChild("Bubbles"));
-    feelings.happyExpretion = art::Art("Emotion.Happy");
-    feelings.sadExpretion = art::Art("Emotion.Sad");
-    feelings.scareExpretion = art::Art("Emotion.Scared");
-    feelings.coinsExpretion = art::Art("Item.Coins");
-    feelings.bankExpretion = feelings.coinsExpretion;
-    feelings.alertExpretion = art::Art(art::QuestMarkArt);
-    feelings.thinkingExpretion = art::Art(art::ThinkingMarkArt);
-    for (auto* icon : {&feelings.bookExpretion, &feelings.questionExpretion, &feelings.readExpretion,
-                       &feelings.serioursExpretion, &feelings.starExpretion, &feelings.starSilverExpretion})
-        *icon = feelings.thinkingExpretion;
-    return feelings;
-}
-
 // Where the hero's interaction finds the villager, and the zone in which it is the one he talks to:
 // the zone he entered last names its villager.
 InteractionSource& AddTalkSpot(engine::Object& villager, engine::Vector3 offset, engine::Vector2 zone) {
