@@ -7,28 +7,39 @@
 #include "engine/render/SpriteRenderer.h"
 #include "player/interaction/InteractionSource.h"
 #include "screens/journal/PedestalAquarium.h"
+#include <utility>
 
 namespace content {
 
-void AddAquariumPedestal(engine::Scene& scene, engine::Vector3 position, bool showVillageFishes) {
-    engine::Object& pedestal =
-        scene.CreateObject(showVillageFishes ? "AquariumPedestalVillage" : "AquariumPedestalBeach");
+PedestalAquarium& AddCollectionPedestal(engine::Scene& scene, const std::string& name,
+                                        engine::Vector3 position, const std::string& topName,
+                                        const char* topArt, float topScale,
+                                        std::function<void(PedestalAquarium&)> open) {
+    engine::Object& pedestal = scene.CreateObject(name);
     pedestal.transform.SetPosition(position);
     AddLook(pedestal, "Hub.Pedestal.Stone");
     engine::BoxCollider2D& body = pedestal.AddComponent<engine::BoxCollider2D>();
     body.size = {0.8f, 0.4f};
-    // The tank's life shows on top, a sea star behind the glass.
-    engine::Object& tank = pedestal.CreateChild("AquariumTank");
+    engine::Object& top = pedestal.CreateChild(topName);
     constexpr float TopAboveFeet = 24.0f / art::PixelsPerUnit; // the pedestal's round top
-    tank.transform.SetLocalPosition({0.0f, TopAboveFeet, 0.0f});
-    tank.transform.SetLocalScale({0.7f, 0.7f, 1.0f});
-    AddLook(tank, "Item.SeaStar", TopAboveFeet + 0.05f); // sorted just in front of the pedestal
-    PedestalAquarium& aquarium = pedestal.AddComponent<PedestalAquarium>();
+    top.transform.SetLocalPosition({0.0f, TopAboveFeet, 0.0f});
+    top.transform.SetLocalScale({topScale, topScale, 1.0f});
+    AddLook(top, topArt, TopAboveFeet + 0.05f); // sorted just in front of the pedestal
+    PedestalAquarium& window = pedestal.AddComponent<PedestalAquarium>();
+    const engine::Ref<PedestalAquarium> windowRef(&window);
+    AddInteractable(pedestal, {1.4f, 1.0f})
+        .InteractionReceived.AddListener([windowRef, open = std::move(open)] {
+            if (PedestalAquarium* shown = windowRef.Get()) open(*shown);
+        });
+    return window;
+}
+
+void AddAquariumPedestal(engine::Scene& scene, engine::Vector3 position, bool showVillageFishes) {
+    // The tank's life shows on top, a sea star behind the glass.
+    PedestalAquarium& aquarium = AddCollectionPedestal(
+        scene, showVillageFishes ? "AquariumPedestalVillage" : "AquariumPedestalBeach", position,
+        "AquariumTank", "Item.SeaStar", 0.7f, [](PedestalAquarium& shown) { shown.ShowFishesUI(); });
     aquarium.showVillageFishes = showVillageFishes;
-    const engine::Ref<PedestalAquarium> aquariumRef(&aquarium);
-    AddInteractable(pedestal, {1.4f, 1.0f}).InteractionReceived.AddListener([aquariumRef] {
-        if (PedestalAquarium* shown = aquariumRef.Get()) shown->ShowFishesUI();
-    });
 }
 
 } // namespace content
