@@ -515,4 +515,5 @@ private:
     HeroHold walkingToPosition{"movepositionplayercontroller"};
     HeroHold respawning{"moveplayerplayercontroller"};
     HeroHold surprised{"surprise_playercontroller"};
+    HeroHold decorationTutorialHold{"homedecorationtutorial"};
 };

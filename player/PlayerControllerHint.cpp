@@ -325,7 +325,9 @@ void PlayerController::ShowPuffParticule() {
 }
 
 void PlayerController::StartHomeDecorationTutorial() {
-    StopPlayerActions("homedecorationtutorial");
+    // Held across the scene change; the house's tutorial takes the key over when Zad arrives.
+    decorationTutorialHold.Hold(this);
+    decorationTutorialHold.HandOver();
     GameController* hub = TheHub();
     if (!hub) return;
     hub->isTutorialHomeDecorActive = true;

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HeroBody.h"
-#include "foundation/faces/HeroControl.h"
 #include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
@@ -35,12 +34,6 @@ void Play(const engine::Ref<TweenUtilities>& tween, bool forward) {
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-// The viewfinder steers and shoots with the hero's keys; the question after a shot takes the
-// interface's.
-void UseMap(std::string_view map) {
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap(map);
 }
 
 } // namespace
@@ -99,7 +92,9 @@ void PhotoModeWindow::OpenCameraMode() {
     if (HubWorld* hub = HubWorld::Current())
         if (InputController* input = hub->GetInputController())
             closeCamera = input->ActionCloseCamera.Subscribe([this] { CLoseWindow(); });
-    UseMap("Player");
+    // The viewfinder steers and shoots with the hero's keys; the question after a shot takes the
+    // interface's.
+    session.TakeMap("Player");
     ChangeToPhotoMode();
 }
 
@@ -116,7 +111,7 @@ void PhotoModeWindow::ChangeToPhotoMode() {
 
 void PhotoModeWindow::OpenConfirmationWindow() {
     confirmationPending = true;
-    UseMap("UI");
+    session.TakeMap("UI");
     UIFocus::Select(butonConfirmationYes.Get());
     Show(butonConfirmationYes, true);
     Show(butonConfirmationNo, true);
@@ -128,7 +123,7 @@ void PhotoModeWindow::CloseConfirmationWindow() {
     Play(windowConfirmation, false);
     if (PhotoCameraSkill* skill = playerSkill.Get()) {
         skill->inConfirmationWindow = false;
-        if (skill->ItIdInOn && isItOpen) UseMap("Player");
+        if (skill->ItIdInOn && isItOpen) session.TakeMap("Player");
     }
     UpdateText();
 }

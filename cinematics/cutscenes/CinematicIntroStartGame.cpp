@@ -143,7 +143,7 @@ engine::Routine CinematicIntroStartGame::MapTutorial() {
         co_await lines.Confirmed(line, LineBefore, LineAfter);
     }
 
-    if (HeroControl* control = HeroControl::Current()) control->SwitchCurActionMap("UI");
+    // The map takes the interface's keys itself as it opens.
     HubWindows* windows = HubWindows::Current();
     MapWindowController* map = windows ? windows->GetMapController() : nullptr;
     if (map) {

@@ -202,7 +202,7 @@ engine::Routine CinematicController::CutSequence() {
     } while (true);
 
     UIFocus::Select(MainButonFocus.Get());
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("UI");
+    if (HeroControl::Current()) menuSession.TakeInterfaceMap();
 }
 
 void CinematicController::OnFrame() {
@@ -221,7 +221,7 @@ bool CinematicController::IdleCheck() const {
 }
 
 engine::Routine CinematicController::RestartSequence() {
-    if (HeroControl* hero = HeroControl::Current()) hero->SwitchCurActionMap("Player");
+    if (HeroControl::Current()) menuSession.GiveBackMap();
     UIFocus::ResetInputModule();
     skiped = false;
     Show(bigCut, true);
@@ -266,6 +266,8 @@ void CinematicController::OnDeactivate() {
 void CinematicController::OnDestroy() {
     skipToken.Release();
     if (!erasingData) LeaveTitle();
+    // What the title could not give back (no hero to leave to) stays for the scene that follows.
+    menuSession.HandOverMap();
 }
 
 void CinematicController::LeaveTitle() {
@@ -449,7 +451,7 @@ void CinematicController::GoToLastScene() {
 
     UIFocus::ClearSelection();
     HeroBody* hero = HeroBody::Current();
-    if (hero) HeroControl::Current()->SwitchCurActionMap("Player");
+    if (hero) menuSession.GiveBackMap();
     UIFocus::ResetInputModule();
     if (engine::Object* follower = hub->GetNPCFollowerObject()) {
         Show(follower, false);

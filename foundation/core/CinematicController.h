@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/ui/WindowSession.h"
 #include <climits>
 #include <memory>
 #include <string>
@@ -116,5 +117,6 @@ private:
     engine::RoutineSlot bagRoutine;
     bool restarting = false;
     bool refreshingButtons = false;
-    bool buttonsOutOfDate = false; // a slot file was written; refreshed on the next frame
+    bool buttonsOutOfDate = false;              // a slot file was written; refreshed on the next frame
+    WindowSession menuSession{"cinematicmenu"}; // the menu's "UI" map; the hero is never held
 };

@@ -403,7 +403,6 @@ engine::Routine HubSequences::MapTutorial() {
     mapTutorialHold.Hold(hub.Hero());
     co_await engine::WaitForSeconds{1.0f};
     mapTutorialHold.Release();
-    if (PlayerController* hero = hub.Hero()) hero->SwitchCurActionMap("UI");
     if (InventoryWindowController* bag = hub.inventoryWindow.Get()) {
         // The bag stops game time a second after it opens: the tutorial goes on in real time.
         bag->OpenForTutorial();
@@ -441,7 +440,7 @@ void HubSequences::OpenMapForMarkers(int markerIndex) {
 }
 
 engine::Routine HubSequences::MapForMarkers(int markerIndex) {
-    if (PlayerController* hero = hub.Hero()) hero->SwitchCurActionMap("UI");
+    // The map takes the interface's keys itself; a map that does not open leaves the hero his own.
     if (MapWindowController* map = hub.mapController.Get()) {
         map->canCloseWindow = false;
         map->isInCinematic = true;

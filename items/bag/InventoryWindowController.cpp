@@ -196,6 +196,7 @@ void InventoryWindowController::OpenForTutorial() {
         return;
     isItOpen = true;
     session.HoldHero();
+    session.TakeInterfaceMap(); // handed over to the map when the tutorial moves on to it
     session.ShowPanel(window.Get());
     ShowOpened(hero);
 }

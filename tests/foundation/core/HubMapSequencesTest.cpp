@@ -76,6 +76,17 @@ TEST_F(HubMapSequencesTest, TheGuideMarkersShowOnAMapWithoutZoneButtons) {
     EXPECT_FALSE(map.canCloseWindow);
     world.StepSeconds(1.6f);
     EXPECT_TRUE(map.canCloseWindow);
+    EXPECT_EQ(rig.hero->playerInputID, "UI");
+    map.CloseWindow();
+    EXPECT_EQ(rig.hero->playerInputID, "Player");
+}
+
+TEST_F(HubMapSequencesTest, AMapThatDoesNotOpenForTheMarkersLeavesTheHeroHisKeys) {
+    map.GetObject().SetActive(false);
+    hub.OpenMapForMarkers(1);
+    world.StepSeconds(3.2f);
+    EXPECT_FALSE(map.isItOpen);
+    EXPECT_NE(rig.hero->playerInputID, "UI");
 }
 
 TEST_F(HubMapSequencesTest, AFreedVillagersMarkerShowsOnItsZonePageAndTheMapClosesAfter) {

@@ -45,9 +45,9 @@ TEST_F(InventoryWindowControllerExtrasTest, TheTutorialsBagOpensQuietlyAndShowsT
     mirror.SetActive(false);
     bag.mirrorItem = &mirror;
     bag.canCloseWindow = false; // the tutorial's own; the opening leaves it
-    hero.SwitchCurActionMap("UI");
     bag.OpenForTutorial();
     ASSERT_TRUE(bag.isItOpen);
+    EXPECT_EQ(hero.playerInputID, "UI");
     EXPECT_FALSE(hub.isInventoryOpened);
     EXPECT_FALSE(bag.canCloseWindow);
     EXPECT_TRUE(mirror.ActiveSelf());
@@ -61,6 +61,7 @@ TEST_F(InventoryWindowControllerExtrasTest, TheTutorialsBagOpensQuietlyAndShowsT
     bag.CloseWindowToMap();
     EXPECT_FALSE(bag.isItOpen);
     EXPECT_FALSE(hero.IsHeld(BagKey));
+    EXPECT_EQ(hero.playerInputID, "UI") << "the map that follows takes the interface's keys over";
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
@@ -84,7 +85,11 @@ TEST_F(InventoryWindowControllerExtrasTest, TheMapTutorialHoldsTheBagOpenThenHan
     EXPECT_FALSE(bag.isItOpen);
     EXPECT_TRUE(rig.map->isItOpen);
     EXPECT_FALSE(hero.IsHeld(BagKey));
+    EXPECT_EQ(hero.playerInputID, "UI");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    world.StepSeconds(4.2f); // the tower's mark shown, the map the player's to close
+    rig.map->CloseWindow();
+    EXPECT_EQ(hero.playerInputID, "Player");
 }
 
 TEST_F(InventoryWindowControllerExtrasTest, TheQuietCloseFreesTheHeroAtOnceAndLeavesNothingOpen) {
