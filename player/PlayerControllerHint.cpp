@@ -15,6 +15,7 @@
 #include "foundation/core/GameController.h"
 #include "foundation/core/SceneController.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/ShowObject.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
 #include "player/PlayerController.h"
@@ -40,10 +41,6 @@ constexpr float respawnSettleSeconds = 1.0f;
 constexpr float surpriseDelaySeconds = 1.0f;
 constexpr float surpriseShowSeconds = 2.0f;
 constexpr float showItemDelaySeconds = 1.5f;
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
 
 GameController* TheHub() {
     return GameController::Instance();

@@ -4,13 +4,10 @@
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HubWorld.h"
+#include "foundation/util/ShowObject.h"
 #include <string>
 
 namespace {
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
 
 void Picture(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
     if (engine::ui::Image* target = image.Get()) target->sprite = sprite;

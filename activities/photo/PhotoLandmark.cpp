@@ -4,16 +4,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/util/ShowObject.h"
 #include "player/InputController.h"
 #include <algorithm>
-
-namespace {
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-} // namespace
 
 void PhotoLandmark::OnActivate() {
     std::vector<PhotoQuestsSaveData>& records = SaveData::current().PhotoQuestsSaveData;

@@ -12,6 +12,7 @@
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/UIFocus.h"
+#include "foundation/util/ShowObject.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
 #include "player/InputController.h"
@@ -30,10 +31,6 @@ void Play(const engine::Ref<TweenUtilities>& tween, bool forward) {
         else
             t->TweenAllReverse();
     }
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "foundation/faces/HubHud.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFocus.h"
+#include "foundation/util/ShowObject.h"
 #include "npc/companion/NPCFollower.h"
 #include "player/movement/Movement.h"
 #include <algorithm>
@@ -22,10 +23,6 @@
 namespace {
 
 const std::vector<OutfitData> NoOutfits;
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
 
 std::shared_ptr<engine::Sprite> PictureFor(DisplayZadClothing::Tab tab, const OutfitData& outfit) {
     switch (tab) {

@@ -7,18 +7,13 @@
 #include "foundation/faces/HubDialogue.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubStory.h"
+#include "foundation/util/ShowObject.h"
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/Door.h"
 #include "tower/rooms/SavePuzzleController.h"
-
-namespace {
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-} // namespace
 
 bool CinematicFinalPuzzlesRoom::Played() const {
     SavePuzzleController* record = saveControllerCinematic.Get();

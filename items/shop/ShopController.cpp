@@ -16,6 +16,7 @@
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/ShowObject.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/InventoryWindowController.h"
 #include "items/bag/ItemsInventory.h"
@@ -52,10 +53,6 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 
 void SetPicture(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<ItemData>& item) {
     if (engine::ui::Image* shown = image.Get()) shown->sprite = item ? item->sprite : nullptr;
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
 std::string Quantity(int quantity) {

@@ -10,6 +10,7 @@
 #include "foundation/faces/HubWindows.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
+#include "foundation/util/ShowObject.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
@@ -19,10 +20,6 @@
 #include <string>
 
 namespace {
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
 
 std::string AmountText(int quantity) {
     return quantity >= 2 ? std::to_string(quantity) : std::string();

@@ -8,6 +8,7 @@
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubDialogue.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/util/ShowObject.h"
 #include "npc/villagers/NPC_Animation.h"
 #include <cstddef>
 #include <string>
@@ -17,10 +18,6 @@ namespace {
 template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
     return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
 }
 
 void Show(engine::Component* part, bool shown) {

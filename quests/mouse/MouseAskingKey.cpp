@@ -4,16 +4,13 @@
 #include "foundation/core/GameData.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HeroControl.h"
+#include "foundation/util/ShowObject.h"
 #include "items/chests/Chest.h"
 #include "npc/older/NPCController.h"
 #include "quests/mouse/MouseQuestHero.h"
 #include "quests/oldest/QuestStatus.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
 
 using mousequest::Control;
 using mousequest::Hero;

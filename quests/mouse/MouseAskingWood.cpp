@@ -7,6 +7,7 @@
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
+#include "foundation/util/ShowObject.h"
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -16,10 +17,6 @@
 #include <string>
 
 namespace {
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
 
 using mousequest::Control;
 using mousequest::Hero;

@@ -6,6 +6,7 @@
 #include "foundation/faces/HeroControl.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/util/CompletedQuestsData.h"
+#include "foundation/util/ShowObject.h"
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
@@ -14,10 +15,6 @@
 #include "tower/rooms/SavePuzzleController.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
 
 using mousequest::Control;
 using mousequest::Hero;
