@@ -97,7 +97,7 @@ void InputField::SetText(std::string_view text) {
 void InputField::ActivateInputField() {
     if (focused || !IsActiveAndEnabled() || !IsInteractable()) return;
     focused = true;
-    focusedAt = Time::UnscaledTimePrecise();
+    blinkFrom = Time::UnscaledTimePrecise();
     focusedOnFrame = Time::FrameCount();
     Show();
 }
@@ -117,6 +117,7 @@ void InputField::Type(std::string_view utf8) {
     const std::string added = Clean(utf8, room);
     if (added.empty()) return;
     value += added;
+    blinkFrom = Time::UnscaledTimePrecise(); // the caret shows at once after a key
     Show();
     onValueChanged.Invoke(value);
 }
@@ -127,6 +128,7 @@ void InputField::Backspace() {
     while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0u) == 0x80u)
         --cut;
     value.erase(cut);
+    blinkFrom = Time::UnscaledTimePrecise();
     Show();
     onValueChanged.Invoke(value);
 }
@@ -197,7 +199,7 @@ void InputField::Show() {
     shown->richText = false;
     bool caret = focused;
     if (caret && caretBlinkRate > 0.0f) {
-        const double since = Time::UnscaledTimePrecise() - focusedAt;
+        const double since = Time::UnscaledTimePrecise() - blinkFrom;
         caret = std::fmod(since * caretBlinkRate, 1.0) < 0.5;
     }
     shown->text = caret ? value + caretCharacter : value;

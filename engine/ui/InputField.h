@@ -61,7 +61,7 @@ private:
     bool focused = false;
     long long endedOnFrame = -1;   // the Enter that ended the typing is not the submit that starts it
     long long focusedOnFrame = -1; // nor is the one that started it the one that ends it
-    double focusedAt = 0.0;
+    double blinkFrom = 0.0;        // the caret's blink starts over at each key
     Subscription typed;
 };
 
