@@ -97,6 +97,7 @@ target_sources(game_tests PRIVATE
 )
 # Didi's floors, reached by the developer jump.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DevToolsUiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TangramRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RacoonRoomSceneTest.cpp
