@@ -4,6 +4,7 @@ target_sources(game_tests PRIVATE
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BootScenesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonLooksUiTest.cpp
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestSceneTest.cpp
