@@ -9,6 +9,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GridLayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HorizontalOrVerticalLayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutRebuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeshGraphic.cpp

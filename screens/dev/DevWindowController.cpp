@@ -428,10 +428,15 @@ void DevWindowController::UnlockEpilogue() {
 
 void DevWindowController::UpdateCoronyaEventIndex() {
     SaveData::current().CoronyaEventIndex = CoronyaInputEventIndex;
+    engine::Log::Info("DevWindowController set the guide's event index to \"" + CoronyaInputEventIndex + "\"",
+                      &GetObject());
 }
 
 void DevWindowController::UpdateCoronyaMirrorIndex() {
     SaveData::current().CoronyaMirrorEvent = CoronyaInputMirrorIndex;
+    engine::Log::Info("DevWindowController set the guide's mirror event to \"" + CoronyaInputMirrorIndex +
+                          "\"",
+                      &GetObject());
 }
 
 // The block is lifted before the HUD is shown: the hub refuses to show it while blocked.
@@ -458,6 +463,7 @@ void DevWindowController::SearchItems(const std::string& text) {
     const std::string wanted = lower(text);
     HubWorld* hub = HubWorld::Current();
     const std::shared_ptr<ItemDataSaveController> items = hub ? hub->SharedItems() : nullptr;
+    int matches = 0;
     for (ItemDevButton* button : GetRuntime().FindObjectsOfType<ItemDevButton>(true)) {
         if (button->controller.Get() != this) continue;
         const std::size_t index = static_cast<std::size_t>(std::max(button->index, 0));
@@ -467,5 +473,9 @@ void DevWindowController::SearchItems(const std::string& text) {
                                         lower(item->name).find(wanted) != std::string::npos ||
                                         lower(item->shopQuestName).find(wanted) != std::string::npos));
         button->GetObject().SetActive(shown);
+        matches += shown ? 1 : 0;
     }
+    engine::Log::Info("DevWindowController item search \"" + text + "\": " + std::to_string(matches) +
+                          " items",
+                      &GetObject());
 }

@@ -31,12 +31,16 @@ demo_expect_not_flat("${WORK}/gamepad.png" 100000 "The gamepad notice")
 # The development build: the window over the forest, then the chapter put into the slot.
 demo_run(SECONDS 13 SCRIPT "${SCRIPT}" LOG "${WORK}/open.log" PICTURE "${WORK}/devwindow.png" ARGS --dev-build)
 demo_expect_not_flat("${WORK}/devwindow.png" 100000 "The developer window")
-demo_run(SECONDS 24 SCRIPT "${SCRIPT}" LOG "${WORK}/dev.log" ARGS --dev-build)
+# The window's text fields: the item search narrowed, the guide's index being typed.
+demo_run(SECONDS 24.3 SCRIPT "${SCRIPT}" LOG "${WORK}/fields.log" PICTURE "${WORK}/fields.png" ARGS --dev-build)
+demo_expect_not_flat("${WORK}/fields.png" 100000 "The developer window's fields")
+demo_run(SECONDS 27 SCRIPT "${SCRIPT}" LOG "${WORK}/dev.log" ARGS --dev-build)
 demo_read_log("${WORK}/dev.log" "The development build" log)
 demo_expect_in_order(
   "${log}" "The development build" "FPS Display must be on test builds only." "Loaded scene 000_Forest"
   "Developer window open" "DevWindowController put the save into chapter 3" "Loaded scene 000_Forest"
-  "Developer window open" "DevWindowController saved chapter 3 to slot 1")
+  "Developer window open" "DevWindowController item search \"ro\"" "DevWindowController set the guide's event index to \"07\""
+  "DevWindowController saved chapter 3 to slot 1")
 demo_read_slot(save)
 expect_field("${save}" currentChapter 3)
 expect_field("${save}" HeartsCollected 10)
@@ -44,7 +48,7 @@ expect_field("${save}" earlLeaveVillage 1)
 expect_field("${save}" zadHouseUnlocked 1)
 expect_field("${save}" areNewItemsOnGeneralStore 1)
 expect_field("${save}" areNewItemsOnFlowersStore 1)
-expect_field("${save}" CoronyaEventIndex "\"05\"")
+expect_field("${save}" CoronyaEventIndex "\"07\"")
 expect_field("${save}" CoronyaMirrorEvent "\"05\"")
 expect_field("${save}" isDebugData false)
 # The chapter's ten floors solved, each floor's record once; the forest's fallen tree broken; the
@@ -58,7 +62,6 @@ if(NOT save MATCHES "\"ID\": *23,[ \r\n]*\"QuestName\": *\"[^\"]*\",[ \r\n]*\"Is
   message(FATAL_ERROR "The slot file's elevator record is not done")
 endif()
 
-# The release build: the same keys, nothing of the tools.
 # The release build: the same keys, nothing of the tools. A Debug binary is itself a development
 # build, so it has no release half to play.
 if(NOT RELEASE_BINARY)
@@ -66,7 +69,7 @@ if(NOT RELEASE_BINARY)
   return()
 endif()
 file(REMOVE_RECURSE "${WORK}/data")
-demo_run(SECONDS 24 SCRIPT "${SCRIPT}" LOG "${WORK}/release.log" PICTURE "${WORK}/release.png")
+demo_run(SECONDS 27 SCRIPT "${SCRIPT}" LOG "${WORK}/release.log" PICTURE "${WORK}/release.png")
 demo_read_log("${WORK}/release.log" "The release build" log)
 demo_expect_in_order("${log}" "The release build" "Loaded scene 000_Forest")
 foreach(line "Developer window" "DevWindowController" "FPS Display" "called OnCreate")

@@ -4,6 +4,7 @@ target_sources(game_tests PRIVATE
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BootScenesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonLooksUiTest.cpp
 )
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ForestSceneTest.cpp
@@ -97,6 +98,7 @@ target_sources(game_tests PRIVATE
 )
 # Didi's floors, reached by the developer jump.
 target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DevToolsUiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DidiRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TangramRoomTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RacoonRoomSceneTest.cpp

@@ -13,6 +13,7 @@
 #include "screens/prompts/ButonsHiligthController.h"
 #include "screens/prompts/ButtonClickController.h"
 #include "screens/prompts/ButtonImageSelector.h"
+#include "screens/prompts/ButtonLooksKeeper.h"
 #include "screens/prompts/ControllerIndicadorController.h"
 
 namespace content {
@@ -45,6 +46,8 @@ void GiveBehaviours(engine::ui::Button& button) {
 void AddButtonBehaviours(engine::Object& root) {
     for (engine::ui::Button* button : root.GetComponentsInChildren<engine::ui::Button>(true))
         GiveBehaviours(*button);
+    // The buttons its windows make later get theirs as they show.
+    if (!root.GetComponent<ButtonLooksKeeper>()) root.AddComponent<ButtonLooksKeeper>().give = GiveBehaviours;
 }
 
 void AddButtonBehaviours(engine::Scene& scene) {

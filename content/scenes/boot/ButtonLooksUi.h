@@ -8,7 +8,8 @@ class Scene;
 
 namespace content {
 
-// Every button under `root` (shown or not) takes the highlight looks and the click bounce.
+// Every button under `root` (shown or not) takes the highlight looks and the click bounce, and so do
+// the buttons made under it later, once they show.
 void AddButtonBehaviours(engine::Object& root);
 void AddButtonBehaviours(engine::Scene& scene);
 // A controller prompt at the right edge of a button: the prompt table has no pictures, so it stays

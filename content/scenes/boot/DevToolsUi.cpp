@@ -10,7 +10,9 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
@@ -51,6 +53,9 @@ namespace content {
 namespace {
 
 using engine::ui::TextAlignment;
+
+constexpr int MaxFieldCharacters = 24;
+constexpr int ShownItems = 12; // two rows of the grid
 
 std::shared_ptr<ItemData> Item(int id) {
     std::shared_ptr<ItemDataSaveController> items =
@@ -113,6 +118,97 @@ engine::ui::Text& AddOverlayText(engine::Object& root, const std::string& name, 
     text.alignment = TextAlignment::TopLeft;
     text.raycastTarget = false;
     return text;
+}
+
+// A text field shaped like the tool buttons: its caption on the left, the typed text on the right.
+engine::ui::InputField& AddToolField(engine::Object& frame, const std::string& name,
+                                     const std::string& caption, float x, float y,
+                                     std::vector<engine::ui::Selectable*>& column) {
+    engine::Object& object = AddRect(frame, name, {x, y}, {x, y}, {300.0f, 58.0f});
+    engine::ui::Image& face = AddFrame(object, art::PlateSprite);
+    engine::ui::InputField& field = object.AddComponent<engine::ui::InputField>();
+    field.targetGraphic = engine::Ref<engine::ui::Graphic>(&face);
+    field.colors.selectedColor = {1.0f, 0.88f, 0.55f, 1.0f};
+    field.colors.highlightedColor = {1.0f, 0.92f, 0.68f, 1.0f};
+    field.characterLimit = MaxFieldCharacters;
+    // Cream on the wooden plate, as the game's other wooden labels.
+    AddTextBox(object, name + "Caption", caption, 20.0f, {0.07f, 0.0f}, {0.53f, 1.0f}, TextAlignment::Left,
+               CreamOnWood)
+        .raycastTarget = false;
+    engine::ui::Text& typed = AddTextBox(object, name + "Text", "", 28.0f, {0.54f, 0.0f}, {0.96f, 1.0f},
+                                         TextAlignment::Left, CreamOnWood);
+    typed.raycastTarget = false;
+    engine::ui::Text& hint = AddTextBox(object, name + "Placeholder", "type", 24.0f, {0.54f, 0.0f},
+                                        {0.96f, 1.0f}, TextAlignment::Left, CreamOnWood);
+    hint.color.a = 0.5f;
+    hint.raycastTarget = false;
+    field.textComponent = &typed;
+    field.placeholder = &hint;
+    column.push_back(&field);
+    return field;
+}
+
+// Shows the first few of the item buttons the search left on; the grid closes the gaps.
+void ShowFirstItems(engine::Object& grid) {
+    int shown = 0;
+    for (int i = 0; i < grid.transform.ChildCount(); ++i) {
+        engine::Object& cell = grid.transform.GetChild(i)->GetObject();
+        if (!cell.ActiveSelf()) continue;
+        if (++shown > ShownItems) cell.SetActive(false);
+    }
+}
+
+// The item search and, under it, a button for each pictured item of the database.
+void AddItems(engine::Object& frame, DevWindowController& tools,
+              std::vector<engine::ui::Selectable*>& column) {
+    engine::ui::InputField& search = AddToolField(frame, "ItemSearch", "Item search", 0.62f, 0.325f, column);
+    engine::Object& grid = AddRect(frame, "scrollView_Items", {0.5f, 0.06f}, {0.76f, 0.27f});
+    engine::ui::GridLayoutGroup& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
+    layout.cellSize = {64.0f, 64.0f};
+    layout.spacing = {8.0f, 8.0f};
+    layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
+    layout.constraintCount = ShownItems / 2;
+    const engine::Ref<DevWindowController> toolsRef(&tools);
+    std::shared_ptr<ItemDataSaveController> items =
+        engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
+    for (std::size_t i = 0; items && i < items->Items.size(); ++i) {
+        if (!items->Items[i] || !items->Items[i]->Sprite()) continue;
+        engine::Object& cell = AddRect(grid, "ItemDevButton" + std::to_string(i), {0.0f, 1.0f}, {0.0f, 1.0f});
+        AddFrame(cell, art::CardSprite);
+        engine::ui::Button& press = cell.AddComponent<engine::ui::Button>();
+        PointerOnly(press);
+        engine::Object& picture = AddRect(cell, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {50.0f, 50.0f});
+        engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
+        image.sprite = items->Items[i]->Sprite();
+        image.raycastTarget = false;
+        ItemDevButton& give = cell.AddComponent<ItemDevButton>();
+        give.controller = toolsRef;
+        give.index = static_cast<int>(i);
+        give.ObjectImaje = &image;
+        press.onClick.AddListener([&give] { give.GiveItem(); });
+    }
+    ShowFirstItems(grid);
+    const engine::Ref<engine::Object> gridRef(&grid);
+    search.onValueChanged.AddListener([toolsRef, gridRef](const std::string& text) {
+        DevWindowController* live = toolsRef.Get();
+        engine::Object* cells = gridRef.Get();
+        if (!live || !cells) return;
+        live->SearchItems(text);
+        ShowFirstItems(*cells);
+    });
+}
+
+// Left and right between two columns, row by row, so the keys and the pad reach every control.
+void LinkRows(const std::vector<engine::ui::Selectable*>& left,
+              const std::vector<engine::ui::Selectable*>& right) {
+    for (std::size_t row = 0; row < left.size() && row < right.size(); ++row) {
+        engine::ui::Navigation fromLeft = left[row]->navigation;
+        fromLeft.selectOnRight = engine::Ref<engine::ui::Selectable>(right[row]);
+        left[row]->navigation = fromLeft;
+        engine::ui::Navigation fromRight = right[row]->navigation;
+        fromRight.selectOnLeft = engine::Ref<engine::ui::Selectable>(left[row]);
+        right[row]->navigation = fromRight;
+    }
 }
 
 void AddDevWindow(engine::Object& root, engine::Object& hubObject, GameController& hub) {
@@ -179,30 +275,23 @@ void AddDevWindow(engine::Object& root, engine::Object& hubObject, GameControlle
     floor.questName = "FirstFloor";
     AddToolButton(frame, "CompleteFloorButton", "Solve floor 14", 0.38f, 0.325f, gifts)
         .onClick.AddListener([&floor] { floor.CompletePuzzle(); });
-    // The items: one button per item of the first few in the database, showing its picture.
-    std::shared_ptr<ItemDataSaveController> items =
-        engine::Resources::Load<ItemDataSaveController>(ItemDatabasePath);
-    std::vector<std::size_t> pictured;
-    for (std::size_t i = 0; items && i < items->Items.size() && pictured.size() < 5; ++i)
-        if (items->Items[i] && items->Items[i]->Sprite()) pictured.push_back(i);
-    for (std::size_t shown = 0; shown < pictured.size(); ++shown) {
-        const std::size_t i = pictured[shown];
-        const float x = 0.3f + 0.055f * static_cast<float>(shown);
-        engine::Object& cell =
-            AddRect(frame, "ItemDevButton" + std::to_string(i), {x, 0.2f}, {x, 0.2f}, {72.0f, 72.0f});
-        AddFrame(cell, art::CardSprite);
-        engine::ui::Button& press = cell.AddComponent<engine::ui::Button>();
-        engine::Object& picture = AddRect(cell, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {56.0f, 56.0f});
-        engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
-        image.sprite = items->Items[i]->Sprite();
-        image.raycastTarget = false;
-        ItemDevButton& give = cell.AddComponent<ItemDevButton>();
-        give.controller = toolsRef;
-        give.index = static_cast<int>(i);
-        give.ObjectImaje = &image;
-        press.onClick.AddListener([&give] { give.GiveItem(); });
-    }
-
+    // The guide's two event indexes, each taken into the save when the tester presses Enter.
+    engine::ui::InputField& eventIndex =
+        AddToolField(frame, "CoronyaInputEventIndex", "Guide event", 0.38f, 0.23f, gifts);
+    eventIndex.onSubmit.AddListener([toolsRef](const std::string& text) {
+        if (DevWindowController* live = toolsRef.Get()) {
+            live->CoronyaInputEventIndex = text;
+            live->UpdateCoronyaEventIndex();
+        }
+    });
+    engine::ui::InputField& mirrorIndex =
+        AddToolField(frame, "CoronyaInputMirrorIndex", "Guide mirror", 0.38f, 0.135f, gifts);
+    mirrorIndex.onSubmit.AddListener([toolsRef](const std::string& text) {
+        if (DevWindowController* live = toolsRef.Get()) {
+            live->CoronyaInputMirrorIndex = text;
+            live->UpdateCoronyaMirrorIndex();
+        }
+    });
     // Right column: the scene jumps, then the clock and the persistent test value.
     std::vector<engine::ui::Selectable*> jumps;
     y = 0.8f;
@@ -219,6 +308,7 @@ void AddDevWindow(engine::Object& root, engine::Object& hubObject, GameControlle
         });
         y -= 0.095f;
     }
+    AddItems(frame, tools, jumps);
     engine::ui::Text& clock = AddTextBox(frame, "TimeDisplayer", "", 30.0f, {0.76f, 0.6f}, {0.98f, 0.8f});
     TimeDisplayer& time = clock.GetObject().AddComponent<TimeDisplayer>();
     time.txtTime = &clock;
@@ -233,6 +323,8 @@ void AddDevWindow(engine::Object& root, engine::Object& hubObject, GameControlle
     ChainVertically(chapters);
     ChainVertically(gifts);
     ChainVertically(jumps);
+    LinkRows(chapters, gifts);
+    LinkRows(gifts, jumps);
     shown.window.StartButon = engine::Ref<engine::Object>(&chapters.front()->GetObject());
     if (WindowsController* stack = hubObject.GetComponent<WindowsController>())
         stack->windows.push_back(engine::Ref<WindowManager>(&shown.window));
@@ -280,8 +372,9 @@ void AddDevTools(engine::Object& hubObject, engine::Object& canvas, GameControll
     engine::Object& root = AddFullScreenPanel(canvas, "DevelopmentTools");
     // Off before anything is added, so in a release build no part of it is ever made live.
     root.SetActive(false);
-    AddDevWindow(root, hubObject, hub);
+    // The overlays first, so the open window lies over them and they never cover its controls.
     AddOverlays(root);
+    AddDevWindow(root, hubObject, hub);
     root.SetActive(!engine::Application::IsReleaseBuild());
 }
 
