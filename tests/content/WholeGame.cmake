@@ -4,9 +4,10 @@
 # chapter must leave in comment lines read here:
 #   # whole game: seconds N          how long the chapter plays
 #   # whole game: log TEXT           a log line, each after the one before
-#   # whole game: slot FIELD VALUE   a top-level field of the slot file (chapter, hearts, coins, ...)
+#   # whole game: slot FIELD VALUE   a field of the slot file (chapter, hearts, coins, ...); a dotted
+#                                    name reaches into a record (mapSaveData.beachUnlocked)
 #   # whole game: quests ID ...      the villagers' quests done, no more, no fewer
-#   # whole game: floors N ...       the tower floors solved, no more, no fewer
+#   # whole game: floors N ...       the tower floors (14 to 45) solved, no more, no fewer
 #   # whole game: bag ID=COUNT ...   the bag's stacks by IDItem (the item's id less 1), no more, no fewer
 # After each chapter its last frame is kept as WORK/whole-NN.png. Called by CTest with ZAD, DEMO (the
 # demo folder), WORK and SEED; with CHAPTER set it plays that chapter alone on WORK/data, which the
@@ -113,7 +114,8 @@ function(play_chapter script number)
   foreach(field IN LISTS fields)
     string(REGEX REPLACE "^([^ ]+) (.*)$" "\\1" key "${field}")
     string(REGEX REPLACE "^([^ ]+) (.*)$" "\\2" wanted "${field}")
-    string(JSON held ERROR_VARIABLE missing GET "${slot}" ${key})
+    string(REPLACE "." ";" path "${key}")
+    string(JSON held ERROR_VARIABLE missing GET "${slot}" ${path})
     if(missing)
       message(FATAL_ERROR "${who}: the slot file has no ${key}")
     endif()
@@ -132,7 +134,8 @@ function(play_chapter script number)
   slot_pairs("${slot}" Dungeonquest ID IsItDone floorPairs)
   set(solved "")
   foreach(pair IN LISTS floorPairs)
-    if(pair MATCHES "^(.*)=1$")
+    # The same list keeps the story's own records (a cutscene seen, the elevator) under other ids.
+    if(pair MATCHES "^([0-9]+)=1$" AND CMAKE_MATCH_1 GREATER_EQUAL 14 AND CMAKE_MATCH_1 LESS_EQUAL 45)
       list(APPEND solved "${CMAKE_MATCH_1}")
     endif()
   endforeach()
