@@ -190,19 +190,15 @@ engine::PlayableDirector& AddRelease(engine::Object& parent, const char* name, d
 } // namespace
 
 void AddLakeFishing(engine::Scene& scene, const Zone& zone) {
-    const Spot spot{
-        "LakeFishingArea", zone.At(0.0f, 11.5f), {1.2f, 4.0f}, zone.At(5.5f, 11.5f), {6.0f, 4.0f}, false};
+    const Spot spot{"LakeFishingArea",    zone.At(0.0f, 11.5f), {1.2f, 4.0f},
+                    zone.At(5.5f, 11.5f), {6.0f, 4.0f},         false};
     engine::Object& object = AddArea(scene, spot, LakeFishingTables()).GetObject();
     object.SetActive(true);
 }
 
 void AddBeachFishing(engine::Scene& scene, const Zone& zone) {
-    const Spot spot{"BeachFishingArea",
-                    zone.At(22.0f, 15.0f),
-                    {3.0f, 2.0f},
-                    zone.At(27.0f, 15.5f),
-                    {3.0f, 1.5f},
-                    true};
+    const Spot spot{"BeachFishingArea",    zone.At(22.0f, 15.0f), {3.0f, 2.0f},
+                    zone.At(27.0f, 15.5f), {3.0f, 1.5f},          true};
     FishingArea& area = AddArea(scene, spot, BeachFishingTables());
     engine::Object& object = area.GetObject();
 
