@@ -9,7 +9,8 @@
 #   # whole game: quests ID ...      the villagers' quests done, no more, no fewer
 #   # whole game: floors N ...       the tower floors (14 to 45) solved, no more, no fewer
 #   # whole game: bag ID=COUNT ...   the bag's stacks by IDItem (the item's id less 1), no more, no fewer
-# After each chapter its last frame is kept as WORK/whole-NN.png. Called by CTest with ZAD, DEMO (the
+# After each chapter its last frame is kept as WORK/whole-NN.png; after the last one the slot is resumed
+# once more, and must stand the hero at the stone it was saved at and keep the record as it was. Called by CTest with ZAD, DEMO (the
 # demo folder), WORK and SEED; with CHAPTER set it plays that chapter alone on WORK/data, which the
 # chapter before (a fixture of its own) left, else every chapter in turn from an empty folder.
 cmake_policy(VERSION 3.19) # string(JSON)
@@ -98,6 +99,8 @@ function(play_chapter script number)
   if(number EQUAL 1)
     set(opening OPENING)
   endif()
+  # The game appends to a log it finds: a chapter played again reads its own run only.
+  file(REMOVE "${WORK}/${name}.log" "${WORK}/${name}.png")
   string(TIMESTAMP started "%s" UTC)
   demo_run(${opening} SECONDS ${seconds} DATA "${data}" SCRIPT "${script}" LOG "${WORK}/${name}.log"
            PICTURE "${WORK}/${name}.png" TIMEOUT 600 ARGS --seed ${SEED})
@@ -153,6 +156,33 @@ function(play_chapter script number)
   message(STATUS "${who} played ${seconds} s of game in ${took} s of wall time")
 endfunction()
 
+# The slot the last chapter left, resumed from the title and played a few seconds: the hero stands at
+# its stone, and nothing in the record changes (the resume writes nothing).
+function(resume_last last)
+  set(slotFile "${WORK}/data/saves/LV_S01.save")
+  file(READ "${slotFile}" before)
+  string(JSON scene GET "${before}" SavePointScene)
+  string(JSON index GET "${before}" SavePointIndex)
+  file(REMOVE "${WORK}/resume.log")
+  file(WRITE "${WORK}/resume.txt" "4.50 key down escape\n4.60 key up escape\n7.00 key down enter\n7.10 key up enter\n")
+  demo_run(SECONDS 12 DATA "${WORK}/data" SCRIPT "${WORK}/resume.txt" LOG "${WORK}/resume.log"
+           PICTURE "${WORK}/resume.png" ARGS --seed ${SEED})
+  demo_read_log("${WORK}/resume.log" "The last resume" log)
+  set(wanted "Resumed at save point ${index} of ${scene}")
+  string(JSON onHub GET "${before}" isSavePointOnHub)
+  if(onHub EQUAL 1)
+    string(JSON floor GET "${before}" SavePointHubIndex)
+    demo_expect_in_order("${log}" "The last resume" "${wanted}" "Tower hub: floor ${floor} set up")
+  else()
+    demo_expect_in_order("${log}" "The last resume" "${wanted}")
+  endif()
+  file(READ "${slotFile}" after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "Resuming chapter ${last}'s save changed the slot file")
+  endif()
+  demo_expect_not_flat("${WORK}/resume.png" 60000 "The last resume's picture")
+endfunction()
+
 if(DEFINED CHAPTER)
   # "1" and "01" name the same chapter.
   math(EXPR number "${CHAPTER}")
@@ -167,6 +197,11 @@ if(DEFINED CHAPTER)
     demo_begin(WholeGame.cmake ZAD)
   endif()
   play_chapter("${script}" ${number})
+  list(GET scripts -1 lastScript)
+  get_filename_component(lastName "${lastScript}" NAME)
+  if(lastName STREQUAL "whole-${number}.txt")
+    resume_last(${number})
+  endif()
 else()
   demo_begin(WholeGame.cmake ZAD)
   string(TIMESTAMP started "%s" UTC)
@@ -174,6 +209,7 @@ else()
     string(REGEX REPLACE ".*whole-([0-9][0-9])\\.txt$" "\\1" number "${script}")
     play_chapter("${script}" ${number})
   endforeach()
+  resume_last(${number})
   string(TIMESTAMP ended "%s" UTC)
   math(EXPR took "${ended} - ${started}")
   list(LENGTH scripts count)
