@@ -23,6 +23,7 @@
 #include "engine/video/PlayableDirector.h"
 #include "engine/video/TimelineAsset.h"
 #include "foundation/core/GameData.h"
+#include "foundation/faces/HubWorld.h"
 
 namespace content {
 
@@ -35,7 +36,6 @@ struct Spot {
     engine::Vector3 waterAt;   // the middle of the water the hook lands in
     engine::Vector2 waterSize;
     bool beach;
-    int roomIndex;
 };
 
 constexpr engine::Color LineInk{0.92f, 0.94f, 0.96f, 0.9f};
@@ -149,7 +149,10 @@ FishingArea& AddArea(engine::Scene& scene, const Spot& spot, const FishingTables
     shore.size = spot.standSize;
     shore.isTrigger = true;
     FishingArea& area = object.AddComponent<FishingArea>();
-    area.RoomIndex = spot.roomIndex;
+    // A spot out in the zones is no tower floor: it keeps the floor in play, or walking past the lake
+    // would send the tower's first visit to a floor 0 that has no room.
+    const HubWorld* world = HubWorld::Current();
+    area.RoomIndex = world ? world->GetRoomSaveIndex() : HubWorld::DefaultRoomSaveIndex;
     area.gameData = engine::Resources::Load<GameData>(GameDataPath);
     area.isItBeach = spot.beach;
     area.fishingAreaOrigin = spot.waterAt;
@@ -187,20 +190,15 @@ engine::PlayableDirector& AddRelease(engine::Object& parent, const char* name, d
 } // namespace
 
 void AddLakeFishing(engine::Scene& scene, const Zone& zone) {
-    const Spot spot{
-        "LakeFishingArea", zone.At(0.0f, 11.5f), {1.2f, 4.0f}, zone.At(5.5f, 11.5f), {6.0f, 4.0f}, false, 0};
+    const Spot spot{"LakeFishingArea",    zone.At(0.0f, 11.5f), {1.2f, 4.0f},
+                    zone.At(5.5f, 11.5f), {6.0f, 4.0f},         false};
     engine::Object& object = AddArea(scene, spot, LakeFishingTables()).GetObject();
     object.SetActive(true);
 }
 
 void AddBeachFishing(engine::Scene& scene, const Zone& zone) {
-    const Spot spot{"BeachFishingArea",
-                    zone.At(22.0f, 15.0f),
-                    {3.0f, 2.0f},
-                    zone.At(27.0f, 15.5f),
-                    {3.0f, 1.5f},
-                    true,
-                    0};
+    const Spot spot{"BeachFishingArea",    zone.At(22.0f, 15.0f), {3.0f, 2.0f},
+                    zone.At(27.0f, 15.5f), {3.0f, 1.5f},          true};
     FishingArea& area = AddArea(scene, spot, BeachFishingTables());
     engine::Object& object = area.GetObject();
 
