@@ -141,6 +141,8 @@ inline constexpr int GlassPuzzleRoomIndex = 41;
 inline constexpr const char* BoardHallScene = "047_Tower_BoardHall";
 inline constexpr int BoardHallRoomIndex = 19;
 inline constexpr int BoardHallRewardItemId = 434;
+// The hall's piano keeps a record of its own: its melodies played on an earlier visit.
+inline constexpr int BoardHallPianoRoomIndex = 75;
 
 // The second hall of boards and the dog-token room.
 inline constexpr const char* BoardHall2Scene = "048_Tower_BoardHall";

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -132,6 +133,58 @@ TEST_F(BoardHallTest, TheRewardComesDownOnlyOnceEachOfTheFourBoardsIsSolved) {
     chameleon->BoardSolved.Invoke(1);
     world.StepFrames(2);
     EXPECT_TRUE(reward->IsSolved()) << "both chameleon boards with the other three kinds";
+}
+
+TEST_F(BoardHallTest, ThePianosTourShowsEachLostKeyInTurnAndThenHandsTheHallBack) {
+    ASSERT_NE(piano, nullptr);
+    ASSERT_TRUE(piano->savePuzzleController);
+    ASSERT_EQ(piano->cameraMissingKeys.size(), piano->missingKeys.size());
+    for (std::size_t k = 0; k < piano->cameraMissingKeys.size(); ++k) {
+        const engine::Vector3 camera = piano->cameraMissingKeys[k]->transform.Position();
+        const engine::Vector3 key = piano->missingKeys[k]->transform.Position();
+        EXPECT_LT(std::hypot(camera.x - key.x, camera.y - key.y), 0.5f) << "camera " << k;
+    }
+    const auto shown = [this] {
+        std::vector<bool> on;
+        for (const engine::Ref<engine::Object>& camera : piano->cameraMissingKeys)
+            on.push_back(camera->ActiveSelf());
+        return on;
+    };
+    world.StepSeconds(2.5f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+    world.StepSeconds(4.0f);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+}
+
+TEST(BoardHallPianoTest, MelodiesPlayedOnAnEarlierVisitStillCountAndShowNoTour) {
+    TestWorld world;
+    content::RegisterContent(world.runtime);
+    SaveData::current(std::make_shared<SaveData>());
+    SaveData::current().Dungeonquest.push_back({content::BoardHallPianoRoomIndex, "BoardHallPiano", 1, 0, 0});
+    world.runtime.Scenes().LoadScene(content::BoardHallScene);
+    world.StepFrames(3);
+    auto* piano = world.runtime.FindObjectOfType<DorothyPuzzleController>();
+    auto* turaco = world.runtime.FindObjectOfType<TuracoPuzzleController>();
+    auto* unicorn = world.runtime.FindObjectOfType<UnicornPuzzleController>();
+    auto* chameleon = world.runtime.FindObjectOfType<CameleonPuzzleController>();
+    auto* reward = world.runtime.FindObjectOfType<PuzzleRewardController>();
+    ASSERT_TRUE(piano && turaco && unicorn && chameleon && reward);
+    for (const engine::Ref<engine::Object>& key : piano->missingKeys)
+        EXPECT_FALSE(key->ActiveSelf()) << "no key is lost once the melodies were played";
+    world.StepSeconds(2.5f);
+    for (const engine::Ref<engine::Object>& camera : piano->cameraMissingKeys)
+        EXPECT_FALSE(camera->ActiveSelf());
+    turaco->BoardSolved.Invoke(0);
+    unicorn->BoardSolved.Invoke(0);
+    chameleon->puzzleOneDone = chameleon->puzzleTwoDone = true;
+    chameleon->BoardSolved.Invoke(1);
+    world.StepFrames(2);
+    EXPECT_TRUE(reward->IsSolved()) << "the piano cannot be played again, so its old record counts";
+    SaveData::current(nullptr);
 }
 
 TEST_F(BoardHallTest, TheChameleonsPedestalOffersItsSecondBoardOnceTheFirstIsSolved) {

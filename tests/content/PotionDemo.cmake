@@ -9,16 +9,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/DemoSteps.cmake)
 demo_begin(PotionDemo.cmake ZAD SCRIPT WORK)
 
 # The second board: the water running down both columns into the flasks.
-demo_run(SECONDS 33.8 SCRIPT "${SCRIPT}" PICTURE "${WORK}/board.png" DATA "${WORK}/board-data"
+demo_run(SECONDS 46.8 SCRIPT "${SCRIPT}" PICTURE "${WORK}/board.png" DATA "${WORK}/board-data"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 60)
 demo_expect_not_flat("${WORK}/board.png" 6000 "The second potion board with its water running")
 
 # The room solved: the planks over the gutter, the cage open, the reward in the bag.
-demo_run(SECONDS 80.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/room.png" DATA "${WORK}/room-data"
+demo_run(SECONDS 93.5 SCRIPT "${SCRIPT}" PICTURE "${WORK}/room.png" DATA "${WORK}/room-data"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 120)
 demo_expect_not_flat("${WORK}/room.png" 6000 "The potion room with its reward taken")
 
-demo_run(SECONDS 92 SCRIPT "${SCRIPT}" LOG "${WORK}/potion.log" PICTURE "${WORK}/hall.png"
+demo_run(SECONDS 105 SCRIPT "${SCRIPT}" LOG "${WORK}/potion.log" PICTURE "${WORK}/hall.png"
          ARGS --scene 047_Tower_BoardHall TIMEOUT 120)
 demo_read_log("${WORK}/potion.log" "The demo" log)
 demo_expect_in_order("${log}" "The demo" "Loaded scene 050_Tower_PotionPuzzle" "Potion board 1 finished"

@@ -22,6 +22,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/GameData.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/pickups/ItemSource.h"
 #include "player/interaction/InteractionSource.h"
@@ -38,6 +39,7 @@
 #include "puzzles/boards/unicorn/RotatingTokenUnicorn.h"
 #include "puzzles/boards/unicorn/UnicornPuzzleController.h"
 #include "tower/blocks/Door.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
@@ -464,6 +466,10 @@ void AddPianoBoard(engine::Scene& scene, DorothyPuzzleController& room, const Pe
             if (roomRef) roomRef->PickedKeyboardKey();
         });
         room.missingKeys.emplace_back(&lost);
+        // The hall's first visit shows where each lost key lies, the view kept inside the hall.
+        engine::Object& view = AddCamera(room.GetObject(), "LostKeyCamera", at, 4.0f);
+        ConfineView(*view.GetComponent<engine::VirtualCamera>(), HallGround());
+        room.cameraMissingKeys.emplace_back(&view);
     }
     pedestal.source.InteractionReceived.AddListener([roomRef] {
         if (roomRef) roomRef->OpenPuzzle();
@@ -550,7 +556,12 @@ void BuildBoardHallScene(engine::Scene& scene) {
 
     engine::Object& pianoObject = scene.CreateObject("PianoRoom");
     pianoObject.SetActive(false);
+    // The piano's own record, beside the hall's floor record: it starts before the hall's, whose start
+    // makes the hall's floor current.
+    SavePuzzleController& pianoSave = AddRoomRecord(pianoObject, BoardHallPianoRoomIndex, "BoardHallPiano");
+    pianoSave.skipAssignIndexOnStart = true;
     DorothyPuzzleController& piano = pianoObject.AddComponent<DorothyPuzzleController>();
+    piano.savePuzzleController = engine::Ref<SavePuzzleController>(&pianoSave);
     const Pedestal pianoPedestal = AddPedestal(scene, Piano);
     AddPianoBoard(scene, piano, pianoPedestal);
     const engine::Ref<engine::SpriteRenderer> pianoLit(&pianoPedestal.lit);
@@ -558,6 +569,11 @@ void BuildBoardHallScene(engine::Scene& scene) {
         if (pianoLit) pianoLit->color.a = 1.0f;
         progress->Solved(Piano);
     });
+    // Melodies played on an earlier visit still count: the piano plays them only once.
+    if (TowerQuestRecords::IsDone(SaveData::current().Dungeonquest, BoardHallPianoRoomIndex)) {
+        pianoPedestal.lit.color.a = 1.0f;
+        progress->Solved(Piano);
+    }
 
     AddPotionRoomDoorway(scene, PotionDoorwayAt);
 

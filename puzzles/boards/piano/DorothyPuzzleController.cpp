@@ -8,10 +8,12 @@
 #include "foundation/audio/AudioManagerController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubWorld.h"
 #include "foundation/tween/TweenUtilities.h"
 #include "items/bag/InventoryItem.h"
 #include "items/bag/ItemsInventory.h"
 #include "items/catalogue/ItemData.h"
+#include "puzzles/rooms/shared/TowerRoomStart.h"
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include <string>
@@ -36,6 +38,15 @@ ItemsInventory* Bag() {
     return hero ? hero->GetInventory() : nullptr;
 }
 
+// Reading the reward's flag makes the record's room the current floor; a record that is not a
+// floor's (a piano in a hall of several boards) leaves the floor it was entered on.
+bool ItemTaken(SavePuzzleController& save) {
+    int floor = -1;
+    if (save.skipAssignIndexOnStart)
+        if (HubWorld* hub = HubWorld::Current()) floor = hub->GetRoomSaveIndex();
+    return TowerRoomStart::ItemTaken(&save, floor);
+}
+
 engine::CameraBrain* Brain() {
     engine::Camera* main = engine::Camera::Main();
     return main ? main->GetComponent<engine::CameraBrain>() : nullptr;
@@ -58,7 +69,7 @@ void DorothyPuzzleController::OnStart() {
     canClosePuzzle = true;
     if (save->CheckPuzzleStatus()) {
         engine::Log::Info("Puzzle Completed");
-        const bool taken = save->CheckItemStatus();
+        const bool taken = ItemTaken(*save);
         rules.keysCollected = 0;
         for (const auto& key : missingKeys)
             SetShown(key, taken);
@@ -226,7 +237,7 @@ engine::Routine DorothyPuzzleController::Reward() {
     MelodiesPlayed.Invoke();
     co_await engine::WaitForSeconds{RewardWaitSeconds};
     SavePuzzleController* save = savePuzzleController.Get();
-    SetShown(save && save->CheckItemStatus() ? coin : item, true);
+    SetShown(save && ItemTaken(*save) ? coin : item, true);
 }
 
 void DorothyPuzzleController::ClosePuzzle() {

@@ -193,6 +193,24 @@ TEST(PianoRoomTest, TheThirdPhasePaysOnceAndThePianoRefusesToOpenAgain) {
     EXPECT_FALSE(t.room->IsOpen());
 }
 
+TEST(PianoRoomTest, APianoWithARecordOfItsOwnLeavesTheFloorItWasEnteredOnWhenItPays) {
+    PianoRoom t;
+    t.save->skipAssignIndexOnStart = true; // the piano of a hall whose floor is another room's
+    t.rig.hub->RoomSaveIndex = 19;
+    t.FindKeys(3);
+    t.room->OpenPuzzle();
+    t.WaitForMelody(2);
+    t.Press(1);
+    t.Press(3);
+    t.world.StepSeconds(2.3f + 2.1f + 1.5f);
+    t.Press(2);
+    t.world.StepSeconds(2.3f + 2.1f + 1.5f);
+    t.Press(5);
+    t.world.StepSeconds(1.5f);
+    ASSERT_TRUE(t.item->ActiveSelf()) << "the reward is shown after its flag was read";
+    EXPECT_EQ(t.rig.hub->RoomSaveIndex, 19);
+}
+
 TEST(PianoRoomTest, InTheBattleOneWrongKeyClosesTheWindowAndRaisesOnlyTheFailure) {
     PianoRoom t;
     t.room->OpenRandomPhase();
