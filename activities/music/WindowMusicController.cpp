@@ -448,6 +448,7 @@ engine::Routine WindowMusicController::EffectSequence(int index) {
     }
     if (HeroBody* hero = HeroBody::Current()) hero->SurpriseAfterSong();
     co_await engine::WaitForSeconds{SurpriseSeconds};
+    if (HubStory* story = HubStory::Current()) story->HighlightJournalElementNewSong();
     ClosingSteps();
 }
 

@@ -131,6 +131,7 @@ public:
     static constexpr float CameraRestartSeconds = 0.1f;
     static constexpr float JournalNewItemDelay = 1.0f;
     static constexpr float JournalNewItemCloseDelay = 3.5f;
+    static constexpr float JournalNewItemPatience = 20.0f; // real seconds the new entry waits for the hero
     static constexpr int UpgradedBagSize = 15;
     static constexpr float BagSlotGrowSeconds = 0.4f;
     static constexpr float BagUpgradeSeconds = 1.0f;
@@ -349,10 +350,11 @@ public:
     void OpenWindowCatnissPuzzle() override;
     void CloseWindowCatnissPuzzle();
     void ResumePlayerActionsCatniss();
+    // The first fish, flower and treasure, and a song learnt, open the journal on their tab.
     void HighlightJournalElementNewFish() override;
-    void HighlightJournalElementNewTreasure() override {}
-    void HighlightJournalElementNewFlower() override {}
-    void HighlightJournalElementNewSong() {}
+    void HighlightJournalElementNewTreasure() override;
+    void HighlightJournalElementNewFlower() override;
+    void HighlightJournalElementNewSong() override;
     void ShowFishingControls() {}
     void HideFishingControls() {}
     // touch layouts >>>

@@ -102,6 +102,19 @@ void GameController::ChangeToWallOrGround() {
 
 void GameController::HighlightJournalElementNewFish() {
     engine::Log::Info("HighlightFish", &GetObject());
+    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Fishing));
+}
+
+void GameController::HighlightJournalElementNewTreasure() {
+    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Treasure));
+}
+
+void GameController::HighlightJournalElementNewFlower() {
+    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Farming));
+}
+
+void GameController::HighlightJournalElementNewSong() {
+    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Music));
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #include "foundation/core/HubWindowOpeners.h"
 #include "activities/music/WindowMusicController.h"
 #include "cinematics/tutorials/TutorialWindowController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/core/GameController.h"
 #include "foundation/core/GameData.h"
@@ -160,15 +163,31 @@ void HubWindowOpeners::OpenJournalNewItem(int labelJournal) {
 
 engine::Routine HubWindowOpeners::JournalNewItem(int labelJournal) {
     co_await engine::WaitForSeconds{GameController::JournalNewItemDelay};
-    if (JornalWindowController* journal = hub.jornalWindow.Get()) {
-        journal->OpenWindow(false);
-        journal->ChangeOfLabel(labelJournal);
+    // The new entry comes while the hero is often still busy (a fish on the line, a song's close-up):
+    // the journal shows it once it may open, or not at all when that takes too long.
+    float waited = 0.0f;
+    for (;;) {
+        const JornalWindowController* journal = hub.jornalWindow.Get();
+        if (!journal) co_return;
+        if (!journal->RefusesToOpen()) break;
+        if (waited >= GameController::JournalNewItemPatience) {
+            engine::Log::Info("The journal could not open on its new entry; the entry waits in the journal",
+                              &hub.GetObject());
+            co_return;
+        }
+        waited += engine::Time::UnscaledDeltaTime();
+        co_await engine::NextFrame{};
     }
-    // The open journal holds game time at 0, so a game-time wait would never let it close.
+    JornalWindowController* journal = hub.jornalWindow.Get();
+    journal->OpenWindow(false);
+    if (!journal->isItOpen) co_return;
+    journal->ChangeOfLabel(labelJournal);
     co_await engine::WaitForSecondsRealtime{GameController::JournalNewItemCloseDelay};
-    if (JornalWindowController* journal = hub.jornalWindow.Get()) {
-        journal->canCloseWindow = true;
-        if (engine::Object* button = journal->closeButton.Get()) button->SetActive(true);
+    // Only the journal this routine opened is let go; one the player reopened keeps its own state.
+    if (JornalWindowController* shown = hub.jornalWindow.Get();
+        shown && shown->isItOpen && !shown->canCloseWindow) {
+        shown->canCloseWindow = true;
+        if (engine::Object* button = shown->closeButton.Get()) button->SetActive(true);
     }
 }
 

@@ -120,6 +120,7 @@ public:
     virtual void PreviewChapter3Badge() = 0;
     virtual void PreviewChapterEpilogueBadge() = 0;
     virtual void HideStarsFragment() = 0;
+    virtual void HighlightJournalElementNewSong() = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

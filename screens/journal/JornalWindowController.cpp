@@ -99,7 +99,6 @@ void JornalWindowController::OpenWindow(bool CanCloseWindow) {
         if (TweenUtilities* each = tween.Get(); each && !each->tweens.empty())
             each->tweens.front().delay = 0.0f;
     isItOpen = true;
-    engine::Time::SetTimeScale(0.0f);
 }
 
 void JornalWindowController::CloseWindow() {

@@ -87,6 +87,8 @@ public:
     PageCursor selfieCursor;
     PageCursor flowerStoreCursor;
 
+    // Why OpenWindow would do nothing now: switched off, already open, the map open, the hero busy.
+    bool RefusesToOpen() const;
     void OpenWindow(bool CanCloseWindow);
     void CloseWindow();
     void ChangeOfLabel(int type);
@@ -113,7 +115,6 @@ protected:
     void OnDeactivate() override { Close(); }
 
 private:
-    bool RefusesToOpen() const;
     void Close();
     PageCursor& CursorOf(Enums::TypeOfPage type);
     void FillTab(Enums::TypeOfPage type);

@@ -3,11 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/faces/HubHud.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/ui/UIFocus.h"
+#include "quests/config/NPC_AllQuestsConfiguration.h"
+#include "quests/config/QuestConfiguration.h"
 #include "screens/map/CloudsZoneController.h"
 #include <string>
 
@@ -122,6 +125,9 @@ void MapWindowController::OpenWindow() {
     ShowPage(fullMapPage.Get(), buttonExit.Get());
     ShowGuideMarkersBySave(true);
     PlaceZadMarker();
+    ShowTowerIndicator();
+    ShowStoreMarkers(false);
+    StarsOnOpening();
     const engine::Object* marker = ZadIndicator();
     engine::Log::Info(
         "Map opens " +
@@ -214,7 +220,9 @@ void MapWindowController::UnlockZone(Zone zone) {
 }
 
 void MapWindowController::ShowPage(engine::Object* page, engine::Object* focus) {
-    for (const engine::Ref<engine::Object>* each : {&fullMapPage, &villagePage, &forestPage, &beachPage})
+    for (const engine::Ref<engine::Object>* each :
+         {&fullMapPage, &villagePage, &forestPage, &beachPage, &towerPage, &desertPage, &mountainsPage,
+          &swampPage, &junglePage})
         if (engine::Object* shown = each->Get()) shown->SetActive(shown == page);
     if (engine::Object* holder = zonePages.Get()) holder->SetActive(page && page != fullMapPage.Get());
     if (focus && focus->ActiveInHierarchy()) UIFocus::Select(focus);
@@ -222,36 +230,179 @@ void MapWindowController::ShowPage(engine::Object* page, engine::Object* focus) 
 
 engine::Object* MapWindowController::ShownPage() const {
     if (!isItOpen) return nullptr;
-    for (const engine::Ref<engine::Object>* each : {&fullMapPage, &villagePage, &forestPage, &beachPage})
+    for (const engine::Ref<engine::Object>* each :
+         {&fullMapPage, &villagePage, &forestPage, &beachPage, &towerPage, &desertPage, &mountainsPage,
+          &swampPage, &junglePage})
         if (engine::Object* page = each->Get(); page && page->ActiveSelf()) return page;
     return nullptr;
 }
 
+void MapWindowController::ShowZonePage(const engine::Ref<engine::Object>& page,
+                                       const std::vector<NPCMapSettings>& list, const char* zone) {
+    for (const engine::Ref<engine::Object>* star : {&beachStar, &jungleStar, &mountainsStar})
+        Show(*star, false);
+    ShowGuideMarkersBySave(false);
+    if (engine::Object* marker = ZadIndicator()) marker->SetActive(false);
+    Show(towerIndicator, false);
+    ShowPage(page.Get(), buttonExitFullMap.Get());
+    ActivateNPCs(list);
+    ShowStoreMarkers(&page == &villagePage);
+    engine::Log::Info(std::string("Map shows the ") + zone + " page", &GetObject());
+}
+
 void MapWindowController::ShowVillage() {
     if (!canCloseWindow && !isInCinematic) return;
-    ShowPage(villagePage.Get(), buttonExitFullMap.Get());
+    ShowZonePage(villagePage, npcVillage, "village");
 }
 
 void MapWindowController::ShowForest() {
-    if (!canCloseWindow) return;
-    ShowPage(forestPage.Get(), buttonExitFullMap.Get());
+    if (canCloseWindow) ShowZonePage(forestPage, npcForest, "forest");
 }
 
 void MapWindowController::ShowBeach() {
-    if (!canCloseWindow) return;
-    ShowPage(beachPage.Get(), buttonExitFullMap.Get());
+    if (canCloseWindow) ShowZonePage(beachPage, npcBeach, "beach");
+}
+
+void MapWindowController::ShowTower() {
+    if (canCloseWindow) ShowZonePage(towerPage, npcTower, "tower");
+}
+
+void MapWindowController::ShowDesert() {
+    if (canCloseWindow) ShowZonePage(desertPage, npcDesert, "desert");
+}
+
+void MapWindowController::ShowMountains() {
+    if (canCloseWindow) ShowZonePage(mountainsPage, npcMountains, "mountains");
+}
+
+void MapWindowController::ShowSwamp() {
+    if (canCloseWindow) ShowZonePage(swampPage, npcSwamp, "swamp");
+}
+
+void MapWindowController::ShowJungle() {
+    if (canCloseWindow) ShowZonePage(junglePage, npcJungle, "jungle");
 }
 
 void MapWindowController::ReturnToFullMap() {
     if (!canCloseWindow) return;
     engine::Object* from = ShownPage();
     engine::Object* focus = buttonExit.Get();
-    if (from == villagePage.Get()) focus = buttonVillageSelect.Get();
-    if (from == forestPage.Get()) focus = buttonForestSelect.Get();
-    if (from == beachPage.Get()) focus = buttonBeachSelect.Get();
+    const struct {
+        const engine::Ref<engine::Object>& page;
+        const engine::Ref<engine::Object>& button;
+    } back[] = {{villagePage, buttonVillageSelect}, {forestPage, buttonForestSelect},
+                {beachPage, buttonBeachSelect},     {towerPage, buttonTowerSelect},
+                {desertPage, buttonDesertSelect},   {mountainsPage, buttonMountainsSelect},
+                {swampPage, buttonSwampSelect},     {junglePage, buttonJungleSelect}};
+    for (const auto& each : back)
+        if (from && from == each.page.Get() && each.button.Get()) focus = each.button.Get();
     ShowPage(fullMapPage.Get(), focus);
     ShowGuideMarkersBySave(true);
     PlaceZadMarker();
+    ShowTowerIndicator();
+    StarsOnReturn();
+    ShowStoreMarkers(false);
+}
+
+bool MapWindowController::CheckIfTutorialGlassPlayed() {
+    for (const CutsenesSaveData& record : SaveData::current().CutsenesSaveData)
+        if (record.ID == 0 && record.Played != 0) return true;
+    return false;
+}
+
+void MapWindowController::ShowTowerIndicator() {
+    Show(towerIndicator, !CheckIfTutorialGlassPlayed());
+}
+
+void MapWindowController::ShowStoreMarkers(bool shown) {
+    const SaveData& save = SaveData::current();
+    const bool flowers = shown && save.areNewItemsOnFlowersStore != 0;
+    const bool general = shown && save.areNewItemsOnGeneralStore != 0;
+    Show(mindyLouNPC, flowers);
+    Show(chickenNPC, general);
+    Show(stickerMapVillage, flowers || general);
+}
+
+bool MapWindowController::HandleSpecialNPCs(const NPCMapSettings& entry) const {
+    const engine::Object* marker = entry.mapImage.Get();
+    if (!marker) return true;
+    const SaveData& save = SaveData::current();
+    if (marker == earlMapImage.Get()) return save.earlLeaveVillage == 0 || save.currentChapter == 6;
+    if (marker == hanzoMapImage.Get()) return save.HanzoIsDead < 1;
+    const bool didiMoved = didiQuest && didiQuest->IsCompleted();
+    if (marker == didiJungleMapImage.Get()) return didiMoved;
+    if (marker == didiSwampMapImage.Get()) return !didiMoved;
+    return true;
+}
+
+void MapWindowController::ActivateNPCs(const std::vector<NPCMapSettings>& list) {
+    const SaveData& save = SaveData::current();
+    for (const NPCMapSettings& entry : list) {
+        engine::Object* marker = entry.mapImage.Get();
+        if (marker) marker->SetActive(false);
+        for (const TowerQuestSaveData& record : save.Dungeonquest)
+            if (record.ID == entry.towerIndexQuest && record.ShowedStatue != 0 && HandleSpecialNPCs(entry)) {
+                if (marker) marker->SetActive(true);
+                break;
+            }
+        engine::ui::Image* picture = entry.dialogImage.Get();
+        engine::Object* bubble = picture ? picture->GetObject().Parent() : nullptr;
+        if (bubble) bubble->SetActive(false);
+        if (!entry.quests) continue;
+        const std::shared_ptr<QuestConfiguration> quest = entry.quests->GetCurrentQuest();
+        if (!quest || quest->IsCompleted()) continue;
+        if (bubble) bubble->SetActive(true);
+        if (!picture) continue;
+        switch (quest->QuestType()) {
+        case Enums::TypeOfQuestImage::Regular:
+            picture->sprite = regularDialogNpc;
+            break;
+        case Enums::TypeOfQuestImage::GoldenStar:
+            picture->sprite = goldenStarDialogNpc;
+            break;
+        case Enums::TypeOfQuestImage::SilverStar:
+            picture->sprite = silverStarDialogNpc;
+            break;
+        }
+    }
+}
+
+void MapWindowController::ShowUncollectedFragments() {
+    const MapSaveData& map = SaveData::current().mapSaveData;
+    Show(beachStar, map.starBeachCollected == 0);
+    Show(jungleStar, map.starJungleCollected == 0);
+    Show(mountainsStar, map.starMountainsCollected == 0);
+}
+
+void MapWindowController::StarsOnOpening() {
+    const HubWorld* hub = HubWorld::Current();
+    if (!hub || !hub->GetIsAlwaysNightMode() || SaveData::current().ezraCinematicStarsShowed == 0) return;
+    for (const engine::Ref<engine::Object>& cloud : cloudsToDisable)
+        Show(cloud, false);
+    if (SaveData::current().starFragmentsCollected > 2) {
+        Show(fullStar, true);
+        for (const engine::Ref<engine::Object>* star : {&beachStar, &jungleStar, &mountainsStar})
+            Show(*star, false);
+        return;
+    }
+    ShowUncollectedFragments();
+}
+
+void MapWindowController::StarsOnReturn() {
+    const HubWorld* hub = HubWorld::Current();
+    if (!hub || !hub->GetIsAlwaysNightMode()) return;
+    for (const engine::Ref<engine::Object>& cloud : cloudsToDisable)
+        Show(cloud, false);
+    ShowUncollectedFragments();
+}
+
+void MapWindowController::ShowStars() {
+    UIFocus::ClearSelection();
+    for (const engine::Ref<engine::Object>& cloud : cloudsToDisable)
+        Show(cloud, false);
+    Show(towerIndicator, false);
+    for (const engine::Ref<engine::Object>* star : {&beachStar, &jungleStar, &mountainsStar})
+        Show(*star, true);
 }
 
 void MapWindowController::ShowExtraMarkersCoronyaEvent16() {

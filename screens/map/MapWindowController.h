@@ -4,23 +4,31 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "foundation/ui/WindowSession.h"
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Object;
+class Sprite;
 namespace ui {
+class Image;
 class RectTransform;
-}
+} // namespace ui
 } // namespace engine
 class WindowManager;
 class CloudsZoneController;
+class NPC_AllQuestsConfiguration;
+class QuestConfiguration;
 
 // A villager's marker on a zone page, tied to the tower floor that frees the villager.
 struct NPCMapSettings {
     engine::Ref<engine::Object> mapImage;
     int towerIndexQuest = 0;
+    std::shared_ptr<NPC_AllQuestsConfiguration> quests; // may be none: the marker has no bubble
+    // The bubble's picture, the marker's first child's first child; its parent is the bubble.
+    engine::Ref<engine::ui::Image> dialogImage;
 };
 
 // The world map: the full view with a select button per reached zone and clouds over the others,
@@ -71,6 +79,34 @@ public:
     std::vector<engine::Ref<engine::Object>> markersCoronyaEvent08;
     bool isItOpen = false;
 
+    // The five zone pages the first map lacked, and their villagers.
+    engine::Ref<engine::Object> towerPage;
+    engine::Ref<engine::Object> desertPage;
+    engine::Ref<engine::Object> mountainsPage;
+    engine::Ref<engine::Object> swampPage;
+    engine::Ref<engine::Object> junglePage;
+    std::vector<NPCMapSettings> npcTower;
+    std::vector<NPCMapSettings> npcDesert;
+    std::vector<NPCMapSettings> npcMountains;
+    std::vector<NPCMapSettings> npcSwamp;
+    std::vector<NPCMapSettings> npcJungle;
+    // Points at the tower until the guide's glass cutscene has played.
+    engine::Ref<engine::Object> towerIndicator;
+    std::shared_ptr<engine::Sprite> regularDialogNpc;
+    std::shared_ptr<engine::Sprite> goldenStarDialogNpc;
+    std::shared_ptr<engine::Sprite> silverStarDialogNpc;
+    // The village page's "new items" marks of the two stores.
+    engine::Ref<engine::Object> stickerMapVillage;
+    engine::Ref<engine::Object> mindyLouNPC;
+    engine::Ref<engine::Object> chickenNPC;
+    // Markers with rules of their own.
+    engine::Ref<engine::Object> earlMapImage;
+    engine::Ref<engine::Object> hanzoMapImage;
+    engine::Ref<engine::Object> didiJungleMapImage;
+    engine::Ref<engine::Object> didiSwampMapImage;
+    std::shared_ptr<QuestConfiguration> didiQuest;            // moves Didi from the swamp to the jungle
+    std::vector<engine::Ref<engine::Object>> cloudsToDisable; // gone in always-night mode
+
     // The hero's mark on the full map, placed by the zone of the scene loaded last.
     engine::Ref<engine::ui::RectTransform> zadPos;
     engine::Vector2 zadPosWhenVillage;
@@ -102,6 +138,17 @@ public:
     void ShowVillage();
     void ShowForest();
     void ShowBeach();
+    void ShowTower();
+    void ShowDesert();
+    void ShowMountains();
+    void ShowSwamp();
+    void ShowJungle();
+    void ShowStars();
+    // A zone page's villagers: a marker once its floor has shown its statue, a bubble by its open quest.
+    void ActivateNPCs(const std::vector<NPCMapSettings>& list);
+    bool HandleSpecialNPCs(const NPCMapSettings& entry) const;
+    // The guide's glass cutscene (record 0) has played.
+    static bool CheckIfTutorialGlassPlayed();
     void ReturnToFullMap();
     void ShowExtraMarkersCoronyaEvent16();
     void ShowExtraMarkersCoronyaEvent08();
@@ -120,6 +167,14 @@ protected:
 
 private:
     void ShowPage(engine::Object* page, engine::Object* focus);
+    void ShowZonePage(const engine::Ref<engine::Object>& page, const std::vector<NPCMapSettings>& list,
+                      const char* zone);
+    void ShowTowerIndicator();
+    void ShowStoreMarkers(bool shown);
+    // Always-night mode: the clouds it removes and the fragments still to find.
+    void StarsOnOpening();
+    void StarsOnReturn();
+    void ShowUncollectedFragments();
     void CloseInput();
     // The hero's mark by the scene, and the guide's marks the save keeps (one goes once its zone is
     // reached).

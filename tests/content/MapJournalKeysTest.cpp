@@ -1,3 +1,4 @@
+#include "activities/garden/FlowerTypePhases.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/ScenesForest.h"
 #include "engine/core/Object.h"
@@ -8,9 +9,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
 #include "items/bag/InventoryWindowController.h"
+#include "items/catalogue/ItemData.h"
 #include "player/PlayerController.h"
 #include "player/interaction/PlayerInteraction.h"
+#include "screens/journal/CaptureFishesData.h"
 #include "screens/journal/FishPageController.h"
+#include "screens/journal/FishesController.h"
 #include "screens/journal/FlowersShopUIContainer.h"
 #include "screens/journal/FlowersStoreUIController.h"
 #include "screens/journal/FriendsPageController.h"
@@ -19,6 +23,7 @@
 #include "tests/content/ForestScreensTest.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +166,40 @@ TEST_F(MapJournalKeysTest, ThePedestalByTheFlowerSellerOpensTheStoreWithTheDaysT
     Key(engine::Key::Escape);
     EXPECT_FALSE(store->isItOpen);
     ExpectHeroFree("the flower store");
+}
+
+TEST_F(MapJournalKeysTest, TheFarmingTabPagesEveryCutPlantTheGardenGrows) {
+    Key(engine::Key::J);
+    ASSERT_TRUE(JournalOpen());
+    JornalWindowController& journal = *hub->jornalWindow;
+    journal.ChangeOfLabel(static_cast<int>(Enums::TypeOfPage::Farming));
+    ASSERT_TRUE(journal.flowersPage);
+    ASSERT_TRUE(hub->flowerController && hub->flowerController->fishesData);
+    // Every colour of every plant of the hub's plant table, once, in its order.
+    std::vector<int> grown;
+    for (const FlowersTypes& type : hub->flowerPhases->typesOfFlowers)
+        for (const FlowerStages& variant : type.flowerStages)
+            if (variant.plantAlone) grown.push_back(variant.plantAlone->id);
+    const std::vector<CaptureFishesData::Fish>& listed = hub->flowerController->fishesData->Fishes;
+    ASSERT_EQ(listed.size(), grown.size());
+    ASSERT_GE(grown.size(), 3u) << "the sunflower and both tulips";
+    const std::vector<FishJornalObject>& slots = journal.flowersPage->elements;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool used = i < grown.size();
+        EXPECT_EQ(slots[i].slot->ActiveInHierarchy(), used);
+        if (!used) continue;
+        EXPECT_EQ(listed[i].saveIndex, grown[i]);
+        ASSERT_NE(slots[i].fishImgeContainer->sprite, nullptr);
+        EXPECT_EQ(slots[i].fishImgeContainer->sprite, listed[i].fishitemData->Sprite())
+            << "the cut plant's picture";
+        EXPECT_EQ(slots[i].fishImgeContainer->color.r, slots[i].lockedColor.r) << "not grown yet";
+    }
+    EXPECT_TRUE(journal.flowerCursor.last) << "one page holds them";
+    journal.ChangePage(true);
+    EXPECT_EQ(journal.flowerCursor.page, 1);
+    Key(engine::Key::Escape);
+    ExpectHeroFree("the journal");
 }
 
 } // namespace

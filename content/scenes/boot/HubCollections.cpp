@@ -1,7 +1,9 @@
 #include "content/scenes/boot/HubCollections.h"
+#include "activities/garden/FlowerTypePhases.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/InterfaceArt.h"
 #include "content/data/FishingTables.h"
+#include "content/data/FlowerPhases.h"
 #include "content/data/Items.h"
 #include "content/kit/ScenesUi.h"
 #include "engine/core/Object.h"
@@ -17,6 +19,7 @@
 #include "screens/journal/CaptureFishesData.h"
 #include "screens/journal/FishesAquariumUI.h"
 #include "screens/journal/FishesController.h"
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -35,6 +38,22 @@ std::shared_ptr<CaptureFishesData> Catalogue(const char* name, std::initializer_
         if (std::shared_ptr<ItemData> item = FindItem(id);
             item && !ItemDataSaveController::IsPlaceholder(*item))
             data->fisesData.push_back(std::move(item));
+    return data;
+}
+
+// The farming tab lists every cut plant the garden grows, each colour once, in the plant table's order.
+std::shared_ptr<CaptureFishesData> FlowerCatalogue(const FlowerTypePhases& phases) {
+    auto data = std::make_shared<CaptureFishesData>();
+    data->name = "FlowersData";
+    for (const FlowersTypes& type : phases.typesOfFlowers)
+        for (const FlowerStages& variant : type.flowerStages) {
+            const std::shared_ptr<ItemData>& item = variant.plantAlone;
+            if (!item || ItemDataSaveController::IsPlaceholder(*item)) continue;
+            const bool listed =
+                std::any_of(data->fisesData.begin(), data->fisesData.end(),
+                            [&](const std::shared_ptr<ItemData>& each) { return each->id == item->id; });
+            if (!listed) data->fisesData.push_back(item);
+        }
     return data;
 }
 
@@ -114,8 +133,9 @@ void AddHubCollections(engine::Object& hubObject, engine::Object& canvas, GameCo
     hub.fishesController = engine::Ref<FishesController>(
         &AddRegistry(hubObject, "FishesController", Enums::JournalSaveDataTypes::Fishes,
                      Catalogue("FishesData", {MinnowItemId, CarpItemId, TroutItemId, SeaBreamItemId})));
-    hub.flowerController = engine::Ref<FishesController>(&AddRegistry(
-        hubObject, "FlowersController", Enums::JournalSaveDataTypes::Flowers, Catalogue("FlowersData", {})));
+    hub.flowerController = engine::Ref<FishesController>(
+        &AddRegistry(hubObject, "FlowersController", Enums::JournalSaveDataTypes::Flowers,
+                     FlowerCatalogue(hub.flowerPhases ? *hub.flowerPhases : *MakeFlowerPhases())));
     hub.treasuresController = engine::Ref<FishesController>(
         &AddRegistry(hubObject, "TreasuresController", Enums::JournalSaveDataTypes::Treasures,
                      Catalogue("TreasuresData", {433, 434})));

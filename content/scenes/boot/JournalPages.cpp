@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/GameController.h"
+#include "foundation/tween/TweenSettings.h"
+#include "foundation/tween/TweenUtilities.h"
 #include "foundation/ui/WindowManager.h"
 #include "foundation/ui/WindowsController.h"
 #include "screens/journal/FishPageController.h"
@@ -157,6 +159,20 @@ void AddSelfiesPage(engine::Object& frame, JornalWindowController& journal) {
     journal.selfiesPage = engine::Ref<SelfiesPageController>(&selfies);
 }
 
+// The book's parts pop into place each time the journal opens; the world goes on meanwhile.
+void AddOpeningPop(engine::Object& part, JornalWindowController& journal) {
+    TweenUtilities& pop = part.AddComponent<TweenUtilities>();
+    TweenSettings grow;
+    grow.tweenType = TweenType::Scale;
+    grow.initialValue = {0.6f, 0.6f, 1.0f};
+    grow.endValue = {1.0f, 1.0f, 1.0f};
+    grow.tweenDuration = 0.25f;
+    grow.ease = engine::Ease::OutBack;
+    pop.tweens.push_back(std::move(grow));
+    pop.startTweenOnActivate = true;
+    journal.tweenItems.emplace_back(&pop);
+}
+
 void AddTabs(engine::Object& frame, JornalWindowController& journal) {
     const engine::Ref<JornalWindowController> journalRef(&journal);
     std::vector<engine::ui::Selectable*> chain;
@@ -174,6 +190,7 @@ void AddTabs(engine::Object& frame, JornalWindowController& journal) {
         });
         journal.labesl.emplace_back(&label);
         chain.push_back(&tab);
+        AddOpeningPop(tab.GetObject(), journal);
     }
     ChainHorizontally(chain);
 }
@@ -199,6 +216,7 @@ void AddJournalPages(engine::Object& frame, JornalWindowController& journal) {
     AddTabs(frame, journal);
     journal.tittleIconImage = engine::Ref<engine::ui::Image>(
         &AddPicture(frame, "JournalTitleIcon", {0.08f, 0.95f}, {76.0f, 76.0f}));
+    AddOpeningPop(journal.tittleIconImage->GetObject(), journal);
     journal.heartTittleIcon = art::Art(art::HeartSprite);
     journal.treasureTittleIcon = art::Art(art::TreasureIconSprite);
     journal.fishTittleIcon = art::Art(art::FishIconSprite);

@@ -9,6 +9,7 @@
 #include "content/scenes/boot/HubPictureWindows.h"
 #include "content/scenes/boot/JournalPages.h"
 #include "content/scenes/boot/MapPieces.h"
+#include "content/scenes/boot/MapZonePages.h"
 #include "content/scenes/boot/MusicWindowUi.h"
 #include "content/scenes/boot/PhotoWindowUi.h"
 #include "content/scenes/boot/HubToolsUi.h"
@@ -106,16 +107,6 @@ engine::ui::Button& AddMapButton(engine::Object& map, const std::string& name, c
     return AddButton(map, name, label, at.x, at.y, 200.0f, 60.0f);
 }
 
-engine::Object& AddZonePage(engine::Object& holder, const std::string& name, const std::string& title) {
-    engine::Object& page = AddFullScreenPanel(holder, name);
-    AddFrame(AddRect(page, name + "Card", {0.2f, 0.3f}, {0.8f, 0.8f}), art::CardSprite).raycastTarget = false;
-    AddTextBox(page, name + "Title", title, 64.0f, {0.2f, 0.6f}, {0.8f, 0.78f});
-    AddTextBox(page, name + "Note", "The villagers you free show here.", 34.0f, {0.22f, 0.34f},
-               {0.78f, 0.56f});
-    page.SetActive(false);
-    return page;
-}
-
 void AddMapWindow(engine::Object& canvas, WindowsController& stack, GameController& hub) {
     ShadedWindow shown = AddShadedWindow(canvas, "MapWindow", "Map", 1240.0f, 900.0f);
     Translate(shown.title, "Menu_Map");
@@ -176,9 +167,7 @@ void AddMapWindow(engine::Object& canvas, WindowsController& stack, GameControll
 
     engine::Object& pages = AddFullScreenPanel(shown.frame, "ZonePages");
     map.zonePages = engine::Ref<engine::Object>(&pages);
-    map.villagePage = engine::Ref<engine::Object>(&AddZonePage(pages, "VillagePage", "The village"));
-    map.forestPage = engine::Ref<engine::Object>(&AddZonePage(pages, "ForestPage", "The forest"));
-    map.beachPage = engine::Ref<engine::Object>(&AddZonePage(pages, "BeachPage", "The beach"));
+    AddMapZonePages(pages, picture, map, heroSpots);
     engine::ui::Button& back = AddButton(pages, "MapBackButton", "Full map", 0.5f, 0.16f, 280.0f, 80.0f);
     back.onClick.AddListener(on(&MapWindowController::ReturnToFullMap));
     map.buttonExitFullMap = engine::Ref<engine::Object>(&back.GetObject());

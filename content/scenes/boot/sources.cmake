@@ -6,6 +6,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HubPictureWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JournalPages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapPieces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapZonePages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MusicWindowUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBoot.cpp

@@ -145,7 +145,7 @@ TEST_F(GameControllerHudTest, CameraRestartHidesTheInterfaceForATenthOfASecond) 
     EXPECT_TRUE(hub->Canvas->ActiveSelf());
 }
 
-TEST_F(GameControllerHudTest, NewJournalEntryLetsTheJournalCloseAfterItsTimeEvenWithTimeStopped) {
+TEST_F(GameControllerHudTest, NewJournalEntryLetsTheJournalCloseAfterItsTime) {
     journal->closeButton->SetActive(true);
     hub->OpenJournalNewItem(2);
     world.StepSeconds(0.9f);
@@ -155,7 +155,6 @@ TEST_F(GameControllerHudTest, NewJournalEntryLetsTheJournalCloseAfterItsTimeEven
     EXPECT_EQ(journal->currentType, Enums::TypeOfPage::Fishing);
     EXPECT_FALSE(journal->canCloseWindow);
     EXPECT_FALSE(journal->closeButton->ActiveSelf());
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
     journal->CloseWindow();
     EXPECT_TRUE(journal->isItOpen);
 

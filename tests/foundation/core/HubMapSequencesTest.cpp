@@ -31,8 +31,8 @@ protected:
             *button = &world.CreateObject("Button" + std::to_string(i++));
         for (int zone = 0; zone < MapWindowController::ZoneCount; ++zone)
             built.zoneClouds.emplace_back(&world.CreateObject("Clouds" + std::to_string(zone)));
-        built.npcForest.push_back({&world.CreateObject("Mouse"), 21});
-        built.npcForest.push_back({&world.CreateObject("Owl"), 30});
+        built.npcForest.push_back({&world.CreateObject("Mouse"), 21, {}, {}});
+        built.npcForest.push_back({&world.CreateObject("Owl"), 30, {}, {}});
         built.markersCoronyaEvent16.emplace_back(&world.CreateObject("Marker16"));
         built.markersCoronyaEvent16.front()->SetActive(false);
     }
@@ -92,8 +92,8 @@ TEST_F(HubMapSequencesTest, AMapThatDoesNotOpenForTheMarkersLeavesTheHeroHisKeys
 TEST_F(HubMapSequencesTest, AFreedVillagersMarkerShowsOnItsZonePageAndTheMapClosesAfter) {
     hub.lastNPCRescuedZone = TowerData::Stages::Village;
     hub.lastNPCRescuedSaveIndex = 21;
-    map.npcVillage.push_back({&world.CreateObject("Pig"), 21});
-    map.npcVillage.push_back({&world.CreateObject("Dog"), 22});
+    map.npcVillage.push_back({&world.CreateObject("Pig"), 21, {}, {}});
+    map.npcVillage.push_back({&world.CreateObject("Dog"), 22, {}, {}});
     hub.OpenMapHighlightQuest();
     world.StepSeconds(0.1f);
     ASSERT_TRUE(map.isItOpen);

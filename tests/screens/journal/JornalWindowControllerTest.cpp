@@ -22,7 +22,7 @@ TEST_F(JornalWindowControllerTest, OpensHoldingTheHeroAndClosesOnTheCloseInput) 
     ASSERT_TRUE(journal.isItOpen);
     EXPECT_TRUE(hero.IsHeld(JornalWindowController::HeroKey));
     EXPECT_EQ(hero.playerInputID, "UI");
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f); // the world goes on behind the book
     EXPECT_TRUE(journal.closeButton->ActiveSelf());
 
     input.CloseWindow();
