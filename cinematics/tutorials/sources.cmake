@@ -8,4 +8,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ShowTutorialMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HotelTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialTowerIntro.cpp
 )
