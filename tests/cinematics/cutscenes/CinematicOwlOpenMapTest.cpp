@@ -66,9 +66,10 @@ protected:
         freedA = &world.CreateObject("MarkerA");
         other = &world.CreateObject("MarkerOther");
         freedB = &world.CreateObject("MarkerB");
-        rig.map->npcVillage = {{engine::Ref<engine::Object>(freedA), CinematicOwlOpenMap::FreedFloorIndex},
-                               {engine::Ref<engine::Object>(other), 3},
-                               {engine::Ref<engine::Object>(freedB), CinematicOwlOpenMap::FreedFloorIndex}};
+        rig.map->npcVillage = {
+            {engine::Ref<engine::Object>(freedA), CinematicOwlOpenMap::FreedFloorIndex, {}, {}},
+            {engine::Ref<engine::Object>(other), 3, {}, {}},
+            {engine::Ref<engine::Object>(freedB), CinematicOwlOpenMap::FreedFloorIndex, {}, {}}};
         camera = &world.CreateObject("FocusCamera");
         camera->SetActive(false);
         trigger = &world.CreateObject("Trigger");
@@ -174,7 +175,7 @@ TEST_F(CinematicOwlOpenMapTest, TheMapShowsEachFreedMarkerInTurnAndGivesEverythi
 // No village marker from floor 15: the map closes right after its first quarter.
 TEST_F(CinematicOwlOpenMapTest, WithoutAFreedMarkerTheMapClosesAfterItsFirstQuarter) {
     Build();
-    rig.map->npcVillage = {{engine::Ref<engine::Object>(other), 3}};
+    rig.map->npcVillage = {{engine::Ref<engine::Object>(other), 3, {}, {}}};
     ToTheMap();
     ASSERT_TRUE(rig.map->isItOpen);
     world.StepSeconds(2.1f);
