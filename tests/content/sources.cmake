@@ -164,3 +164,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MapJournalKeysTest.cpp
 )
+# The zones' fishing spots leave the tower's floor in play alone.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FishingSpotFloorTest.cpp
+)
