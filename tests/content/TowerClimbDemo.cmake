@@ -498,6 +498,10 @@ while(TRUE)
   if(fed MATCHES "^${boatFloor}")
     list(INSERT milestones 1 "Tower hub: portal to 020_Tower_BoatPuzzle" "Loaded scene 020_Tower_BoatPuzzle"
          "Boat arrived: true" "Room 20: reward taken" "Boat arrived: false" "Loaded scene 000_Tower_Hub")
+    # The boat's floor frees two more villagers, who line up beside the first.
+    list(FIND milestones "Tower hub: statue of floor ${boatFloor} explodes" burst)
+    math(EXPR burst "${burst} + 1")
+    list(INSERT milestones ${burst} "Tower hub: 2 more villagers come up to the carpet")
   elseif(fed MATCHES "^${pigFloor}")
     list(INSERT milestones 1 "Tower hub: portal to 011_Tower_PigPuzzle" "Loaded scene 011_Tower_PigPuzzle"
          "The pig is let out" "Room 27: reward taken" "Loaded scene 000_Tower_Hub")

@@ -1,4 +1,5 @@
 #include "tower/elevator/TowerSelectionController.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -203,7 +204,7 @@ void TowerSelectionController::StartRide() {
 engine::Routine TowerSelectionController::MoveElevator() {
     if (HubWorld* hub = HubWorld::Current()) hub->StopPlayerMovementDelay(0.21f);
     SetActive(movingCollider, true);
-    SetActive(doorClosed, true);
+    if (engine::Animator* door = DoorAnimator.Get()) door->SetTrigger("Close");
     PlaySound("LV_00_TOWER_ELEVATOR_LOOP");
     PlaySound("LV_00_TOWER_STONE_DOOR_OPEN_CINEMATIC");
     co_await engine::WaitForSeconds{ElevatorRules::CloseSeconds};
@@ -225,7 +226,7 @@ engine::Routine TowerSelectionController::MoveElevator() {
 
     Gears(false);
     SetActive(halwayCover, false);
-    SetActive(doorClosed, false);
+    if (engine::Animator* door = DoorAnimator.Get()) door->SetTrigger("Open");
     StopSound("LV_00_EARTH_RUMBLE_LOOP");
     PlaySound("LV_00_TOWER_STONE_DOOR_OPEN_CINEMATIC");
     StopSound("LV_00_TOWER_ELEVATOR_LOOP");

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class Object;
 class Sprite;
 } // namespace engine
@@ -31,7 +32,8 @@ public:
     engine::Ref<WindowManager> window;          // may be none
     engine::Ref<engine::Object> elevatorPuzzle; // shown instead of the list while locked
     // Scene objects of the cabin; the window may outlive them, so each may read as none.
-    engine::Ref<engine::Object> movingCollider, halwayCover, doorClosed;
+    engine::Ref<engine::Object> movingCollider, halwayCover;
+    engine::Ref<engine::Animator> DoorAnimator; // the cabin door, with triggers "Open" and "Close"
     engine::Ref<ShakeController> cameraShake;
     engine::Ref<TweenUtilities> GrearOne, GrearSecond, GrearThirth, GrearFour;
     // One entry per list entry, made from these templates under the list's content, top to bottom.

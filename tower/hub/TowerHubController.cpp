@@ -669,6 +669,14 @@ engine::Routine TowerHubController::ExplosionSequence() {
     }
     if (WayPoint* walk = pathToTalk.Get())
         if (walk->target) walk->FollowPath();
+    // Several extra villagers come up to the carpet one after another, each stopping a place short
+    // of the one before.
+    if (_npcsTrapped.size() > 1)
+        if (WayPoint* walk = multiplePath.Get()) {
+            engine::Log::Info("Tower hub: " + std::to_string(_npcsTrapped.size()) +
+                              " more villagers come up to the carpet");
+            walk->FollowPathMultiple();
+        }
     SetActive(cameraShaking, false);
     SetActive(cameraStatic, true);
     co_await engine::WaitForSeconds{4.0f};

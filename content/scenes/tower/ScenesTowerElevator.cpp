@@ -5,6 +5,8 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/SharedPieces.h"
 #include "content/kit/WorldPieces.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -28,6 +30,7 @@
 #include "tower/floors/TowerData.h"
 #include "tower/hub/TowerHubController.h"
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -140,6 +143,20 @@ TweenUtilities& AddGear(engine::Object& cabin, const std::string& name, const ch
     return tweens;
 }
 
+// The cabin's door: open or shut, each on its trigger.
+std::shared_ptr<engine::AnimatorController> CabinDoorStates() {
+    auto states = std::make_shared<engine::AnimatorController>();
+    states->AddParameter("Open", engine::AnimatorParameterType::Trigger);
+    states->AddParameter("Close", engine::AnimatorParameterType::Trigger);
+    states->AddState("Opened").sprites = {engine::SpriteTrack::Evenly({art::Art("Elevator.Cabin")})};
+    states->AddState("Closed").sprites = {engine::SpriteTrack::Evenly({art::Art("Elevator.Cabin.Shut")})};
+    for (const auto& [trigger, state] : {std::pair{"Open", "Opened"}, std::pair{"Close", "Closed"}}) {
+        engine::AnimatorTransition& to = states->AddAnyStateTransition(state);
+        to.conditions.push_back({trigger, engine::AnimatorConditionMode::If, 0.0f});
+    }
+    return states;
+}
+
 } // namespace
 
 void RegisterElevatorTemplates(engine::Runtime& runtime) {
@@ -149,10 +166,8 @@ void RegisterElevatorTemplates(engine::Runtime& runtime) {
 
 void AddElevator(engine::Scene& scene, TowerHubController& hub, engine::Object* shakenView) {
     engine::Object& cabin = AddProp(scene, "ElevatorCabin", "Elevator.Cabin", CabinAt, {2.2f, 0.6f});
-    engine::Object& shut = cabin.CreateChild("ElevatorDoorShut");
-    engine::SpriteRenderer& shutLook = AddLook(shut, "Elevator.Cabin.Shut");
-    shutLook.sortingOrder = 1;
-    shut.SetActive(false);
+    engine::Animator& door = cabin.AddComponent<engine::Animator>();
+    door.controller = CabinDoorStates();
     engine::Object& moving = cabin.CreateChild("ElevatorMoving");
     moving.SetActive(false);
 
@@ -173,7 +188,7 @@ void AddElevator(engine::Scene& scene, TowerHubController& hub, engine::Object* 
     elevator.window = engine::Ref<WindowManager>(&shown.window);
     elevator.movingCollider = engine::Ref<engine::Object>(&moving);
     elevator.halwayCover = engine::Ref<engine::Object>(&cover);
-    elevator.doorClosed = engine::Ref<engine::Object>(&shut);
+    elevator.DoorAnimator = engine::Ref<engine::Animator>(&door);
     elevator.picturesRoomBuilt = false; // its scene comes with the photographs
     elevator.TowerSectionTemplate = EntryTemplate;
     elevator.TowerSectionEmptyTemplate = EmptyEntryTemplate;

@@ -860,7 +860,9 @@ void AddRescueStaging(engine::Scene& scene, engine::Object& root, TowerHubContro
     LeaveAtTheEnd(exitExtra);
     hub.pathToExit = engine::Ref<WayPoint>(&exit);
     hub.pathToExitExtra = engine::Ref<WayPoint>(&exitExtra);
-    hub.multiplePath = engine::Ref<WayPoint>(&AddHallPath(walks, "MultiplePath", {{-32.6f, 50.2f, 0.0f}}));
+    // Several extra villagers line up beside the talker: the first walks to the last place.
+    hub.multiplePath = engine::Ref<WayPoint>(&AddHallPath(
+        walks, "MultiplePath", {{-31.8f, 49.8f, 0.0f}, {-32.6f, 49.9f, 0.0f}, {-33.4f, 50.0f, 0.0f}}));
     for (int i = 0; i < 3; ++i) {
         const float x = -34.8f + static_cast<float>(i) * 0.8f;
         WayPoint& out = AddHallPath(walks, "PathForNPC" + std::to_string(i),

@@ -1,4 +1,6 @@
 #include "tower/elevator/TowerSelectionController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "tests/tower/TowerRig.h"
 #include "tower/floors/TowerData.h"
 #include <gtest/gtest.h>
@@ -55,6 +57,32 @@ TEST_F(TowerSelectionControllerTest, TheRideTakesSixSecondsAndFreesTheHeroAtTheB
     EXPECT_FALSE(rig.Holds(std::string(TowerSelectionController::HeroKey)));
     EXPECT_EQ(rig.Played("LV_00_TOWER_ELEVATOR_BELL"), 1);
     EXPECT_EQ(rig.hero->playerInputID, "Player");
+}
+
+// The door's animator is told to close as the ride starts and to open as the gears stop.
+TEST_F(TowerSelectionControllerTest, TheCabinDoorClosesForTheRideAndOpensOnTheNewFloor) {
+    auto states = std::make_shared<engine::AnimatorController>();
+    states->AddParameter("Open", engine::AnimatorParameterType::Trigger);
+    states->AddParameter("Close", engine::AnimatorParameterType::Trigger);
+    states->AddState("Opened");
+    states->AddState("Closed");
+    states->AddAnyStateTransition("Opened").conditions.push_back(
+        {"Open", engine::AnimatorConditionMode::If, 0.0f});
+    states->AddAnyStateTransition("Closed").conditions.push_back(
+        {"Close", engine::AnimatorConditionMode::If, 0.0f});
+    engine::Animator& door = world.CreateObject("CabinDoor").AddComponent<engine::Animator>();
+    door.controller = states;
+    elevator->DoorAnimator = engine::Ref<engine::Animator>(&door);
+    elevator->setWindow(true);
+    elevator->ChangeFloor(15);
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(door.IsInState("Closed"));
+    world.StepSeconds(4.0f);
+    EXPECT_TRUE(door.IsInState("Closed")) << "shut while the gears turn";
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(door.IsInState("Opened"));
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(arrivals, 1);
 }
 
 TEST_F(TowerSelectionControllerTest, RefusedChoicesLeaveTheWindowOpen) {

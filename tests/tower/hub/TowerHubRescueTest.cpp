@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,6 +30,7 @@
 #include "tower/hub/TowerBlockerCutscene.h"
 #include "tower/hub/TowerHubController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -183,7 +185,11 @@ protected:
             towerHub->pathToTalkExtra = engine::Ref<WayPoint>(toTalkExtra);
             towerHub->pathToExit = engine::Ref<WayPoint>(toExit);
             towerHub->pathToExitExtra = engine::Ref<WayPoint>(toExitExtra);
-            towerHub->multiplePath = engine::Ref<WayPoint>(&AddWalk(r, "Multiple", {-32.0f, 50.0f, 0.0f}));
+            WayPoint& multiple = AddWalk(r, "Multiple", {-32.0f, 49.5f, 0.0f});
+            engine::Object& nearer = multiple.GetObject().CreateChild("MultipleNearer");
+            nearer.transform.SetPosition({-33.0f, 50.5f, 0.0f});
+            multiple.waypoints.insert(multiple.waypoints.begin(), engine::Ref<engine::Object>(&nearer));
+            towerHub->multiplePath = engine::Ref<WayPoint>(&multiple);
             for (int i = 0; i < 2; ++i) {
                 extraExits.push_back(&AddWalk(r, "ExtraExit" + std::to_string(i), {-35.0f, 46.7f, 0.0f}));
                 towerHub->pathsForMultipleNPCs.emplace_back(extraExits.back());
@@ -433,6 +439,33 @@ TEST_F(TowerHubRescueTest, ExtraVillagersComeOutAndWalkTheirOwnWays) {
         }
         EXPECT_EQ(towerHub->multiplePath->targets.size(), c.extras.size());
     }
+}
+
+// Several extra villagers walk up to the carpet in turn while the freed villager walks to talk: the
+// first to the walk's last place, the second to the place before it.
+TEST_F(TowerHubRescueTest, SeveralExtraVillagersComeUpToTheCarpetOneAfterAnother) {
+    Floor(16).Exta_NPCS = {"Villager.Cat", "Villager.Dog"};
+    Start(16);
+    Solved(16);
+    towerHub->StartingSetUp();
+    ASSERT_EQ(towerHub->_npcsTrapped.size(), 2u);
+    for (const engine::Ref<NPCController>& extra : towerHub->_npcsTrapped) {
+        extra->movement->rigidbody2D =
+            engine::Ref<engine::Rigidbody2D>(&extra->GetObject().AddComponent<engine::Rigidbody2D>());
+        extra->movement->Velocity(3.0f);
+    }
+    Feed();
+    world->StepSeconds(9.5f);
+    const auto distance = [](const engine::Object& who, const engine::Ref<engine::Object>& place) {
+        const engine::Vector3 a = who.transform.Position();
+        const engine::Vector3 b = place->transform.Position();
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
+    const std::vector<engine::Ref<engine::Object>>& places = towerHub->multiplePath->waypoints;
+    EXPECT_LT(distance(towerHub->_npcsTrapped[0]->GetObject(), places[1]), 0.5f)
+        << "the first, at the last place";
+    EXPECT_LT(distance(towerHub->_npcsTrapped[1]->GetObject(), places[0]), 0.5f)
+        << "the second, a place short";
 }
 
 // The first floor's owl says its four lines, leads the hero to the door, and the hero goes on to
