@@ -39,6 +39,7 @@
 #include "content/scenes/tower/ScenesLeverRoom.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
 #include "content/scenes/tower/ScenesTowerBlocks.h"
+#include "content/scenes/tower/ScenesTower0.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "engine/core/Runtime.h"
 
@@ -67,6 +68,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterCreditsScene(runtime);
     RegisterLeverRoom(runtime);
     RegisterTowerBlocksRoom(runtime);
+    RegisterTower0Scene(runtime);
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);
