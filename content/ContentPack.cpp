@@ -24,6 +24,8 @@
 #include "content/scenes/overworld/ScenesStage.h"
 #include "content/scenes/overworld/ScenesSwamp.h"
 #include "content/scenes/overworld/ScenesTowerExterior.h"
+#include "content/scenes/overworld/ScenesGeneralStore.h"
+#include "content/scenes/overworld/ScenesHotel.h"
 #include "content/scenes/overworld/ScenesVillage.h"
 #include "content/scenes/rooms/ScenesBatRacoon.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
@@ -55,6 +57,8 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterFarmTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
+    RegisterHotelScene(runtime);
+    RegisterGeneralStoreScene(runtime);
     RegisterStageScene(runtime);
     RegisterLakeScene(runtime);
     RegisterBeachScene(runtime);
