@@ -24,6 +24,8 @@
 #include "content/scenes/overworld/ScenesStage.h"
 #include "content/scenes/overworld/ScenesSwamp.h"
 #include "content/scenes/overworld/ScenesTowerExterior.h"
+#include "content/scenes/overworld/ScenesGeneralStore.h"
+#include "content/scenes/overworld/ScenesHotel.h"
 #include "content/scenes/overworld/ScenesVillage.h"
 #include "content/scenes/rooms/ScenesBatRacoon.h"
 #include "content/scenes/rooms/ScenesCloneRooms.h"
@@ -39,6 +41,7 @@
 #include "content/scenes/tower/ScenesLeverRoom.h"
 #include "content/scenes/tower/ScenesStoryRooms.h"
 #include "content/scenes/tower/ScenesTowerBlocks.h"
+#include "content/scenes/tower/ScenesTower0.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "engine/core/Runtime.h"
 
@@ -54,6 +57,8 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterFarmTemplates(runtime);
     RegisterForestScene(runtime);
     RegisterVillageScenes(runtime);
+    RegisterHotelScene(runtime);
+    RegisterGeneralStoreScene(runtime);
     RegisterStageScene(runtime);
     RegisterLakeScene(runtime);
     RegisterBeachScene(runtime);
@@ -67,6 +72,7 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterCreditsScene(runtime);
     RegisterLeverRoom(runtime);
     RegisterTowerBlocksRoom(runtime);
+    RegisterTower0Scene(runtime);
     RegisterMovementRooms(runtime);
     RegisterCloneRooms(runtime);
     RegisterTangramRoom(runtime);

@@ -8,6 +8,17 @@
 #include "foundation/save/SaveData.h"
 
 void CheckCoronyaCutscene::OnStart() {
+    // The hub writes the scene as last played once the scene has loaded, which comes after the
+    // scene's starts: the save is read a frame later.
+    check = StartRoutine(CheckOnNextFrame());
+}
+
+engine::Routine CheckCoronyaCutscene::CheckOnNextFrame() {
+    co_await engine::NextFrame{};
+    Check();
+}
+
+void CheckCoronyaCutscene::Check() {
     if (SaveData::current().LastPlayedScene != TowerScene) return;
     CinematicsSaveController* records = saveController.Get();
     if (!records || records->CheckCutscenePlayed()) return;
@@ -25,7 +36,7 @@ void CheckCoronyaCutscene::EndCutsceneGlass() {
     if (CinematicsSaveController* records = saveController.Get()) records->SaveCutscnePlayed();
     if (HubWorld* hub = HubWorld::Current())
         if (SceneController* scenes = hub->GetSceneController())
-            scenes->ChangeScene(TowerScene, ArrivalX, ArrivalY);
+            scenes->ChangeOrReloadScene(TowerScene, ArrivalX, ArrivalY); // the room starts again
     if (HubStory* story = HubStory::Current()) story->SetIsTutorialGlassActive(true);
     engine::Log::Info("Guide: the glass is Zad's; the glass tutorial is armed", &GetObject());
 }

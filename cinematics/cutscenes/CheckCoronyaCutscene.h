@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include <memory>
 
 class CinematicsSaveController;
@@ -25,5 +26,9 @@ protected:
     void OnStart() override;
 
 private:
+    engine::Routine CheckOnNextFrame();
+    void Check();
+
     engine::Subscription videoStopped;
+    engine::RoutineSlot check;
 };

@@ -58,7 +58,7 @@ void CoronyaCutscenController::UnlockZadHouse() {
 
 void CoronyaCutscenController::ChangeScene(const char* scene, float x, float y) {
     if (HubWorld* hub = HubWorld::Current())
-        if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeScene(scene, x, y);
+        if (SceneController* scenes = hub->GetSceneController()) scenes->ChangeOrReloadScene(scene, x, y);
 }
 
 void CoronyaCutscenController::GoToStageToUnlockHouse() {

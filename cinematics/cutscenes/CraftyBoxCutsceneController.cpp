@@ -13,14 +13,14 @@ void CraftyBoxCutsceneController::DeactivateBoxInGame() {
 }
 
 void CraftyBoxCutsceneController::ParentBox() {
-    engine::Transform* box = boxCinematic.Get();
+    engine::Object* box = boxCinematic.Get();
     NPCController* carrier = crafty.Get();
-    if (box && carrier) box->SetParent(&carrier->GetObject().transform);
+    if (box && carrier) box->transform.SetParent(&carrier->GetObject().transform);
 }
 
 void CraftyBoxCutsceneController::UnParentBox() {
-    engine::Transform* box = boxCinematic.Get();
-    if (box && track) box->SetParent(&track->transform);
+    engine::Object* box = boxCinematic.Get();
+    if (box && track) box->transform.SetParent(&track->transform);
     if (NPCController* carrier = crafty.Get())
         if (engine::Animator* animator = carrier->animator.Get()) {
             // Defaults back, then settled in the default state without moving time.

@@ -14,7 +14,7 @@ class CraftyBoxCutsceneController final : public engine::Component {
 public:
     engine::Ref<engine::Object> track;
     engine::Ref<engine::Object> boxInGame;
-    engine::Ref<engine::Transform> boxCinematic;
+    engine::Ref<engine::Object> boxCinematic; // the box the track carries (a handle needs the object)
     engine::Ref<NPCController> crafty;
 
     void DeactivateBoxInGame();

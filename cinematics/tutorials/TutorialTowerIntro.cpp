@@ -173,6 +173,8 @@ void TutorialTowerIntro::RevealEye() {
     if (engine::SpriteRenderer* eye = eyeRenderer.Get()) {
         eye->sortingLayerName = "Ground";
         eye->maskInteraction = engine::SpriteMaskInteraction::None;
+        // Masks are not drawn: a scene hides the eye with a clear colour, so visible means opaque.
+        eye->color.a = 1.0f;
     }
     PublishFloor();
 }

@@ -31,6 +31,14 @@ void SceneController::ReloadScene() {
     Begin(current, std::nullopt);
 }
 
+void SceneController::ChangeOrReloadScene(const std::string& sceneName, float newZadPos_x, float newZadPos_y) {
+    if (isLoading || sceneName != GetCurrentSceneName()) {
+        ChangeScene(sceneName, newZadPos_x, newZadPos_y);
+        return;
+    }
+    Begin(sceneName, HeroPlacement{newZadPos_x, newZadPos_y});
+}
+
 bool SceneController::AcceptChange(const std::string& sceneName) {
     if (isLoading) return false;
     if (sceneName == GetCurrentSceneName()) return false;

@@ -23,6 +23,8 @@ public:
     // Puts the hero at (x, y, 0) once the target has loaded.
     void ChangeScene(const std::string& sceneName, float newZadPos_x, float newZadPos_y);
     void ReloadScene();
+    // As ChangeScene with a place, but a scene already in play is started again (ChangeScene keeps it).
+    void ChangeOrReloadScene(const std::string& sceneName, float newZadPos_x, float newZadPos_y);
 
 private:
     struct HeroPlacement {

@@ -19,6 +19,7 @@
 #include "content/scenes/overworld/FarmArea.h"
 #include "content/scenes/overworld/FlowerStorePedestal.h"
 #include "content/scenes/overworld/VillageStoryPeople.h"
+#include "content/scenes/overworld/ScenesHotel.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -231,6 +232,7 @@ void BuildVillageScene(engine::Scene& scene) {
     AddGardenPlot(scene);
     AddFarmArea(scene);
     AddVillageStoryPeople(scene);
+    AddHotelDoor(scene);
 }
 
 void AddPassTheTimeBed(engine::Scene& scene, InternalRoomsController& house, engine::Vector3 position) {

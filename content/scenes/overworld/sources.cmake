@@ -17,6 +17,8 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBeach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCaves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesDesert.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesHotel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesGeneralStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesForest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesJungle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesLake.cpp

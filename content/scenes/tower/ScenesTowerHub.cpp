@@ -1,5 +1,6 @@
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/scenes/tower/HubWolfCutscene.h"
+#include "content/scenes/tower/ScenesTower0.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -1021,6 +1022,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
 
     AddStoryPortals(scene, hub);
     AddBlocksHallDoorway(scene);
+    AddTower0Doorway(scene);
     AddHubSaveStone(scene);
 
     DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();

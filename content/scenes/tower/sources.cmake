@@ -3,6 +3,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesBlockerRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesLeverRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesStoryRooms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesTower0.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerElevator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerHub.cpp

@@ -3,6 +3,7 @@
 #include "cinematics/cutscenes/CompanionsCutsceneController.h"
 #include "cinematics/cutscenes/CompanionsWaitingCutscene.h"
 #include "cinematics/cutscenes/CoronyaCutscenController.h"
+#include "cinematics/cutscenes/CraftyBoxCutsceneController.h"
 #include "cinematics/cutscenes/CraftyCutsceneController.h"
 #include "cinematics/cutscenes/StoryGift.h"
 #include "cinematics/records/CinematicsSaveController.h"
@@ -242,6 +243,50 @@ TEST_F(StoryCutscenesTest, CraftysHotelCinematicFollowsTheHubsAnnouncement) {
     world.StepSeconds(CraftyCutsceneController::CoverSeconds);
     EXPECT_TRUE(rig.hub->showHotelTutorialScene);
     EXPECT_TRUE(hotel.ActiveSelf());
+}
+
+// Already in the tower's room when the glass is given (its own video plays there): the room starts
+// again, the hero at the arrival, rather than the change being refused as a change to itself.
+TEST_F(StoryCutscenesTest, TheGlassCutsceneStartsTheRoomAgainWhenItIsAlreadyInPlay) {
+    AddScenes();
+    int loads = 0;
+    world.runtime.Scenes().RegisterScene(CheckCoronyaCutscene::TowerScene,
+                                         [&loads](engine::Scene&) { ++loads; });
+    scenes->ChangeScene(CheckCoronyaCutscene::TowerScene);
+    world.StepSeconds(1.0f);
+    ASSERT_EQ(loads, 1);
+    rig.hero->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    CheckCoronyaCutscene& glass = world.Spawn<CheckCoronyaCutscene>();
+    engine::MakePersistent(glass.GetObject());
+    glass.EndCutsceneGlass();
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(scenes->GetCurrentSceneName(), CheckCoronyaCutscene::TowerScene);
+    EXPECT_FLOAT_EQ(rig.hero->GetTransform().Position().y, CheckCoronyaCutscene::ArrivalY);
+    EXPECT_TRUE(rig.hub->isTutorialGlassActive);
+}
+
+// Crafty's box rides with him and comes back under the track; the end puts the in-game box back.
+TEST_F(StoryCutscenesTest, CraftysBoxRidesWithHimAndReturnsToItsPlace) {
+    CraftyBoxCutsceneController& box = world.Spawn<CraftyBoxCutsceneController>();
+    engine::Object& track = world.CreateObject("BoxTrack");
+    engine::Object& carried = track.CreateChild("CarriedBox");
+    engine::Object& inGame = world.CreateObject("Box");
+    NPCController& crafty = world.Spawn<NPCController>();
+    box.track = engine::Ref<engine::Object>(&track);
+    box.boxCinematic = engine::Ref<engine::Object>(&carried);
+    box.boxInGame = engine::Ref<engine::Object>(&inGame);
+    box.crafty = engine::Ref<NPCController>(&crafty);
+    rig.hub->showCraftyCutsene = true;
+    box.DeactivateBoxInGame();
+    box.ParentBox();
+    EXPECT_EQ(carried.Parent(), &crafty.GetObject());
+    box.UnParentBox();
+    EXPECT_EQ(carried.Parent(), &track);
+    box.EndCinematic();
+    EXPECT_FALSE(track.ActiveSelf());
+    EXPECT_TRUE(inGame.ActiveSelf());
+    EXPECT_FALSE(rig.hub->showCraftyCutsene);
 }
 
 } // namespace
