@@ -350,7 +350,7 @@ public:
     void OpenWindowCatnissPuzzle() override;
     void CloseWindowCatnissPuzzle();
     void ResumePlayerActionsCatniss();
-    // The first fish, flower and treasure, and a song learnt, open the journal on their tab.
+    // The first fish, flower and treasure mark their journal tab; a song learnt opens the journal on it.
     void HighlightJournalElementNewFish() override;
     void HighlightJournalElementNewTreasure() override;
     void HighlightJournalElementNewFlower() override;

@@ -100,17 +100,23 @@ void GameController::ChangeToWallOrGround() {
     if (PlayerController* hero = Hero()) hero->ChangeEditorPosition();
 }
 
+// A first fish, flower or treasure comes while the hero is busy with it (a fish on the line, a cut
+// plant, a tower cage): the journal marks the entry's tab and opens on it when the player next opens
+// it. A song is learnt at the end of its lesson, with the hero already waiting: the journal shows it.
 void GameController::HighlightJournalElementNewFish() {
     engine::Log::Info("HighlightFish", &GetObject());
-    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Fishing));
+    if (JornalWindowController* journal = jornalWindow.Get())
+        journal->MarkNewEntry(Enums::TypeOfPage::Fishing);
 }
 
 void GameController::HighlightJournalElementNewTreasure() {
-    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Treasure));
+    if (JornalWindowController* journal = jornalWindow.Get())
+        journal->MarkNewEntry(Enums::TypeOfPage::Treasure);
 }
 
 void GameController::HighlightJournalElementNewFlower() {
-    OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Farming));
+    if (JornalWindowController* journal = jornalWindow.Get())
+        journal->MarkNewEntry(Enums::TypeOfPage::Farming);
 }
 
 void GameController::HighlightJournalElementNewSong() {

@@ -99,6 +99,14 @@ void JornalWindowController::OpenWindow(bool CanCloseWindow) {
         if (TweenUtilities* each = tween.Get(); each && !each->tweens.empty())
             each->tweens.front().delay = 0.0f;
     isItOpen = true;
+    // The hub's new-item routine turns the page itself; the player's opening shows the news.
+    if (CanCloseWindow && newEntryTab >= 0) ChangeOfLabel(newEntryTab);
+}
+
+void JornalWindowController::MarkNewEntry(Enums::TypeOfPage tab) {
+    newEntryTab = static_cast<int>(tab);
+    engine::Log::Info(std::string("The journal's ") + TabNames[newEntryTab] + " tab has a new entry",
+                      &GetObject());
 }
 
 void JornalWindowController::CloseWindow() {
@@ -154,6 +162,7 @@ void JornalWindowController::ChangeOfLabel(int type) {
         return;
     }
     currentType = static_cast<Enums::TypeOfPage>(type);
+    if (type == newEntryTab) newEntryTab = -1;
     CursorOf(currentType).Reset();
     ShowPageNumber(textNumberPages, 1);
     FillTab(currentType);

@@ -90,6 +90,10 @@ public:
     // Why OpenWindow would do nothing now: switched off, already open, the map open, the hero busy.
     bool RefusesToOpen() const;
     void OpenWindow(bool CanCloseWindow);
+    // A tab with a first entry the player has not looked at: the player's next opening turns to it,
+    // and it is forgotten once shown.
+    void MarkNewEntry(Enums::TypeOfPage tab);
+    int newEntryTab = -1;
     void CloseWindow();
     void ChangeOfLabel(int type);
     void ChangePage(bool toNextPage);

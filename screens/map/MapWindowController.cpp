@@ -121,6 +121,8 @@ void MapWindowController::OpenWindow() {
     // Nothing is left bound to the input once the map has closed.
     session.Open(window.Get(), [this] { CloseInput(); });
     isItOpen = true;
+    // The pause input must not open the pause menu over the map, and the bag stays shut under it.
+    if (HubHud* hub = HubHud::Current()) hub->DeactivatePauseWindowAndBag();
     ShowZonesBySave();
     ShowPage(fullMapPage.Get(), buttonExit.Get());
     ShowGuideMarkersBySave(true);

@@ -116,11 +116,11 @@ void AddStoreMarkers(engine::Object& page, MapWindowController& map) {
     sticker.SetActive(false);
     map.stickerMapVillage = engine::Ref<engine::Object>(&sticker);
     engine::ui::Image& flowers =
-        AddPicture(page, "VillageFlowerStoreMarker", {0.16f, 0.6f}, {90.0f, 90.0f}, art::PlantIconSprite);
+        AddPicture(page, "VillageFlowerStoreMarker", {0.29f, 0.66f}, {70.0f, 70.0f}, art::PlantIconSprite);
     flowers.GetObject().SetActive(false);
     map.mindyLouNPC = engine::Ref<engine::Object>(&flowers.GetObject());
-    engine::ui::Image& general =
-        AddPicture(page, "VillageGeneralStoreMarker", {0.84f, 0.6f}, {90.0f, 90.0f}, art::TreasureIconSprite);
+    engine::ui::Image& general = AddPicture(page, "VillageGeneralStoreMarker", {0.71f, 0.66f}, {70.0f, 70.0f},
+                                            art::TreasureIconSprite);
     general.GetObject().SetActive(false);
     map.chickenNPC = engine::Ref<engine::Object>(&general.GetObject());
 }

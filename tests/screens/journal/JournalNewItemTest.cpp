@@ -55,7 +55,8 @@ protected:
     }
 };
 
-TEST_F(JournalNewItemTest, EachHighlightOpensTheJournalOnItsTabASecondLater) {
+// A first fish, flower or treasure marks its tab, which the player's next opening shows once.
+TEST_F(JournalNewItemTest, AFirstEntryMarksItsTabForThePlayersNextOpening) {
     const struct {
         const char* hook;
         std::function<void(GameController&)> call;
@@ -66,21 +67,46 @@ TEST_F(JournalNewItemTest, EachHighlightOpensTheJournalOnItsTabASecondLater) {
         {"fish", [](GameController& h) { h.HighlightJournalElementNewFish(); }, Enums::TypeOfPage::Fishing},
         {"flower", [](GameController& h) { h.HighlightJournalElementNewFlower(); },
          Enums::TypeOfPage::Farming},
-        {"song", [](GameController& h) { h.HighlightJournalElementNewSong(); }, Enums::TypeOfPage::Music},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.hook);
         entry.call(hub);
-        world.StepSeconds(GameController::JournalNewItemDelay - 0.1f);
-        EXPECT_FALSE(journal.isItOpen);
-        world.StepSeconds(0.2f);
-        ExpectShownOn(entry.tab);
+        world.StepSeconds(GameController::JournalNewItemDelay + 0.5f);
+        EXPECT_FALSE(journal.isItOpen) << "the hero is not taken out of play";
+        EXPECT_FALSE(hero.IsHeld(JornalWindowController::HeroKey));
+        journal.OpenWindow(true);
+        ASSERT_TRUE(journal.isItOpen);
+        EXPECT_EQ(journal.currentType, entry.tab);
+        EXPECT_TRUE(journal.canCloseWindow);
+        input.CloseWindow();
+        journal.OpenWindow(true);
+        EXPECT_EQ(journal.currentType, Enums::TypeOfPage::Hearts) << "shown once";
+        input.CloseWindow();
     }
     EXPECT_TRUE(world.log.Contains("HighlightFish"));
+    EXPECT_TRUE(world.log.Contains("The journal's farming tab has a new entry"));
+}
+
+// An entry that arrives while the book is open is news until the player turns to its tab.
+TEST_F(JournalNewItemTest, AMarkedTabStaysUntilThePlayerHasSeenIt) {
+    journal.OpenWindow(true);
+    hub.HighlightJournalElementNewFlower();
+    journal.ChangeOfLabel(static_cast<int>(Enums::TypeOfPage::Treasure));
+    input.CloseWindow();
+    journal.OpenWindow(true);
+    EXPECT_EQ(journal.currentType, Enums::TypeOfPage::Farming) << "not seen yet";
+    input.CloseWindow();
+
+    journal.OpenWindow(true);
+    hub.HighlightJournalElementNewTreasure();
+    journal.ChangeOfLabel(static_cast<int>(Enums::TypeOfPage::Treasure));
+    input.CloseWindow();
+    journal.OpenWindow(true);
+    EXPECT_EQ(journal.currentType, Enums::TypeOfPage::Hearts) << "seen while open";
 }
 
 // The first flower and the first treasure are the registries' own news; the next ones are not.
-TEST_F(JournalNewItemTest, TheFirstFlowerAndTreasureReachingTheirRegistryOpenTheJournal) {
+TEST_F(JournalNewItemTest, TheFirstFlowerAndTreasureReachingTheirRegistryMarkTheirTab) {
     const struct {
         Enums::JournalSaveDataTypes type;
         Enums::TypeOfPage tab;
@@ -90,25 +116,34 @@ TEST_F(JournalNewItemTest, TheFirstFlowerAndTreasureReachingTheirRegistryOpenThe
         SCOPED_TRACE(static_cast<int>(entry.tab));
         FishesController& registry = Registry(entry.type);
         registry.TrapFish(Item(10));
-        world.StepSeconds(GameController::JournalNewItemDelay + 0.1f);
-        ExpectShownOn(entry.tab);
+        EXPECT_EQ(journal.newEntryTab, static_cast<int>(entry.tab));
+        journal.OpenWindow(true);
+        EXPECT_EQ(journal.currentType, entry.tab);
+        input.CloseWindow();
         registry.TrapFish(Item(11));
-        world.StepSeconds(GameController::JournalNewItemDelay + 0.5f);
-        EXPECT_FALSE(journal.isItOpen) << "only the first entry is news";
+        EXPECT_EQ(journal.newEntryTab, -1) << "only the first entry is news";
     }
 }
 
-TEST_F(JournalNewItemTest, ABusyHeroSeesTheNewEntryOnceFreeAndNotAfterTooLong) {
+// The hub's new-item routine: a second after it starts the journal opens on the tab, held shut for
+// its moment; a hero busy then sees it once free, and not at all after too long.
+TEST_F(JournalNewItemTest, TheNewItemRoutineWaitsForABusyHeroAndNotForEver) {
+    hub.OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Treasure));
+    world.StepSeconds(GameController::JournalNewItemDelay - 0.1f);
+    EXPECT_FALSE(journal.isItOpen);
+    world.StepSeconds(0.2f);
+    ExpectShownOn(Enums::TypeOfPage::Treasure);
+
     hero.isInteractingWithNPC = true;
-    hub.HighlightJournalElementNewTreasure();
+    hub.OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Fishing));
     world.StepSeconds(3.0f);
     EXPECT_FALSE(journal.isItOpen) << "no journal over a conversation";
     hero.isInteractingWithNPC = false;
     world.StepFrames(2);
-    ExpectShownOn(Enums::TypeOfPage::Treasure);
+    ExpectShownOn(Enums::TypeOfPage::Fishing);
 
     hero.isInteractingWithNPC = true;
-    hub.HighlightJournalElementNewFlower();
+    hub.OpenJournalNewItem(static_cast<int>(Enums::TypeOfPage::Farming));
     world.StepSeconds(GameController::JournalNewItemDelay + GameController::JournalNewItemPatience + 0.5f);
     EXPECT_TRUE(world.log.Contains("The journal could not open on its new entry"));
     hero.isInteractingWithNPC = false;

@@ -4,10 +4,13 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/core/GameController.h"
 #include "foundation/save/SaveData.h"
+#include "items/bag/InventoryWindowController.h"
+#include "player/PlayerController.h"
 #include "quests/conditions/QuestConditionChapterNumber.h"
 #include "quests/config/NPC_AllQuestsConfiguration.h"
 #include "quests/config/QuestConfiguration.h"
 #include "screens/map/MapWindowController.h"
+#include "screens/pause/PauseWindowController.h"
 #include "tests/support/MenusTest.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -293,6 +296,22 @@ TEST_F(MapVillagersAndStarsTest, EveryZonePageOpensFromTheFullMapAndTheCloseInpu
     }
     input.CloseWindow();
     EXPECT_FALSE(map.isItOpen);
+}
+
+// The pause input reaches the hub while the map shows; the map hides the pause menu and the bag until
+// it closes, so a zone page's escape never opens the pause over it.
+TEST_F(MapVillagersAndStarsTest, ThePauseInputOpensNoPauseMenuOverTheMap) {
+    map.OpenWindow();
+    map.ShowVillage();
+    hero.Pause_FromBackButton();
+    input.CloseWindow();
+    EXPECT_FALSE(rig.pause->isItPaused);
+    EXPECT_EQ(map.ShownPage(), map.fullMapPage.Get());
+    EXPECT_FALSE(bag.GetObject().ActiveSelf());
+    input.CloseWindow();
+    EXPECT_FALSE(map.isItOpen);
+    EXPECT_TRUE(rig.pause->GetObject().ActiveSelf()) << "the menus come back with the map's close";
+    EXPECT_TRUE(bag.GetObject().ActiveSelf());
 }
 
 } // namespace
