@@ -47,11 +47,12 @@ endif()
 demo_expect_none("${log}" "The demo" "needs at least three shadow paths")
 demo_expect_not_flat("${WORK}/arena.png" 50000 "The final battle's arena, after the father's talk")
 
-demo_pictures_at(SCRIPT "${WORK}/way.txt" LEAST 50000 MOMENTS
-                 159.0 arrival
-                 164.3 fire-row
-                 166.5 hit
-                 188.0 lasers
-                 212.5 shadow
-                 245.0 clones
-                 251.0 exit)
+# The fight's moments, each on a run of the same way to that moment.
+foreach(moment "159.0;arrival" "164.3;fire-row" "166.5;hit" "188.0;lasers" "212.5;shadow" "245.0;clones"
+               "251.0;exit")
+  list(GET moment 0 seconds)
+  list(GET moment 1 name)
+  demo_run(SECONDS ${seconds} DATA "${WORK}/${name}" SCRIPT "${WORK}/way.txt" LOG "${WORK}/${name}.log"
+           PICTURE "${WORK}/${name}.png" TIMEOUT 400 ARGS --scene 047_Tower_MiniFight)
+  demo_expect_not_flat("${WORK}/${name}.png" 50000 "The picture at ${seconds} s")
+endforeach()

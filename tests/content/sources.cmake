@@ -162,3 +162,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MapJournalKeysTest.cpp
 )
+# The father's room with the pre-final fight, as the pack builds it.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PreFinalFightRoomTest.cpp
+)
