@@ -110,22 +110,28 @@ TEST_F(PreFinalFightRoomTest, AHitFromAnyHazardSetsZadBackFreeAndTheSaveKeepsIts
 }
 
 // On a visit after the win the room stands open: no father to fight, no trigger, no barrier, the
-// far door open, and the father waits in the south hall for his talk.
+// far door open, and the father waits in the south hall for his talk, unless the final battle is won
+// too (chapter 6), when he is gone from the room.
 TEST_F(PreFinalFightRoomTest, AWonFightLeavesTheRoomOpenOnTheWayToTheTalk) {
     TowerQuestRecords::AppendIfMissing(
         SaveData::current().Dungeonquest,
         TowerQuestSaveData{.ID = content::PreFinalFightRoomIndex, .QuestName = "PreFinalBattle"});
     TowerQuestRecords::MarkItemTaken(SaveData::current().Dungeonquest, content::PreFinalFightRoomIndex);
-    PreFinalBattleController* fight = EnterRoom();
-    ASSERT_NE(fight, nullptr);
-    EXPECT_TRUE(world.log.Contains("Pre-final battle: the room was won before, it stands open"));
-    EXPECT_FALSE(fight->zadDad && fight->zadDad->GetObject().ActiveInHierarchy());
-    EXPECT_FALSE(Shown("FightTrigger"));
-    EXPECT_FALSE(Shown("DivideRoom"));
-    ASSERT_TRUE(fight->door);
-    EXPECT_FALSE(fight->door->doorObject && fight->door->doorObject->ActiveSelf());
-    EXPECT_TRUE(Shown("ZadDad"));
-    EXPECT_TRUE(Shown("FatherApproach"));
+    for (int chapter : {5, 6}) {
+        SCOPED_TRACE(chapter);
+        SaveData::current().currentChapter = chapter;
+        world.log.Clear();
+        PreFinalBattleController* fight = EnterRoom();
+        ASSERT_NE(fight, nullptr);
+        EXPECT_TRUE(world.log.Contains("Pre-final battle: the room was won before, it stands open"));
+        EXPECT_FALSE(fight->zadDad && fight->zadDad->GetObject().ActiveInHierarchy());
+        EXPECT_FALSE(Shown("FightTrigger"));
+        EXPECT_FALSE(Shown("DivideRoom"));
+        ASSERT_TRUE(fight->door);
+        EXPECT_FALSE(fight->door->doorObject && fight->door->doorObject->ActiveSelf());
+        EXPECT_EQ(Shown("ZadDad"), chapter == 5);
+        EXPECT_EQ(Shown("FatherApproach"), chapter == 5);
+    }
 }
 
 } // namespace

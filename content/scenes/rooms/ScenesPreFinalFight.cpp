@@ -1,5 +1,6 @@
 #include "content/scenes/rooms/ScenesPreFinalFight.h"
 #include "bosses/MiniFightEnergyBall.h"
+#include "bosses/final/FinalBossUtility.h"
 #include "bosses/prefinal/OnParticlesCollision.h"
 #include "bosses/prefinal/PreFinalBattleController.h"
 #include "bosses/prefinal/PreFinalBossUtility.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
 #include "foundation/faces/HeroBody.h"
+#include "foundation/save/SaveData.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
 #include "player/interaction/PlayerInteraction.h"
@@ -233,6 +235,8 @@ protected:
 
 private:
     void ShowTalk() {
+        // Once the final battle is won the father is gone from the room, his talk with him.
+        if (SaveData::current().currentChapter == FinalBossUtility::ChapterAfterBattle) return;
         for (const engine::Ref<engine::Object>& part : talk)
             SetShown(part, true);
     }
