@@ -87,6 +87,7 @@ TEST_F(PreFinalFightRoomTest, AHitFromAnyHazardSetsZadBackFreeAndTheSaveKeepsIts
         StandAt(content::PreFinalHeroRestart + engine::Vector3{0.0f, -1.4f, 0.0f});
         ASSERT_TRUE(world.log.Contains("Pre-final battle: the fight begins"));
         EXPECT_FALSE(Shown("FightTrigger"));
+        EXPECT_FALSE(Shown("DoorwaySpot")) << "the way back stays open behind the shut barrier";
         // The hazard lit where Zad stands, as the phases light it.
         engine::Object* lit =
             std::string(hazard) == "laser" ? fight->lasers.front().Get() : fight->fireObjs[1].Get();
@@ -102,6 +103,7 @@ TEST_F(PreFinalFightRoomTest, AHitFromAnyHazardSetsZadBackFreeAndTheSaveKeepsIts
         EXPECT_LT(Apart(hero->GetObject().transform.Position(), content::PreFinalHeroRestart), 0.1f);
         EXPECT_FALSE(lit->ActiveSelf());
         EXPECT_TRUE(Shown("FightTrigger"));
+        EXPECT_TRUE(Shown("DoorwaySpot"));
         EXPECT_TRUE(fight->zadDad && fight->zadDad->GetObject().ActiveInHierarchy());
     }
     const TowerQuestRecords::List& records = SaveData::current().Dungeonquest;
@@ -131,6 +133,15 @@ TEST_F(PreFinalFightRoomTest, AWonFightLeavesTheRoomOpenOnTheWayToTheTalk) {
         EXPECT_FALSE(fight->door->doorObject && fight->door->doorObject->ActiveSelf());
         EXPECT_EQ(Shown("ZadDad"), chapter == 5);
         EXPECT_EQ(Shown("FatherApproach"), chapter == 5);
+        // A laser left lit, as the sweep leaves its first one, sets nothing back in a won room.
+        engine::Object* laser = fight->lasers.front().Get();
+        ASSERT_NE(laser, nullptr);
+        laser->SetActive(true);
+        StandAt(laser->transform.Position() + engine::Vector3{0.0f, -0.8f, 0.0f});
+        world.StepSeconds(6.0f);
+        EXPECT_FALSE(world.log.Contains("Zad is hit"));
+        EXPECT_FALSE(fight->zadDad && fight->zadDad->GetObject().ActiveInHierarchy());
+        EXPECT_FALSE(Shown("FightTrigger"));
     }
 }
 

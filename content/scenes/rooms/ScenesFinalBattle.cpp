@@ -364,7 +364,8 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
     AddHallLamp(scene, {-6.5f, -8.6f, 0.0f}, "Lamp", 4.0f);
     AddHallLamp(scene, {7.5f, -8.6f, 0.0f}, "Lamp", 4.0f);
     AddThunder(scene, {0.5f, -5.0f, 0.0f});
-    AddNorthDoorway(scene, "DoorToFinalStage", FatherDoorwayAt, FatherToStageGate, StageToFatherGate);
+    engine::Object& wayBack =
+        AddNorthDoorway(scene, "DoorToFinalStage", FatherDoorwayAt, FatherToStageGate, StageToFatherGate);
 
     engine::Object& roomObject = scene.CreateObject("PreFinalBattle");
     roomObject.SetActive(false);
@@ -427,7 +428,7 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
         if (approachRef) approachRef->SetActive(false);
     });
     roomObject.SetActive(true);
-    AddPreFinalFight(scene, {fatherRef, approachRef});
+    AddPreFinalFight(scene, wayBack, {fatherRef, approachRef});
 }
 
 } // namespace

@@ -173,6 +173,7 @@ public:
     engine::Ref<engine::ParticleSystem> strike;
     engine::Ref<engine::Object> fightView;
     engine::Ref<engine::ParticleSystem> puff;
+    engine::Ref<engine::Object> wayBack;
     std::vector<engine::Ref<ZadDadClone>> clones;
     std::vector<engine::Ref<engine::LineRenderer>> cloneBeams;
     std::vector<engine::Ref<engine::Object>> talk;
@@ -210,11 +211,20 @@ public:
         clone->SetActive(false);
     }
 
+    // A hazard's touch sets the fight back, but nothing sets a won room back.
+    void Hurt() {
+        if (PreFinalBattleController* fight = battle.Get(); fight && !won) fight->ResetBattle();
+    }
+
     void FatherGone() {
         PreFinalBattleController* fight = battle.Get();
         if (!fight) return;
+        won = true;
         for (const engine::Ref<NPCController>& clone : fight->zadDadClones)
             if (NPCController* c = clone.Get()) c->GetObject().SetActive(false);
+        // The sweep leaves its first laser lit; the won room keeps none.
+        for (const engine::Ref<engine::Object>& laser : fight->lasers)
+            SetShown(laser, false);
         ShowTalk();
         SetShown(fightView, false);
         fight->ZadDadArrivedToFinalPoint();
@@ -224,16 +234,27 @@ protected:
     void OnStart() override {
         PreFinalBattleController* fight = battle.Get();
         SavePuzzleController* save = fight ? fight->savePuzzleController.Get() : nullptr;
-        if (save && save->CheckItemStatus()) ShowTalk();
+        won = save && save->CheckItemStatus();
+        if (won) ShowTalk();
     }
 
     void OnFrame() override {
+        KeepWayBack();
         Subscribe();
         RelayShadowShot();
         AimCloneShots();
     }
 
 private:
+    // The arrival's doorway is shut while the barrier behind Zad stands.
+    void KeepWayBack() {
+        engine::Object* spot = wayBack.Get();
+        PreFinalBattleController* fight = battle.Get();
+        if (!spot || !fight) return;
+        const bool shut = fight->doorBack && fight->doorBack->ActiveSelf();
+        if (spot->ActiveSelf() == shut) spot->SetActive(!shut);
+    }
+
     void ShowTalk() {
         // Once the final battle is won the father is gone from the room, his talk with him.
         if (SaveData::current().currentChapter == FinalBossUtility::ChapterAfterBattle) return;
@@ -363,14 +384,15 @@ private:
     engine::RoutineSlot afterMirror;
     std::vector<bool> shotReported;
     bool wasShooting = false;
+    bool won = false;
     bool mirrorTurned = false;
     int shadowHits = 0;
 };
 
 void AddFireRows(engine::Scene& scene, PreFinalBattleController& fight,
-                 const engine::Ref<PreFinalBattleController>& fightRef) {
-    auto reset = [fightRef] {
-        if (PreFinalBattleController* f = fightRef.Get()) f->ResetBattle();
+                 const engine::Ref<PreFinalFightRoom>& roomRef) {
+    auto reset = [roomRef] {
+        if (PreFinalFightRoom* room = roomRef.Get()) room->Hurt();
     };
     const engine::Color warning{1.0f, 1.0f, 1.0f, 1.0f};
     for (int row = 0; row < 3; ++row) {
@@ -430,7 +452,7 @@ void AddFireRows(engine::Scene& scene, PreFinalBattleController& fight,
 }
 
 void AddLasers(engine::Scene& scene, PreFinalBattleController& fight,
-               const engine::Ref<PreFinalBattleController>& fightRef) {
+               const engine::Ref<PreFinalFightRoom>& roomRef) {
     engine::Object& lasers = scene.CreateObject("Lasers");
     for (float x : LaserX) {
         engine::Object& laser = lasers.CreateChild("Laser");
@@ -441,8 +463,8 @@ void AddLasers(engine::Scene& scene, PreFinalBattleController& fight,
         beam.SetPosition(0, {});
         beam.SetPosition(1, {0.0f, LaserBottom - LaserTop, 0.0f});
         AddHeroArea(laser, "Hurt", {0.0f, 0.5f * (LaserBottom - LaserTop), 0.0f},
-                    {0.3f, LaserTop - LaserBottom}, [fightRef] {
-                        if (PreFinalBattleController* f = fightRef.Get()) f->ResetBattle();
+                    {0.3f, LaserTop - LaserBottom}, [roomRef] {
+                        if (PreFinalFightRoom* room = roomRef.Get()) room->Hurt();
                     });
         laser.SetActive(false);
         fight.lasers.emplace_back(&laser);
@@ -482,7 +504,8 @@ art::GroundMap PreFinalRoomGround(std::uint32_t seed) {
     return map;
 }
 
-void AddPreFinalFight(engine::Scene& scene, std::vector<engine::Ref<engine::Object>> talk) {
+void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
+                      std::vector<engine::Ref<engine::Object>> talk) {
     engine::Object& fightObject = scene.CreateObject("PreFinalFight");
     fightObject.SetActive(false); // the scene's references go in before the fight starts
     PreFinalBattleController& fight = fightObject.AddComponent<PreFinalBattleController>();
@@ -491,6 +514,10 @@ void AddPreFinalFight(engine::Scene& scene, std::vector<engine::Ref<engine::Obje
     const engine::Ref<PreFinalFightRoom> roomRef(&room);
     room.battle = fightRef;
     room.talk = std::move(talk);
+    for (int c = 0; c < arrivalDoorway.transform.ChildCount(); ++c)
+        if (engine::Object& child = arrivalDoorway.transform.GetChild(c)->GetObject();
+            child.name == "DoorwaySpot")
+            room.wayBack = engine::Ref<engine::Object>(&child);
     for (const engine::Ref<engine::Object>& part : room.talk)
         SetShown(part, false);
     SavePuzzleController& save = AddRoomRecord(fightObject, PreFinalFightRoomIndex, "PreFinalBattle");
@@ -524,8 +551,8 @@ void AddPreFinalFight(engine::Scene& scene, std::vector<engine::Ref<engine::Obje
     barrierSolid.offset = {0.0f, BarrierY};
     fight.colliderDivideRoom = engine::Ref<engine::Object>(&barrier);
 
-    AddFireRows(scene, fight, fightRef);
-    AddLasers(scene, fight, fightRef);
+    AddFireRows(scene, fight, roomRef);
+    AddLasers(scene, fight, roomRef);
     engine::Object& light = scene.CreateObject("MirrorLight");
     engine::LineRenderer& mirrorLight =
         AddBeam(light, {1.0f, 1.0f, 0.85f, 1.0f}, {1.0f, 0.95f, 0.6f, 0.8f}, 0.28f, 41);
@@ -576,7 +603,7 @@ void AddPreFinalFight(engine::Scene& scene, std::vector<engine::Ref<engine::Obje
     AddPicture(ballObject, "Core", "Fx.BowlGlow", {}, {1.0f, 0.85f, 1.0f, 1.0f}, 10, 0.25f);
     MiniFightEnergyBall& ball = ballObject.AddComponent<MiniFightEnergyBall>();
     ball.speed = BallSpeed;
-    ball.OnHitZad.Bind(fightRef, &PreFinalBattleController::ResetBattle);
+    ball.OnHitZad.Bind(roomRef, &PreFinalFightRoom::Hurt);
     ball.OnHitZadDad.Bind(roomRef, &PreFinalFightRoom::ShadowHit);
     fight.projectileObj = engine::Ref<MiniFightEnergyBall>(&ball);
     room.ball = fight.projectileObj;
@@ -603,7 +630,7 @@ void AddPreFinalFight(engine::Scene& scene, std::vector<engine::Ref<engine::Obje
                                                     {1.0f, 0.3f, 0.3f, 1.0f}, 40.0f, 1.5f, 0.4f, false);
         figure.particlesShootLaser = engine::Ref<engine::ParticleSystem>(&shot);
         OnParticlesCollision& shotHits = shot.GetObject().AddComponent<OnParticlesCollision>();
-        shotHits.eventWhenParticleCollisionZad.Bind(fightRef, &PreFinalBattleController::ResetBattle);
+        shotHits.eventWhenParticleCollisionZad.Bind(roomRef, &PreFinalFightRoom::Hurt);
         engine::Object& beamObject = cloneObject.CreateChild("Beam");
         engine::LineRenderer& beam =
             AddBeam(beamObject, {1.0f, 0.2f, 0.25f, 1.0f}, {1.0f, 0.5f, 0.5f, 0.8f}, 0.2f, 40);

@@ -23,8 +23,10 @@ inline constexpr engine::Vector3 PreFinalFarDoor{0.5f, -2.0f, 0.0f};
 
 // The two halls, the fight's in the north and the talk's in the south, split by the far door's wall.
 art::GroundMap PreFinalRoomGround(std::uint32_t seed);
-// The fight, placed in the north hall; `talk` (the waiting father and his approach) is shown once
-// the fight is won, now or on an earlier visit.
-void AddPreFinalFight(engine::Scene& scene, std::vector<engine::Ref<engine::Object>> talk);
+// The fight, placed in the north hall; the arrival's doorway is shut while the fight holds Zad in,
+// and `talk` (the waiting father and his approach) is shown once the fight is won, now or on an
+// earlier visit.
+void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
+                      std::vector<engine::Ref<engine::Object>> talk);
 
 } // namespace content
