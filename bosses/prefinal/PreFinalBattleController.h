@@ -28,7 +28,7 @@ public:
     static constexpr float RampPerFrame = 0.012f;
 
     // Where a reset puts the mirror and Zad back, and where the won fight leaves Zad: the room's own
-    // spots, set by the scene (these defaults are the first room's).
+    // spots, set by the scene that lays the room out.
     engine::Vector3 mirrorHome{-43.48f, 55.58f, 0.0f};
     engine::Vector3 heroRestart{-44.43f, 52.85f, 0.0f};
 
