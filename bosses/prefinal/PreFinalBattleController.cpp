@@ -469,7 +469,7 @@ engine::Routine PreFinalBattleController::ResetSequence() {
     }
     if (engine::Object* glass = mirror.Get()) {
         glass->SetActive(false);
-        glass->transform.SetPosition(MirrorHome);
+        glass->transform.SetPosition(mirrorHome);
     }
     SetShown(lasersHead, false);
     if (NPCController* shadow = zadDadShadow.Get()) shadow->GetObject().SetActive(false);
@@ -482,7 +482,7 @@ engine::Routine PreFinalBattleController::ResetSequence() {
             sprite->color = {1.0f, 1.0f, 1.0f, 1.0f};
     }
     SetShown(colliderDivideRoom, true);
-    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(HeroRestart);
+    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(heroRestart);
     SetShown(triggerToStartFight, true);
     RewardCamera(false);
     Fade(false);
@@ -529,7 +529,7 @@ engine::Routine PreFinalBattleController::FinishSequence() {
     if (Door* far = door.Get()) far->Open();
     for (const engine::Ref<engine::Animator>& animator : doorAnimators)
         if (engine::Animator* a = animator.Get()) a->SetTrigger("open");
-    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(HeroRestart);
+    if (HeroBody* hero = HeroBody::Current()) hero->GetTransform().SetPosition(heroRestart);
     if (SavePuzzleController* save = savePuzzleController.Get()) save->saveItemColected();
     co_await engine::WaitForSeconds{2.0f};
     SetShown(vCamHighlight, false);

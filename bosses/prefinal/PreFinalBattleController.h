@@ -25,9 +25,12 @@ class WayPoint;
 class PreFinalBattleController final : public engine::Component {
 public:
     static constexpr const char* HoldKey = "prefinalbattle";
-    static constexpr engine::Vector3 MirrorHome{-43.48f, 55.58f, 0.0f};
-    static constexpr engine::Vector3 HeroRestart{-44.43f, 52.85f, 0.0f};
     static constexpr float RampPerFrame = 0.012f;
+
+    // Where a reset puts the mirror and Zad back, and where the won fight leaves Zad: the room's own
+    // spots, set by the scene that lays the room out.
+    engine::Vector3 mirrorHome{-43.48f, 55.58f, 0.0f};
+    engine::Vector3 heroRestart{-44.43f, 52.85f, 0.0f};
 
     engine::Ref<NPCController> zadDad;
     engine::Ref<engine::Object> vCamHighlightZadDad;

@@ -1,8 +1,8 @@
 # Plays the final battle headless from its demo script: the developer jump into the arena, Coronya's
 # three lines, the first phase charging, the flame touched, a pedestal revealed and its board opened,
 # then the bar filling first: the defeat closing the board, its video and the arena loaded anew with
-# its introduction from the start. Then the way in: the father's room, his lines and his change, and
-# the white flash into the arena. Then the win: each phase's board solved by the keys and the
+# its introduction from the start. Then the way in: the father's room, its fight won, his lines and
+# his change, and the white flash into the arena. Then the win: each phase's board solved by the keys and the
 # pointer, the final blow, the winning video and the credits (final-battle-win.txt beside SCRIPT).
 # Checks the steps of each run in order and that their last pictures are not flat. Called by CTest
 # with ZAD (the executable), SCRIPT (content/demo/final-battle.txt), TALK
@@ -29,12 +29,15 @@ if(log MATCHES "orb strikes|final blow")
 endif()
 demo_expect_not_flat("${WORK}/again.png" 50000 "The arena after the fresh start")
 
-# The way in: the father's room, his five lines and his change, the white flash into the arena.
+# The way in: the father's room, its fight won, his five lines and his change, the white flash into
+# the arena.
 file(REMOVE_RECURSE "${WORK}/data")
-demo_run(SECONDS 30 SCRIPT "${TALK}" LOG "${WORK}/final-battle-talk.log" PICTURE "${WORK}/arena.png" TIMEOUT 120
+demo_run(SECONDS 110 SCRIPT "${TALK}" LOG "${WORK}/final-battle-talk.log" PICTURE "${WORK}/arena.png" TIMEOUT 240
          ARGS --scene 055_Tower_PreFinalBattle)
 demo_read_log("${WORK}/final-battle-talk.log" "The talk's demo" talk)
 demo_expect_in_order("${talk}" "The talk's demo"
+                     "Pre-final battle: the real father is hit"
+                     "Pre-final battle: the father is gone through the far door"
                      "Pre-battle room: Zad's father speaks"
                      "Pre-battle room: the father becomes the cult master"
                      "Pre-battle room: into the arena"

@@ -168,3 +168,5 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FishingSpotFloorTest.cpp
 )
+# The father's room with the pre-final fight, as the pack builds it.
+  ${CMAKE_CURRENT_LIST_DIR}/PreFinalFightRoomTest.cpp

@@ -16,6 +16,7 @@
 #include "content/kit/ScenesUi.h"
 #include "content/kit/WorldPieces.h"
 #include "content/scenes/rooms/ScenesMiniFight.h"
+#include "content/scenes/rooms/ScenesPreFinalFight.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -347,24 +348,24 @@ void BuildFinalBattleScene(engine::Scene& scene) {
 
 // ---- The father's room ----
 
-constexpr engine::Vector3 FatherDoorwayAt{-5.0f, 4.1f, 0.0f};
+// Zad comes in at the north hall's doorway, fights there, and meets his father in the south hall.
+constexpr engine::Vector3 FatherDoorwayAt = PreFinalArrivalDoorway;
 constexpr engine::Vector3 FatherRoomEntry = FatherDoorwayAt + engine::Vector3{0.0f, -1.8f, 0.0f};
-constexpr engine::Vector3 FatherAt{1.5f, 1.6f, 0.0f};
+constexpr engine::Vector3 FatherAt{0.5f, -7.4f, 0.0f};
 
 void BuildPreFinalBattleScene(engine::Scene& scene) {
-    PrepareTowerRoom(scene, PreFinalBattleScene, FatherRoomEntry, engine::Color(0.02f, 0.02f, 0.04f, 1.0f));
-    art::GroundMap ground = WalledHall({-7.0f, -5.5f}, 13, 9, 77);
+    engine::VirtualCamera& follow =
+        PrepareTowerRoom(scene, PreFinalBattleScene, FatherRoomEntry, engine::Color(0.02f, 0.02f, 0.04f, 1.0f));
+    const art::GroundMap ground = PreFinalRoomGround(77);
     art::BuildGround(scene, ground);
+    ConfineView(follow, ground);
     AddHallLight(scene, {0.35f, 0.33f, 0.5f, 1.0f});
     AddSpeakers();
-    AddHallLamp(scene, {-5.5f, -3.5f, 0.0f}, "Lamp", 4.0f);
-    AddHallLamp(scene, {5.5f, -3.5f, 0.0f}, "Lamp", 4.0f);
-    AddThunder(scene, {0.0f, 1.0f, 0.0f});
-    engine::Object& roomView =
-        AddCamera(scene.CreateObject("FatherViewRig"), "FatherView", {0.0f, -0.5f, 0.0f}, 6.0f);
-    roomView.GetComponent<engine::VirtualCamera>()->priority = 15;
-    roomView.SetActive(true);
-    AddNorthDoorway(scene, "DoorToFinalStage", FatherDoorwayAt, FatherToStageGate, StageToFatherGate);
+    AddHallLamp(scene, {-6.5f, -8.6f, 0.0f}, "Lamp", 4.0f);
+    AddHallLamp(scene, {7.5f, -8.6f, 0.0f}, "Lamp", 4.0f);
+    AddThunder(scene, {0.5f, -5.0f, 0.0f});
+    engine::Object& wayBack =
+        AddNorthDoorway(scene, "DoorToFinalStage", FatherDoorwayAt, FatherToStageGate, StageToFatherGate);
 
     engine::Object& roomObject = scene.CreateObject("PreFinalBattle");
     roomObject.SetActive(false);
@@ -395,15 +396,15 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
     room.vCamZadDad = engine::Ref<engine::Object>(&AddCamera(roomObject, "FatherCamera", FatherAt, 3.5f));
 
     engine::Object& dark = scene.CreateObject("ThunderShade");
-    dark.transform.SetPosition({0.0f, -0.5f, 0.0f});
-    dark.transform.SetLocalScale({30.0f, 20.0f, 1.0f});
+    dark.transform.SetPosition({0.0f, 0.0f, 0.0f});
+    dark.transform.SetLocalScale({30.0f, 30.0f, 1.0f});
     engine::SpriteRenderer& darkLook = AddLook(dark, "Plinth", 0.0f);
     darkLook.color = {0.0f, 0.0f, 0.05f, 0.45f};
     darkLook.sortingOrder = 20;
     dark.SetActive(false);
     room.fadeBlack = engine::Ref<engine::Object>(&dark);
     engine::Object& bolt = scene.CreateObject("ThunderBolt");
-    bolt.transform.SetPosition({-3.0f, 2.5f, 0.0f});
+    bolt.transform.SetPosition({-3.0f, -4.5f, 0.0f});
     engine::SpriteRenderer& boltLook = AddLook(bolt, "Blocks.Flame", 0.0f);
     boltLook.color = {0.85f, 0.9f, 1.0f, 1.0f};
     boltLook.sortingOrder = 21;
@@ -414,7 +415,7 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
     // The talk starts as Zad walks up to his father; the won battle leaves him gone.
     const engine::Ref<FinalBossUtility> roomRef(&room);
     engine::Object& approach = scene.CreateObject("FatherApproach");
-    approach.transform.SetPosition(FatherAt + engine::Vector3{0.0f, -2.0f, 0.0f});
+    approach.transform.SetPosition(FatherAt + engine::Vector3{0.0f, 1.8f, 0.0f});
     AddHeroArea(approach, "ApproachArea", {}, {6.0f, 1.2f}, [roomRef] {
         if (FinalBossUtility* talk = roomRef.Get(); talk && !talk->HoldsHero()) {
             talk->StartThunders();
@@ -427,6 +428,7 @@ void BuildPreFinalBattleScene(engine::Scene& scene) {
         if (approachRef) approachRef->SetActive(false);
     });
     roomObject.SetActive(true);
+    AddPreFinalFight(scene, wayBack, {fatherRef, approachRef});
 }
 
 } // namespace

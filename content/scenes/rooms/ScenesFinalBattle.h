@@ -6,9 +6,10 @@ namespace engine {
 class Runtime;
 }
 
-// The tower's end: the father's room beyond the last floor's alcove, where he speaks his five lines
-// and becomes the cult master, and the arena of the final battle, "Final_Battle_v2", with its flame,
-// its four pedestals and the four boards they open. Both are reached by the developer jump too
+// The tower's end: the father's room beyond the mini fight's upper door, where Zad fights him (see
+// ScenesPreFinalFight.h) and then meets him for his five lines as he becomes the cult master, and the
+// arena of the final battle, "Final_Battle_v2", with its flame, its four pedestals and the four boards
+// they open. Both are reached by the developer jump too
 // (`zad --scene Final_Battle_v2`, `zad --scene 055_Tower_PreFinalBattle`).
 namespace content {
 

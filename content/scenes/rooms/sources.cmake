@@ -4,6 +4,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesCloneRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesFinalBattle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMiniFight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesPreFinalFight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesFinalStage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMirrorRooms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesMovementRooms.cpp
