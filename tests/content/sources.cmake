@@ -169,4 +169,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FishingSpotFloorTest.cpp
 )
 # The father's room with the pre-final fight, as the pack builds it.
+target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreFinalFightRoomTest.cpp
+)
