@@ -21,4 +21,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OwlLibratyCutsceneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OwlTutorialCutsceneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZadDadEnteringCutsceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BearMapacheCutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EzraFountainScene.cpp
 )

@@ -15,6 +15,7 @@
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/ForestIntro.h"
 #include "content/scenes/overworld/PhotoStatue.h"
+#include "content/scenes/overworld/ScenesForestFraternity.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -268,6 +269,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
     AddForestIntro(scene);
     AddForestEpilogue(scene);
+    AddForestCrypt(scene);
 }
 
 } // namespace

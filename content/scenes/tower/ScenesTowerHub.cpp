@@ -1,5 +1,6 @@
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/scenes/tower/HubWolfCutscene.h"
+#include "content/scenes/tower/HubWolfEntrance.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -1020,6 +1021,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddStoryPortals(scene, hub);
     AddBlocksHallDoorway(scene);
     AddHubSaveStone(scene);
+    AddHubWolfEntrance(scene);
 
     DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();
     discovered.towerController = engine::Ref<TowerHubController>(&hub);
