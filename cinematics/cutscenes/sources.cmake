@@ -23,4 +23,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ZadDadEnteringCutsceneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BearMapacheCutscene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EzraFountainScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EarlReturningToVillage.cpp
 )

@@ -13,6 +13,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/EaglePhotoTutorial.h"
 #include "content/scenes/overworld/ForestIntro.h"
 #include "content/scenes/overworld/PhotoStatue.h"
 #include "content/scenes/overworld/ScenesForestFraternity.h"
@@ -270,6 +271,7 @@ void BuildForestScene(engine::Scene& scene) {
     AddForestIntro(scene);
     AddForestEpilogue(scene);
     AddForestCrypt(scene);
+    AddEaglePhotoTutorial(scene, {9.6f, -23.6f, 0.0f});
 }
 
 } // namespace

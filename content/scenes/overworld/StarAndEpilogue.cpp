@@ -3,6 +3,7 @@
 #include "cinematics/cutscenes/CinematicGoldenStar.h"
 #include "content/data/Items.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/overworld/EarlReturn.h"
 #include "content/scenes/overworld/EzraFountain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -21,6 +22,7 @@ void AddForestEpilogue(engine::Scene& forest) {
 void AddGoldenStar(engine::Scene& village) {
     NPCMainController& ezra = AddVillageEzra(village);
     AddEzraFountainScene(village, ezra);
+    AddEarlReturn(village, ezra);
     CinematicGoldenStar& star =
         village.CreateObject("GoldenStarCinematic").AddComponent<CinematicGoldenStar>();
     star.goldenGlass = FindItem(ItemData::goldenGlassId);

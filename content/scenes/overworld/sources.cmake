@@ -53,4 +53,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesForestFraternity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MicryTutorialScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EzraFountain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EarlReturn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EaglePhotoTutorial.cpp
 )
