@@ -163,9 +163,9 @@ void AddForestCrypt(engine::Scene& forest) {
     cameraRig.SetActive(false);
 
     NPCController& bear =
-        AddWalker(root, "BearOnCutscene", BearLook, CryptAt + engine::Vector3{-2.2f, -1.0f, 0.0f});
+        AddWalker(root, "BearOnCutscene", BearLook, CryptAt + engine::Vector3{0.2f, -1.9f, 0.0f});
     NPCController& raccoon = AddWalker(root, "RaccoonOnCutscene", "Cat",
-                                       CryptAt + engine::Vector3{2.2f, -1.0f, 0.0f}, "Racoon.Idle");
+                                       CryptAt + engine::Vector3{1.5f, -0.5f, 0.0f}, "Racoon.Idle");
     engine::Object& spot = root.CreateChild("CryptInteraction");
     spot.transform.SetPosition(CryptAt + engine::Vector3{0.0f, -0.6f, 0.0f});
     InteractionSource& source = AddInteractable(spot, {1.8f, 1.0f});
