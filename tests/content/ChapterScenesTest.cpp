@@ -1,3 +1,4 @@
+#include "cinematics/cutscenes/FishBloquerCutseneController.h"
 #include "content/data/Items.h"
 #include "content/kit/WorldPieces.h"
 #include "content/names/WorldScenes.h"
@@ -50,6 +51,29 @@ TEST_F(ChapterScenesTest, MicrysFirstGameIsTheTutorial) {
     world.StepSeconds(1.0f);
     EXPECT_EQ(SaveData::current().isOnMicryGame, 0) << "the tutorial, not the plain game";
     EXPECT_TRUE(world.log.Contains("The chameleon's hide-and-seek tutorial starts"));
+}
+
+// The rocks on the beach's east path: the fish clears them only once it is free, and once cleared
+// they stay gone after a reload.
+TEST_F(ChapterScenesTest, TheFreedFishClearsTheBeachRocksForGood) {
+    for (const int fishFree : {0, 1}) {
+        SCOPED_TRACE(fishFree ? "the fish is free" : "the fish is not free");
+        SaveData::current().npcFishFree = fishFree;
+        EnterScene(content::BeachScene, 1.0f);
+        engine::Object* blocker = world.runtime.Find("FishBlocker");
+        ASSERT_NE(blocker, nullptr);
+        FishBloquerCutseneController* check = blocker->GetComponent<FishBloquerCutseneController>();
+        ASSERT_NE(check, nullptr);
+        check->checkFishStatus();
+        world.StepSeconds(3.5f);
+        engine::Transform* rocks = blocker->transform.Find("BlockerRocks");
+        ASSERT_NE(rocks, nullptr);
+        EXPECT_EQ(rocks->GetObject().ActiveSelf(), fishFree == 0);
+        EnterScene(content::LakeScene, 0.5f);
+        EnterScene(content::BeachScene, 1.0f);
+        engine::Object* again = world.runtime.Find("FishBlocker");
+        EXPECT_EQ(again != nullptr && again->ActiveSelf(), fishFree == 0) << "cleared for good";
+    }
 }
 
 } // namespace

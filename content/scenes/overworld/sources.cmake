@@ -55,4 +55,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EzraFountain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EarlReturn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EaglePhotoTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishBlocker.cpp
 )
