@@ -43,6 +43,8 @@
 #include "content/scenes/tower/ScenesTowerBlocks.h"
 #include "content/scenes/tower/ScenesTower0.h"
 #include "content/scenes/tower/ScenesTowerHub.h"
+#include "content/scenes/overworld/ScenesForestFraternity.h"
+#include "content/scenes/overworld/ScenesLakeLibrary.h"
 #include "engine/core/Runtime.h"
 
 namespace content {
@@ -92,6 +94,8 @@ void RegisterContent(engine::Runtime& runtime) {
     RegisterCowChickenHall(runtime);
     RegisterMirrorRooms(runtime);
     RegisterMiniFight(runtime);
+    RegisterLakeLibrary(runtime);
+    RegisterForestFraternity(runtime);
 }
 
 } // namespace content

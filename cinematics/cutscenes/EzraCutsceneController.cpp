@@ -3,6 +3,7 @@
 #include "foundation/audio/MusicController.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/faces/HubHud.h"
+#include "foundation/faces/HubStory.h"
 #include "foundation/faces/HubWorld.h"
 #include "foundation/ui/UIFader.h"
 
@@ -26,6 +27,8 @@ void EzraCutsceneController::EnterCinematic() {
 }
 
 void EzraCutsceneController::EndCinematic() {
+    // Nothing else lowers the flag: without this the entrance would play on every visit to the hall.
+    if (HubStory* story = HubStory::Current()) story->SetShowEzraEnteringScene(false);
     closing = StartRoutine(Closing());
 }
 

@@ -22,4 +22,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OwlTutorialCutsceneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZadDadEnteringCutsceneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CinematicOwlOpenMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BearMapacheCutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EzraFountainScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EarlReturningToVillage.cpp
 )

@@ -9,4 +9,6 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TutorialWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HotelTutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialTowerIntro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicryGameTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Eagle_TutorialCamera.cpp
 )

@@ -7,6 +7,7 @@
 #include "content/art/BubbleArt.h"
 #include "content/art/BuildingArt.h"
 #include "content/art/CharacterSheets.h"
+#include "content/art/ChapterBadgeArt.h"
 #include "content/art/ChestArt.h"
 #include "content/art/CloneRoomsArt.h"
 #include "content/art/CompanionArt.h"
@@ -101,6 +102,7 @@ void ArtLibrary::EnsureBuilt() {
     SpriteSheet interfaceSheet("Interface");
     AddInterfaceArt(interfaceSheet);
     AddJournalArt(interfaceSheet);
+    AddChapterBadgeArt(interfaceSheet);
     AddCompanionArt(characters, world, interfaceSheet);
     AddBooksArt(characters, world, interfaceSheet);
     AddVillageScenesArt(characters, world, interfaceSheet);

@@ -46,4 +46,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WalkInRoomsArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowArt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZoneArt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChapterBadgeArt.cpp
 )

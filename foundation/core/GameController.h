@@ -661,6 +661,7 @@ public:
     void SetIsTutorialGlassActive(bool value) override { isTutorialGlassActive = value; }
     bool GetCreditsAfterBossFight() const override { return creditsAfterBossFight; }
     void SetCreditsAfterBossFight(bool value) override { creditsAfterBossFight = value; }
+    engine::Event<>& GetPlayEarlArrivingToVillage() override { return playEarlArrivingToVillage; }
     void SetNPCFollowerObject(engine::Object* value) override {
         NPCFollowerObject = engine::Ref<engine::Object>(value);
     }

@@ -121,6 +121,8 @@ public:
     virtual void PreviewChapterEpilogueBadge() = 0;
     virtual void HideStarsFragment() = 0;
     virtual void HighlightJournalElementNewSong() = 0;
+    // Raised when the chapter-5 badge has finished: the owl comes back to the village.
+    virtual engine::Event<>& GetPlayEarlArrivingToVillage() = 0;
 };
 
 extern template class FaceSlot<HubStory, GameController>;

@@ -129,6 +129,8 @@ public:
     void OpenWindow();
     void CloseWindow();
     void HideStars();
+    // The three fragments still to find, for the star cutscene.
+    void ShowStars();
     void UnlockBeachZone() { UnlockZone(Zone::Beach); }
     void UnlockDesertZone() { UnlockZone(Zone::Desert); }
     void UnlockMountainsZone() { UnlockZone(Zone::Mountains); }

@@ -200,6 +200,7 @@ TEST_F(VillageStoryPeopleTest, TheTicketSellerSellsTicketsAndItsBoardTellsWhatTh
 // Micry hides see-through with its hint mark shown, stays hidden across a load, and found, comes
 // back solid to its spot.
 TEST_F(VillageStoryPeopleTest, MicryHidesSeeThroughAcrossALoadAndIsFound) {
+    SaveData::current().tutorialCameleonComplete = 1; // the plain game, after its tutorial
     EnterVillage();
     engine::Object* micry = world.runtime.Find(content::MicryName);
     engine::Object* hint = FindAny("MicryHint");

@@ -88,6 +88,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VillageOwlTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageRequestsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageStoryPeopleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChapterScenesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillagersVillageTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageDayTest.cpp
 )

@@ -1,5 +1,6 @@
 #include "bosses/FlashMaterial.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/ChapterBadgeArt.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/SpriteSheet.h"
@@ -199,6 +200,7 @@ void AddChapterBadge(engine::Object& canvas, GameController& hub) {
     engine::ui::Image& image = picture.AddComponent<engine::ui::Image>();
     image.raycastTarget = false;
     hub.imageChapter = engine::Ref<engine::ui::Image>(&image);
+    hub.chapterSprites = art::ChapterBadges();
     engine::ui::Text& name = AddCentredText(badge, "TextChapterName", "", 64.0f, 0.3f);
     TextTranslate& translate = name.GetObject().AddComponent<TextTranslate>();
     translate.translatableObjects.push_back({engine::Ref<engine::ui::Text>(&name), {}, "Chapter1OnlyName"});

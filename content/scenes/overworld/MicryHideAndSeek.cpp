@@ -1,4 +1,5 @@
 #include "content/scenes/overworld/MicryHideAndSeek.h"
+#include "cinematics/tutorials/MicryGameTutorial.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterArt.h"
 #include "content/art/CharacterSheets.h"
@@ -6,6 +7,7 @@
 #include "content/art/kit/SpriteSheet.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/WorldPieces.h"
+#include "content/scenes/overworld/MicryTutorialScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -95,11 +97,19 @@ void AddMicryHideAndSeek(engine::Scene& scene) {
     const engine::Ref<MoveNPCToPos> slideRef(&slide);
     const engine::Ref<engine::Object> homeRef(&home);
     const engine::Ref<engine::Object> hideRef(&hide);
+    const engine::Ref<MicryGameTutorial> tutorialRef(
+        &AddMicryGameTutorial(scene, micry, seeThrough, MicryHide));
     AddInteractable(object, {1.2f, 1.2f})
-        .InteractionReceived.AddListener([seeThroughRef, slideRef, homeRef, hideRef] {
+        .InteractionReceived.AddListener([seeThroughRef, slideRef, homeRef, hideRef, tutorialRef] {
             MicryTransparentController* game = seeThroughRef.Get();
             MoveNPCToPos* mover = slideRef.Get();
             if (!game || !mover || mover->IsMoving()) return;
+            // The first game is the tutorial's.
+            if (MicryGameTutorial* tutorial = tutorialRef.Get();
+                tutorial && SaveData::current().tutorialCameleonComplete == 0) {
+                tutorial->StartTutorial();
+                return;
+            }
             const bool found = SaveData::current().isOnMicryGame != 0;
             if (found) {
                 game->TurnMicryVisible();

@@ -10,6 +10,7 @@
 #include "content/names/Rewards.h"
 #include "content/names/WorldScenes.h"
 #include "content/scenes/overworld/AquariumPedestal.h"
+#include "content/scenes/overworld/FishBlocker.h"
 #include "content/scenes/overworld/FishingSpots.h"
 #include "content/scenes/overworld/MapClouds.h"
 #include "content/scenes/overworld/TreasureSpots.h"
@@ -242,6 +243,7 @@ void BuildBeachScene(engine::Scene& scene) {
                                        BeachZone.At(23.0f, 2.0f)};
     AddMouseStory(scene, BeachZone.At(6.5f, 3.0f), BeachZone.At(4.0f, 8.5f), woodAt);
     AddBeachFishing(scene, BeachZone);
+    AddFishBlocker(scene, BeachZone.At(27.0f, 10.0f));
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "content/names/Rewards.h"
 #include "content/names/Templates.h"
 #include "content/names/WorldScenes.h"
+#include "content/scenes/overworld/EaglePhotoTutorial.h"
 #include "content/scenes/overworld/ForestIntro.h"
 #include "content/scenes/overworld/PhotoStatue.h"
+#include "content/scenes/overworld/ScenesForestFraternity.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -268,6 +270,8 @@ void BuildForestScene(engine::Scene& scene) {
     AddAmbience(scene, "LV_03_AMB_WIND_LOOP");
     AddForestIntro(scene);
     AddForestEpilogue(scene);
+    AddForestCrypt(scene);
+    AddEaglePhotoTutorial(scene, {9.6f, -23.6f, 0.0f});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "content/scenes/overworld/FishingSpots.h"
 #include "content/scenes/overworld/HanzoBookLesson.h"
 #include "content/scenes/overworld/LakeBookRequest.h"
+#include "content/scenes/overworld/ScenesLakeLibrary.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -261,6 +262,7 @@ void BuildLakeScene(engine::Scene& scene) {
     AddLostBookSpot(scene, 6, LakeZone.At(27.0f, 2.0f));
     AddLakeFishing(scene, LakeZone);
     AddOwlTutorial(scene);
+    AddLakeLibraryDoor(scene);
 }
 
 } // namespace

@@ -175,6 +175,9 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
         {"TicketSeller", "LV_00_NPC_GENERICO_M_M_FELIZ", 1.25f, 1.4f, 0.03f},   // the parrot at its stall
         {"NPC_ELEPHANT_01", "LV_00_NPC_GENERICO_F_G_NEUTRO", 0.7f, 0.8f, 0.05f}, // Dorothy
         {"NPC_WOLF_01", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.8f, 0.9f, 0.05f},     // Ezra
+        {"NPC_CHAMELEON_01", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.2f, 1.35f, 0.03f}, // Micry
+        {"NPC_BEAR_05", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.7f, 0.8f, 0.05f},      // the fraternity's bear
+        {"NPC_EAGLE_01", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.1f, 1.2f, 0.04f},     // the photographer
     };
     for (const Speaker& speaker : Others)
         voices->configuration.push_back({speaker.id,

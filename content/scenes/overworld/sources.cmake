@@ -51,4 +51,11 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PistachioWalk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TicketSeller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VillageStoryPeople.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesLakeLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScenesForestFraternity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MicryTutorialScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EzraFountain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EarlReturn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EaglePhotoTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishBlocker.cpp
 )

@@ -1,6 +1,7 @@
 #include "content/scenes/tower/ScenesTowerHub.h"
 #include "content/scenes/tower/HubWolfCutscene.h"
 #include "content/scenes/tower/ScenesTower0.h"
+#include "content/scenes/tower/HubWolfEntrance.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
@@ -1024,6 +1025,7 @@ void BuildTowerHubScene(engine::Scene& scene) {
     AddBlocksHallDoorway(scene);
     AddTower0Doorway(scene);
     AddHubSaveStone(scene);
+    AddHubWolfEntrance(scene);
 
     DiscoveredRoomController& discovered = root.AddComponent<DiscoveredRoomController>();
     discovered.towerController = engine::Ref<TowerHubController>(&hub);

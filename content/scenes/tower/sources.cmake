@@ -8,4 +8,5 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerElevator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenesTowerHub.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HubWolfCutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HubWolfEntrance.cpp
 )
