@@ -167,11 +167,6 @@ void MapWindowController::HideStars() {
         if (engine::Object* object = star->Get()) object->SetActive(false);
 }
 
-void MapWindowController::ShowStars() {
-    for (const engine::Ref<engine::Object>* star : {&beachStar, &jungleStar, &mountainsStar})
-        if (engine::Object* object = star->Get()) object->SetActive(true);
-}
-
 engine::Object* MapWindowController::ZoneButton(Zone zone) const {
     switch (zone) {
     case Zone::Beach:

@@ -129,8 +129,6 @@ public:
     void OpenWindow();
     void CloseWindow();
     void HideStars();
-    // The three fragments still to find, for the star cutscene.
-    void ShowStars();
     void UnlockBeachZone() { UnlockZone(Zone::Beach); }
     void UnlockDesertZone() { UnlockZone(Zone::Desert); }
     void UnlockMountainsZone() { UnlockZone(Zone::Mountains); }
