@@ -42,14 +42,15 @@ function(play_loss fight scene script seconds free walked)
   set(before "${WORK}/${fight}-jump")
   configure_file("${SLOT}" "${data}/saves/LV_S01.save" COPYONLY)
   set(jump --dev-build --seed ${SEED} --scene ${scene})
-  demo_run(SECONDS 4 DATA "${before}" SCRIPT "${DEMO}/loss-save.txt" LOG "${WORK}/${fight}-jump.log" ARGS ${jump})
+  demo_run(SECONDS 4 DATA "${before}" SCRIPT "${DEMO}/loss-save.txt" LOG "${WORK}/${fight}-jump.log"
+           ARGS ${jump})
   if(NOT EXISTS "${before}/${jumpSlot}")
     message(FATAL_ERROR "The developer window wrote no record on the jump into ${scene}")
   endif()
   foreach(moment free walked)
     file(REMOVE_RECURSE "${WORK}/${fight}-${moment}")
     demo_run(SECONDS ${${moment}} DATA "${WORK}/${fight}-${moment}" SCRIPT "${script}"
-             PICTURE "${WORK}/${fight}-${moment}.png" ARGS ${jump})
+             PICTURE "${WORK}/${fight}-${moment}.png" TIMEOUT 300 ARGS ${jump})
     demo_expect_not_flat("${WORK}/${fight}-${moment}.png" 50000 "The ${fight} at ${${moment}} s")
   endforeach()
   demo_run(SECONDS ${seconds} DATA "${data}" SCRIPT "${script}" LOG "${WORK}/${fight}.log" TIMEOUT 300
