@@ -197,6 +197,28 @@ struct GearDetourCase {
     std::vector<int> detour;
 };
 
+TEST_F(BoardHall2RoomTest, TheLastMemoryBoardSolvedShowsTheRewardInTheCageItLowers) {
+    Enter(content::BoardHall2Scene);
+    MemoramaPuzzleController* memory = world.runtime.FindObjectOfType<MemoramaPuzzleController>();
+    ASSERT_NE(memory, nullptr);
+    engine::Object* reward = memory->item.Get();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(reward->ActiveInHierarchy()) << "no reward before the boards are solved";
+    // The first two boards done; the last one opened and every token of it turned face up.
+    memory->currentPuzzlesCompleted = 2;
+    memory->OpenPuzzle(2);
+    world.StepFrames(2);
+    std::vector<engine::Ref<MemoramaToken>>* tokens = memory->Tokens(2);
+    ASSERT_NE(tokens, nullptr);
+    for (const engine::Ref<MemoramaToken>& token : *tokens)
+        token->isRotated = true;
+    memory->CheckPuzzle3Completed();
+    world.StepSeconds(3.0f);
+    ASSERT_EQ(memory->currentPuzzlesCompleted, 3);
+    world.StepSeconds(12.0f); // the cage comes down and opens
+    EXPECT_TRUE(reward->ActiveInHierarchy()) << "the reward stands in the opened cage, to be taken";
+}
+
 class GearsBoardTest : public ::testing::TestWithParam<GearDetourCase> {};
 
 void Swap(MindySnapController& snap, int a, int b) {

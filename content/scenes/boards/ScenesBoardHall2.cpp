@@ -388,6 +388,11 @@ void BuildMemory(engine::Scene& scene, engine::Object& hallRoom, SavePuzzleContr
     room.item = engine::Ref<engine::Object>(&reward.item);
     room.coin = engine::Ref<engine::Object>(&reward.coin);
     room.cagePuzzle = engine::Ref<CageItemPuzzles>(&reward.cage);
+    // The last board only lowers the cage: the reward it closes over shows as it comes down.
+    const engine::Ref<engine::Object> rewardItem(&reward.item);
+    reward.cage.OnCageStart.AddListener([rewardItem] {
+        if (engine::Object* item = rewardItem.Get()) item->SetActive(true);
+    });
     void (MemoramaPuzzleController::*checks[3])() = {&MemoramaPuzzleController::CheckPuzzle1Completed,
                                                      &MemoramaPuzzleController::CheckPuzzle2Completed,
                                                      &MemoramaPuzzleController::CheckPuzzle3Completed};
