@@ -211,6 +211,7 @@ void AddEntranceIntro(engine::Scene& scene, engine::Object& room, SavePuzzleCont
     engine::Object& trigger = scene.CreateObject("LightSequenceTrigger");
     trigger.transform.SetPosition({-43.0f, 49.0f, 0.0f});
     CollisionListener& area = AddArea(trigger, "Area", {}, {12.0f, 0.8f});
+    area.SetAsTrigger(true); // across the whole hall: it must not stop Zad
     area.TriggerEnter.AddListener([introRef](engine::Collider2D& other) {
         PlayerController* hero = PlayerController::Instance();
         if (introRef && hero && &other.GetObject() == &hero->GetObject()) introRef->StartLightSequence();
