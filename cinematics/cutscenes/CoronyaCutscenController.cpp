@@ -2,6 +2,7 @@
 #include "cinematics/cutscenes/CheckCoronyaCutscene.h"
 #include "cinematics/cutscenes/StoryGift.h"
 #include "cinematics/records/CinematicsSaveController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/video/PlayableDirector.h"
 #include "foundation/core/SceneController.h"
@@ -79,6 +80,7 @@ void CoronyaCutscenController::CompleteCoronyaCutscene() {
 
 void CoronyaCutscenController::CheckIfCanActivateOwlLeavingScene() {
     if (SaveData::current().zadHouseUnlocked != 0) return;
+    engine::Log::Info("Guide: the owl-leaving track plays", &GetObject());
     if (engine::Object* track = tiemeline.Get()) track->SetActive(true);
     if (HubWorld* hub = HubWorld::Current())
         if (InputController* input = hub->GetInputController()) input->CloseWindow();

@@ -173,3 +173,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreFinalFightRoomTest.cpp
 )
+# The guide's track at the entrance hall's open door.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Tower0DoorTrackTest.cpp
+)

@@ -14,5 +14,7 @@ inline constexpr const char* GeneralStoreToHotelGate = "GeneralStore_Hotel";
 void RegisterGeneralStoreScene(engine::Runtime& runtime);
 // The store's door in the hotel's east wall.
 void AddGeneralStoreDoor(engine::Scene& hotel);
+// The name the dialogue box shows for a speaker met in the store or the hotel.
+void AddSpeaker(const char* id, const char* name);
 
 } // namespace content

@@ -24,6 +24,7 @@
 #include "npc/older/NPCController.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
+#include "quests/triggers/ActivateOnStartCondition.h"
 
 namespace content {
 
@@ -152,6 +153,14 @@ void BuildHotelScene(engine::Scene& scene) {
     holder.SetActive(false);
     holder.AddComponent<CraftyCutsceneController>().hotelCinematic = engine::Ref<engine::Object>(&tutorial);
     holder.SetActive(true);
+    // Arrived by Crafty's cinematic from the store, the flag already raised: the lesson starts at once.
+    engine::Object& gate = scene.CreateObject("HotelTutorialGate");
+    gate.SetActive(false);
+    ActivateOnStartCondition& when = gate.AddComponent<ActivateOnStartCondition>();
+    when.ObjectToEnable = engine::Ref<engine::Object>(&tutorial);
+    when.CutsceneType = Enums::TypeOfTowerCutscene::HotelTutorial;
+    gate.SetActive(true);
+    AddSpeaker(HotelTutorial::SpeakerId, "Parrot");
 }
 
 } // namespace

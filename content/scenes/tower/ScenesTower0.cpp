@@ -1,8 +1,10 @@
 #include "content/scenes/tower/ScenesTower0.h"
 #include "cinematics/cutscenes/CheckCoronyaCutscene.h"
+#include "cinematics/cutscenes/CoronyaCutscenController.h"
 #include "cinematics/records/CinematicsSaveController.h"
 #include "cinematics/tutorials/TutorialTowerIntro.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/CharacterSheets.h"
 #include "content/art/GuideArt.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
@@ -16,6 +18,7 @@
 #include "content/names/DataPaths.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -24,21 +27,28 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/video/PlayableDirector.h"
+#include "engine/video/TimelineAsset.h"
 #include "foundation/core/GameController.h"
+#include "foundation/save/SaveData.h"
 #include "foundation/util/CollisionListener.h"
+#include "items/catalogue/ItemData.h"
 #include "npc/dialogue/NPCInfoDictionary.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
+#include "player/HeroHold.h"
 #include "player/PlayerController.h"
 #include "player/interaction/InteractionSource.h"
 #include "player/movement/Movement.h"
 #include "player/movement/WayPoint.h"
 #include "player/tools/MagnifyingGlass.h"
 #include "tower/blocks/Door.h"
+#include "tower/floors/TowerQuestRecords.h"
 #include "tower/rooms/SavePuzzleController.h"
 #include "world/gates/Gate.h"
 #include "world/gates/GateConnector.h"
 #include "world/gates/GateData.h"
+#include <memory>
 
 namespace content {
 
@@ -57,6 +67,13 @@ constexpr engine::Vector3 HubDoorwayAt{-41.3f, 58.7f, 0.0f};
 constexpr int EntranceRecordIndex = 80;
 constexpr int GlassItemId = 5;
 constexpr float GuideFlightSpeed = 1.6f;
+// The guide's track at the open door: its own played record, Zad parked before the door and let go in
+// the hall.
+constexpr int DoorTrackRecordIndex = 20;
+constexpr engine::Vector3 DoorTrackZadAt{-43.0f, 53.2f, 0.0f};
+constexpr engine::Vector3 DoorTrackZadEnd{-43.0f, 51.6f, 0.0f};
+constexpr std::string_view DoorTrackHoldKey = "coronyadoortrack";
+constexpr engine::Vector3 DoorTrackGuideAt{-41.4f, 53.6f, 0.0f};
 
 art::GroundMap EntranceGround() {
     art::GroundMap map;
@@ -194,6 +211,7 @@ void AddEntranceIntro(engine::Scene& scene, engine::Object& room, SavePuzzleCont
     engine::Object& trigger = scene.CreateObject("LightSequenceTrigger");
     trigger.transform.SetPosition({-43.0f, 49.0f, 0.0f});
     CollisionListener& area = AddArea(trigger, "Area", {}, {12.0f, 0.8f});
+    area.SetAsTrigger(true); // across the whole hall: it must not stop Zad
     area.TriggerEnter.AddListener([introRef](engine::Collider2D& other) {
         PlayerController* hero = PlayerController::Instance();
         if (introRef && hero && &other.GetObject() == &hero->GetObject()) introRef->StartLightSequence();
@@ -228,6 +246,84 @@ void AddGlassCutscene(engine::Scene& scene) {
     holder.SetActive(true);
 }
 
+// The guide's track, the first time Zad steps into the open door while his house is still shut: the
+// tower's way up shown, the key of his house, and the house unlocked.
+void AddGuideDoorTrack(engine::Scene& scene) {
+    engine::Object& track = scene.CreateObject("CoronyaDoorTrack");
+    track.SetActive(false);
+    engine::Object& guide = track.CreateChild("CoronyaAtTheDoor");
+    guide.transform.SetPosition(DoorTrackGuideAt);
+    AddLook(guide, art::FrameName(art::GuideName, "Idle", art::Facing::Side, 0));
+    CinematicsSaveController& record = track.AddComponent<CinematicsSaveController>();
+    record.index = DoorTrackRecordIndex;
+    CoronyaCutscenController& steps = track.AddComponent<CoronyaCutscenController>();
+    steps.tmpPosition = DoorTrackZadAt;
+    steps.finalPosition = DoorTrackZadEnd;
+    steps.tiemeline = engine::Ref<engine::Object>(&track);
+    steps.saveController = engine::Ref<CinematicsSaveController>(&record);
+    steps.headSpriteDialogs = art::Art(art::PortraitName(art::GuideName));
+    auto key = std::make_shared<ItemData>();
+    key->name = "House Key";
+    key->sprite = art::Art("BoardHall.LostKey");
+    key->isKeyItem = true;
+    steps.keyZadHouseItem = key;
+
+    engine::PlayableDirector& director = track.AddComponent<engine::PlayableDirector>();
+    steps.director = engine::Ref<engine::PlayableDirector>(&director);
+    auto asset = std::make_shared<engine::TimelineAsset>();
+    asset->duration = 17.0;
+    asset->AddSignal(0.1, "TeleportRealZad");
+    asset->AddSignal(0.5, "Line01");
+    asset->AddSignal(1.0, "StartTowerEntranceCinematic"); // ten seconds and its fades
+    asset->AddSignal(14.0, "Line02");
+    asset->AddSignal(14.5, "PresentKeyHouseItem");
+    asset->AddSignal(14.7, "UnlockZadHouse");
+    asset->AddSignal(15.5, "Line03");
+    asset->AddSignal(16.0, "TeleportToFinalPosition");
+    asset->AddSignal(16.5, "TurnCutsceneOff");
+    director.playableAsset = asset;
+    const engine::Ref<CoronyaCutscenController> ref(&steps);
+    auto bind = [&director, ref](const char* signal, void (CoronyaCutscenController::*step)()) {
+        director.Signal(signal).AddListener([ref, step] {
+            if (CoronyaCutscenController* live = ref.Get()) (live->*step)();
+        });
+    };
+    bind("TeleportRealZad", &CoronyaCutscenController::TeleportRealZad);
+    bind("StartTowerEntranceCinematic", &CoronyaCutscenController::StartTowerEntranceCinematic);
+    bind("PresentKeyHouseItem", &CoronyaCutscenController::PresentKeyHouseItem);
+    bind("UnlockZadHouse", &CoronyaCutscenController::UnlockZadHouse);
+    bind("TeleportToFinalPosition", &CoronyaCutscenController::TeleportToFinalPosition);
+    bind("TurnCutsceneOff", &CoronyaCutscenController::TurnCutsceneOff);
+    for (const char* line : {"Line01", "Line02", "Line03"}) {
+        const std::string said = std::string("Coronya_TowerDoor_") + (line + 4);
+        director.Signal(line).AddListener([ref, said] {
+            if (CoronyaCutscenController* live = ref.Get()) live->ShowDialog(said);
+        });
+    }
+
+    // Before the door: the track waits for the eye found, which opens it.
+    engine::Object& trigger = scene.CreateObject("CoronyaDoorTrigger");
+    trigger.transform.SetPosition(DoorAt + engine::Vector3{0.0f, -0.6f, 0.0f});
+    CollisionListener& area = AddArea(trigger, "Area", {}, {2.4f, 0.8f});
+    area.SetAsTrigger(true);
+    // Zad stays for the track: held from the trigger until the track stops (its end, or the hall left).
+    auto hold = std::make_shared<HeroHold>(DoorTrackHoldKey);
+    director.stopped.AddListener([hold](engine::PlayableDirector& stopped) {
+        if (!hold->IsHeld()) return;
+        hold->Release();
+        engine::Log::Info("Guide: the door track is over, Zad is free", &stopped.GetObject());
+    });
+    area.TriggerEnter.AddListener([ref, hold](engine::Collider2D& other) {
+        PlayerController* hero = PlayerController::Instance();
+        CoronyaCutscenController* live = ref.Get();
+        if (!live || !hero || &other.GetObject() != &hero->GetObject()) return;
+        if (!TowerQuestRecords::IsItemTaken(SaveData::current().Dungeonquest, EntranceRecordIndex)) return;
+        if (SaveData::current().zadHouseUnlocked != 0) return;
+        hold->Hold();
+        live->CheckIfCanActivateOwlLeavingScene();
+    });
+}
+
 void BuildTower0Scene(engine::Scene& scene) {
     if (!GameController::Instance()) BuildHub(scene);
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
@@ -254,6 +350,7 @@ void BuildTower0Scene(engine::Scene& scene) {
     AddEntranceIntro(scene, room, record);
     room.SetActive(true);
     AddGlassCutscene(scene);
+    AddGuideDoorTrack(scene);
     AddGuideSpeaker();
 }
 
