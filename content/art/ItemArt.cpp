@@ -104,6 +104,21 @@ PixelCanvas Mirror() {
     return Done(c);
 }
 
+// The key to Zad's house: a brass ring, its shaft and two teeth.
+PixelCanvas HouseKey() {
+    PixelCanvas c = Icon();
+    c.ThickLine(10.0f, 12.0f, 21.0f, 12.0f, 2.6f, Palette::Gold.Base());
+    c.FillRect(16, 13, 2, 4, Palette::Gold.Base());
+    c.FillRect(19, 13, 2, 3, Palette::Gold.Base());
+    c.FillEllipse(7.0f, 12.0f, 5.0f, 5.0f, Palette::Gold.Base());
+    for (int y = 10; y <= 13; ++y) // the ring's hole
+        for (int x = 5; x <= 8; ++x)
+            if ((x == 5 || x == 8) + (y == 10 || y == 13) < 2) c.Set(x, y, Ink{});
+    c.Line(4, 9, 6, 8, Palette::Gold.Shine());
+    c.Line(11, 11, 20, 11, Palette::Gold.Light());
+    return Done(c);
+}
+
 // Swaps one ramp for another wherever its inks were drawn, to make a variant of a drawing.
 PixelCanvas Recoloured(PixelCanvas c, const Ramp& from, const Ramp& to) {
     for (int y = 0; y < c.Height(); ++y)
@@ -410,6 +425,7 @@ void AddItemArt(SpriteSheet& sheet) {
     sheet.Add("Item.TowerTicket", TowerTicket(), centre);
     sheet.Add("Item.GoldenGlass", GoldenGlass(), centre);
     sheet.Add("Item.Mirror", Mirror(), centre);
+    sheet.Add("Item.HouseKey", HouseKey(), centre);
     sheet.Add("Item.StrongPickaxe", StrongPickaxe(), centre);
     sheet.Add("Item.Stool", Stool(), centre);
     sheet.Add("Item.Ukulele", Ukulele(), centre);

@@ -242,6 +242,7 @@ const ItemEntry Table[] = {
     {.id = 488, .name = "Whole Cheese", .icon = "Item.Cheese", .kind = Kind::Treasure, .priceBuyer = 30},
     {.id = 489, .name = "Piano Key", .icon = "Item.PianoKey", .kind = Kind::Material},
     {.id = MirrorItemId, .name = "Coronya Mirror", .icon = "Item.Mirror", .kind = Kind::Key},
+    {.id = HouseKeyItemId, .name = "House Key", .icon = "Item.HouseKey", .kind = Kind::Key},
 };
 
 std::shared_ptr<ItemData> Build(const ItemEntry& entry) {

@@ -9,6 +9,7 @@ namespace content {
 
 inline constexpr const char* ItemDatabasePath = "Items/ItemDataSaveController";
 inline constexpr int MirrorItemId = 521;
+inline constexpr int HouseKeyItemId = 522;
 // The mouse maze's pieces of cheese and the whole cheese they make.
 inline constexpr int CheesePieceItemId = 487;
 inline constexpr int WholeCheeseItemId = 488;
@@ -35,7 +36,7 @@ inline constexpr int DecorTableItemId = 21;
 inline constexpr int DecorVaseItemId = 22;
 inline constexpr int DecorPaintingItemId = 23;
 // The database runs without a gap up to the highest id the game names.
-inline constexpr int HighestItemId = 521;
+inline constexpr int HighestItemId = 522;
 // What the pack's bag holds at most of one item.
 inline constexpr int StackLimit = 99;
 

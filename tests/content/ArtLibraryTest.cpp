@@ -60,7 +60,7 @@ TEST(ArtLibraryTest, TheGeneratorDrawsTheSamePixelsEveryRun) {
     EXPECT_EQ(fingerprint, second.Fingerprint()) << "two libraries in one run drew different art";
     // Changed on purpose when the art changes; an unplanned change means the drawing depends on
     // something it should not (uninitialised memory, the order of a hash map, the platform).
-    EXPECT_EQ(fingerprint, 16547273789165422624ull) << "the art's fingerprint is now " << fingerprint;
+    EXPECT_EQ(fingerprint, 5353962830575156501ull) << "the art's fingerprint is now " << fingerprint;
 }
 
 TEST(ArtLibraryTest, EverySpriteHasAColouredSilhouetteInADarkOutline) {

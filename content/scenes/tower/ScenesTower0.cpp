@@ -262,11 +262,7 @@ void AddGuideDoorTrack(engine::Scene& scene) {
     steps.tiemeline = engine::Ref<engine::Object>(&track);
     steps.saveController = engine::Ref<CinematicsSaveController>(&record);
     steps.headSpriteDialogs = art::Art(art::PortraitName(art::GuideName));
-    auto key = std::make_shared<ItemData>();
-    key->name = "House Key";
-    key->sprite = art::Art("BoardHall.LostKey");
-    key->isKeyItem = true;
-    steps.keyZadHouseItem = key;
+    steps.keyZadHouseItem = FindItem(HouseKeyItemId);
 
     engine::PlayableDirector& director = track.AddComponent<engine::PlayableDirector>();
     steps.director = engine::Ref<engine::PlayableDirector>(&director);
