@@ -109,14 +109,14 @@ engine::SpriteRenderer& AddPedestalGlow(engine::Object& pedestal) {
     return glow;
 }
 
-art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed) {
+art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed, char floor) {
     art::GroundMap map;
     map.origin = origin;
     map.seed = seed;
     map.rows = {std::string(width + 2, '+'), "+" + std::string(width, '^') + "+",
                 std::string(width + 2, '#')};
     for (int row = 0; row < height; ++row)
-        map.rows.push_back("#" + std::string(width, 'o') + "#");
+        map.rows.push_back("#" + std::string(width, floor) + "#");
     map.rows.push_back(std::string(width + 2, '#'));
     return map;
 }

@@ -43,7 +43,9 @@ RewardCage AddRecordedReward(engine::Scene& scene, SavePuzzleController& save, e
                              int itemId, bool itemShown = false);
 
 // A stone hall walled all round: `width` by `height` floor cells inside, under the wall's two top rows.
-art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed);
+// Another floor cell makes a house's room of it (wooden boards: '_').
+art::GroundMap WalledHall(engine::Vector2 origin, int width, int height, std::uint32_t seed,
+                          char floor = 'o');
 // The 19 by 12 hall split by a wall across its middle, with a doorway of two cells in the wall.
 art::GroundMap SplitHall(engine::Vector2 origin, std::uint32_t seed);
 

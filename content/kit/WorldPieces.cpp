@@ -85,6 +85,18 @@ engine::SpriteRenderer& AddLook(engine::Object& object, std::string_view art, fl
     return *look;
 }
 
+engine::SpriteRenderer& AddPicture(engine::Object& parent, const std::string& name, const char* look,
+                                   engine::Vector3 local, engine::Color colour, int order, float scale) {
+    engine::Object& picture = parent.CreateChild(name);
+    picture.transform.SetLocalPosition(local);
+    picture.transform.SetLocalScale({scale, scale, 1.0f});
+    engine::SpriteRenderer& renderer = picture.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = art::Art(look);
+    renderer.color = colour;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
 void AddGateArch(engine::Scene& scene, const std::string& name, engine::Vector3 base) {
     engine::Object& arch = scene.CreateObject(name);
     arch.transform.SetPosition(base);
@@ -136,6 +148,21 @@ Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 pos
     gate.gateListener = engine::Ref<CollisionListener>(&inner);
     root.SetActive(true);
     return gate;
+}
+
+void AddGatePad(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* gateId,
+                const char* connectedId) {
+    engine::Object& pad = scene.CreateObject(name);
+    pad.transform.SetPosition(at);
+    pad.SetActive(false);
+    AddLook(pad, "Hub.ReturnPad", -0.4f).sortingLayerName = "Ground";
+    Gate& gate = pad.AddComponent<Gate>();
+    gate.gateData = engine::Resources::Load<GateData>(GatePath(gateId));
+    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(connectedId));
+    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
+    AddInteractable(pad, {1.6f, 1.2f})
+        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
+    pad.SetActive(true);
 }
 
 engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomPath,

@@ -48,6 +48,10 @@ std::string GatePath(const char* gateId);
 // The object's look: a sprite of the art, sorted in the world by where its feet are (that far below
 // its place). An object that has a sprite renderer keeps it and gets the sprite.
 engine::SpriteRenderer& AddLook(engine::Object& object, std::string_view art, float feet = 0.0f);
+// A tinted picture on a child of its own, drawn in a fixed order (flames, glows, emitters).
+engine::SpriteRenderer& AddPicture(engine::Object& parent, const std::string& name, const char* look,
+                                   engine::Vector3 local, engine::Color colour, int order,
+                                   float scale = 1.0f);
 // A wooden arch over the way out, standing at `base` (its feet).
 void AddGateArch(engine::Scene& scene, const std::string& name, engine::Vector3 base);
 void AddWall(engine::Scene& scene, const std::string& name, engine::Vector3 centre, engine::Vector2 size);
@@ -59,6 +63,9 @@ CollisionListener& AddArea(engine::Object& parent, const std::string& name, engi
 // one, a step further, sends him; arrivals stand a step back, outside both.
 Gate& AddGate(engine::Scene& scene, const std::string& name, engine::Vector3 position, engine::Vector2 inward,
               const char* gateId, const char* connectedId);
+// A glowing pad on the ground that takes the hero through its gate to the connected one when used.
+void AddGatePad(engine::Scene& scene, const std::string& name, engine::Vector3 at, const char* gateId,
+                const char* connectedId);
 // Camera, main follow rig and room, as every gameplay scene has them.
 engine::VirtualCamera& AddRoomAndCameras(engine::Scene& scene, const char* roomPath,
                                          engine::Color background);

@@ -6,6 +6,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/OverworldArrival.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
@@ -104,15 +105,7 @@ void AddCraftyTalk(engine::Object& villager, NPCController& npc) {
 }
 
 art::GroundMap StoreGround() {
-    art::GroundMap map;
-    map.origin = {-9.0f, -4.5f};
-    map.seed = 6;
-    const std::string floor = "#" + std::string(17, '_') + "#";
-    map.rows = {std::string(19, '+'), "+" + std::string(17, '^') + "+", std::string(19, '#')};
-    for (int row = 0; row < 8; ++row)
-        map.rows.push_back(floor);
-    map.rows.push_back(std::string(19, '#'));
-    return map;
+    return WalledHall({-9.0f, -4.5f}, 17, 8, 6, '_');
 }
 
 engine::Object& AddProp(engine::Scene& scene, const std::string& name, const char* art, engine::Vector3 at,

@@ -5,6 +5,7 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
 #include "content/kit/OverworldArrival.h"
+#include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
 #include "content/kit/VillagerBubbles.h"
@@ -58,15 +59,7 @@ void AddRug(engine::Scene& scene, engine::Vector3 at) {
 }
 
 art::GroundMap HotelGround() {
-    art::GroundMap map;
-    map.origin = {-54.0f, -29.5f};
-    map.seed = 5;
-    const std::string floor = "#" + std::string(17, '_') + "#";
-    map.rows = {std::string(19, '+'), "+" + std::string(17, '^') + "+", std::string(19, '#')};
-    for (int row = 0; row < 8; ++row)
-        map.rows.push_back(floor);
-    map.rows.push_back(std::string(19, '#'));
-    return map;
+    return WalledHall({-54.0f, -29.5f}, 17, 8, 5, '_');
 }
 
 NPCController& AddParrot(engine::Scene& scene, const std::string& name, engine::Vector3 at) {

@@ -151,19 +151,6 @@ private:
     engine::RoutineSlot lightShown;
 };
 
-engine::SpriteRenderer& AddPicture(engine::Object& parent, const std::string& name, const char* look,
-                                   engine::Vector3 local, engine::Color colour, int order,
-                                   float scale = 1.0f) {
-    engine::Object& picture = parent.CreateChild(name);
-    picture.transform.SetLocalPosition(local);
-    picture.transform.SetLocalScale({scale, scale, 1.0f});
-    engine::SpriteRenderer& renderer = picture.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = art::Art(look);
-    renderer.color = colour;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 // A hazard under `parent` that restarts the fight when Zad touches it.
 void AddHurt(engine::Object& parent, engine::Vector2 size, engine::Ref<MiniFightController> fight) {
     AddHeroArea(parent, "Hurt", {}, size, [fight] {

@@ -30,6 +30,7 @@
 #include "engine/render/TilemapRenderer.h"
 #include "foundation/faces/HeroBody.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/util/ShowObject.h"
 #include "npc/older/ActiveQuestIndicador.h"
 #include "npc/older/NPCController.h"
 #include "player/interaction/PlayerInteraction.h"
@@ -81,23 +82,6 @@ float Distance(engine::Vector3 a, engine::Vector3 b) {
 
 engine::Vector3 Flat(engine::Vector3 v) {
     return {v.x, v.y, 0.0f};
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-engine::SpriteRenderer& AddPicture(engine::Object& parent, const std::string& name, const char* look,
-                                   engine::Vector3 local, engine::Color colour, int order,
-                                   float scale = 1.0f) {
-    engine::Object& picture = parent.CreateChild(name);
-    picture.transform.SetLocalPosition(local);
-    picture.transform.SetLocalScale({scale, scale, 1.0f});
-    engine::SpriteRenderer& renderer = picture.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = art::Art(look);
-    renderer.color = colour;
-    renderer.sortingOrder = order;
-    return renderer;
 }
 
 engine::LineRenderer& AddBeam(engine::Object& holder, engine::Color start, engine::Color end, float width,
@@ -182,9 +166,9 @@ public:
     void StartFight() {
         PreFinalBattleController* fight = battle.Get();
         if (!fight || fight->isReseting) return;
-        SetShown(fight->triggerToStartFight, false);
-        SetShown(fight->doorBack, true);
-        SetShown(fightView, true);
+        Show(fight->triggerToStartFight, false);
+        Show(fight->doorBack, true);
+        Show(fightView, true);
         mirrorTurned = false;
         shadowHits = 0;
         engine::Log::Info("Pre-final battle: the fight begins");
@@ -224,9 +208,9 @@ public:
             if (NPCController* c = clone.Get()) c->GetObject().SetActive(false);
         // The sweep leaves its first laser lit; the won room keeps none.
         for (const engine::Ref<engine::Object>& laser : fight->lasers)
-            SetShown(laser, false);
+            Show(laser, false);
         ShowTalk();
-        SetShown(fightView, false);
+        Show(fightView, false);
         fight->ZadDadArrivedToFinalPoint();
     }
 
@@ -259,7 +243,7 @@ private:
         // Once the final battle is won the father is gone from the room, his talk with him.
         if (SaveData::current().currentChapter == FinalBossUtility::ChapterAfterBattle) return;
         for (const engine::Ref<engine::Object>& part : talk)
-            SetShown(part, true);
+            Show(part, true);
     }
 
     void Subscribe() {
@@ -519,7 +503,7 @@ void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
             child.name == "DoorwaySpot")
             room.wayBack = engine::Ref<engine::Object>(&child);
     for (const engine::Ref<engine::Object>& part : room.talk)
-        SetShown(part, false);
+        Show(part, false);
     SavePuzzleController& save = AddRoomRecord(fightObject, PreFinalFightRoomIndex, "PreFinalBattle");
     save.skipAssignIndexOnStart = true;
     fight.savePuzzleController = engine::Ref<SavePuzzleController>(&save);

@@ -90,17 +90,7 @@ art::GroundMap EntranceGround() {
 }
 
 void AddWayBackToHub(engine::Scene& scene) {
-    engine::Object& pad = scene.CreateObject("WayBackToHub");
-    pad.transform.SetPosition(Entry);
-    pad.SetActive(false);
-    AddLook(pad, "Hub.ReturnPad", -0.4f).sortingLayerName = "Ground";
-    Gate& gate = pad.AddComponent<Gate>();
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(Tower0ToHubGate));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubToTower0Gate));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    AddInteractable(pad, {1.6f, 1.2f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    pad.SetActive(true);
+    AddGatePad(scene, "WayBackToHub", Entry, Tower0ToHubGate, HubToTower0Gate);
 }
 
 // An unlit torch beside the door; its flame, hidden, is what the eye lights.

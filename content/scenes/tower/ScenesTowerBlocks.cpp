@@ -37,9 +37,6 @@
 #include "player/interaction/InteractionSource.h"
 #include "player/tools/MagnifyingGlass.h"
 #include "tower/blocks/ButtonSwitch.h"
-#include "world/gates/Gate.h"
-#include "world/gates/GateConnector.h"
-#include "world/gates/GateData.h"
 #include "tower/blocks/CatEyesController.h"
 #include "tower/blocks/Chalice.h"
 #include "tower/blocks/DarkLevelController.h"
@@ -58,6 +55,9 @@
 #include "tower/rooms/CageItemPuzzles.h"
 #include "tower/rooms/PuzzleRewardController.h"
 #include "tower/rooms/SavePuzzleController.h"
+#include "world/gates/Gate.h"
+#include "world/gates/GateConnector.h"
+#include "world/gates/GateData.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -326,17 +326,7 @@ void AddHallLights(engine::Scene& scene) {
 
 // The way back: a glowing pad where the hub's doorway sets the hero down.
 void AddWayBackToHub(engine::Scene& scene) {
-    engine::Object& pad = scene.CreateObject("WayBackToHub");
-    pad.transform.SetPosition(Entry);
-    pad.SetActive(false);
-    AddLook(pad, "Hub.ReturnPad", -0.4f).sortingLayerName = "Ground";
-    Gate& gate = pad.AddComponent<Gate>();
-    gate.gateData = engine::Resources::Load<GateData>(GatePath(BlocksHallToHubGate));
-    gate.connectedGate = engine::Resources::Load<GateData>(GatePath(HubToBlocksHallGate));
-    gate.connector = engine::Resources::Load<GateConnector>(GateConnectorPath);
-    AddInteractable(pad, {1.6f, 1.2f})
-        .InteractionReceived.Bind(engine::Ref<Gate>(&gate), &Gate::ActivateGate);
-    pad.SetActive(true);
+    AddGatePad(scene, "WayBackToHub", Entry, BlocksHallToHubGate, HubToBlocksHallGate);
 }
 
 void BuildBlocksHallScene(engine::Scene& scene) {
@@ -345,8 +335,8 @@ void BuildBlocksHallScene(engine::Scene& scene) {
         NoteTowerJump();
     }
     if (!PlayerController::Instance()) BuildHero(scene).transform.SetPosition(Entry);
-    AddRoomFraming(scene,
-                   AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
+    AddRoomFraming(
+        scene, AddRoomAndCameras(scene, BlocksHallRoomDataPath, engine::Color(0.05f, 0.05f, 0.09f, 1.0f)));
     art::BuildGround(scene, BlocksHallGround());
     AddHallLights(scene);
     AddWayBackToHub(scene);
