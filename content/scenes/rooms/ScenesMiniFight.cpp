@@ -15,6 +15,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/EnergyBall.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
@@ -73,7 +74,6 @@ const std::vector<engine::Vector3> WheelSpots = {
 constexpr float ReturnReach = 2.6f;
 constexpr float MirrorReach = 3.2f;
 // The ball's speed is multiplied by the physics step: this gives about 3.5 units a second.
-constexpr float BallSpeed = 250.0f;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     return {v.x, v.y, 0.0f};
@@ -423,16 +423,7 @@ void BuildMiniFightScene(engine::Scene& scene) {
     lightObject.SetActive(false);
 
     // The energy ball the shadows fire.
-    engine::Object& ballObject = scene.CreateObject("EnergyBall");
-    ballObject.SetActive(false);
-    ballObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    engine::CircleCollider2D& ballArea = ballObject.AddComponent<engine::CircleCollider2D>();
-    ballArea.radius = 0.25f;
-    ballArea.isTrigger = true;
-    AddPicture(ballObject, "Look", "Fx.BowlGlow", {}, {0.75f, 0.4f, 1.0f, 1.0f}, 9, 0.55f);
-    AddPicture(ballObject, "Core", "Fx.BowlGlow", {}, {1.0f, 0.85f, 1.0f, 1.0f}, 10, 0.25f);
-    MiniFightEnergyBall& ball = ballObject.AddComponent<MiniFightEnergyBall>();
-    ball.speed = BallSpeed;
+    MiniFightEnergyBall& ball = AddEnergyBall(scene);
     ball.OnHitZad.Bind(fightRef, &MiniFightController::ResetFight);
     engine::ParticleSystem& charge = AddPuff(scene, "BallCharge", {0.85f, 0.5f, 1.0f, 1.0f});
 
@@ -448,7 +439,7 @@ void BuildMiniFightScene(engine::Scene& scene) {
     shadow.npc.GetObject().SetActive(false);
     shadowPhase.zadDadCloneController = engine::Ref<NPCController>(&shadow.npc);
     shadowPhase.zadDadCloneSpawnPosition = ShadowAt;
-    shadowPhase.energyBallObject = engine::Ref<engine::Object>(&ballObject);
+    shadowPhase.energyBallObject = engine::Ref<engine::Object>(&ball.GetObject());
     shadowPhase.chargeParticles = engine::Ref<engine::ParticleSystem>(&charge);
     shadowPhase.poofParticles =
         engine::Ref<engine::ParticleSystem>(&AddPuff(scene, "ShadowSmoke", {0.3f, 0.2f, 0.4f, 0.9f}));
@@ -495,7 +486,7 @@ void BuildMiniFightScene(engine::Scene& scene) {
     wheel.clonesObject = engine::Ref<engine::Object>(&clonesObject);
     wheel.spotsObject = engine::Ref<engine::Object>(&spots);
     wheel.fireObject = engine::Ref<engine::Object>(&rows);
-    wheel.energyBall = engine::Ref<engine::Object>(&ballObject);
+    wheel.energyBall = engine::Ref<engine::Object>(&ball.GetObject());
     wheel.zadDadHitCollider = dadAreaRef;
     wheel.zadHitCollider = zadAreaRef;
     wheel.poofParticles = {

@@ -8,6 +8,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
+#include "content/kit/EnergyBall.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
@@ -72,7 +73,6 @@ constexpr float ArenaFenceX = 7.4f;
 constexpr float ReturnReach = 2.6f;
 constexpr float MirrorReach = 3.2f;
 constexpr float StrikeReach = 1.9f;
-constexpr float BallSpeed = 250.0f; // about 3.5 units a second (see MiniFightEnergyBall)
 // The shadow's hits with its own ball that end its phase.
 constexpr int ShadowHitsToWin = 2;
 
@@ -577,16 +577,7 @@ void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
         path.WayPointFinished.Bind(fightRef, &PreFinalBattleController::ShadowPathFinished);
         fight.pathsShadow.emplace_back(&path);
     }
-    engine::Object& ballObject = scene.CreateObject("EnergyBall");
-    ballObject.SetActive(false);
-    ballObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    engine::CircleCollider2D& ballArea = ballObject.AddComponent<engine::CircleCollider2D>();
-    ballArea.radius = 0.25f;
-    ballArea.isTrigger = true;
-    AddPicture(ballObject, "Look", "Fx.BowlGlow", {}, {0.75f, 0.4f, 1.0f, 1.0f}, 9, 0.55f);
-    AddPicture(ballObject, "Core", "Fx.BowlGlow", {}, {1.0f, 0.85f, 1.0f, 1.0f}, 10, 0.25f);
-    MiniFightEnergyBall& ball = ballObject.AddComponent<MiniFightEnergyBall>();
-    ball.speed = BallSpeed;
+    MiniFightEnergyBall& ball = AddEnergyBall(scene);
     ball.OnHitZad.Bind(roomRef, &PreFinalFightRoom::Hurt);
     ball.OnHitZadDad.Bind(roomRef, &PreFinalFightRoom::ShadowHit);
     fight.projectileObj = engine::Ref<MiniFightEnergyBall>(&ball);
