@@ -169,15 +169,17 @@ std::shared_ptr<DialogueSFXConfiguration> MakeVoices() {
         {"NPC_BEAR_02", "LV_00_NPC_GENERICO_F_G_NEUTRO", 0.8f, 0.9f, 0.05f}, // the musician bear
         {"NPC_BEAR_03", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.7f, 0.8f, 0.05f},
         {"NPC_BEAR_04", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.75f, 0.85f, 0.05f},
-        {"NPC_COYOTE_01", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.8f, 0.9f, 0.05f},   // the coyote father
-        {"NPC_COYOTE_02", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.75f, 0.85f, 0.05f}, // the cult master
-        {"NPC_MOUSE_02", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.35f, 1.5f, 0.03f},    // the beach's mouse
-        {"TicketSeller", "LV_00_NPC_GENERICO_M_M_FELIZ", 1.25f, 1.4f, 0.03f},   // the parrot at its stall
-        {"NPC_ELEPHANT_01", "LV_00_NPC_GENERICO_F_G_NEUTRO", 0.7f, 0.8f, 0.05f}, // Dorothy
-        {"NPC_WOLF_01", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.8f, 0.9f, 0.05f},     // Ezra
+        {"NPC_COYOTE_01", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.8f, 0.9f, 0.05f},    // the coyote father
+        {"NPC_COYOTE_02", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.75f, 0.85f, 0.05f},  // the cult master
+        {"NPC_MOUSE_02", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.35f, 1.5f, 0.03f},     // the beach's mouse
+        {"TicketSeller", "LV_00_NPC_GENERICO_M_M_FELIZ", 1.25f, 1.4f, 0.03f},     // the parrot at its stall
+        {"NPC_ELEPHANT_01", "LV_00_NPC_GENERICO_F_G_NEUTRO", 0.7f, 0.8f, 0.05f},  // Dorothy
+        {"NPC_WOLF_01", "LV_00_NPC_GENERICO_M_A_NEUTRO", 0.8f, 0.9f, 0.05f},      // Ezra
         {"NPC_CHAMELEON_01", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.2f, 1.35f, 0.03f}, // Micry
         {"NPC_BEAR_05", "LV_00_NPC_GENERICO_M_G_NEUTRO", 0.7f, 0.8f, 0.05f},      // the fraternity's bear
         {"NPC_EAGLE_01", "LV_00_NPC_GENERICO_F_A_NEUTRO", 1.1f, 1.2f, 0.04f},     // the photographer
+        {"NPC_CRAFTY_01", "LV_00_NPC_GENERICO_M_A_NEUTRO", 1.0f, 1.1f, 0.04f},    // the store's eagle
+        {"NPC_PARROT_01", "LV_00_NPC_GENERICO_F_M_FELIZ", 1.25f, 1.4f, 0.03f},    // the hotel's parrot
     };
     for (const Speaker& speaker : Others)
         voices->configuration.push_back({speaker.id,
