@@ -597,4 +597,8 @@ WayPoint& AddWayPoints(engine::Object& holder, const std::string& name,
     return path;
 }
 
+WayPoint& AddWalkTo(engine::Object& parent, const std::string& name, engine::Vector3 to) {
+    return AddWayPoints(parent.CreateChild(name), name, {to});
+}
+
 } // namespace content

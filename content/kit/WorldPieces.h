@@ -187,6 +187,8 @@ BellController& AddBellSwing(engine::Object& bell, const char* name, int tolls);
 // A walker's path on `holder`: one point child for each place, named after the path, in order.
 WayPoint& AddWayPoints(engine::Object& holder, const std::string& name,
                        std::initializer_list<engine::Vector3> points);
+// A one-step walk to `to` on a child of `parent` named after it.
+WayPoint& AddWalkTo(engine::Object& parent, const std::string& name, engine::Vector3 to);
 HouseTimeController& AddTimedHouse(engine::Scene& scene, const std::string& name, engine::Vector3 at,
                                    engine::Vector2 wallSize);
 // The light of the sky over an outdoor scene: a global light whose colour follows the clock.

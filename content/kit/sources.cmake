@@ -4,7 +4,7 @@ target_sources(zadgame PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CharacterViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompanionCamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DigitReadout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EnergyBall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FatherFightPieces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CraftCaption.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroAnimator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroFishing.cpp

@@ -57,15 +57,6 @@ NPCController& AddFigure(engine::Object& parent, const std::string& name, const 
     return npc;
 }
 
-WayPoint& AddWalk(engine::Object& parent, const std::string& name, engine::Vector3 to) {
-    engine::Object& walk = parent.CreateChild(name);
-    WayPoint& path = walk.AddComponent<WayPoint>();
-    engine::Object& end = walk.CreateChild(name + "End");
-    end.transform.SetPosition(to);
-    path.waypoints.emplace_back(&end);
-    return path;
-}
-
 } // namespace
 
 void AddEarlReturn(engine::Scene& village, NPCMainController& ezra) {
@@ -91,12 +82,12 @@ void AddEarlReturn(engine::Scene& village, NPCMainController& ezra) {
     play.image09 = play.image11 = art::Art("Talk.Sun");
     play.image10 = play.image12 = art::Art("Star.Map");
 
-    WayPoint& arriving = AddWalk(root, "EarlArriving", EarlArrives);
+    WayPoint& arriving = AddWalkTo(root, "EarlArriving", EarlArrives);
     arriving.SetTarget(*earl.movement);
-    WayPoint& relocate = AddWalk(root, "EarlToHisPlace", EarlsPlace);
+    WayPoint& relocate = AddWalkTo(root, "EarlToHisPlace", EarlsPlace);
     relocate.SetTarget(*earl.movement);
-    WayPoint& enter = AddWalk(root, "ZadToTheFountain", ZadStops);
-    WayPoint& away = AddWalk(root, "ZadStepsAway", ZadStepsAway);
+    WayPoint& enter = AddWalkTo(root, "ZadToTheFountain", ZadStops);
+    WayPoint& away = AddWalkTo(root, "ZadStepsAway", ZadStepsAway);
     play.pathEarlArriving = RefTo(arriving);
     play.pathEarlRelocateNearFountain = RefTo(relocate);
     play.zadEnterWaypoint = RefTo(enter);

@@ -3,6 +3,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
+#include "content/kit/WorldPieces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -22,15 +23,6 @@ namespace content {
 namespace {
 
 constexpr const char* MicryLook = "Chameleon";
-
-WayPoint& AddSearchWalk(engine::Object& parent, const std::string& name, engine::Vector3 to) {
-    engine::Object& walk = parent.CreateChild(name);
-    WayPoint& path = walk.AddComponent<WayPoint>();
-    engine::Object& end = walk.CreateChild(name + "End");
-    end.transform.SetPosition(to);
-    path.waypoints.emplace_back(&end);
-    return path;
-}
 
 } // namespace
 
@@ -74,7 +66,7 @@ MicryGameTutorial& AddMicryGameTutorial(engine::Scene& scene, NPCMainController&
                                      hide + engine::Vector3{1.0f, 0.0f, 0.0f}};
     const engine::Ref<MicryGameTutorial> tutorialRef(&tutorial);
     for (int i = 0; i < 3; ++i) {
-        WayPoint& walk = AddSearchWalk(root, "ZadSearch" + std::to_string(i), spots[i]);
+        WayPoint& walk = AddWalkTo(root, "ZadSearch" + std::to_string(i), spots[i]);
         tutorial.ZadPaths.emplace_back(&walk);
         walk.WayPointFinished.AddListener([tutorialRef, i] {
             MicryGameTutorial* live = tutorialRef.Get();

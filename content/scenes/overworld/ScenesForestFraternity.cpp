@@ -70,15 +70,6 @@ NPCController& AddWalker(engine::Object& parent, const char* name, const char* l
     return npc;
 }
 
-WayPoint& AddWalk(engine::Object& parent, const std::string& name, engine::Vector3 to) {
-    engine::Object& walk = parent.CreateChild(name);
-    WayPoint& path = walk.AddComponent<WayPoint>();
-    engine::Object& end = walk.CreateChild(name + "End");
-    end.transform.SetPosition(to);
-    path.waypoints.emplace_back(&end);
-    return path;
-}
-
 // The hall: candle-lit stone, the fraternity's altar and its two members, the stairs up south.
 art::GroundMap HallGround() {
     art::GroundMap map;
@@ -177,11 +168,11 @@ void AddForestCrypt(engine::Scene& forest) {
     play.npcBearCinematic = RefTo(bear);
     play.npcMapacheCinematic = RefTo(raccoon);
     const engine::Vector3 inside = CryptAt + engine::Vector3{0.0f, 0.3f, 0.0f};
-    WayPoint& bearWalk = AddWalk(root, "BearIntoCrypt", inside);
+    WayPoint& bearWalk = AddWalkTo(root, "BearIntoCrypt", inside);
     bearWalk.SetTarget(*bear.movement);
-    WayPoint& raccoonWalk = AddWalk(root, "RaccoonIntoCrypt", inside);
+    WayPoint& raccoonWalk = AddWalkTo(root, "RaccoonIntoCrypt", inside);
     raccoonWalk.SetTarget(*raccoon.movement);
-    WayPoint& zadWalk = AddWalk(root, "ZadIntoCrypt", inside);
+    WayPoint& zadWalk = AddWalkTo(root, "ZadIntoCrypt", inside);
     play.pathBear = RefTo(bearWalk);
     play.pathMapache = RefTo(raccoonWalk);
     play.pathZad = RefTo(zadWalk);

@@ -15,7 +15,7 @@
 #include "content/art/CharacterSheets.h"
 #include "content/art/InterfaceArt.h"
 #include "content/art/kit/GroundMap.h"
-#include "content/kit/EnergyBall.h"
+#include "content/kit/FatherFightPieces.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
@@ -158,33 +158,6 @@ void AddHurt(engine::Object& parent, engine::Vector2 size, engine::Ref<MiniFight
     });
 }
 
-// The father, or one of his shadows: the older look on a walker with a feelings bubble.
-struct Figure {
-    NPCController& npc;
-    engine::SpriteRenderer& look;
-};
-Figure AddFigure(engine::Scene& scene, const std::string& name, engine::Vector3 at, engine::Color tint) {
-    engine::Object& root = scene.CreateObject(name);
-    root.SetActive(false);
-    root.transform.SetPosition(at);
-    engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, art::CoyoteName);
-    walker.mover.velocity = 3.0f;
-    engine::SpriteRenderer& look = *walker.graphics.GetComponent<engine::SpriteRenderer>();
-    look.color = tint;
-    engine::Object& bubbles = root.CreateChild("Bubbles");
-    ActiveQuestIndicador& feelings = AddFeelingsBubble(bubbles);
-    NPCController& npc = root.AddComponent<NPCController>();
-    npc.npcName = name;
-    npc.MoveToPlayerOnInteraction = false;
-    npc.animator = engine::Ref<engine::Animator>(&walker.animator);
-    npc.movement = engine::Ref<Movement>(&walker.mover);
-    npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&feelings);
-    root.SetActive(true);
-    return {npc, look};
-}
-
 WayPoint& AddWalk(engine::Scene& scene, const std::string& name, Movement& walker,
                   std::initializer_list<engine::Vector3> points) {
     engine::Object& holder = scene.CreateObject(name);
@@ -301,7 +274,7 @@ void BuildMiniFightScene(engine::Scene& scene) {
     AddParticles(light, "Glow", {}, {1.0f, 0.8f, 0.5f, 0.5f}, 6.0f, 0.2f, 1.0f, true);
     fight.zadLightObject = engine::Ref<engine::Object>(&light);
 
-    const Figure father = AddFigure(scene, "ZadDad", FatherAt, {1.0f, 1.0f, 1.0f, 1.0f});
+    const FatherFigure father = AddFatherFigure(scene, "ZadDad", FatherAt, {1.0f, 1.0f, 1.0f, 1.0f});
     NPCController& dad = father.npc;
     fight.zadDadController = engine::Ref<NPCController>(&dad);
     Movement& dadWalker = *dad.movement;
@@ -435,7 +408,7 @@ void BuildMiniFightScene(engine::Scene& scene) {
     shadowPhase.flashMaterial = engine::Ref<FlashMaterial>(&flash);
     shadowPhase.zadDadHitCollider = dadAreaRef;
     shadowPhase.zadHitCollider = zadAreaRef;
-    const Figure shadow = AddFigure(scene, "ZadDadShadow", ShadowAt, {0.3f, 0.2f, 0.45f, 0.9f});
+    const FatherFigure shadow = AddFatherFigure(scene, "ZadDadShadow", ShadowAt, {0.3f, 0.2f, 0.45f, 0.9f});
     shadow.npc.GetObject().SetActive(false);
     shadowPhase.zadDadCloneController = engine::Ref<NPCController>(&shadow.npc);
     shadowPhase.zadDadCloneSpawnPosition = ShadowAt;
@@ -467,8 +440,9 @@ void BuildMiniFightScene(engine::Scene& scene) {
     wheel.cloneSpawnPositions = WheelSpots;
     engine::Object& clonesObject = scene.CreateObject("WheelClones");
     for (int i = 0; i < 3; ++i) {
-        const Figure clone = AddFigure(scene, "WheelClone" + std::to_string(i + 1),
-                                       WheelSpots[static_cast<std::size_t>(i)], {0.45f, 0.35f, 0.6f, 1.0f});
+        const FatherFigure clone =
+            AddFatherFigure(scene, "WheelClone" + std::to_string(i + 1),
+                            WheelSpots[static_cast<std::size_t>(i)], {0.45f, 0.35f, 0.6f, 1.0f});
         clone.npc.GetObject().transform.SetParent(&clonesObject.transform, true);
         CloneWheelClone& figure = clone.npc.GetObject().AddComponent<CloneWheelClone>();
         figure.controller = engine::Ref<NPCController>(&clone.npc);

@@ -8,7 +8,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/CharacterSheets.h"
 #include "content/art/kit/GroundMap.h"
-#include "content/kit/EnergyBall.h"
+#include "content/kit/FatherFightPieces.h"
 #include "content/kit/RoomKit.h"
 #include "content/kit/ScenesTower.h"
 #include "content/kit/VillagerAnimator.h"
@@ -117,29 +117,6 @@ std::vector<std::pair<float, float>> Band(float bottom) {
         for (float y : {bottom, bottom + 1.0f})
             cells.emplace_back(HallLeft + static_cast<float>(c), y);
     return cells;
-}
-
-// The father, his shadow or one of his clones: the coyote's older look on a walker.
-NPCController& AddFatherFigure(engine::Scene& scene, const std::string& name, engine::Vector3 at,
-                               engine::Color tint) {
-    engine::Object& root = scene.CreateObject(name);
-    root.SetActive(false);
-    root.transform.SetPosition(at);
-    engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
-    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    const OlderVillagerWalker walker = AddOlderVillagerWalker(root, body, art::CoyoteName);
-    walker.mover.velocity = 3.0f;
-    walker.graphics.GetComponent<engine::SpriteRenderer>()->color = tint;
-    engine::Object& bubbles = root.CreateChild("Bubbles");
-    ActiveQuestIndicador& feelings = AddFeelingsBubble(bubbles);
-    NPCController& npc = root.AddComponent<NPCController>();
-    npc.npcName = name;
-    npc.MoveToPlayerOnInteraction = false;
-    npc.animator = engine::Ref<engine::Animator>(&walker.animator);
-    npc.movement = engine::Ref<Movement>(&walker.mover);
-    npc.EmotionsBubble = engine::Ref<ActiveQuestIndicador>(&feelings);
-    root.SetActive(true);
-    return npc;
 }
 
 // The room's answers to Zad: the interact key turns the mirror's light on the father, sends the
@@ -519,7 +496,7 @@ void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
         engine::Ref<engine::Object>(&AddCamera(fightObject, "DoorCamera", PreFinalFarDoor, 4.5f));
 
     // The father behind the barrier, with the hit area the mirror's light finds.
-    NPCController& father = AddFatherFigure(scene, "ZadDadFight", FatherAt, {1.0f, 1.0f, 1.0f, 1.0f});
+    NPCController& father = AddFatherFigure(scene, "ZadDadFight", FatherAt, {1.0f, 1.0f, 1.0f, 1.0f}).npc;
     fight.zadDad = engine::Ref<NPCController>(&father);
     engine::Object& fatherArea = father.GetObject().CreateChild("LightTarget");
     fatherArea.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
@@ -545,7 +522,7 @@ void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
 
     // The shadow, its ball and its three paths (the last one spare) along the final arena.
     NPCController& shadow =
-        AddFatherFigure(scene, "ZadDadShadow", {-6.0f, 0.8f, 0.0f}, {0.3f, 0.2f, 0.45f, 0.9f});
+        AddFatherFigure(scene, "ZadDadShadow", {-6.0f, 0.8f, 0.0f}, {0.3f, 0.2f, 0.45f, 0.9f}).npc;
     fight.zadDadShadow = engine::Ref<NPCController>(&shadow);
     PreFinalBossUtility& relay = shadow.GetObject().AddComponent<PreFinalBossUtility>();
     relay.preFinalBattleController = fightRef;
@@ -590,7 +567,7 @@ void AddPreFinalFight(engine::Scene& scene, engine::Object& arrivalDoorway,
         AddFloorPiece(spots, "Spot", "FinalStage.Teleport", at + engine::Vector3{0.0f, -0.4f, 0.0f}, 7)
             .color = {0.9f, 0.6f, 1.0f, 0.8f};
         NPCController& clone =
-            AddFatherFigure(scene, "ZadDadClone" + std::to_string(i + 1), at, {1.0f, 1.0f, 1.0f, 1.0f});
+            AddFatherFigure(scene, "ZadDadClone" + std::to_string(i + 1), at, {1.0f, 1.0f, 1.0f, 1.0f}).npc;
         engine::Object& cloneObject = clone.GetObject();
         cloneObject.SetActive(false);
         engine::BoxCollider2D& reach = cloneObject.AddComponent<engine::BoxCollider2D>();
